@@ -1,0 +1,56 @@
+#include "platform/engine/Routine.h"
+
+#include "platform/engine/World.h"
+
+namespace brivex {
+namespace {
+detail::WaitState Taken(detail::WaitKind kind) {
+    detail::WaitState w;
+    w.kind = kind;
+    w.frame = World::Current().time().frameCount;
+    return w;
+}
+} // namespace
+
+void RoutineHandle::Stop() {
+    if (auto s = state_.lock()) s->stopped = true;
+}
+
+WaitForSeconds::WaitForSeconds(float seconds) {
+    wait = Taken(detail::WaitKind::ScaledSeconds);
+    wait.until = World::Current().time().time + seconds;
+}
+
+WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) {
+    wait = Taken(detail::WaitKind::RealSeconds);
+    wait.until = World::Current().time().unscaledTime + seconds;
+}
+
+NextFrame::NextFrame() { wait = Taken(detail::WaitKind::NextFrame); }
+
+WaitForEndOfFrame::WaitForEndOfFrame() { wait = Taken(detail::WaitKind::EndOfFrame); }
+
+WaitUntil::WaitUntil(std::function<bool()> condition) {
+    wait = Taken(detail::WaitKind::Until);
+    wait.condition = std::move(condition);
+}
+
+void WaitForRoutine::await_suspend(Routine::Handle h) {
+    detail::WaitState w = Taken(detail::WaitKind::Routine);
+    w.child = child;
+    h.promise().wait = std::move(w);
+}
+
+Routine::Awaiter Routine::operator co_await() && { return Awaiter(std::move(*this)); }
+
+bool Routine::Awaiter::await_suspend(Routine::Handle h) {
+    auto child = World::Current().StartRoutineState(h.promise().owner, std::move(inner));
+    if (!child || child->done || child->stopped) return false;
+    child->parent = World::Current().RunningRoutine();
+    detail::WaitState w = Taken(detail::WaitKind::Routine);
+    w.child = child;
+    h.promise().wait = std::move(w);
+    return true;
+}
+
+} // namespace brivex
