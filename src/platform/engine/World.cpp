@@ -324,7 +324,7 @@ void World::ProcessSceneLoad() {
 }
 
 void World::ReplaceScene(const std::string& name) {
-    for (auto& [type, service] : services_) service->OnSceneUnload();
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->OnSceneUnload();
     for (GameObject* root : RootObjects()) {
         if (root->sceneId_ != kSurvivorScene) DestroyNow(root);
     }
@@ -348,7 +348,7 @@ void World::Step(float realDelta) {
     time_.deltaTime = clamped * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (auto& [type, service] : services_) service->BeginFrame();
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->BeginFrame();
 
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedAccumulator >= time_.fixedDeltaTime - 1e-7) {
@@ -359,9 +359,9 @@ void World::Step(float realDelta) {
     RunRoutines(false);
     ProcessDestroys();
     ProcessSceneLoad();
-    for (auto& [type, service] : services_) service->Render();
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->Render();
     RunRoutines(true);
-    for (auto& [type, service] : services_) service->EndFrame();
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->EndFrame();
 }
 
 } // namespace brivex

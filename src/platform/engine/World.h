@@ -76,7 +76,7 @@ public:
     // Runs a builder at once (start-up and tests).
     bool LoadSceneNow(const std::string& name);
 
-    // Services, one per type.
+    // Services, one per type; their frame hooks run in the order they were added.
     template <typename T>
     T* Service() const {
         auto it = services_.find(std::type_index(typeid(T)));
