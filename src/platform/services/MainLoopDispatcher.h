@@ -1,0 +1,25 @@
+#pragma once
+// Hands work from other threads to the game's main loop: posted actions run at the start of the
+// next frame, in the order they were posted.
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+class MainLoopDispatcher : public WorldService {
+public:
+    void Post(std::function<void()> action); // any thread
+    void BeginFrame() override;              // main loop
+    size_t PendingCount() const;
+
+    static MainLoopDispatcher* Get() { return World::Current().Service<MainLoopDispatcher>(); }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> pending_;
+};
+
+} // namespace brivex

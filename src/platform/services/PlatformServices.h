@@ -1,0 +1,35 @@
+#pragma once
+// Start-up of the platform services (ads, analytics) for an environment, as on a phone: the
+// answer comes on a later frame, success or a failure message. A run can be told to fail
+// (tests, or BRIVEX_SERVICES_FAIL=1) to check that the game carries on without them.
+#include <functional>
+#include <string>
+
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+class PlatformServices : public WorldService {
+public:
+    using Success = std::function<void()>;
+    using Failure = std::function<void(const std::string& message)>;
+
+    void Initialize(const std::string& environment, Success onSuccess, Failure onFailure);
+    void FailNextInitialization(std::string message) { failWith_ = std::move(message); }
+    bool initialized() const { return initialized_; }
+    const std::string& environment() const { return environment_; }
+    void BeginFrame() override;
+
+    static PlatformServices* Get() { return World::Current().Service<PlatformServices>(); }
+
+private:
+    std::string environment_;
+    std::string failWith_;
+    bool pending_ = false;
+    bool initialized_ = false;
+    long long askedAtFrame_ = 0;
+    Success onSuccess_;
+    Failure onFailure_;
+};
+
+} // namespace brivex

@@ -1,0 +1,79 @@
+#include "platform/services/RewardedVideoService.h"
+
+#include "platform/Log.h"
+
+namespace brivex {
+
+RewardedVideoService::RewardedVideoService(AdAvailability availability) : availability_(availability) {}
+
+RewardedVideoService::~RewardedVideoService() { JoinWorkers(); }
+
+bool RewardedVideoService::IsRewardedVideoReady() const { return availability_ != AdAvailability::Never && !showing_; }
+
+void RewardedVideoService::AddCompletedListener(std::function<void(const std::string&)> listener) {
+    std::lock_guard lock(listenersMutex_);
+    listeners_.push_back(std::move(listener));
+}
+
+void RewardedVideoService::ShowRewardedVideo(const std::string& placement) {
+    if (!IsRewardedVideoReady()) {
+        Log::Warning("rewarded video \"" + placement + "\" asked for while none is ready");
+        return;
+    }
+    placement_ = placement;
+    if (availability_ == AdAvailability::Instant) {
+        ReportCompleted(placement);
+        return;
+    }
+    showing_ = true;
+    secondsLeft_ = kVideoSeconds;
+    lastTime_ = World::Current().time().unscaledTime;
+    if (presenter_) presenter_->Open(placement, kVideoSeconds);
+}
+
+void RewardedVideoService::CloseEarly() {
+    if (!showing_) return;
+    showing_ = false;
+    if (presenter_) presenter_->Close();
+}
+
+void RewardedVideoService::BeginFrame() {
+    if (!showing_) return;
+    const double now = World::Current().time().unscaledTime;
+    secondsLeft_ -= static_cast<float>(now - lastTime_);
+    lastTime_ = now;
+    if (secondsLeft_ > 0) {
+        if (presenter_) presenter_->Progress(secondsLeft_, kVideoSeconds);
+        return;
+    }
+    showing_ = false;
+    secondsLeft_ = 0;
+    if (presenter_) presenter_->Close();
+    ReportCompleted(placement_);
+}
+
+void RewardedVideoService::ReportCompleted(const std::string& placement) {
+    ++completed_;
+    std::vector<std::function<void(const std::string&)>> listeners;
+    {
+        std::lock_guard lock(listenersMutex_);
+        listeners = listeners_;
+    }
+    workers_.emplace_back([listeners = std::move(listeners), placement] {
+        for (const auto& l : listeners) l(placement);
+    });
+    // Finished workers are joined at the next report or when the service goes.
+    if (workers_.size() > 4) {
+        workers_.front().join();
+        workers_.erase(workers_.begin());
+    }
+}
+
+void RewardedVideoService::JoinWorkers() {
+    for (auto& t : workers_) {
+        if (t.joinable()) t.join();
+    }
+    workers_.clear();
+}
+
+} // namespace brivex

@@ -1,0 +1,33 @@
+#pragma once
+// The phone's share sheet and a social app's story sharing. On the desktop both are stand-ins that
+// record what would have been shared ("shares.jsonl" in the data folder) and report their outcome
+// on the next frame: success when the picture exists, failure otherwise.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+class ShareServices : public WorldService {
+public:
+    using Outcome = std::function<void(bool ok)>;
+    explicit ShareServices(std::filesystem::path logFile);
+
+    void ShareFile(const std::string& imagePath, const std::string& text, Outcome done = {});
+    void ShareToStory(const std::string& imagePath, Outcome done = {});
+    int sharedCount() const { return shared_; }
+    void BeginFrame() override;
+
+    static ShareServices* Get() { return World::Current().Service<ShareServices>(); }
+
+private:
+    void Record(const std::string& kind, const std::string& imagePath, const std::string& text, Outcome done);
+    std::filesystem::path logFile_;
+    std::vector<std::pair<Outcome, bool>> pending_;
+    int shared_ = 0;
+};
+
+} // namespace brivex
