@@ -1,0 +1,107 @@
+#include "core/GameSaveManager.h"
+
+#include <stdexcept>
+
+#include "core/LocalizationManager.h"
+#include "core/SaveEncoding.h"
+#include "platform/DataFolder.h"
+#include "platform/KeyValueFile.h"
+#include "platform/Log.h"
+
+namespace brivex {
+
+std::unique_ptr<KeyValueFile> GameSaveManager::_saveDataFile;
+std::unique_ptr<KeyValueFile> GameSaveManager::_localizationFile;
+
+void GameSaveManager::Open() {
+    const auto& folder = DataFolder::Get();
+    _saveDataFile = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
+    _localizationFile = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
+}
+
+void GameSaveManager::Reset() {
+    _saveDataFile.reset();
+    _localizationFile.reset();
+}
+
+void GameSaveManager::EnsureOpen() {
+    if (!_saveDataFile || !_localizationFile) Open();
+}
+
+KeyValueFile& GameSaveManager::SaveDataFile() {
+    EnsureOpen();
+    return *_saveDataFile;
+}
+
+KeyValueFile& GameSaveManager::LocalizationFile() {
+    EnsureOpen();
+    return *_localizationFile;
+}
+
+int GameSaveManager::LoadValueFromFile(const std::string& key, int defaultValue) {
+    const auto text = SaveDataFile().Get(key);
+    if (!text) return defaultValue;
+    if (const auto value = SaveEncoding::ParseInt(*text)) return *value;
+    Log::Warning("save key " + key + " holds \"" + *text + "\", not a whole number; using " +
+                 SaveEncoding::FormatInt(defaultValue));
+    return defaultValue;
+}
+
+std::string GameSaveManager::LoadValueFromFile(const std::string& key, const std::string& defaultValue) {
+    return SaveDataFile().Get(key, defaultValue);
+}
+
+std::string GameSaveManager::LoadValueFromFile(const std::string& key) {
+    if (auto text = SaveDataFile().Get(key)) return *text;
+    throw std::out_of_range("save key " + key + " is missing");
+}
+
+void GameSaveManager::SaveKeyToFile(const std::string& key, int value) {
+    SaveDataFile().Set(key, SaveEncoding::FormatInt(value));
+}
+
+void GameSaveManager::SaveKeyToFile(const std::string& key, std::string value) {
+    SaveDataFile().Set(key, std::move(value));
+}
+
+void GameSaveManager::SaveKeyToFileAndSync(const std::string& key, int value) {
+    SaveKeyToFile(key, value);
+    SyncFile();
+}
+
+void GameSaveManager::SaveKeyToFileAndSync(const std::string& key, std::string value) {
+    SaveKeyToFile(key, std::move(value));
+    SyncFile();
+}
+
+bool GameSaveManager::SyncFile() { return SaveDataFile().Sync(); }
+
+std::string GameSaveManager::LoadLocalizedString(const std::string& key, const std::string& defaultValue) {
+    return LocalizationFile().Get(key, defaultValue);
+}
+
+void GameSaveManager::GenerateLocalizationFile(const std::string& localization) {
+    LocalizationManager::GenerateLocalizationFile(localization, LocalizationFile());
+    LocalizationFile().Sync();
+}
+
+void GameSaveManager::AppendCodeToList(const std::string& key, const std::string& code,
+                                       const std::string& defaultList) {
+    SaveKeyToFile(key, SaveEncoding::AppendCode(LoadValueFromFile(key, defaultList), code));
+}
+
+GameSaveManager::Time GameSaveManager::LoadDateFromFile(const std::string& key, Time defaultValue) {
+    const auto text = SaveDataFile().Get(key);
+    if (!text) return defaultValue;
+    if (const auto date = SaveEncoding::ParseDate(*text)) return *date;
+    Log::Warning("save key " + key + " holds \"" + *text + "\", not a date; using the default");
+    return defaultValue;
+}
+
+void GameSaveManager::SaveDateToFile(const std::string& key, Time value) {
+    SaveKeyToFile(key, SaveEncoding::FormatDate(value));
+}
+
+bool GameSaveManager::HasKey(const std::string& key) { return SaveDataFile().Has(key); }
+
+} // namespace brivex

@@ -1,0 +1,70 @@
+#pragma once
+// The game's persistent store: two key-value files in the data folder, opened on first use and
+// kept open for the life of the process.
+//   "savedata.json"      the catalogue ("data.") and the player's state ("player.", "offers.flash.")
+//   "Localization.data"  the display texts of the current language
+// Writes change memory only; a sync writes the whole save data file. A read never creates a key:
+// a missing key gives the caller's default.
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace brivex {
+
+class KeyValueFile;
+
+class GameSaveManager {
+public:
+    static constexpr const char* SAVE_DATA_FILE_NAME = "savedata.json";
+    static constexpr const char* LOCALIZATION_FILE_NAME = "Localization.data";
+
+    using Time = std::chrono::system_clock::time_point;
+
+    // The stored text as a 32-bit decimal integer, or the default when the key is missing. A
+    // value that is not a decimal integer (a damaged save) also gives the default, leaves the
+    // stored text as it is and logs a warning naming the key.
+    static int LoadValueFromFile(const std::string& key, int defaultValue);
+    static std::string LoadValueFromFile(const std::string& key, const std::string& defaultValue);
+    // For keys the catalogue seeds at every launch: a missing key throws std::out_of_range.
+    static std::string LoadValueFromFile(const std::string& key);
+
+    static void SaveKeyToFile(const std::string& key, int value);         // memory only
+    static void SaveKeyToFile(const std::string& key, std::string value); // memory only
+    static void SaveKeyToFileAndSync(const std::string& key, int value);
+    static void SaveKeyToFileAndSync(const std::string& key, std::string value);
+    // Writes the save data file; false (logged) when the disk refused, memory is kept.
+    static bool SyncFile();
+
+    static std::string LoadLocalizedString(const std::string& key, const std::string& defaultValue);
+    // Writes every text of "it" or "en" into the localization file, then writes that file to disk.
+    // Any other code writes no text, but the file is still written.
+    static void GenerateLocalizationFile(const std::string& localization);
+
+    // Adds a code at the end of the code list under `key` (read with `defaultList` when the key
+    // is missing), in memory only. No check for duplicates.
+    static void AppendCodeToList(const std::string& key, const std::string& code,
+                                 const std::string& defaultList = "");
+    // Dates as ISO 8601 UTC text. A missing or unreadable date gives the default.
+    static Time LoadDateFromFile(const std::string& key, Time defaultValue);
+    static void SaveDateToFile(const std::string& key, Time value); // memory only
+
+    static bool HasKey(const std::string& key); // in the save data file
+
+    // The open files, for the localization generators and tests.
+    static KeyValueFile& SaveDataFile();
+    static KeyValueFile& LocalizationFile();
+
+    // Opens both files from the current data folder, replacing what memory held with what the
+    // disk holds (unsynced writes are lost).
+    static void Open();
+    // Forgets both files; the next use opens them again from the current data folder.
+    static void Reset();
+
+private:
+    static void EnsureOpen();
+
+    static std::unique_ptr<KeyValueFile> _saveDataFile;
+    static std::unique_ptr<KeyValueFile> _localizationFile;
+};
+
+} // namespace brivex

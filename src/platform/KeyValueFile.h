@@ -1,0 +1,58 @@
+#pragma once
+// A file of text values by text key, held in memory and written whole on Sync().
+//
+// On disk it is one flat JSON object of strings, pretty-printed with sorted keys, so the same
+// content always gives the same bytes. A sync never leaves a half-written file behind: it writes
+// a temporary file beside the real one, flushes it to the disk and renames it over the old copy,
+// which is kept as "<file>.bak". A file that cannot be read is set aside as
+// "<file>.damaged-<unix time>" and the backup (or an empty map) is used instead, so a player's
+// progress is never overwritten with nothing.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace brivex {
+
+class KeyValueFile {
+public:
+    explicit KeyValueFile(std::filesystem::path path); // loads
+
+    std::optional<std::string> Get(const std::string& key) const;
+    std::string Get(const std::string& key, const std::string& fallback) const;
+    bool Has(const std::string& key) const;
+
+    void Set(const std::string& key, std::string value); // memory only
+    void Clear();                                          // memory only
+
+    // Writes the whole map to disk. On failure logs the reason, keeps the in-memory map and the
+    // previous file, and returns false.
+    bool Sync();
+
+    // Reads the file again, dropping every write not synced yet.
+    void Reload();
+
+    const std::map<std::string, std::string>& Entries() const { return _entries; }
+    const std::filesystem::path& Path() const { return _path; }
+
+    std::filesystem::path BackupPath() const;
+    std::filesystem::path TemporaryPath() const;
+
+private:
+    enum class ReadResult { Missing, Loaded, Damaged };
+
+    ReadResult ReadInto(const std::filesystem::path& file, std::map<std::string, std::string>& out) const;
+    bool SetAside(const std::filesystem::path& file) const;
+    void KeepBackupOfCurrentFile() const;
+    bool WriteTemporaryFile(const std::string& content) const;
+
+    std::filesystem::path _path;
+    std::map<std::string, std::string> _entries;
+    // True while the file at _path is known to hold a good copy (read back or written by us):
+    // only such a copy may replace the backup.
+    bool _diskCopyGood = false;
+    // Set when a damaged file could not be moved aside: it must not be overwritten.
+    bool _syncBlocked = false;
+};
+
+} // namespace brivex
