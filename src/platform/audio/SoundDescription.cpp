@@ -165,8 +165,14 @@ Song ParseSong(const json& j, const SoundDescription& d) {
     if (song.tempo < 20 || song.tempo > 400) Fail(d.name, "tempo must be 20..400");
     if (song.beatsPerBar < 1 || song.stepsPerBeat < 1) Fail(d.name, "bars need beats and steps");
     std::map<std::string, std::vector<std::string>> patterns;
-    for (const auto& [name, text] : j.at("patterns").items()) patterns[name] = PatternTokens(text.get<std::string>(), d.name);
-    const int barSteps = song.beatsPerBar * song.stepsPerBeat;
+    const std::size_t barSteps = static_cast<std::size_t>(song.beatsPerBar * song.stepsPerBeat);
+    for (const auto& [name, text] : j.at("patterns").items()) {
+        patterns[name] = PatternTokens(text.get<std::string>(), d.name);
+        if (patterns[name].empty() || patterns[name].size() % barSteps != 0) {
+            Fail(d.name, "pattern \"" + name + "\" has " + std::to_string(patterns[name].size()) +
+                             " steps, not whole bars of " + std::to_string(barSteps));
+        }
+    }
     for (const json& t : j.at("tracks")) {
         SongTrack track;
         track.instrument = t.at("instrument").get<std::string>();
@@ -178,9 +184,7 @@ Song ParseSong(const json& j, const SoundDescription& d) {
             if (it == patterns.end()) Fail(d.name, "unknown pattern \"" + p.get<std::string>() + "\"");
             track.tokens.insert(track.tokens.end(), it->second.begin(), it->second.end());
         }
-        if (track.tokens.empty() || track.tokens.size() % barSteps != 0) {
-            Fail(d.name, "track of " + track.instrument + " must fill whole bars");
-        }
+        if (track.tokens.empty()) Fail(d.name, "track of " + track.instrument + " has no patterns");
         song.tracks.push_back(std::move(track));
     }
     if (song.tracks.empty()) Fail(d.name, "a song needs tracks");
