@@ -1,0 +1,25 @@
+#pragma once
+// Where sounds are heard. A play gives a voice id that later calls refer to; ids are never
+// reused, so an old id cannot touch a newer sound. Volumes are 0..1. A voice counts as playing
+// from its start until it ends or is stopped; a paused voice still counts.
+#include "platform/audio/AudioClip.h"
+
+namespace brivex {
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;  // -1 when it cannot play
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    // For the app going to the background: ResumeAll wakes only what PauseAll put to sleep.
+    virtual void PauseAll() = 0;
+    virtual void ResumeAll() = 0;
+    virtual void Update() = 0;  // once per frame
+};
+
+} // namespace brivex

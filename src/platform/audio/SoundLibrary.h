@@ -1,0 +1,38 @@
+#pragma once
+// Finds the game's sounds by name. A sound is read from the WAV the build rendered; if that file
+// is missing or unreadable the sound is synthesised from its description on the spot (with one
+// warning), so a missing file never silences the game. Clips are cached for the library's life.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace brivex {
+
+class SoundLibrary {
+public:
+    SoundLibrary();  // the build's audio folder and assets/audio
+    SoundLibrary(std::filesystem::path renderedDir, std::filesystem::path descriptionDir);
+
+    // nullptr, with one warning per name, for a sound that has neither a file nor a description.
+    const AudioClip* Find(const std::string& name);
+    // The names of every sound description.
+    std::vector<std::string> Names() const;
+
+    static std::filesystem::path DefaultRenderedDir();
+    static std::filesystem::path DefaultDescriptionDir();
+
+private:
+    std::unique_ptr<AudioClip> LoadRendered(const std::string& name) const;
+    std::unique_ptr<AudioClip> Synthesise(const std::string& name) const;
+    static bool ValidName(const std::string& name);
+
+    std::filesystem::path _renderedDir;
+    std::filesystem::path _descriptionDir;
+    std::map<std::string, std::unique_ptr<AudioClip>> _clips;  // nullptr remembers a failed name
+};
+
+} // namespace brivex

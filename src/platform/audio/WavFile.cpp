@@ -1,0 +1,125 @@
+#include "platform/audio/WavFile.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace brivex {
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xff));
+    out.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, v & 0xffff);
+    Put16(out, v >> 16);
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
+
+uint32_t Get16(const std::vector<uint8_t>& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+
+uint32_t Get32(const std::vector<uint8_t>& b, std::size_t at) { return Get16(b, at) | (Get16(b, at + 2) << 16); }
+
+bool TagAt(const std::vector<uint8_t>& b, std::size_t at, const char* tag) {
+    return at + 4 <= b.size() && std::memcmp(b.data() + at, tag, 4) == 0;
+}
+
+} // namespace
+
+std::vector<uint8_t> WavFile::Encode(const AudioClip& clip) {
+    const auto& samples = clip.Samples();
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    const auto channels = static_cast<uint32_t>(clip.Channels());
+    const auto rate = static_cast<uint32_t>(clip.Rate());
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    PutTag(out, "RIFF");
+    Put32(out, 36 + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, channels);
+    Put32(out, rate);
+    Put32(out, rate * channels * 2);
+    Put16(out, channels * 2);
+    Put16(out, 16);
+    PutTag(out, "data");
+    Put32(out, dataBytes);
+    for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
+    return out;
+}
+
+std::optional<AudioClip> WavFile::Decode(const std::string& name, const std::vector<uint8_t>& b, std::string& error) {
+    if (b.size() < 12 || !TagAt(b, 0, "RIFF") || !TagAt(b, 8, "WAVE")) {
+        error = "not a WAV file";
+        return std::nullopt;
+    }
+    uint32_t channels = 0, rate = 0, bits = 0, format = 0;
+    std::size_t at = 12;
+    while (at + 8 <= b.size()) {
+        const uint32_t size = Get32(b, at + 4);
+        const std::size_t body = at + 8;
+        if (size > b.size() - body) {
+            error = "chunk runs past the end of the file";
+            return std::nullopt;
+        }
+        if (TagAt(b, at, "fmt ") && size >= 16) {
+            format = Get16(b, body);
+            channels = Get16(b, body + 2);
+            rate = Get32(b, body + 4);
+            bits = Get16(b, body + 14);
+        } else if (TagAt(b, at, "data")) {
+            if (format != 1 || bits != 16 || channels < 1 || channels > 2 || rate == 0) {
+                error = "only 16-bit PCM mono or stereo is supported";
+                return std::nullopt;
+            }
+            std::vector<int16_t> samples(size / 2);
+            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(Get16(b, body + 2 * i));
+            samples.resize(samples.size() - samples.size() % channels);
+            return AudioClip(name, std::move(samples), static_cast<int>(channels), static_cast<int>(rate));
+        }
+        at = body + size + (size & 1);
+    }
+    error = "no sound data in the file";
+    return std::nullopt;
+}
+
+bool WavFile::Save(const AudioClip& clip, const std::filesystem::path& file, std::string& error) {
+    const std::vector<uint8_t> bytes = Encode(clip);
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            error = "cannot write " + temp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        error = "cannot rename " + temp.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::optional<AudioClip> WavFile::Load(const std::string& name, const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(name, bytes, error);
+}
+
+} // namespace brivex

@@ -1,0 +1,24 @@
+#pragma once
+// Reading and writing clips as WAV (RIFF, 16-bit PCM), the format the build renders sounds into.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace brivex {
+
+class WavFile {
+public:
+    static std::vector<uint8_t> Encode(const AudioClip& clip);
+    // nullopt with the reason in `error` when the bytes are not a 16-bit PCM WAV.
+    static std::optional<AudioClip> Decode(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error);
+
+    // Writes through a temporary file and a rename, so a reader never sees half a file.
+    static bool Save(const AudioClip& clip, const std::filesystem::path& file, std::string& error);
+    static std::optional<AudioClip> Load(const std::string& name, const std::filesystem::path& file, std::string& error);
+};
+
+} // namespace brivex
