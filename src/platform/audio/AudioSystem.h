@@ -1,0 +1,27 @@
+#pragma once
+// The world's sound: the output device (SDL mixer, or the recording device when headless) and the
+// library of clips by name.
+#include <memory>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+class AudioSystem : public WorldService {
+public:
+    AudioSystem(std::unique_ptr<AudioDevice> device, std::unique_ptr<SoundLibrary> library)
+        : device_(std::move(device)), library_(std::move(library)) {}
+    AudioDevice& device() { return *device_; }
+    SoundLibrary& library() { return *library_; }
+    void BeginFrame() override { device_->Update(); }
+
+    static AudioSystem* Get() { return World::HasCurrent() ? World::Current().Service<AudioSystem>() : nullptr; }
+
+private:
+    std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<SoundLibrary> library_;
+};
+
+} // namespace brivex

@@ -1,0 +1,31 @@
+#pragma once
+// Short text notices and the modal cost-confirmation popup; survives scene changes.
+#include <functional>
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace brivex {
+
+class GameObject;
+class Transform;
+struct ObjectTemplateRef;
+
+class AlertPopupManager : public Component {
+public:
+    static AlertPopupManager* instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void ShowActiveTextAlert(const std::string& text, Transform* parent = nullptr);
+    void InfoCostAlertPopup(const std::string& text, int costValue, std::function<void()> onConfirmCallback);
+    static void CloseAlertPopup();
+    void DestroyActiveTextPopup();
+
+    GameObject* textAlertInstance() const { return _textAlertInstance; }
+
+private:
+    GameObject* _textAlertInstance = nullptr;
+};
+
+} // namespace brivex
