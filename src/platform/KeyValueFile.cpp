@@ -92,52 +92,53 @@ void KeyValueFile::Reload() {
     std::error_code ec;
     fs::remove(TemporaryPath(), ec);
 
-    switch (ReadInto(_path, _entries)) {
+    std::string problem;
+    switch (ReadInto(_path, _entries, problem)) {
     case ReadResult::Loaded:
         _diskCopyGood = true;
         return;
     case ReadResult::Damaged:
-        if (!SetAside(_path)) _syncBlocked = true;
+        if (!SetAside(_path, problem)) _syncBlocked = true;
         break;
     case ReadResult::Missing:
         break;
     }
 
     std::map<std::string, std::string> backup;
-    switch (ReadInto(BackupPath(), backup)) {
+    switch (ReadInto(BackupPath(), backup, problem)) {
     case ReadResult::Loaded:
         _entries = std::move(backup);
         Log::Warning("restored " + _path.string() + " from its backup " + BackupPath().string());
         break;
     case ReadResult::Damaged:
-        SetAside(BackupPath());
+        SetAside(BackupPath(), problem);
         break;
     case ReadResult::Missing:
         break;
     }
 }
 
-KeyValueFile::ReadResult KeyValueFile::ReadInto(const fs::path& file,
-                                                std::map<std::string, std::string>& out) const {
+KeyValueFile::ReadResult KeyValueFile::ReadInto(const fs::path& file, std::map<std::string, std::string>& out,
+                                                std::string& problem) const {
     std::error_code ec;
     if (!fs::exists(file, ec)) return ReadResult::Missing;
 
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::Error("cannot open " + file.string() + " for reading");
+        problem = "it cannot be opened for reading";
         return ReadResult::Damaged;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     const nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error(file.string() + " is damaged: it is not a JSON object of texts");
+        problem = "it is not a JSON object of texts";
         return ReadResult::Damaged;
     }
     std::map<std::string, std::string> entries;
     for (const auto& [key, value] : parsed.items()) {
         if (!value.is_string()) {
-            Log::Error(file.string() + " is damaged: the value of \"" + key + "\" is not a text");
+            problem = "the value of \"" + key + "\" is not a text";
             return ReadResult::Damaged;
         }
         entries.emplace(key, value.get<std::string>());
@@ -146,7 +147,7 @@ KeyValueFile::ReadResult KeyValueFile::ReadInto(const fs::path& file,
     return ReadResult::Loaded;
 }
 
-bool KeyValueFile::SetAside(const fs::path& file) const {
+bool KeyValueFile::SetAside(const fs::path& file, const std::string& problem) const {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const std::string stamp = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
     fs::path target = WithSuffix(file, ".damaged-" + stamp);
@@ -155,11 +156,11 @@ bool KeyValueFile::SetAside(const fs::path& file) const {
 
     fs::rename(file, target, ec);
     if (ec) {
-        Log::Error("cannot set the damaged file " + file.string() + " aside: " + ec.message() +
-                   "; it is left untouched and will not be overwritten");
+        Log::Error(file.string() + " is damaged (" + problem + ") and cannot be set aside (" + ec.message() +
+                   "); it is left untouched and will not be overwritten");
         return false;
     }
-    Log::Error("set the damaged file " + file.string() + " aside as " + target.string());
+    Log::Error(file.string() + " is damaged (" + problem + "); set aside as " + target.string());
     return true;
 }
 

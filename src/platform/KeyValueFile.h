@@ -41,8 +41,9 @@ public:
 private:
     enum class ReadResult { Missing, Loaded, Damaged };
 
-    ReadResult ReadInto(const std::filesystem::path& file, std::map<std::string, std::string>& out) const;
-    bool SetAside(const std::filesystem::path& file) const;
+    ReadResult ReadInto(const std::filesystem::path& file, std::map<std::string, std::string>& out,
+                        std::string& problem) const;
+    bool SetAside(const std::filesystem::path& file, const std::string& problem) const;
     void KeepBackupOfCurrentFile() const;
     bool WriteTemporaryFile(const std::string& content) const;
 

@@ -8,11 +8,11 @@
 
 namespace brivex {
 
-std::unique_ptr<KeyValueFile> PreferenceStore::s_file;
+std::unique_ptr<KeyValueFile> PreferenceStore::_file;
 
 KeyValueFile& PreferenceStore::File() {
-    if (!s_file) s_file = std::make_unique<KeyValueFile>(DataFolder::Get() / "preferences.json");
-    return *s_file;
+    if (!_file) _file = std::make_unique<KeyValueFile>(DataFolder::Get() / "preferences.json");
+    return *_file;
 }
 
 float PreferenceStore::GetFloat(const std::string& name, float defaultValue) {
@@ -39,6 +39,6 @@ bool PreferenceStore::HasKey(const std::string& name) { return File().Has(name);
 
 bool PreferenceStore::Save() { return File().Sync(); }
 
-void PreferenceStore::Reset() { s_file.reset(); }
+void PreferenceStore::Reset() { _file.reset(); }
 
 } // namespace brivex

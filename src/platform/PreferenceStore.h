@@ -20,7 +20,7 @@ public:
 
 private:
     static KeyValueFile& File();
-    static std::unique_ptr<KeyValueFile> s_file;
+    static std::unique_ptr<KeyValueFile> _file;
 };
 
 } // namespace brivex
