@@ -3,6 +3,8 @@
 #include "core/GameSaveManager.h"
 #include "core/LoadingController.h"
 #include "core/SaveEncoding.h"
+#include "menu/HomeLevelUpPanelController.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/services/MainLoopDispatcher.h"
@@ -148,6 +150,26 @@ void GameManagerScript::SendAdCompleteEvent() {
 
 void GameManagerScript::SendAnalyticsEvent(const std::string& eventCode, const AnalyticsParams& data) {
     if (AnalyticsService* analytics = world().Service<AnalyticsService>()) analytics->SendCustomEvent(eventCode, data);
+}
+
+} // namespace brivex
+
+namespace brivex {
+
+Routine GameManagerScript::LevelUpPanelRoutine(int playerLevel, int newPlayerLevel, float waitTime) {
+    AssetLoader* loader = world().Service<AssetLoader>();
+    if (!loader) co_return;
+    // The template stays loaded for the rest of the run.
+    static const char* kPanel = "HomeLevelUpPanel";
+    auto handle = loader->LoadAssetAsync<ObjectTemplate>(kPanel);
+    co_await WaitForAsset(handle);
+    if (!handle.Succeeded()) co_return;
+    if (waitTime > 0) co_await WaitForSeconds(waitTime);
+    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* panel = handle.First()->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
+    if (!panel) co_return;
+    auto* controller = panel->AddComponent<HomeLevelUpPanelController>();
+    controller->SetPlayerLevel(playerLevel, newPlayerLevel);
 }
 
 } // namespace brivex
