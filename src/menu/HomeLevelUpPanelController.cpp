@@ -4,13 +4,16 @@
 #include "core/GameSaveManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#if __has_include("platform/ui/Text.h") // until the UI toolkit is merged
+#define BRIVEX_HAS_UI 1
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#endif
 #include "presentation/MusicManager.h"
 
 namespace brivex {
 namespace {
-Text* TextAt(Transform& root, std::initializer_list<int> path) {
+[[maybe_unused]] Text* TextAt(Transform& root, std::initializer_list<int> path) {
     Transform* t = &root;
     for (int i : path) {
         t = t ? t->GetChild(i) : nullptr;
@@ -18,13 +21,14 @@ Text* TextAt(Transform& root, std::initializer_list<int> path) {
     return t ? t->gameObject().GetComponent<Text>() : nullptr;
 }
 
-std::string FuelCapacityText(int level) {
+[[maybe_unused]] std::string FuelCapacityText(int level) {
     return GameManagerScript::NumericFormat(
         GameSaveManager::LoadValueFromFile("data.fuel.capacity." + std::to_string(level), 50));
 }
 } // namespace
 
 void HomeLevelUpPanelController::Awake() {
+#ifdef BRIVEX_HAS_UI
     Transform& root = transform();
     _trad_title1Text = TextAt(root, {1, 1});
     _trad_title2Text = TextAt(root, {1, 2});
@@ -40,6 +44,7 @@ void HomeLevelUpPanelController::Awake() {
     if (Transform* close = root.GetChild(4)) {
         if (auto* button = close->gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { ClosePanel(); });
     }
+#endif
     StartRoutine(PlaySFX());
 }
 
@@ -49,10 +54,15 @@ Routine HomeLevelUpPanelController::PlaySFX() {
 }
 
 void HomeLevelUpPanelController::SetPlayerLevel(int playerLevel, int newPlayerLevel) {
+#ifdef BRIVEX_HAS_UI
     if (_oldLevelText) _oldLevelText->SetText(std::to_string(playerLevel));
     if (_newLevelText) _newLevelText->SetText(std::to_string(newPlayerLevel));
     if (_oldFuelText) _oldFuelText->SetText(FuelCapacityText(playerLevel));
     if (_newFuelText) _newFuelText->SetText(FuelCapacityText(newPlayerLevel));
+#else
+    (void)playerLevel;
+    (void)newPlayerLevel;
+#endif
 }
 
 void HomeLevelUpPanelController::ClosePanel() { world().Destroy(&gameObject()); }
