@@ -13,7 +13,8 @@
 
 namespace brivex {
 namespace {
-[[maybe_unused]] Text* TextAt(Transform& root, std::initializer_list<int> path) {
+#ifdef BRIVEX_HAS_UI
+Text* TextAt(Transform& root, std::initializer_list<int> path) {
     Transform* t = &root;
     for (int i : path) {
         t = t ? t->GetChild(i) : nullptr;
@@ -21,10 +22,11 @@ namespace {
     return t ? t->gameObject().GetComponent<Text>() : nullptr;
 }
 
-[[maybe_unused]] std::string FuelCapacityText(int level) {
+std::string FuelCapacityText(int level) {
     return GameManagerScript::NumericFormat(
         GameSaveManager::LoadValueFromFile("data.fuel.capacity." + std::to_string(level), 50));
 }
+#endif
 } // namespace
 
 void HomeLevelUpPanelController::Awake() {
