@@ -119,19 +119,21 @@ def bg_city(variant):
         cloud(s, 300 + i * 600 + variant * 200, 80 + (i % 2) * 50, 0.7)
     edge = Rng(5)
     # far skyline silhouettes
-    x = 0
-    while x < W:
-        w = 60 + edge.uni(0, 80)
+    for i in range(24):
         h = 160 + edge.uni(0, 160)
-        s.rect(x, 480 - h, w, h + 20, fill="#a9c4e6")
-        x += w + 6
+        s.rect(i * 100 + 4, 480 - h, 92, h + 20, fill="#a9c4e6")
     palette = ["#4f6fa8", "#6a5aa0", "#3f8f9a", "#c2705a", "#5a7fbf", "#8a6aa8"]
-    x = 20
+    # the building across the seam is the same in both variants
+    building(s, -70, 490, 140, 250, "#3f8f9a", roof="antenna")
+    x = 84
     i = 0
-    while x < W - 60:
-        r = rng if 150 < x < W - 300 else edge
-        w = 90 + r.uni(0, 70)
-        h = 120 + r.uni(0, 190)
+    while True:
+        w = 90 + rng.uni(0, 70)
+        if x + w > W - 84:
+            w = W - 84 - x
+            if w < 60:
+                break
+        h = 120 + rng.uni(0, 190)
         building(s, x, 490, w, h, palette[i % len(palette)], roof=["antenna", "tank", None][i % 3])
         x += w + 14
         i += 1
@@ -197,12 +199,9 @@ def bg_airport(variant):
     plane(s, 900 + variant * 600, 150 - variant * 40, 1.1)
     # distant city
     e = Rng(9)
-    x = 0
-    while x < W:
-        w = 50 + e.uni(0, 60)
+    for i in range(30):
         h = 40 + e.uni(0, 90)
-        s.rect(x, 400 - h, w, h + 10, fill="#b8cde6")
-        x += w + 8
+        s.rect(i * 80 + 4, 400 - h, 72, h + 10, fill="#b8cde6")
     s.rect(0, 398, W, 120, fill=s.lin(0, 398, 0, 500, [(0, "#7fbf5a"), (1, "#5a9a48")]))
     if variant == 0:
         # control tower and terminal
@@ -306,7 +305,7 @@ def border_top(mapn):
             def hydrant(cx):
                 s.rect(cx - 9, 56, 18, 34, fill="#e8403a", stroke=OUTLINE, sw=3, rx=5)
                 s.rect(cx - 14, 64, 28, 8, fill="#e8403a", stroke=OUTLINE, sw=2)
-            hydrant(x + 200)
+            wrapped(hydrant, x + 200, 30)
     elif mapn == 3:
         s = sand_strip(h, 103)
         r = Rng(3)
