@@ -115,7 +115,8 @@ TEST(ArtManifest, AnchorsAndPivotsAreFractions) {
         if (e.json.contains("pivot")) {
             EXPECT_TRUE(inUnit(e.json["pivot"])) << NameOf(e.json);
         }
-        for (const auto& [name, point] : e.json.value("anchors", nlohmann::json::object()).items())
+        const auto anchors = e.json.value("anchors", nlohmann::json::object());
+        for (const auto& [name, point] : anchors.items())
             EXPECT_TRUE(inUnit(point)) << NameOf(e.json) << " anchor " << name;
     }
 }
@@ -128,7 +129,8 @@ TEST(ArtManifest, RequiredSpritesArePresent) {
         const auto address = e.json.at("address").get<std::string>();
         addresses.insert(address);
         setNames[address].insert(NameOf(e.json));
-        for (const auto& label : e.json.value("labels", nlohmann::json::array()))
+        const auto labels = e.json.value("labels", nlohmann::json::array());
+        for (const auto& label : labels)
             labelled.emplace(label.get<std::string>(), NameOf(e.json));
     }
     for (const auto& a : RequiredAddresses()) EXPECT_TRUE(addresses.count(a)) << "missing address " << a;

@@ -25,4 +25,5 @@ if __name__ == "__main__":
     if "helmets" in STEPS:
         __import__("helmets").build_fx(ART, fx_manifest)
     fx_manifest.save()
+    __import__("readme").write(ART)
     print("art written to", ART)
