@@ -20,8 +20,8 @@ def load(rel):
 
 def place(rel, x, y, pivot, tag, scale=1.0):
     w, h, defs, body = load(rel)
-    defs = re.sub(r'id="([lr]\d+)"', lambda m: f'id="{tag}{m.group(1)}"', defs)
-    body = re.sub(r"url\(#([lr]\d+)\)", lambda m: f"url(#{tag}{m.group(1)})", body)
+    defs = re.sub(r'id="([^"]+)"', lambda m: f'id="{tag}{m.group(1)}"', defs)
+    body = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{tag}{m.group(1)})", body)
     ox = x - pivot[0] * w * scale
     oy = y - (1 - pivot[1]) * h * scale
     return defs, f'<g transform="translate({ox:.1f},{oy:.1f}) scale({scale})">{body}</g>'

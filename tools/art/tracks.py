@@ -43,7 +43,7 @@ def cloud(s, x, y, k=1.0):
 
 
 def sky(s, top, bottom, h=None):
-    s.rect(0, 0, W, h or s.h, fill=s.lin(0, 0, 0, h or s.h, [(0, top), (1, bottom)]))
+    s.rect(-10, 0, W + 20, h or s.h, fill=s.lin(0, 0, 0, h or s.h, [(0, top), (1, bottom)]))
 
 
 def tree(s, x, ground, r, col="#3fae4a"):
@@ -154,8 +154,8 @@ def bg_sea(variant):
     for i in range(5):
         cloud(s, 150 + i * 480 + variant * 220, 80 + (i % 3) * 40, 0.75)
     ridge(s, 300, [(20, 2, 0.4), (12, 5, 2.0)], "#8fb7d8", bottom=340, variant=[(30, 3, 1.0 + variant)])
-    s.rect(0, 320, W, 200, fill=s.lin(0, 320, 0, 500, [(0, "#2fa8e0"), (1, "#1a7fc8")]))
-    s.line(0, 321, W, 321, "#ffffff", 3, op=0.7)
+    s.rect(-10, 320, W + 20, 200, fill=s.lin(0, 320, 0, 500, [(0, "#2fa8e0"), (1, "#1a7fc8")]))
+    s.line(-10, 321, W + 10, 321, "#ffffff", 3, op=0.7)
     r = Rng(70)
     for i in range(40):
         x = r.uni(0, W)
@@ -202,7 +202,7 @@ def bg_airport(variant):
     for i in range(30):
         h = 40 + e.uni(0, 90)
         s.rect(i * 80 + 4, 400 - h, 72, h + 10, fill="#b8cde6")
-    s.rect(0, 398, W, 120, fill=s.lin(0, 398, 0, 500, [(0, "#7fbf5a"), (1, "#5a9a48")]))
+    s.rect(-10, 398, W + 20, 120, fill=s.lin(0, 398, 0, 500, [(0, "#7fbf5a"), (1, "#5a9a48")]))
     if variant == 0:
         # control tower and terminal
         tx = 1500
@@ -222,15 +222,15 @@ def bg_airport(variant):
                 s.line(hx + i * 47.5, 440, hx + i * 47.5, 330 if 2 < i < 6 else 350, "#a9b4c0", 3)
             s.rect(hx + 110, 380, 160, 60, fill="#59636f", stroke=OUTLINE, sw=3)
         plane(s, 1800, 420, 0.9)
-    s.rect(0, 440, W, 70, fill="#8c96a3")
-    s.line(0, 440, W, 440, OUTLINE, 4)
+    s.rect(-10, 440, W + 20, 70, fill="#8c96a3")
+    s.line(-10, 440, W + 10, 440, OUTLINE, 4)
     return s
 
 
 # ---------------------------------------------------------------- strips
 def grass_strip(h, top_col, bot_col, seed, flowers=True, tufts=True):
     s = Svg(W, h)
-    s.rect(0, 0, W, h, fill=s.lin(0, 0, 0, h, [(0, top_col), (1, bot_col)]))
+    s.rect(-10, 0, W + 20, h, fill=s.lin(0, 0, 0, h, [(0, top_col), (1, bot_col)]))
     r = Rng(seed)
     for _ in range(int(h * 0.9)):
         x, y = r.uni(0, W), r.uni(6, h - 6)
@@ -257,7 +257,7 @@ def bush(s, x, y, r):
 
 def paving(h, base, joint, seed, tile=100):
     s = Svg(W, h)
-    s.rect(0, 0, W, h, fill=s.lin(0, 0, 0, h, [(0, shade(base, 0.08)), (1, shade(base, -0.1))]))
+    s.rect(-10, 0, W + 20, h, fill=s.lin(0, 0, 0, h, [(0, shade(base, 0.08)), (1, shade(base, -0.1))]))
     for y in range(0, h, tile // 2):
         off = (y // (tile // 2)) % 2 * tile / 2
         s.line(0, y, W, y, joint, 3)
@@ -268,7 +268,7 @@ def paving(h, base, joint, seed, tile=100):
 
 def sand_strip(h, seed):
     s = Svg(W, h)
-    s.rect(0, 0, W, h, fill=s.lin(0, 0, 0, h, [(0, "#ffe6a8"), (1, "#f2c977")]))
+    s.rect(-10, 0, W + 20, h, fill=s.lin(0, 0, 0, h, [(0, "#ffe6a8"), (1, "#f2c977")]))
     r = Rng(seed)
     for _ in range(h * 2):
         x, y = r.uni(0, W), r.uni(0, h)
@@ -314,8 +314,8 @@ def border_top(mapn):
             starfish(s, 240 + i * 240, 50, 0.8)
     else:
         s = Svg(W, h)
-        s.rect(0, 0, W, h, fill=s.lin(0, 0, 0, h, [(0, "#7fbf5a"), (0.45, "#6aaa4e"), (0.46, "#8c96a3"), (1, "#7a8391")]))
-        s.line(0, 51, W, 51, OUTLINE, 3)
+        s.rect(-10, 0, W + 20, h, fill=s.lin(0, 0, 0, h, [(0, "#7fbf5a"), (0.45, "#6aaa4e"), (0.46, "#8c96a3"), (1, "#7a8391")]))
+        s.line(-10, 51, W + 10, 51, OUTLINE, 3)
         for i in range(24):
             x = 50 + i * 100
             s.rect(x - 30, 74, 60, 6, fill="#ffd23f")
@@ -336,8 +336,8 @@ def border_bot(mapn):
                                 s.ellipse(cx - 8, 244, 12, 5, fill="#ffffff", op=0.5)), x, 40)
     elif mapn == 2:
         s = paving(h, "#c3c7d1", "#9fa4b1", 202)
-        s.rect(0, 200, W, 140, fill=s.lin(0, 200, 0, 340, [(0, "#5ec454"), (1, "#3a9440")]))
-        s.line(0, 200, W, 200, OUTLINE, 4)
+        s.rect(-10, 200, W + 20, 140, fill=s.lin(0, 200, 0, 340, [(0, "#5ec454"), (1, "#3a9440")]))
+        s.line(-10, 200, W + 10, 200, OUTLINE, 4)
         for i in range(6):
             x = 200 + i * 400
             wrapped(lambda cx: (s.ellipse(cx, 110, 44, 18, fill="#6a707c", stroke=OUTLINE, sw=3),
@@ -356,11 +356,11 @@ def border_bot(mapn):
             starfish(s, x + 120, 290, 1.1)
     else:
         s = Svg(W, h)
-        s.rect(0, 0, W, h, fill=s.lin(0, 0, 0, h, [(0, "#8c96a3"), (1, "#737c8a")]))
+        s.rect(-10, 0, W + 20, h, fill=s.lin(0, 0, 0, h, [(0, "#8c96a3"), (1, "#737c8a")]))
         for i in range(12):
             s.rect(40 + i * 200, 130, 120, 22, fill="#ffffff", op=0.9)
-        s.rect(0, 240, W, 100, fill=s.lin(0, 240, 0, 340, [(0, "#7fbf5a"), (1, "#5a9a48")]))
-        s.line(0, 240, W, 240, OUTLINE, 4)
+        s.rect(-10, 240, W + 20, 100, fill=s.lin(0, 240, 0, 340, [(0, "#7fbf5a"), (1, "#5a9a48")]))
+        s.line(-10, 240, W + 10, 240, OUTLINE, 4)
         for i in range(24):
             x = 50 + i * 100
             s.rect(x - 6, 222, 12, 18, fill="#59636f", stroke=OUTLINE, sw=2)
@@ -434,7 +434,7 @@ LANE_H = 124
 def road(mapn):
     s = Svg(W, ROAD_H)
     base = {1: "#5b6170", 2: "#4f5462", 3: "#676470", 4: "#5e6573"}[mapn]
-    s.rect(0, 0, W, ROAD_H, fill=s.lin(0, 0, 0, ROAD_H, [(0, shade(base, 0.12)), (1, shade(base, -0.12))]))
+    s.rect(-10, 0, W + 20, ROAD_H, fill=s.lin(0, 0, 0, ROAD_H, [(0, shade(base, 0.12)), (1, shade(base, -0.12))]))
     r = Rng(500 + mapn)
     for _ in range(900):
         x, y = r.uni(0, W), r.uni(14, ROAD_H - 14)
@@ -443,16 +443,16 @@ def road(mapn):
     for lane in range(5):
         yc = lane * LANE_H + LANE_H / 2
         for dy in (-28, 28):
-            s.rect(0, yc + 22 + dy * 0.3, W, 10, fill="#000000", op=0.06)
+            s.rect(-10, yc + 22 + dy * 0.3, W + 20, 10, fill="#000000", op=0.06)
     edge = "#ffd23f" if mapn == 4 else "#ffffff"
-    s.rect(0, 6, W, 10, fill=edge)
-    s.rect(0, ROAD_H - 16, W, 10, fill=edge)
+    s.rect(-10, 6, W + 20, 10, fill=edge)
+    s.rect(-10, ROAD_H - 16, W + 20, 10, fill=edge)
     for k in range(1, 5):
         y = k * LANE_H
         for i in range(12):
             s.rect(i * 200 + 40, y - 5, 120, 10, fill="#ffffff", rx=4, op=0.92)
-    s.rect(0, 0, W, 4, fill=OUTLINE)
-    s.rect(0, ROAD_H - 4, W, 4, fill=OUTLINE)
+    s.rect(-10, 0, W + 20, 4, fill=OUTLINE)
+    s.rect(-10, ROAD_H - 4, W + 20, 4, fill=OUTLINE)
     return s
 
 
