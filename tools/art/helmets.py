@@ -24,7 +24,9 @@ def visor(s, col="#1d2a44", glow=None):
 
 
 def stripe_over(s, col, w=9, off=0):
-    s.path(f"M {24 + off},{84} Q {18 + off},{44} {46 + off},{22} Q {62 + off},{12} {80 + off},{15}", stroke=col, sw=w, cap="butt")
+    # follows the crown and bends down with it, so offset stripes stay on the shell
+    s.path(f"M {24 + off},{84} Q {18 + off},{44} {46 + off * 0.9},{22 + off * 0.15} "
+           f"Q {62 + off * 0.8},{12 + off * 0.3} {78 + off * 0.6},{16 + off * 0.6}", stroke=col, sw=w, cap="butt")
 
 
 # ---- decorations (drawn over the shell fill, under the outline); "above" parts stick out of the shell
@@ -222,7 +224,7 @@ def swirl(s):
         r = i * 0.58
         d += f" L {cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}"
     s.path(d, stroke="#ff4fa0", sw=5)
-    stripe_over(s, "#ff9ad0", 6, 40)
+    stripe_over(s, "#ff9ad0", 6, 0)
 
 
 def lolli_top(s):
