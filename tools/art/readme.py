@@ -76,7 +76,7 @@ Road lines: solid edge lines at the road's top and bottom, dashed lane lines on 
 boundaries (dash 120 px, period 200 px). All tiles repeat seamlessly left to right, and variant 1
 joins variant 2 in either order (edge content is shared).
 
-Finish lines ("maps_elements"): "map_finish_line" 120×640 and "academy_map_finish_line" 200×640,
+Finish lines ("maps_elements"): "map_finish_line" 140×640 and "academy_map_finish_line" 220×640,
 centre pivot; placed at y = -1.18 they span -4.38 .. 2.02 (the whole road plus the lower kerb).
 The academy one adds pennants on both sides and a gold star at each end.
 
