@@ -100,6 +100,15 @@ The academy one adds pennants on both sides and a gold star at each end.
   (pilot/helmet panels) each hold three frames "flame_1".."flame_3" to be cycled (~8 fps) and
   gently scaled.
 
+### Labels
+
+- "gameplay_items": the item sprites (the templates of the same addresses are built in code).
+- "gameplay_pilots": "m1_pilot_body_t1".."m2_pilot_body_t3" and "h1".."h22".
+- "menu_helmets": "h1_menu".."h22_menu" (320×340, the helmet turned slightly, with a floor shadow).
+- "gameplay_vehicles": every "<vehicle code>_body" and "<vehicle code>_wheel".
+- "maps_sprites": the tiles of the four "map_MapN" sets; "maps_elements": the two finish lines.
+- Effects and markers (fx/) carry no label; load them by address.
+
 ### Sprite list
 """
 
