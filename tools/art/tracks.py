@@ -63,8 +63,8 @@ def bg_hills(variant):
     s = Svg(W, BG_H)
     rng = Rng(11 + variant * 7)
     sky(s, "#5cc4ff", "#d9f5ff")
-    s.circle(300, 110, 70, fill=s.rad(300, 110, 140, [(0, "#fff7c0", 0.9), (1, "#fff7c0", 0)]))
-    s.circle(300, 110, 46, fill="#fff3a0", stroke="#ffd23f", sw=5)
+    s.circle(560, 120, 70, fill=s.rad(560, 120, 140, [(0, "#fff7c0", 0.9), (1, "#fff7c0", 0)]))
+    s.circle(560, 120, 46, fill="#fff3a0", stroke="#ffd23f", sw=5)
     for i in range(5):
         cloud(s, 200 + i * 480 + (variant * 150), 90 + (i % 3) * 45, 0.8 + 0.15 * (i % 2))
     ridge(s, 330, [(30, 2, 0.3), (18, 5, 1.1)], "#9cc7e8", variant=[(25, 3, 0.7 * variant)])
@@ -440,6 +440,14 @@ def road(mapn):
         x, y = r.uni(0, W), r.uni(14, ROAD_H - 14)
         c = "#ffffff" if r.next() < 0.5 else "#000000"
         wrapped(lambda cx: s.circle(cx, y, r.uni(1.5, 3.5), fill=c, op=0.07), x, 10)
+    # repaired patches and a few cracks keep the asphalt from looking like a flat fill
+    for i in range(7):
+        x, y = r.uni(0, W), r.uni(40, ROAD_H - 90)
+        pw, ph = r.uni(120, 260), r.uni(30, 60)
+        wrapped(lambda cx: s.rect(cx, y, pw, ph, rx=10, fill=shade(base, -0.18), op=0.55), x, 300)
+    for i in range(6):
+        x, y = r.uni(100, W - 200), r.uni(30, ROAD_H - 30)
+        s.path(f"M {x:.0f},{y:.0f} l 18,6 l 10,-8 l 22,10 l 8,-4", stroke=shade(base, -0.35), sw=2.5, op=0.7)
     for lane in range(5):
         yc = lane * LANE_H + LANE_H / 2
         for dy in (-28, 28):
