@@ -788,12 +788,11 @@ def _dense(points, per=8):
 
 
 def karvetto_k_d(x, y, r):
-    """The team's K: an upright bar and two swept wedges, as one path."""
+    """The team's K: an upright bar with two swept arms, one closed outline so it strokes cleanly."""
     u = r / 10.0
-    bar = [(x - 7 * u, y - 9 * u), (x - 2.5 * u, y - 9 * u), (x - 2.5 * u, y + 9 * u), (x - 7 * u, y + 9 * u)]
-    arm1 = [(x - 1.5 * u, y + 0.5 * u), (x + 5 * u, y - 9 * u), (x + 9.5 * u, y - 9 * u), (x + 2.5 * u, y + 1.5 * u)]
-    arm2 = [(x - 0.5 * u, y - 1 * u), (x + 3 * u, y - 2.5 * u), (x + 9.5 * u, y + 9 * u), (x + 5 * u, y + 9 * u)]
-    return poly_d(bar) + " " + poly_d(arm1) + " " + poly_d(arm2)
+    k = [(-7, -9), (-2.5, -9), (-2.5, -1.8), (5, -9), (10, -9), (2.2, -0.2), (10, 9), (4.8, 9), (-0.8, 2.4),
+         (-2.5, 4.2), (-2.5, 9), (-7, 9)]
+    return poly_d([(x + px * u, y + py * u) for px, py in k])
 
 
 # ------------------------------------------------------------------ files
