@@ -61,7 +61,7 @@ PILOTS = [
     dict(name="Zentaro", body="t1", skin="warm", hair="topknot", hair_c="black", eye="#3a2514",
          brow="angry", mouth="flat", facial=None, extras=["headband"], suit=("#e3122f", "#ffffff", "#1d1f29"),
          pattern="sash", pose=("relaxed", "relaxed"), badge="ring"),
-    dict(name="Horvask", body="t1", skin="light", hair="undercut", hair_c="redbeard", eye="#4f86b0",
+    dict(name="Horvask", body="t1", skin="light", hair="quiff", hair_c="redbeard", eye="#4f86b0",
          brow="bushy", mouth="grin", facial="bigbeard", extras=[], suit=("#1e7a46", "#f2c230", "#1c2a22"),
          pattern="yoke", pose=("hip", "hip"), badge="diamond"),
     dict(name="Plivanto", body="t1", skin="deep", hair="afro", hair_c="black", eye="#3a2010",
@@ -99,6 +99,10 @@ def torso_spans(b):
     top, bot = b["top"], b["bot"]
     keys = [(top, b["sh"] * 0.55), (top + 9, b["sh"] * 0.86), (top + 26, b["sh"]),
             (top + 85, b["ch"]), (top + 150, b["wa"]), (bot - 14, b["hp"]), (bot, b["hp"] * 0.9)]
+    if b is BODY["t2"]:
+        # a round belly: narrower chest, widest above the belt, tucked-in hips
+        keys = [(top, b["sh"] * 0.55), (top + 9, b["sh"] * 0.86), (top + 26, b["sh"]), (top + 70, b["ch"] - 6),
+                (top + 150, b["wa"] + 4), (bot - 14, b["hp"] - 8), (bot, b["hp"] * 0.82)]
     return Spans(lambda y: (CX - _interp(keys, y), CX + _interp(keys, y)), top, bot)
 
 
@@ -130,7 +134,9 @@ class PilotArt:
         return sp & self.clip if self.clip is not None else sp
 
     # -- whole figure
-    def draw(self, full=True):
+    def draw(self, full=True, arms=True):
+        """full: standing figure (else a bust for the portrait); arms: False leaves them off so
+        separate arm poses can be laid over the body (the tutorial manager)."""
         b = self.b
         if full:
             self.s.ellipse(CX, 772, b["hp"] + 60, 18, fill="#000000", opacity=0.18)
@@ -148,7 +154,7 @@ class PilotArt:
         self.collar()
         if full:
             self.badge()
-        if full:
+        if full and arms:
             self.arms()
         self.head()
 
@@ -198,7 +204,8 @@ class PilotArt:
             s.path(part(t, 0.5, 1.0).d(), fill=sec)
             s.path(part(t, 0.47, 0.53).d(), fill=self.accent)
         # zip and cel shadow on the side away from the light
-        s.line([(CX, top + 30), (CX, top + 140)], darken(self.main, 0.35), 3, opacity=0.6)
+        if self.clip is None:
+            s.line([(CX, top + 30), (CX, top + 140)], darken(self.main, 0.35), 3, opacity=0.6)
         s.path(part(t, 0.8, 1.0).d(), fill="#000000", opacity=SHADE_OPACITY)
         s.path(part(t, 0.07, 0.17, top + 18, top + 120).d(), fill="#ffffff", opacity=0.22)
 
@@ -327,6 +334,8 @@ class PilotArt:
             return [(sx, sy), (sx + side * 62, sy - 34), (sx + side * 74, sy - 132)]
         if pose == "thumb":
             return [(sx, sy), (sx + side * 22, sy + 104), (sx + side * 4, sy + 112 - 72)]
+        if pose == "point":
+            return [(sx, sy), (sx + side * 50, sy + 6), (sx + side * 86, sy - 46)]
         return [(sx, sy), (sx, sy + 200)]
 
     def arms(self):
@@ -368,6 +377,10 @@ class PilotArt:
             ta = ang + side * 1.35
             s.limb([(cx, cy), (cx + math.cos(ta) * r * 1.35, cy + math.sin(ta) * r * 1.35)], glove, r * 0.42, ow=3.5)
             s.circle(cx, cy, r * 0.8, fill=fill, stroke=OUTLINE, sw=3.5)
+        elif pose == "point":
+            tip = (cx + math.cos(ang) * r * 1.65, cy + math.sin(ang) * r * 1.65)
+            s.limb([(cx, cy), tip], glove, r * 0.56, ow=3.5)
+            s.ellipse(cx, cy, r * 0.9, r * 0.9, fill=fill, stroke=OUTLINE, sw=3.5)
         elif pose == "thumb":
             s.ellipse(cx, cy + 4, r * 0.95, r * 0.85, fill=fill, stroke=OUTLINE, sw=3.5)
             s.limb([(cx + side * -2, cy - r * 0.3), (cx - side * 2, cy - r * 1.35)], glove, r * 0.5, ow=3.5)
@@ -468,6 +481,10 @@ class PilotArt:
             s.path(smooth_d([(CX - 18, gy - 4), (CX + 18, gy - 4), (CX + 12, gy + 20), (CX, gy + 26), (CX - 12, gy + 20)]),
                    fill=darken(self.hair_c, 0.15), stroke=OUTLINE, sw=3)
         self.mouth(ey)
+        if facial in ("beard", "bigbeard"):
+            my = ey + 56
+            s.path(smooth_d([(CX - 32, my - 6), (CX, my - 18), (CX + 32, my - 6), (CX + 20, my - 4), (CX, my - 8),
+                             (CX - 20, my - 4)], tension=0.35), fill=darken(self.hair_c, 0.1), stroke=OUTLINE, sw=3)
         if facial == "moustache":
             my = ey + 44
             hc = self.hair_c
@@ -550,10 +567,9 @@ class PilotArt:
                (CX, hy + rh * 0.46), (CX - rw * 0.42, hy + rh * 0.5), (CX - rw * 0.78, hy + rh * 0.3)]
         c = self.hair_c
         s.path(smooth_d(pts, tension=0.45), fill=s.lit(c, CX - rw, hy, CX + rw, hy + low, 0.2), stroke=OUTLINE, sw=OW)
-        # moustache part and a clear mouth opening
+        # a clear mouth opening so the mouth reads through the beard
         my = hy + rh * 0.08 + 56
-        s.path(smooth_d([(CX - 30, my - 4), (CX, my - 14), (CX + 30, my - 4), (CX + 22, my + 6), (CX - 22, my + 6)]),
-               fill=darken(c, 0.1), stroke=OUTLINE, sw=3)
+        s.ellipse(CX, my + 2, 21, 10, fill=mix(self.skin, "#c0506a", 0.45), stroke=OUTLINE, sw=3)
         if big:
             for k in (-1, 0, 1):
                 s.path(smooth_d([(CX + k * 26, hy + rh * 0.7), (CX + k * 30, hy + rh * 0.95), (CX + k * 22, hy + low * 0.92)],
@@ -702,6 +718,21 @@ class PilotArt:
                 (CX + rw * 0.8, hy - rh * 0.55), (CX + rw * 0.3, hy - rh * 0.62), (CX - rw * 0.2, hy - rh * 0.55),
                 (CX - rw * 0.6, hy - rh * 0.5), (CX - rw * 0.85, hy - rh * 0.5)], a0=196, a1=344)
             self._paint_hair(top)
+        elif style == "quiff":
+            shaved = self._cap(lambda a: 3, hl(0.46, side_low=-8))
+            s.path(smooth_d(shaved), fill=darken(self.hair_c, 0.35), opacity=0.35)
+            def wave(a):
+                return 6 + 34 * math.exp(-((a - 250) / 34.0) ** 2) + 10 * math.exp(-((a - 300) / 30.0) ** 2)
+            top = self._cap(wave, [(CX + rw * 0.86, hy - rh * 0.42), (CX + rw * 0.4, hy - rh * 0.58),
+                                   (CX - rw * 0.05, hy - rh * 0.5), (CX - rw * 0.45, hy - rh * 0.66),
+                                   (CX - rw * 0.86, hy - rh * 0.42)], a0=200, a1=340, n=40)
+            self._paint_hair(top, shine=False)
+            for k in range(4):
+                t = k / 3.0
+                x0 = CX - rw * 0.55 + rw * 1.1 * t
+                s.path(smooth_d([(x0, hy - rh * 0.62), (x0 - 14 + 6 * t, hy - rh * 0.95 - 14 * (1 - t)),
+                                 (x0 + 6, hy - rh * 1.15 - 16 * (1 - t))], closed=False),
+                       stroke=lighten(self.hair_c, 0.3), sw=3.5)
         elif style == "afro":
             line = []
             for i in range(11):
@@ -850,8 +881,27 @@ def build(root):
         # the academy level buttons show the level's pilot as a portrait
         menu.add("menu_academy_" + code, "icon_%s.svg" % code)
         ui.append(code)
+    tutorial_manager(root, menu)
     menu.save()
     return ui
+
+
+# The tutorial's guide is Tobrik, the team manager: a body without arms and three arm poses laid
+# over it (0 hands on hips, 1 waving hello, 2 pointing up to the side), all on the same canvas.
+TUTORIAL_POSES = (("hip", "hip"), ("relaxed", "wave"), ("hip", "point"))
+
+
+def tutorial_manager(root, menu):
+    tobrik = PILOTS[1]
+    body = Svg(W, H)
+    PilotArt(body, tobrik).draw(full=True, arms=False)
+    body.save("%s/pilots_menu/tutorial_tobrik_body.svg" % root)
+    menu.add("tutorial_tobrik", "tutorial_tobrik_body.svg", name="tobrik_body")
+    for i, pose in enumerate(TUTORIAL_POSES):
+        s = Svg(W, H)
+        PilotArt(s, dict(tobrik, pose=pose)).arms()
+        s.save("%s/pilots_menu/tutorial_tobrik_arms_%d.svg" % (root, i))
+        menu.add("tutorial_tobrik", "tutorial_tobrik_arms_%d.svg" % i, name="tobrik_arms_%d" % i)
 
 
 if __name__ == "__main__":

@@ -175,10 +175,10 @@ def panels(kit):
     # tutorial speech bubble: the tail sits in the bottom-left corner so stretching never bends it
     s = Svg(520, 280)
     body = rounded_rect_d(5, 5, 510, 215, 44)
-    tail = smooth_d([(70, 200), (120, 205), (44, 272), (58, 210)], tension=0.2)
+    tail = smooth_d([(44, 200), (92, 205), (30, 272), (40, 210)], tension=0.2)
     s.path(tail, fill="#ffffff", stroke=OUTLINE, sw=6)
     s.path(body, fill=s.linear(0, 0, 0, 220, [(0, "#ffffff"), (1, "#eef4ff")]), stroke=OUTLINE, sw=6)
-    s.path(smooth_d([(66, 205), (118, 208), (50, 262), (60, 212)], tension=0.2), fill="#eef4ff")
+    s.path(smooth_d([(42, 205), (88, 208), (36, 262), (40, 212)], tension=0.2), fill="#eef4ff")
     s.path(rounded_rect_d(22, 18, 476, 26, 13), fill="#ffffff", opacity=0.9)
     kit.out("ui_dialog_bubble", s, slice=[100, 56, 56, 100])
 
