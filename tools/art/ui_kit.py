@@ -207,10 +207,26 @@ def currency_and_rewards(kit):
     s = Svg(96, 96)
     coin(s, 48, 46, 40)
     kit.out("ui_coin", s)
-    # coins pile for the lucky wheel's prize and the free-coins bag
+    # coins pile for the lucky wheel's prize: two stacks seen from the side and loose coins in front
     s = Svg(200, 200)
-    for x, y, r in ((62, 140, 40), (138, 140, 40), (100, 128, 44), (72, 86, 36), (130, 88, 36), (100, 56, 38)):
-        coin(s, x, y, r)
+    s.ellipse(100, 182, 86, 12, fill="#000000", opacity=0.2)
+
+    def stack(x, base, count):
+        for j in range(count):
+            y = base - j * 15
+            s.path("M%s,%s A34,11 0 0 0 %s,%s V%s A34,11 0 0 1 %s,%s Z" % (f(x - 34), f(y - 8), f(x + 34), f(y - 8),
+                                                                           f(y - 20), f(x - 34), f(y - 20)),
+                   fill=s.linear(x - 34, 0, x + 34, 0, [(0, "#ffd84a"), (0.35, "#fff0a0"), (1, "#d98a0e")]),
+                   stroke=OUTLINE, sw=4)
+        top = base - (count - 1) * 15 - 20
+        s.ellipse(x, top, 34, 11, fill=s.linear(x - 34, top - 11, x + 34, top + 11, [(0, "#fff5b8"), (1, "#ffc12e")]),
+                  stroke=OUTLINE, sw=4)
+        s.ellipse(x, top, 20, 6, stroke="#d58a10", sw=3)
+
+    stack(64, 170, 6)
+    stack(132, 176, 4)
+    coin(s, 150, 150, 26, ow=4)
+    coin(s, 52, 160, 22, ow=4)
     kit.out("lucky_wheel_loot_coins", s, file="loot_coins.svg")
     # experience: a purple badge with a lightning bolt
     def exp_badge(size):
