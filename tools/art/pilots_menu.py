@@ -333,7 +333,7 @@ class PilotArt:
         if pose == "wave":
             return [(sx, sy), (sx + side * 62, sy - 34), (sx + side * 74, sy - 132)]
         if pose == "thumb":
-            return [(sx, sy), (sx + side * 22, sy + 104), (sx + side * 4, sy + 112 - 72)]
+            return [(sx, sy), (sx + side * 36, sy + 100), (sx + side * 56, sy + 34)]
         if pose == "point":
             return [(sx, sy), (sx + side * 50, sy + 6), (sx + side * 86, sy - 46)]
         return [(sx, sy), (sx, sy + 200)]
@@ -382,8 +382,8 @@ class PilotArt:
             s.limb([(cx, cy), tip], glove, r * 0.56, ow=3.5)
             s.ellipse(cx, cy, r * 0.9, r * 0.9, fill=fill, stroke=OUTLINE, sw=3.5)
         elif pose == "thumb":
-            s.ellipse(cx, cy + 4, r * 0.95, r * 0.85, fill=fill, stroke=OUTLINE, sw=3.5)
-            s.limb([(cx + side * -2, cy - r * 0.3), (cx - side * 2, cy - r * 1.35)], glove, r * 0.5, ow=3.5)
+            s.limb([(cx - side * r * 0.3, cy - r * 0.2), (cx - side * r * 0.36, cy - r * 1.55)], glove, r * 0.56, ow=3.5)
+            s.ellipse(cx, cy + 4, r * 0.98, r * 0.88, fill=fill, stroke=OUTLINE, sw=3.5)
             for k in range(3):
                 yy = cy - r * 0.1 + k * r * 0.45
                 s.line([(cx + side * r * 0.2, yy), (cx + side * r * 0.85, yy)], OUTLINE, 2.5)
