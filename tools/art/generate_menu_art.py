@@ -18,17 +18,20 @@ END = "<!-- menu-ui-addresses:end -->"
 
 
 def address_table(root):
-    rows = ["| Address | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|"]
-    for i, p in enumerate(pilots_menu.PILOTS, start=1):
-        code = "pilot_model_%d" % i
-        rows.append("| \"%s_menu\" | pilots_menu/%s_menu.svg | %dx%d | |" % (code, code, pilots_menu.W, pilots_menu.H))
-        rows.append("| \"icon_%s\", \"menu_academy_%s\" | pilots_menu/icon_%s.svg | %dx%d | |" % (
-            code, code, code, pilots_menu.PORTRAIT, pilots_menu.PORTRAIT))
+    """One row per manifest entry: address, name (for sprite sets), file, size and slice."""
     import json
-    with open(os.path.join(root, "ui", "manifest.json")) as fh:
-        files = {e["address"]: e["file"] for e in json.load(fh)["sprites"]}
-    for address, w, h, sl in ui_kit.build(root):
-        rows.append("| \"%s\" | ui/%s | %dx%d | %s |" % (address, files[address], w, h, sl or ""))
+    import re
+    rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
+    for folder in ("pilots_menu", "ui"):
+        with open(os.path.join(root, folder, "manifest.json")) as fh:
+            entries = json.load(fh)["sprites"]
+        for e in entries:
+            with open(os.path.join(root, folder, e["file"])) as fh:
+                head = fh.read(300)
+            w = re.search(r'width="(\d+)"', head).group(1)
+            h = re.search(r'height="(\d+)"', head).group(1)
+            rows.append("| \"%s\" | %s | %s/%s | %sx%s | %s |" % (
+                e["address"], e.get("name", ""), folder, e["file"], w, h, e.get("slice", "")))
     return "\n".join(rows)
 
 

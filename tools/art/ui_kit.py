@@ -337,12 +337,16 @@ def icons(kit):
 
     def gear(s, c, k):
         pts = []
-        for i in range(16):
-            r = (36 if (i // 2) % 2 == 0 else 27) * k
-            a = math.radians(i * 22.5 + 11.25 * (i % 2))
-            pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+        for i in range(8):
+            a = i * 45.0
+            for r, da in ((27, -17), (38, -9), (38, 9), (27, 17)):
+                t = math.radians(a + da)
+                pts.append((c + r * k * math.cos(t), c + r * k * math.sin(t)))
+        s.raw('<g transform="translate(0 3)">')
+        s.path(poly_d(pts), fill="#000000", opacity=0.22)
+        s.raw("</g>")
         s.path(poly_d(pts), fill="#ffffff", stroke=OUTLINE, sw=5 * k)
-        s.circle(c, c, 12 * k, fill="#6b7488", stroke=OUTLINE, sw=4.5 * k)
+        s.circle(c, c, 13 * k, fill="#6b7488", stroke=OUTLINE, sw=4.5 * k)
 
     def note(s, c, k):
         s.path(poly_d([(c - 10 * k, c + 20 * k), (c - 10 * k, c - 26 * k), (c + 26 * k, c - 34 * k), (c + 26 * k, c + 12 * k)],
