@@ -41,33 +41,33 @@ PILOTS = [
          brow="soft", mouth="smile", facial=None, extras=[], suit=("#1f5fd1", "#ffffff", "#ffc21a"),
          pattern="chevron", pose=("relaxed", "hip"), badge="star"),
     dict(name="Tobrik", body="t2", skin="warm", hair="bald_sides", hair_c="grey", eye="#5b3a1e",
-         brow="bushy", mouth="grin", facial="moustache", extras=["blush"],
+         brow="bushy", mouth="grin", facial="moustache", extras=["blush", "wrinkles"],
          suit=("#d8262e", "#22252f", "#ffcc33"), pattern="yoke", pose=("hip", "wave"), badge="karvetto"),
     dict(name="Feskaro", body="t1", skin="porcelain", hair="spiky", hair_c="ginger", eye="#3f9a4a",
          brow="up", mouth="grin", facial=None, extras=["freckles"], suit=("#7ed321", "#1d2330", "#ffffff"),
          pattern="side", pose=("relaxed", "thumb"), badge="bolt"),
-    dict(name="Brunzel", body="t1", skin="dark", hair="buzz", hair_c="black", eye="#4a2a14",
+    dict(name="Brunzel", body="t1", skin="dark", hair="buzz", hair_c="black", eye="#4a2a14", eye_h=0.85, nose="broad",
          brow="flat", mouth="smirk", facial="beard", extras=[], suit=("#ff7a1a", "#1b2a55", "#ffffff"),
          pattern="sash", pose=("hip", "hip"), badge="ring"),
     dict(name="Mirtoven", body="t1", skin="olive", hair="curly", hair_c="darkbrown", eye="#6b4424",
          brow="soft", mouth="smile", facial=None, extras=["glasses"], suit=("#7b3fd6", "#ffffff", "#2ee6c8"),
          pattern="center", pose=("relaxed", "relaxed"), badge="diamond"),
-    dict(name="Quastrel", body="t1", skin="porcelain", hair="mohawk", hair_c="blue", eye="#6a6f7c",
+    dict(name="Quastrel", body="t1", skin="porcelain", hair="mohawk", hair_c="blue", eye="#6a6f7c", eye_h=0.85,
          brow="angry", mouth="smirk", facial=None, extras=["earring"], suit=("#23262f", "#20d0ff", "#ff3d7f"),
          pattern="chevron", pose=("relaxed", "hip"), badge="bolt"),
-    dict(name="Velbrino", body="t1", skin="tan", hair="slick", hair_c="blonde", eye="#2e6fa8",
+    dict(name="Velbrino", body="t1", skin="tan", hair="slick", hair_c="blonde", eye="#2e6fa8", nose="long",
          brow="up", mouth="smile", facial="goatee", extras=["shades_up"], suit=("#ffffff", "#e0202a", "#1f9e4a"),
          pattern="side", pose=("hip", "relaxed"), badge="star"),
-    dict(name="Zentaro", body="t1", skin="warm", hair="topknot", hair_c="black", eye="#3a2514",
+    dict(name="Zentaro", body="t1", skin="warm", hair="topknot", hair_c="black", eye="#3a2514", eye_h=0.75,
          brow="angry", mouth="flat", facial=None, extras=["headband"], suit=("#e3122f", "#ffffff", "#1d1f29"),
          pattern="sash", pose=("relaxed", "relaxed"), badge="ring"),
-    dict(name="Horvask", body="t1", skin="light", hair="quiff", hair_c="redbeard", eye="#4f86b0",
+    dict(name="Horvask", body="t1", skin="light", hair="quiff", hair_c="redbeard", eye="#4f86b0", nose="broad",
          brow="bushy", mouth="grin", facial="bigbeard", extras=[], suit=("#1e7a46", "#f2c230", "#1c2a22"),
          pattern="yoke", pose=("hip", "hip"), badge="diamond"),
     dict(name="Plivanto", body="t1", skin="deep", hair="afro", hair_c="black", eye="#3a2010",
          brow="up", mouth="open", facial=None, extras=[], suit=("#ffd21f", "#1e9bf0", "#ffffff"),
          pattern="center", pose=("wave", "relaxed"), badge="star"),
-    dict(name="Drestal", body="t1", skin="medium", hair="swept", hair_c="silver", eye="#7a4a28",
+    dict(name="Drestal", body="t1", skin="medium", hair="swept", hair_c="silver", eye="#7a4a28", eye_h=0.8, nose="long",
          brow="angry", mouth="smirk", facial="stubble", extras=["scar"], suit=("#3a4150", "#2e8cff", "#e8edf5"),
          pattern="split", pose=("relaxed", "relaxed"), badge="bolt"),
     dict(name="Sallowen", body="t3", skin="porcelain", hair="long", hair_c="platinum", eye="#2f9bd8",
@@ -76,7 +76,7 @@ PILOTS = [
     dict(name="Ysmira", body="t3", skin="brown", hair="ponytail", hair_c="black", eye="#5a3212",
          brow="thin", mouth="smile", facial=None, extras=["lashes", "earring"], suit=("#b3123a", "#1e1a24", "#ff8fb1"),
          pattern="sash", pose=("relaxed", "hip"), badge="rose"),
-    dict(name="Kelmoro", body="t1", skin="medium", hair="twists", hair_c="espresso", eye="#3d2412",
+    dict(name="Kelmoro", body="t1", skin="medium", hair="twists", hair_c="espresso", eye="#3d2412", nose="broad",
          brow="flat", mouth="grin", facial="goatee", extras=[], suit=("#13a3a0", "#ff8a1f", "#1c2630"),
          pattern="split", pose=("thumb", "relaxed"), badge="ring"),
 ]
@@ -457,12 +457,18 @@ class PilotArt:
         # eyes
         for side in (-1, 1):
             x = CX + side * ex
-            s.ellipse(x, ey, 13 * big, 16 * big, fill="#ffffff", stroke=OUTLINE, sw=3.5)
+            eh = p.get("eye_h", 1.0)
+            s.ellipse(x, ey, 13 * big, 16 * big * eh, fill="#ffffff", stroke=OUTLINE, sw=3.5)
             ix = x - side * 2 + 1.5
-            s.circle(ix, ey + 2, 9 * big, fill=p["eye"])
-            s.circle(ix, ey + 2, 4.6 * big, fill="#161821")
-            s.circle(ix - 3.5, ey - 2, 3 * big, fill="#ffffff")
-            s.path(smooth_d([(x - 14 * big, ey - 3), (x, ey - 17 * big), (x + 14 * big, ey - 3)], closed=False),
+            iy = ey + 2 * eh
+            s.circle(ix, iy, 9 * big * min(1.0, eh + 0.1), fill=p["eye"])
+            s.circle(ix, iy, 4.6 * big, fill="#161821")
+            s.circle(ix - 3.5, iy - 4, 3 * big, fill="#ffffff")
+            if eh < 1.0:
+                # heavier lids: a calm or determined look
+                s.path(smooth_d([(x - 14 * big, ey - 2), (x, ey - 17 * big * eh), (x + 14 * big, ey - 2),
+                                 (x, ey - 9 * eh)], tension=0.5), fill=darken(self.skin, 0.12), stroke=OUTLINE, sw=3.5)
+            s.path(smooth_d([(x - 14 * big, ey - 3), (x, ey - 17 * big * eh), (x + 14 * big, ey - 3)], closed=False),
                    stroke=OUTLINE, sw=4.5)
             if "lashes" in p["extras"]:
                 ox = x + side * 13 * big
@@ -470,8 +476,21 @@ class PilotArt:
                 s.line([(ox - side * 3, ey - 12), (ox + side * 3, ey - 19)], OUTLINE, 3)
         self.brows(ex, ey)
         # nose
-        s.path(smooth_d([(CX - 1, ey + 14), (CX + 7, ey + 34), (CX - 5, ey + 38)], closed=False),
-               stroke=line_c, sw=3.5)
+        nose = p.get("nose", "small")
+        if nose == "long":
+            s.path(smooth_d([(CX - 1, ey + 8), (CX + 9, ey + 37), (CX - 5, ey + 41)], closed=False), stroke=line_c, sw=3.5)
+        elif nose == "broad":
+            s.path(smooth_d([(CX - 1, ey + 14), (CX + 6, ey + 32), (CX, ey + 38)], closed=False), stroke=line_c, sw=3.5)
+            for side in (-1, 1):
+                s.path(smooth_d([(CX + side * 8, ey + 28), (CX + side * 13, ey + 34), (CX + side * 7, ey + 39)],
+                                closed=False), stroke=line_c, sw=3.5)
+        else:
+            s.path(smooth_d([(CX - 1, ey + 14), (CX + 7, ey + 34), (CX - 5, ey + 38)], closed=False), stroke=line_c, sw=3.5)
+        if "wrinkles" in p["extras"]:
+            for k in (0, 1):
+                y = ey - 52 - k * 9
+                s.path(smooth_d([(CX - 24 + k * 4, y + 2), (CX, y - 2), (CX + 24 - k * 4, y + 2)], closed=False),
+                       stroke=darken(self.skin, 0.3), sw=3)
         if p["body"] == "t2":
             s.ellipse(CX + 1, ey + 32, 11, 9, fill=darken(self.skin, 0.15), stroke=line_c, sw=3)
         if facial in ("beard", "bigbeard"):
