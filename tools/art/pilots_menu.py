@@ -353,7 +353,8 @@ class PilotArt:
             s.path(poly_d([(x + b["arm"] * 0.28, y) for x, y in pts], False), stroke="#000000",
                    sw=b["arm"] * 0.3, opacity=SHADE_OPACITY)
             # shoulder cap in the second colour
-            s.circle(pts[0][0], pts[0][1] + 2, b["arm"] * 0.5 + 2, fill=self.second, stroke=OUTLINE, sw=3.5)
+            s.ellipse(pts[0][0], pts[0][1] - 2, b["arm"] * 0.54, b["arm"] * 0.42, fill=self.second, stroke=OUTLINE,
+                      sw=3.5)
             del d
             self.hand(pts, pose, side, glove)
 

@@ -683,6 +683,17 @@ def tracks(kit):
         s.path(poly_d([(0, y + 6), (W, y + 6)], False), stroke="#e0e4ea", sw=5)
         for x in range(10, W, 70):
             s.path(rounded_rect_d(x, y + 30, 40, 8, 4), fill=line)
+        finish(s, y + 8)
+
+    def finish(s, y):
+        """The finish line: a bold chequered strip across the road."""
+        sq = (H - y) / 5.0
+        for j in range(5):
+            for i in range(3):
+                fill = "#ffffff" if (i + j) % 2 == 0 else "#1e2235"
+                x0 = 352 + i * sq
+                s.path(poly_d([(x0, y + j * sq), (x0 + sq, y + j * sq), (x0 + sq, y + (j + 1) * sq), (x0, y + (j + 1) * sq)]),
+                       fill=fill)
 
     def sky(s, top, bottom):
         s.path(poly_d([(0, 0), (W, 0), (W, H), (0, H)]), fill=s.linear(0, 0, 0, H, [(0, top), (1, bottom)]))
@@ -777,6 +788,7 @@ def tracks(kit):
         s.path(poly_d([(x, 232), (x + 34, 232), (x + 34, 242), (x, 242)]), fill="#ffffff")
     for x in range(20, W, 40):
         s.circle(x, 212, 3.5, fill="#ffd23a")
+    finish(s, 218)
     frame(s)
     kit.out("ui_map_Map4", s, file="map_Map4.svg", also=("menu_academy_Map4",))
 
