@@ -349,8 +349,8 @@ class PilotArt:
             s.limb(pts, sleeve, b["arm"], ow=OW, smooth=False)
             d = poly_d(pts, False)
             # outer stripe and shading along the sleeve
-            s.path(poly_d([(x + side * b["arm"] * 0.3, y) for x, y in pts], False), stroke=self.accent, sw=6)
-            s.path(poly_d([(x + b["arm"] * 0.28, y) for x, y in pts], False), stroke="#000000",
+            s.path(poly_d(offset_line(pts, b["arm"] * 0.3, (side, 0.3)), False), stroke=self.accent, sw=6)
+            s.path(poly_d(offset_line(pts, b["arm"] * 0.28, (1.0, 0.6)), False), stroke="#000000",
                    sw=b["arm"] * 0.3, opacity=SHADE_OPACITY)
             # shoulder cap in the second colour
             s.ellipse(pts[0][0], pts[0][1] - 2, b["arm"] * 0.54, b["arm"] * 0.42, fill=self.second, stroke=OUTLINE,
@@ -822,6 +822,26 @@ class PilotArt:
                                  (CX + side * 14, y + 10)], tension=0.3), fill="#27364a", stroke=OUTLINE, sw=3.5)
                 s.line([(CX + side * 22, y - 6), (CX + side * 32, y)], "#8fd3ff", 3)
             s.line([(CX - 10, y - 2), (CX + 10, y - 2)], OUTLINE, 4)
+
+
+def offset_line(points, dist, prefer):
+    """The polyline moved sideways by dist, each vertex along its averaged normal, the normal
+    turned toward the preferred direction (outer side for stripes, lower right for shadows)."""
+    out = []
+    n = len(points)
+    for i, (x, y) in enumerate(points):
+        nx = ny = 0.0
+        for j in (i - 1, i):
+            if 0 <= j < n - 1:
+                dx, dy = points[j + 1][0] - points[j][0], points[j + 1][1] - points[j][1]
+                ln = math.hypot(dx, dy) or 1.0
+                cx, cy = dy / ln, -dx / ln
+                if cx * prefer[0] + cy * prefer[1] < 0:
+                    cx, cy = -cx, -cy
+                nx, ny = nx + cx, ny + cy
+        ln = math.hypot(nx, ny) or 1.0
+        out.append((x + dist * nx / ln, y + dist * ny / ln))
+    return out
 
 
 def _dense(points, per=8):
