@@ -125,6 +125,8 @@ SoundLayer ParseLayer(const json& j, const SoundDescription& d) {
         for (const json& n : j.at("notes")) layer.freqs.push_back(ParseNote(n, d.name));
     } else if (j.contains("note")) {
         layer.freqs.push_back(ParseNote(j.at("note"), d.name));
+    } else if (j.contains("freq")) {
+        layer.freqs.push_back(std::max(1.0, Number(j, "freq", 440, d.name)));
     } else {
         layer.freqs.push_back(440.0);  // fixed-pitch voices ignore it
     }

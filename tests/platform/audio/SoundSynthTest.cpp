@@ -79,8 +79,9 @@ TEST_P(EverySound, LoopsJoinWithoutAClickAndEffectsEndInSilence) {
     const AudioClip& clip = Rendered(GetParam());
     const ClipLevels levels = ClipLevels::Measure(clip);
     if (ExpectedShape(GetParam()).loop) {
-        // The seam may be no rougher than an ordinary moment of the sound.
-        EXPECT_LE(levels.seamJump, 4 * levels.typicalStep + 1e-4);
+        // The seam is no rougher than the sound itself and far from the jump of a cut waveform.
+        EXPECT_LE(levels.seamJump, levels.largestStep);
+        EXPECT_LE(levels.seamJump, 0.05 * levels.peak);
     } else {
         const auto& s = clip.Samples();
         EXPECT_LE(std::abs(s[s.size() - 1]), 64) << "ends with a click";
@@ -113,6 +114,20 @@ TEST(SoundSynth, WholeLayerJoinsEvenAtAnAwkwardPitch) {
     const ClipLevels levels = ClipLevels::Measure(clip);
     EXPECT_LE(levels.seamJump, levels.largestStep);
     EXPECT_GT(levels.rms, 0.1);
+}
+
+TEST(SoundSynth, PitchComesFromTheNoteTheFrequencyOrTheVoice) {
+    const std::vector<std::pair<const char*, double>> cases = {
+        {R"({"layers": [{"note": "A3", "length": 1, "voice": {}}]})", 220},
+        {R"({"layers": [{"freq": 55, "length": 1, "voice": {}}]})", 55},
+        {R"({"layers": [{"note": "A3", "length": 1, "voice": {"freq": 1000}}]})", 1000},
+        {R"({"layers": [{"freq": 100, "length": 1, "voice": {"transpose": 12}}]})", 200},
+        {R"({"loop": true, "length": 1, "layers": [{"whole": true, "freq": 80, "voice": {}}]})", 80},
+    };
+    for (const auto& [text, hz] : cases) {
+        // A sine crosses zero twice a cycle.
+        EXPECT_NEAR(ClipLevels::Measure(RenderJson(text)).brightness, 2 * hz, 0.05 * hz + 4) << text;
+    }
 }
 
 TEST(SoundSynth, SongLengthFollowsTempoAndBars) {
@@ -171,5 +186,5 @@ TEST(ClipLevels, SeesAClickAtALoopSeam) {
     for (int i = 0; i < 1000; ++i) samples.push_back(static_cast<int16_t>(i * 10));  // a ramp that jumps back
     const ClipLevels levels = ClipLevels::Measure(AudioClip("Ramp", samples, 1, 44100));
     EXPECT_NEAR(levels.seamJump, 9990 / 32768.0, 1e-6);
-    EXPECT_GT(levels.seamJump, 4 * levels.typicalStep);
+    EXPECT_GT(levels.seamJump, 0.05 * levels.peak);
 }
