@@ -168,6 +168,10 @@ TEST(SoundDescription, RejectsBrokenDescriptionsWithTheSoundsName) {
             "tracks": [{"instrument": "i", "patterns": ["p"]}, {"instrument": "i", "patterns": ["q"]}]}})", "as long as the song"},
         {R"({"layers": [{"voice": {"gain": "loud"}}]})", "must be a number"},
         {R"({})", "nothing to play"},
+        {R"({"loop": true, "length": 1e9, "layers": [{"voice": {}}]})", "longer than 300 s"},
+        {R"({"layers": [{"start": 1e12, "voice": {}}]})", "runs past 300 s"},
+        {R"({"instruments": {"i": {}}, "song": {"tempo": 20, "beatsPerBar": 1e12, "patterns": {"p": "C4"},
+            "tracks": [{"instrument": "i", "patterns": ["p"]}]}})", "not whole bars"},
     };
     for (const auto& [text, reason] : cases) {
         try {
