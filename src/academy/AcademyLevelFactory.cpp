@@ -1,6 +1,5 @@
 #include "academy/AcademyLevelFactory.h"
 
-#include <functional>
 #include <utility>
 
 #include "academy/AcademyT1Level1.h"
