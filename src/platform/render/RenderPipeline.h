@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/engine/World.h"
 #include "platform/render/RenderDevice.h"
@@ -28,10 +29,17 @@ public:
         if (drawEveryFrame) DrawFrame();
     }
     Color clearColor{0.08f, 0.09f, 0.12f, 1};
+    // When set, gives the clear colour of each frame (the main camera's background).
+    std::function<Color()> clearColorSource;
+
+    // Draws every pass and writes the picture before it is presented (a window's back buffer is
+    // not kept after presenting). False when there is no device or the file cannot be written.
+    bool DrawFrameAndSave(const std::string& pngPath);
 
     static RenderPipeline* Get() { return World::Current().Service<RenderPipeline>(); }
 
 private:
+    void DrawPasses();
     std::unique_ptr<RenderDevice> device_;
     std::multimap<int, Pass> passes_;
 };

@@ -1,0 +1,86 @@
+#include "platform/assets/AssetLoader.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/Log.h"
+
+namespace brivex {
+namespace {
+
+template <typename T>
+void AppendUnique(std::vector<const T*>& out, const std::vector<const T*>& more) {
+    for (const T* item : more) {
+        if (std::find(out.begin(), out.end(), item) == out.end()) out.push_back(item);
+    }
+}
+
+} // namespace
+
+AssetLoader::AssetLoader()
+    : AssetLoader(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &TemplateRegistry::Shared()) {}
+
+AssetLoader::AssetLoader(std::unique_ptr<AssetManifest> manifest, const TemplateRegistry* templates)
+    : manifest_(std::move(manifest)), templates_(templates) {
+    if (!manifest_) manifest_ = std::make_unique<AssetManifest>();
+    if (!templates_) templates_ = &TemplateRegistry::Shared();
+}
+
+AssetLoader& AssetLoader::Get() {
+    AssetLoader* loader = World::Current().Service<AssetLoader>();
+    if (!loader) {
+        Log::Error("the asset loader is not running");
+        std::terminate();
+    }
+    return *loader;
+}
+
+std::shared_ptr<AssetRequest> AssetLoader::Request(AssetKind kind, const std::string& key, bool many) {
+    auto request = std::make_shared<AssetRequest>(kind, key, many);
+    pending_.push_back(request);
+    ++live_;
+    return request;
+}
+
+void AssetLoader::ReleaseRequest(const std::shared_ptr<AssetRequest>& request) {
+    if (!request || request->released_) return;
+    request->released_ = true;
+    --live_;
+    // A released request that never completed is simply dropped.
+    std::erase(pending_, request);
+}
+
+void AssetLoader::BeginFrame() {
+    std::vector<std::shared_ptr<AssetRequest>> batch;
+    batch.swap(pending_);
+    for (const auto& request : batch) Complete(*request);
+}
+
+void AssetLoader::Complete(AssetRequest& request) const {
+    const std::string& key = request.key_;
+    if (request.kind_ == AssetKind::Sprite) {
+        std::vector<const Sprite*> found = manifest_->WithAddress(key);
+        if (request.many_) {
+            AppendUnique(found, manifest_->WithLabel(key));
+        } else if (found.size() > 1) {
+            // One sprite of a set: the one named like the address, else the first.
+            auto named = std::find_if(found.begin(), found.end(), [&](const Sprite* s) { return s->name == key; });
+            found = {named != found.end() ? *named : found.front()};
+        }
+        request.sprites_ = std::move(found);
+    } else {
+        std::vector<const ObjectTemplate*> found;
+        if (const ObjectTemplate* t = templates_->Find(key)) found.push_back(t);
+        if (request.many_) AppendUnique(found, templates_->WithLabel(key));
+        request.templates_ = std::move(found);
+    }
+    request.succeeded_ = !request.sprites_.empty() || !request.templates_.empty();
+    request.done_ = true;
+    if (!request.succeeded_) {
+        const char* what = request.kind_ == AssetKind::Sprite ? "sprite" : "object template";
+        Log::Error(std::string("no ") + what + (request.many_ ? " address or label " : " address ") + "\"" + key +
+                   "\"");
+    }
+}
+
+} // namespace brivex

@@ -1,0 +1,68 @@
+#pragma once
+// Loads sprites and object templates by address or label, asynchronously: a request completes at
+// the start of a later frame, as a real streaming loader would, so callers wait on it
+// (co_await WaitForAsset(handle)). A missing address or label completes the request as failed
+// with one error line naming it.
+//
+//   auto handle = AssetLoader::Get().LoadAssetsAsync<Sprite>("map_Map1");
+//   co_await WaitForAsset(handle);
+//   renderer->sprite = handle.Find("BG1");
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetManifest.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+class AssetLoader : public WorldService {
+public:
+    // Reads the manifests of the default asset folder; templates from the shared registry.
+    AssetLoader();
+    AssetLoader(std::unique_ptr<AssetManifest> manifest, const TemplateRegistry* templates);
+
+    // One asset by its address (a sprite set's first sprite, or the template).
+    template <typename T>
+    AssetHandle<T> LoadAssetAsync(const std::string& address) {
+        return AssetHandle<T>(Request(KindOf<T>(), address, false));
+    }
+    // Every asset carrying that label, or every sprite of that address (a set such as "map_Map1").
+    template <typename T>
+    AssetHandle<T> LoadAssetsAsync(const std::string& labelOrAddress) {
+        return AssetHandle<T>(Request(KindOf<T>(), labelOrAddress, true));
+    }
+    // Gives the request back; the loader stops counting it as live. Safe to call twice.
+    template <typename T>
+    void Release(const AssetHandle<T>& handle) {
+        ReleaseRequest(handle.request());
+    }
+
+    // Completes the requests made before this frame.
+    void BeginFrame() override;
+
+    int LiveHandleCount() const { return live_; }
+    int PendingCount() const { return static_cast<int>(pending_.size()); }
+    const AssetManifest& manifest() const { return *manifest_; }
+    const TemplateRegistry& templates() const { return *templates_; }
+
+    static AssetLoader& Get();
+
+private:
+    template <typename T>
+    static constexpr AssetKind KindOf() {
+        return std::is_same_v<T, Sprite> ? AssetKind::Sprite : AssetKind::Template;
+    }
+    std::shared_ptr<AssetRequest> Request(AssetKind kind, const std::string& key, bool many);
+    void ReleaseRequest(const std::shared_ptr<AssetRequest>& request);
+    void Complete(AssetRequest& request) const;
+
+    std::unique_ptr<AssetManifest> manifest_;
+    const TemplateRegistry* templates_;
+    std::vector<std::shared_ptr<AssetRequest>> pending_;
+    int live_ = 0;
+};
+
+} // namespace brivex

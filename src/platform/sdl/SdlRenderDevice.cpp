@@ -1,0 +1,299 @@
+#include "platform/sdl/SdlRenderDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace brivex {
+namespace {
+
+#ifndef BRIVEX_FONT_DIR
+#define BRIVEX_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+class SdlTextTexture : public TextTexture {
+public:
+    SdlTextTexture(SDL_Texture* texture, int w, int h, float alpha, std::weak_ptr<bool> deviceAlive)
+        : texture_(texture), width_(w), height_(h), alpha_(alpha), deviceAlive_(std::move(deviceAlive)) {}
+    ~SdlTextTexture() override {
+        if (texture_ && !deviceAlive_.expired()) SDL_DestroyTexture(texture_);
+    }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    SDL_Texture* texture() const { return texture_; }
+    float alpha() const { return alpha_; }
+
+private:
+    SDL_Texture* texture_;
+    int width_, height_;
+    float alpha_;
+    std::weak_ptr<bool> deviceAlive_;
+};
+
+const char* FontFile(FontStyle style) {
+    switch (style) {
+    case FontStyle::Bold: return "DejaVuSans-Bold.ttf";
+    case FontStyle::Italic: return "DejaVuSans-Oblique.ttf";
+    case FontStyle::BoldItalic: return "DejaVuSans-BoldOblique.ttf";
+    case FontStyle::Regular: break;
+    }
+    return "DejaVuSans.ttf";
+}
+
+void ApplyTint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+} // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), textures_(std::make_unique<SvgTextureCache>(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("text is off, the font library failed: ") + TTF_GetError());
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error(std::string("cannot make an offscreen picture of ") + std::to_string(width) + "x" +
+                   std::to_string(height) + ": " + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window, bool vsync) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("cannot draw into the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    alive_.reset();
+    textures_.reset();
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    if (ttfReady_) TTF_Quit();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
+    if (!surface_) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        if (surface) SDL_FreeSurface(surface);
+        Log::Error(std::string("cannot resize the offscreen picture: ") + SDL_GetError());
+        return false;
+    }
+    // Textures belong to the old renderer: drop them, and orphan the texts made for it.
+    textures_.reset();
+    alive_ = std::make_shared<bool>(true);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = renderer;
+    surface_ = surface;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_ = std::make_unique<SvgTextureCache>(renderer_);
+    return true;
+}
+
+int SdlRenderDevice::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(renderer_);
+    CountDraw();
+}
+
+void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
+    if (draw.dest.w <= 0 || draw.dest.h <= 0 || draw.color.a <= 0 || draw.fillHorizontal <= 0) return;
+    const float scale = std::max(draw.dest.w / std::max(sprite.sizePx.x, 1.0f), draw.dest.h / std::max(sprite.sizePx.y, 1.0f));
+    const SvgTextureCache::Texture& tex = textures_->Get(sprite, scale);
+    if (!tex.texture) return;
+    ApplyTint(tex.texture, draw.color);
+    const float fill = std::min(draw.fillHorizontal, 1.0f);
+    SDL_Rect src{0, 0, tex.width, tex.height};
+    SDL_FRect dest = ToSdl(draw.dest);
+    if (fill < 1) {
+        src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tex.width) * fill)));
+        dest.w *= fill;
+        if (draw.flipX) dest.x += draw.dest.w - dest.w; // the shown part stays at the picture's left
+    }
+    const SDL_FPoint centre{draw.pivotPx.x - (dest.x - draw.dest.x), draw.pivotPx.y};
+    if (draw.rotationDeg == 0 && !draw.flipX) {
+        // The plain copy: far cheaper than a rotated one on the software renderer.
+        SDL_RenderCopyF(renderer_, tex.texture, &src, &dest);
+    } else {
+        SDL_RenderCopyExF(renderer_, tex.texture, &src, &dest, draw.rotationDeg, &centre,
+                          draw.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+    CountDraw();
+}
+
+void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float borderScale, Color color) {
+    if (dest.w <= 0 || dest.h <= 0 || color.a <= 0) return;
+    if (!sprite.IsSliced()) {
+        SpriteDraw draw;
+        draw.dest = dest;
+        draw.color = color;
+        DrawSprite(sprite, draw);
+        return;
+    }
+    const SvgTextureCache::Texture& tex = textures_->Get(sprite, std::max(borderScale, 0.01f));
+    if (!tex.texture) return;
+    ApplyTint(tex.texture, color);
+    const float texScale = static_cast<float>(tex.width) / std::max(sprite.sizePx.x, 1.0f);
+    // Source borders in texture pixels, destination borders in output pixels; borders that do not
+    // fit the destination shrink together.
+    const int sl = static_cast<int>(std::lround(sprite.border[0] * texScale));
+    const int st = static_cast<int>(std::lround(sprite.border[1] * texScale));
+    const int sr = static_cast<int>(std::lround(sprite.border[2] * texScale));
+    const int sb = static_cast<int>(std::lround(sprite.border[3] * texScale));
+    float dl = sprite.border[0] * borderScale, dt = sprite.border[1] * borderScale;
+    float dr = sprite.border[2] * borderScale, db = sprite.border[3] * borderScale;
+    if (dl + dr > dest.w) {
+        const float k = dest.w / (dl + dr);
+        dl *= k;
+        dr *= k;
+    }
+    if (dt + db > dest.h) {
+        const float k = dest.h / (dt + db);
+        dt *= k;
+        db *= k;
+    }
+    const int sx[4] = {0, sl, tex.width - sr, tex.width};
+    const int sy[4] = {0, st, tex.height - sb, tex.height};
+    const float dx[4] = {dest.x, dest.x + dl, dest.x + dest.w - dr, dest.x + dest.w};
+    const float dy[4] = {dest.y, dest.y + dt, dest.y + dest.h - db, dest.y + dest.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            SDL_RenderCopyF(renderer_, tex.texture, &src, &d);
+            CountDraw();
+        }
+    }
+}
+
+void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
+    if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    const SDL_FRect r = ToSdl(rect);
+    SDL_RenderFillRectF(renderer_, &r);
+    CountDraw();
+}
+
+TTF_Font* SdlRenderDevice::Font(int pixelSize, FontStyle style) {
+    const auto key = std::make_pair(pixelSize, style);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const std::string dir = BRIVEX_FONT_DIR;
+    TTF_Font* font = TTF_OpenFont((dir + "/" + FontFile(style)).c_str(), pixelSize);
+    if (!font && style != FontStyle::Regular) {
+        // Without the slanted or bold files, the regular face drawn in that style.
+        font = TTF_OpenFont((dir + "/" + FontFile(FontStyle::Regular)).c_str(), pixelSize);
+        if (font) {
+            const int bold = style == FontStyle::Italic ? 0 : TTF_STYLE_BOLD;
+            const int italic = style == FontStyle::Bold ? 0 : TTF_STYLE_ITALIC;
+            TTF_SetFontStyle(font, bold | italic);
+        }
+    }
+    if (!font) Log::Error("cannot open the font " + dir + "/" + FontFile(style) + ": " + TTF_GetError());
+    fonts_[key] = font;
+    return font;
+}
+
+std::unique_ptr<TextTexture> SdlRenderDevice::MakeText(const std::string& utf8, int pixelSize, FontStyle style,
+                                                        Color color) {
+    TTF_Font* font = ttfReady_ && pixelSize > 0 && !utf8.empty() ? Font(pixelSize, style) : nullptr;
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(),
+                                                        SDL_Color{Channel(color.r), Channel(color.g), Channel(color.b), 255})
+                                : nullptr;
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    int w = 0, h = 0;
+    if (surface) {
+        w = surface->w;
+        h = surface->h;
+        SDL_FreeSurface(surface);
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_unique<SdlTextTexture>(texture, w, h, color.a, alive_);
+}
+
+void SdlRenderDevice::DrawText(const TextTexture& text, float x, float y, float alpha) {
+    const auto* t = dynamic_cast<const SdlTextTexture*>(&text);
+    if (!t || !t->texture() || alpha <= 0) return;
+    SDL_SetTextureAlphaMod(t->texture(), Channel(t->alpha() * alpha));
+    const SDL_FRect dest{x, y, static_cast<float>(t->width()), static_cast<float>(t->height())};
+    SDL_RenderCopyF(renderer_, t->texture(), nullptr, &dest);
+    CountDraw();
+}
+
+void SdlRenderDevice::SetClip(const PixelRect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(rect->x)), y0 = static_cast<int>(std::floor(rect->y));
+    const int x1 = static_cast<int>(std::ceil(rect->x + rect->w)), y1 = static_cast<int>(std::ceil(rect->y + rect->h));
+    // An empty clip would mean "no clip" to SDL; a one-pixel box off screen clips everything.
+    const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+    drawCallsLastFrame_ = drawCalls_;
+    drawCalls_ = 0;
+}
+
+bool SdlRenderDevice::SavePNG(const std::string& path) {
+    const int w = width(), h = height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        std::error_code ec;
+        const auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    if (!ok) Log::Error("cannot save the picture " + path + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+bool SdlRenderDevice::Rasterise(const Sprite& sprite) { return textures_->Get(sprite, 1).texture != nullptr; }
+
+} // namespace brivex

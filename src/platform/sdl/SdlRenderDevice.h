@@ -1,0 +1,66 @@
+#pragma once
+// The render device over an SDL renderer: a window's, or a software renderer drawing into a
+// surface in memory (headless runs, screenshots, benchmarks). SVG sprites come from the texture
+// cache at the size they are drawn; texts are rasterised once into textures kept by the caller.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/render/RenderDevice.h"
+#include "platform/sdl/SvgTextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace brivex {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    // A software renderer over a surface of that size in memory; nullptr (and a log line) on failure.
+    static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height);
+    // The window's renderer: accelerated with vsync when there is one, else software.
+    static std::unique_ptr<SdlRenderDevice> CreateForWindow(SDL_Window* window, bool vsync);
+    ~SdlRenderDevice() override;
+
+    int width() const override;
+    int height() const override;
+    void Clear(Color color) override;
+    void DrawSprite(const Sprite& sprite, const SpriteDraw& draw) override;
+    void DrawSliced(const Sprite& sprite, PixelRect dest, float borderScale, Color color) override;
+    void FillRect(PixelRect rect, Color color) override;
+    std::unique_ptr<TextTexture> MakeText(const std::string& utf8, int pixelSize, FontStyle style,
+                                          Color color) override;
+    void DrawText(const TextTexture& text, float x, float y, float alpha = 1) override;
+    void SetClip(const PixelRect* rect) override;
+    void Present() override;
+    bool SavePNG(const std::string& path) override;
+    int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+
+    // Rasterises the sprite at its own size (the asset check); false when it cannot be drawn.
+    bool Rasterise(const Sprite& sprite);
+    // A new size for the surface of an offscreen device (what was drawn is lost).
+    bool ResizeOffscreen(int width, int height);
+    bool isOffscreen() const { return surface_ != nullptr; }
+    SvgTextureCache& textures() { return *textures_; }
+
+private:
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    TTF_Font* Font(int pixelSize, FontStyle style);
+    void CountDraw() { ++drawCalls_; }
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_; // offscreen target, owned; nullptr for a window
+    std::unique_ptr<SvgTextureCache> textures_;
+    std::map<std::pair<int, FontStyle>, TTF_Font*> fonts_;
+    // Text textures may outlive the device; they free their texture only while it lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    int drawCalls_ = 0;
+    int drawCallsLastFrame_ = 0;
+    bool ttfReady_ = false;
+};
+
+} // namespace brivex

@@ -1,0 +1,152 @@
+#include "platform/assets/AssetLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "support/TempFolder.h"
+
+using namespace brivex;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class AssetLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSink_ = Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+        templates.Register("items_coin", {"gameplay_items"}, [](World& w, Transform* parent) {
+            return w.CreateObject("Coin", parent);
+        });
+        templates.Register("items_fuel", {"gameplay_items", "fuel"}, [](World& w, Transform* parent) {
+            GameObject* fuel = w.CreateObject("Fuel", parent);
+            w.CreateObject("Collider", &fuel->transform());
+            return fuel;
+        });
+        loader = world.SetService(
+            std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(test::FixtureAssets()), &templates));
+    }
+    void TearDown() override { Log::SetSink(previousSink_); }
+
+    World world;
+    TemplateRegistry templates;
+    AssetLoader* loader = nullptr;
+    std::vector<std::string> errors;
+    Log::Sink previousSink_;
+};
+
+TEST_F(AssetLoaderTest, LoadCompletesOnALaterFrameNotAtOnce) {
+    auto handle = loader->LoadAssetAsync<Sprite>("test_red");
+    EXPECT_FALSE(handle.IsDone());
+    EXPECT_TRUE(handle.Result().empty());
+    world.Step(kFrame);
+    ASSERT_TRUE(handle.IsDone());
+    ASSERT_TRUE(handle.Succeeded());
+    ASSERT_EQ(handle.Result().size(), 1u);
+    EXPECT_EQ(handle.First()->address, "test_red");
+}
+
+TEST_F(AssetLoaderTest, ARequestMadeDuringAFrameCompletesInTheNextOne) {
+    struct Requester : Component {
+        AssetHandle<Sprite> handle;
+        void Update() override {
+            if (!handle.valid()) handle = AssetLoader::Get().LoadAssetAsync<Sprite>("test_blue");
+        }
+    };
+    auto* requester = world.CreateObject("Requester")->AddComponent<Requester>();
+    world.Step(kFrame);
+    ASSERT_TRUE(requester->handle.valid());
+    EXPECT_FALSE(requester->handle.IsDone());
+    world.Step(kFrame);
+    EXPECT_TRUE(requester->handle.Succeeded());
+}
+
+TEST_F(AssetLoaderTest, LabelAndSetLoadsReturnEverySpriteFoundByName) {
+    auto byLabel = loader->LoadAssetsAsync<Sprite>("test_shapes");
+    auto set = loader->LoadAssetsAsync<Sprite>("map_Test");
+    auto one = loader->LoadAssetAsync<Sprite>("map_Test");
+    world.Step(kFrame);
+    ASSERT_TRUE(byLabel.Succeeded());
+    EXPECT_EQ(byLabel.Result().size(), 3u);
+    ASSERT_NE(byLabel.Find("BG2"), nullptr);
+    EXPECT_EQ(byLabel.Find("BG1"), nullptr); // BG1 carries no label
+    ASSERT_TRUE(set.Succeeded());
+    EXPECT_EQ(set.Result().size(), 2u);
+    EXPECT_EQ(set.Find("BG1")->address, "map_Test");
+    EXPECT_EQ(set.Find("bg1"), nullptr); // names are exact
+    ASSERT_EQ(one.Result().size(), 1u);
+    EXPECT_EQ(one.First()->name, "BG1");
+}
+
+TEST_F(AssetLoaderTest, MissingAddressFailsWithOneErrorNamingIt) {
+    auto sprite = loader->LoadAssetAsync<Sprite>("items_nothing");
+    auto labelled = loader->LoadAssetsAsync<ObjectTemplate>("no_such_label");
+    world.Step(kFrame);
+    EXPECT_TRUE(sprite.IsDone());
+    EXPECT_FALSE(sprite.Succeeded());
+    EXPECT_TRUE(sprite.Result().empty());
+    EXPECT_FALSE(labelled.Succeeded());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"items_nothing\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"no_such_label\""), std::string::npos) << errors[1];
+    world.Step(kFrame);
+    EXPECT_EQ(errors.size(), 2u) << "reported once";
+}
+
+TEST_F(AssetLoaderTest, TemplatesLoadByAddressAndLabelAndBuildTheirObjects) {
+    auto items = loader->LoadAssetsAsync<ObjectTemplate>("gameplay_items");
+    auto fuel = loader->LoadAssetAsync<ObjectTemplate>("items_fuel");
+    auto spriteNotTemplate = loader->LoadAssetAsync<Sprite>("items_coin");
+    world.Step(kFrame);
+    ASSERT_TRUE(items.Succeeded());
+    EXPECT_EQ(items.Result().size(), 2u);
+    ASSERT_NE(items.Find("items_coin"), nullptr);
+    EXPECT_FALSE(spriteNotTemplate.Succeeded()) << "sprites and templates are separate namespaces";
+
+    GameObject* parent = world.CreateObject("Layer");
+    GameObject* built = Instantiate(*fuel.First(), &parent->transform());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->name(), "Fuel");
+    EXPECT_EQ(built->transform().parent(), &parent->transform());
+    EXPECT_EQ(built->transform().childCount(), 1);
+}
+
+TEST_F(AssetLoaderTest, ReleaseEndsALiveHandleOnceAndAPendingOneNeverCompletes) {
+    auto a = loader->LoadAssetAsync<Sprite>("test_red");
+    auto b = loader->LoadAssetsAsync<Sprite>("test_shapes");
+    EXPECT_EQ(loader->LiveHandleCount(), 2);
+    loader->Release(b);
+    loader->Release(b);
+    EXPECT_EQ(loader->LiveHandleCount(), 1);
+    world.Step(kFrame);
+    EXPECT_TRUE(a.IsDone());
+    EXPECT_FALSE(b.IsDone());
+    auto copy = a;
+    loader->Release(copy);
+    EXPECT_EQ(loader->LiveHandleCount(), 0);
+}
+
+TEST_F(AssetLoaderTest, RoutineWaitsForTheAssetThenUsesIt) {
+    struct Loading : Component {
+        const Sprite* got = nullptr;
+        int framesWaited = 0;
+        Routine Load() {
+            auto handle = AssetLoader::Get().LoadAssetsAsync<Sprite>("map_Test");
+            co_await WaitForAsset(handle);
+            got = handle.Find("BG2");
+            framesWaited = static_cast<int>(Time::frameCount());
+            AssetLoader::Get().Release(handle);
+        }
+        void Start() override { StartRoutine(Load()); }
+    };
+    auto* loading = world.CreateObject("Loader")->AddComponent<Loading>();
+    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    ASSERT_NE(loading->got, nullptr);
+    EXPECT_EQ(loading->got->name, "BG2");
+    EXPECT_LE(loading->framesWaited, 2);
+    EXPECT_EQ(loader->LiveHandleCount(), 0);
+}
+
+} // namespace
