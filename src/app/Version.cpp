@@ -1,3 +1,5 @@
+#include "app/Version.h"
+
 // The game's name and version, shown on the title and in --help.
 namespace brivex {
 const char* const kGameName = "Brivex Drivers";

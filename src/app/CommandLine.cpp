@@ -1,0 +1,169 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "app/Version.h"
+
+namespace brivex {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// "a<sep>b<sep>..." as exactly n non-negative integers.
+bool ParseInts(const std::string& text, char sep, size_t n, std::vector<int>& out) {
+    out.clear();
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, sep)) {
+        int v = 0;
+        if (!ParseNumber(part, v) || v < 0) return false;
+        out.push_back(v);
+    }
+    return out.size() == n && !text.empty() && text.back() != sep;
+}
+
+using Setter = std::function<std::string(CommandLineOptions&, const std::string&)>; // error or ""
+
+struct OptionSpec {
+    bool takesValue;
+    Setter set;
+};
+
+const std::map<std::string, OptionSpec>& Specs() {
+    static const std::map<std::string, OptionSpec> specs = {
+        {"--headless", {false, [](CommandLineOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--check-assets", {false, [](CommandLineOptions& o, const std::string&) { o.checkAssets = true; return std::string(); }}},
+        {"--help", {false, [](CommandLineOptions& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--data-dir", {true, [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }}},
+        {"--seed", {true, [](CommandLineOptions& o, const std::string& v) {
+             uint64_t seed = 0;
+             if (!ParseNumber(v, seed)) return "--seed must be a whole number of 0 or more, not \"" + v + "\"";
+             o.seed = seed;
+             return std::string();
+         }}},
+        {"--scene", {true, [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--scene needs a scene name");
+             o.scene = v;
+             return std::string();
+         }}},
+        {"--mode", {true, [](CommandLineOptions& o, const std::string& v) {
+             if (v != "endless" && v != "academy") return "--mode must be endless or academy, not \"" + v + "\"";
+             o.mode = v;
+             return std::string();
+         }}},
+        {"--script", {true, [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--script needs a file");
+             o.script = v;
+             return std::string();
+         }}},
+        {"--ads", {true, [](CommandLineOptions& o, const std::string& v) {
+             if (v != "ready" && v != "never" && v != "instant") {
+                 return "--ads must be ready, never or instant, not \"" + v + "\"";
+             }
+             o.ads = v;
+             return std::string();
+         }}},
+        {"--now", {true, [](CommandLineOptions& o, const std::string& v) {
+             o.now = Clock::ParseIso8601(v);
+             if (!o.now) return "--now must be an ISO 8601 time such as 2026-12-23T10:00:00Z, not \"" + v + "\"";
+             return std::string();
+         }}},
+        {"--window", {true, [](CommandLineOptions& o, const std::string& v) {
+             std::vector<int> wh;
+             if (!ParseInts(v, 'x', 2, wh) || wh[0] < 64 || wh[1] < 64 || wh[0] > 16384 || wh[1] > 16384) {
+                 return "--window must be WIDTHxHEIGHT in pixels (64 to 16384), such as 1280x720, not \"" + v + "\"";
+             }
+             o.windowWidth = wh[0];
+             o.windowHeight = wh[1];
+             return std::string();
+         }}},
+        {"--safe-area", {true, [](CommandLineOptions& o, const std::string& v) {
+             std::vector<int> ltrb;
+             if (!ParseInts(v, ',', 4, ltrb)) {
+                 return "--safe-area must be four pixel insets LEFT,TOP,RIGHT,BOTTOM such as 88,0,88,0, not \"" + v +
+                        "\"";
+             }
+             o.safeArea = SafeAreaInsets{ltrb[0], ltrb[1], ltrb[2], ltrb[3]};
+             return std::string();
+         }}},
+        {"--frames", {true, [](CommandLineOptions& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 1) return "--frames must be a whole number of 1 or more, not \"" + v + "\"";
+             o.frames = n;
+             return std::string();
+         }}},
+    };
+    return specs;
+}
+
+} // namespace
+
+CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (name == "-h") name = "--help";
+        auto spec = Specs().find(name);
+        if (spec == Specs().end()) {
+            result.error = name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument \"" + name + "\"";
+            return result;
+        }
+        if (spec->second.takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        } else if (!spec->second.takesValue && value) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        result.error = spec->second.set(result.options, value.value_or(""));
+        if (!result.ok()) return result;
+    }
+    return result;
+}
+
+CommandLineResult CommandLine::Parse(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+std::string CommandLine::Usage() {
+    return std::string(kGameName) + " " + kGameVersion + "\n"
+           "Usage: brivex [options]\n"
+           "  --headless             run without a window or sound (fixed 1/60 s frames)\n"
+           "  --data-dir DIR         keep the player's files in DIR\n"
+           "  --seed N               seed the game's random numbers (repeatable runs)\n"
+           "  --scene NAME           open the scene NAME first\n"
+           "  --mode endless|academy the race mode for a race scene opened with --scene\n"
+           "  --script FILE          run an automation script\n"
+           "  --ads ready|never|instant  how the stand-in rewarded videos behave\n"
+           "  --now ISO-TIME         the UTC time a headless run starts at (2026-12-23T10:00:00Z)\n"
+           "  --window WxH           the window or picture size in pixels (1280x720, headless 1920x1080)\n"
+           "  --safe-area L,T,R,B    pixels cut off the left, top, right and bottom edges\n"
+           "  --check-assets         load and rasterise every asset, report what is missing or broken\n"
+           "  --frames N             stop after N frames\n"
+           "  --help                 show this text\n";
+}
+
+} // namespace brivex

@@ -1,0 +1,49 @@
+#pragma once
+// The brivex program: builds the world and its services from the command line, picks the
+// backend, opens the first scene and runs the main loop. What later layers add plugs into the
+// slots below (set them before Run), so this file does not need to know the game.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/Backend.h"
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+class GameApp {
+public:
+    // Registers the scenes and object templates (default: the title scene only).
+    std::function<void(World&)> registerContent;
+    // The launch work done before the first scene opens, also with --scene: catalogue,
+    // localization, folders. Runs after the services exist.
+    std::function<void(World&, const CommandLineOptions&)> launch;
+    // Opens the sound device (window) or the silent stand-in (headless).
+    std::function<void(World&, Backend&)> openAudio;
+    // Starts the automation driver for --script; false when the script cannot be run (exit 1).
+    // The driver ends the run with RequestQuit(status).
+    std::function<bool(World&, GameApp&, const std::string& scriptPath)> startScript;
+
+    // The scene opened when --scene names none.
+    std::string firstScene = "Title";
+
+    // Runs the program; the exit status.
+    int Run(const CommandLineOptions& options);
+    // Parses the arguments and runs: 2 on a bad command line, after the message and the usage.
+    int Main(int argc, char** argv);
+
+    // Ends the main loop after this frame, with that exit status.
+    void RequestQuit(int exitStatus = 0);
+    Backend* backend() const { return backend_.get(); }
+    static GameApp* Current();
+
+private:
+    void AddServices(World& world, const CommandLineOptions& options);
+    int RunWorld(const CommandLineOptions& options);
+
+    std::unique_ptr<Backend> backend_;
+    int exitStatus_ = 0;
+};
+
+} // namespace brivex

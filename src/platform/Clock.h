@@ -1,0 +1,40 @@
+#pragma once
+// The UTC "now" of the game, for the daily and timed rules (the wheel, the free-coins cool-down,
+// offer expiry). In a window it is the real time; in headless runs it starts at --now and
+// advances with the world's unscaled time, so a script can cross midnight without waiting.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+class Clock : public WorldService {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    static std::unique_ptr<Clock> Real();
+    static std::unique_ptr<Clock> Simulated(const World& world, TimePoint start);
+
+    TimePoint Now() const;
+    long long UnixSeconds() const;
+    bool simulated() const { return world_ != nullptr; }
+
+    // "2026-12-23T10:00:00Z", with optional fractions of a second and a "+01:00" style offset;
+    // a date alone is its midnight UTC; no zone means UTC. nullopt for anything else.
+    static std::optional<TimePoint> ParseIso8601(const std::string& text);
+    // "2026-12-23T10:00:00Z"
+    static std::string FormatIso8601(TimePoint time);
+
+    // The current world's clock; the real time when the world has none.
+    static TimePoint UtcNow();
+
+private:
+    Clock(const World* world, TimePoint start) : world_(world), start_(start) {}
+    const World* world_; // nullptr: real time
+    TimePoint start_;
+};
+
+} // namespace brivex

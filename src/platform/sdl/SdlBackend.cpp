@@ -1,0 +1,188 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/SdlRenderDevice.h"
+
+namespace brivex {
+
+// The world (and so the render device drawing into this window) must be gone before this.
+SdlBackend::~SdlBackend() {
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::Init(World& world, const BackendOptions& options) {
+    screen_ = world.Service<Screen>();
+    input_ = world.Service<Input>();
+    auto* pipeline = world.Service<RenderPipeline>();
+    if (!screen_ || !input_ || !pipeline) {
+        Log::Error("the window needs the Screen, Input and RenderPipeline services");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("there is no display to open the game's window on (") + SDL_GetError() +
+                   "); run it with --headless instead");
+        return false;
+    }
+    sdlStarted_ = true;
+    const int w = options.width > 0 ? options.width : kDefaultWidth;
+    const int h = options.height > 0 ? options.height : kDefaultHeight;
+    window_ = SDL_CreateWindow("Brivex Drivers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("cannot open the game's window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    auto device = SdlRenderDevice::CreateForWindow(window_, options.vsync);
+    if (!device) return false;
+    pipeline->SetDevice(std::move(device));
+    pipeline->drawEveryFrame = true;
+    insets_ = options.safeArea;
+    maxFrames_ = options.maxFrames;
+    UpdateScreenSize();
+    lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlBackend::UpdateScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    if (w == screen_->width && h == screen_->height && screen_->sizeVersion > 0) return;
+    screen_->SetSize(w, h);
+    ApplySafeArea(*screen_, insets_);
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+        return;
+    }
+    screen_->fullscreen = !full;
+    UpdateScreenSize();
+}
+
+Vector2 SdlBackend::MousePixels(int x, int y) const {
+    // Window coordinates differ from output pixels on high-density screens.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return {static_cast<float>(x) * static_cast<float>(screen_->width) / static_cast<float>(std::max(ww, 1)),
+            static_cast<float>(y) * static_cast<float>(screen_->height) / static_cast<float>(std::max(wh, 1))};
+}
+
+int SdlBackend::FingerId(int64_t sdlFinger, bool release) {
+    auto it = fingers_.find(sdlFinger);
+    int id = 0;
+    if (it != fingers_.end()) {
+        id = it->second;
+    } else {
+        // The lowest free id, so ids stay small as fingers come and go.
+        id = 1;
+        for (bool taken = true; taken; ++id) {
+            taken = std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; });
+            if (!taken) break;
+        }
+        fingers_[sdlFinger] = id;
+    }
+    if (release) fingers_.erase(sdlFinger);
+    return id;
+}
+
+void SdlBackend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: input_->QueueFocusLost(); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        input_->QueueKeyDown(SDL_GetKeyName(event.key.keysym.sym));
+        break;
+    case SDL_KEYUP: input_->QueueKeyUp(SDL_GetKeyName(event.key.keysym.sym)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches also arrive as mouse events; the finger events below already carry them.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+        input_->QueuePointer({0, mouseDown_ ? PointerPhase::Down : PointerPhase::Up,
+                              MousePixels(event.button.x, event.button.y)});
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        input_->QueuePointer({0, PointerPhase::Move, MousePixels(event.motion.x, event.motion.y)});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+                                   : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+        const int id = FingerId(event.tfinger.fingerId, phase == PointerPhase::Up);
+        input_->QueuePointer({id, phase,
+                              {event.tfinger.x * static_cast<float>(screen_->width),
+                               event.tfinger.y * static_cast<float>(screen_->height)}});
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        input_->QueueFocusLost();
+        // A finger or button held when focus went will never be seen coming up.
+        if (mouseDown_) {
+            mouseDown_ = false;
+            input_->QueuePointer({0, PointerPhase::Cancel, {}});
+        }
+        for (const auto& [finger, id] : fingers_) input_->QueuePointer({id, PointerPhase::Cancel, {}});
+        fingers_.clear();
+        break;
+    default: break;
+    }
+}
+
+float SdlBackend::FrameDelta() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = frameStart_ = now;
+    return static_cast<float>(delta);
+}
+
+void SdlBackend::FrameDone() {
+    ++framesRun_;
+    const int rate = screen_->targetFrameRate > 0 ? screen_->targetFrameRate : 60;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const uint64_t target = frameStart_ + static_cast<uint64_t>(frequency / rate);
+    // Sleep most of what is left, then wait out the last millisecond precisely.
+    for (uint64_t now = SDL_GetPerformanceCounter(); now < target; now = SDL_GetPerformanceCounter()) {
+        const double leftMs = static_cast<double>(target - now) * 1000.0 / frequency;
+        if (leftMs > 2) {
+            SDL_Delay(static_cast<Uint32>(leftMs - 1));
+        } else {
+            SDL_Delay(0);
+        }
+    }
+}
+
+} // namespace brivex

@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace brivex;
+
+namespace {
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* expectedInError;
+};
+
+TEST(CommandLineTest, BadValuesAreNamed) {
+    const BadCase cases[] = {
+        {{"--seed", "-1"}, "--seed must be a whole number"},
+        {{"--seed", "12x"}, "--seed must be a whole number"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--mode", "race"}, "--mode must be endless or academy, not \"race\""},
+        {{"--ads", "sometimes"}, "--ads must be ready, never or instant"},
+        {{"--now", "yesterday"}, "--now must be an ISO 8601 time"},
+        {{"--now", "2026-02-30T10:00:00Z"}, "--now must be an ISO 8601 time"},
+        {{"--window", "1280"}, "--window must be WIDTHxHEIGHT"},
+        {{"--window", "1280x"}, "--window must be WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "--window must be WIDTHxHEIGHT"},
+        {{"--window", "-1280x720"}, "--window must be WIDTHxHEIGHT"},
+        {{"--safe-area", "1,2,3"}, "--safe-area must be four pixel insets"},
+        {{"--safe-area", "1,2,3,4,"}, "--safe-area must be four pixel insets"},
+        {{"--safe-area", "1,-2,3,4"}, "--safe-area must be four pixel insets"},
+        {{"--frames", "0"}, "--frames must be a whole number of 1 or more"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--fast"}, "unknown option --fast"},
+        {{"race.txt"}, "unexpected argument \"race.txt\""},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless", "--scene"}, "--scene needs a value"},
+    };
+    for (const auto& c : cases) {
+        const auto result = CommandLine::Parse(c.args);
+        ASSERT_FALSE(result.ok()) << c.args[0];
+        EXPECT_NE(result.error.find(c.expectedInError), std::string::npos) << result.error;
+    }
+}
+
+TEST(CommandLineTest, GoodValuesAreRead) {
+    const auto result = CommandLine::Parse(
+        {"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615", "--scene", "Gameplay", "--mode",
+         "academy", "--script=tests/scripts/race.txt", "--ads", "instant", "--now", "2026-12-23T23:59:30Z", "--window",
+         "800x450", "--safe-area", "88,0,88,12", "--frames", "600"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.scene, "Gameplay");
+    EXPECT_EQ(o.mode, "academy");
+    EXPECT_EQ(o.script, "tests/scripts/race.txt");
+    EXPECT_EQ(o.ads, "instant");
+    ASSERT_TRUE(o.now);
+    EXPECT_EQ(Clock::FormatIso8601(*o.now), "2026-12-23T23:59:30Z");
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 450);
+    EXPECT_EQ(o.safeArea, (SafeAreaInsets{88, 0, 88, 12}));
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_FALSE(o.checkAssets);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLineTest, DefaultsAndFlags) {
+    const auto none = CommandLine::Parse(std::vector<std::string>{});
+    ASSERT_TRUE(none.ok());
+    EXPECT_FALSE(none.options.headless);
+    EXPECT_FALSE(none.options.seed);
+    EXPECT_EQ(none.options.ads, "ready");
+    EXPECT_EQ(none.options.frames, 0);
+    EXPECT_TRUE(CommandLine::Parse({"--help"}).options.help);
+    EXPECT_TRUE(CommandLine::Parse({"-h"}).options.help);
+    EXPECT_TRUE(CommandLine::Parse({"--check-assets"}).options.checkAssets);
+    EXPECT_NE(CommandLine::Usage().find("--safe-area L,T,R,B"), std::string::npos);
+}
+
+} // namespace
