@@ -9,11 +9,13 @@ namespace brivex {
 
 class GameObject;
 class Transform;
-struct ObjectTemplateRef;
+struct ObjectTemplate;
 
 class AlertPopupManager : public Component {
 public:
     static AlertPopupManager* instance;
+    const ObjectTemplate* _infoCostAlertPrefab = nullptr; // set when the scene is authored
+    const ObjectTemplate* _textAlertPrefab = nullptr;
 
     void Awake() override;
     void OnDestroy() override;

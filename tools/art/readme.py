@@ -76,7 +76,7 @@ Road lines: solid edge lines at the road's top and bottom, dashed lane lines on 
 boundaries (dash 120 px, period 200 px). All tiles repeat seamlessly left to right, and variant 1
 joins variant 2 in either order (edge content is shared).
 
-Finish lines ("maps_elements"): "map_finish_line" 120×640 and "academy_map_finish_line" 200×640,
+Finish lines ("maps_elements"): "map_finish_line" 140×640 and "academy_map_finish_line" 220×640,
 centre pivot; placed at y = -1.18 they span -4.38 .. 2.02 (the whole road plus the lower kerb).
 The academy one adds pennants on both sides and a gold star at each end.
 
@@ -99,6 +99,15 @@ The academy one adds pennants on both sides and a gold star at each end.
 - "G_HelmetEffect_h20" (in race), "H_HelmetEffect_h20" (home) and "CHP_HelmetEffect_h20"
   (pilot/helmet panels) each hold three frames "flame_1".."flame_3" to be cycled (~8 fps) and
   gently scaled.
+
+### Labels
+
+- "gameplay_items": the item sprites (the templates of the same addresses are built in code).
+- "gameplay_pilots": "m1_pilot_body_t1".."m2_pilot_body_t3" and "h1".."h22".
+- "menu_helmets": "h1_menu".."h22_menu" (320×340, the helmet turned slightly, with a floor shadow).
+- "gameplay_vehicles": every "<vehicle code>_body" and "<vehicle code>_wheel".
+- "maps_sprites": the tiles of the four "map_MapN" sets; "maps_elements": the two finish lines.
+- Effects and markers (fx/) carry no label; load them by address.
 
 ### Sprite list
 """

@@ -63,8 +63,8 @@ def bg_hills(variant):
     s = Svg(W, BG_H)
     rng = Rng(11 + variant * 7)
     sky(s, "#5cc4ff", "#d9f5ff")
-    s.circle(300, 110, 70, fill=s.rad(300, 110, 140, [(0, "#fff7c0", 0.9), (1, "#fff7c0", 0)]))
-    s.circle(300, 110, 46, fill="#fff3a0", stroke="#ffd23f", sw=5)
+    s.circle(560, 120, 70, fill=s.rad(560, 120, 140, [(0, "#fff7c0", 0.9), (1, "#fff7c0", 0)]))
+    s.circle(560, 120, 46, fill="#fff3a0", stroke="#ffd23f", sw=5)
     for i in range(5):
         cloud(s, 200 + i * 480 + (variant * 150), 90 + (i % 3) * 45, 0.8 + 0.15 * (i % 2))
     ridge(s, 330, [(30, 2, 0.3), (18, 5, 1.1)], "#9cc7e8", variant=[(25, 3, 0.7 * variant)])
@@ -440,6 +440,14 @@ def road(mapn):
         x, y = r.uni(0, W), r.uni(14, ROAD_H - 14)
         c = "#ffffff" if r.next() < 0.5 else "#000000"
         wrapped(lambda cx: s.circle(cx, y, r.uni(1.5, 3.5), fill=c, op=0.07), x, 10)
+    # repaired patches and a few cracks keep the asphalt from looking like a flat fill
+    for i in range(7):
+        x, y = r.uni(0, W), r.uni(40, ROAD_H - 90)
+        pw, ph = r.uni(120, 260), r.uni(30, 60)
+        wrapped(lambda cx: s.rect(cx, y, pw, ph, rx=10, fill=shade(base, -0.18), op=0.55), x, 300)
+    for i in range(6):
+        x, y = r.uni(100, W - 200), r.uni(30, ROAD_H - 30)
+        s.path(f"M {x:.0f},{y:.0f} l 18,6 l 10,-8 l 22,10 l 8,-4", stroke=shade(base, -0.35), sw=2.5, op=0.7)
     for lane in range(5):
         yc = lane * LANE_H + LANE_H / 2
         for dy in (-28, 28):
@@ -461,30 +469,31 @@ FIN_H = 640
 
 
 def finish_line(academy):
-    w = 120 if not academy else 200
+    w = 140 if not academy else 220
     s = Svg(w, FIN_H)
-    x0 = 30 if not academy else 70
-    sq = 30
-    s.rect(x0 - 4, 0, sq * 2 + 8, FIN_H, fill=OUTLINE)
+    sq = 28
+    x0 = (w - sq * 3) / 2
+    dark, light = ("#1d2130", "#ffffff") if not academy else ("#2346a8", "#ffffff")
+    # painted white bands either side, then the chequers
+    s.rect(x0 - 16, 0, sq * 3 + 32, FIN_H, fill="#ffffff", op=0.85)
+    s.rect(x0 - 4, 0, sq * 3 + 8, FIN_H, fill=OUTLINE)
     for row in range(FIN_H // sq + 1):
-        for c in range(2):
-            dark = (row + c) % 2 == 0
-            s.rect(x0 + c * sq, row * sq, sq, sq, fill="#1d2130" if dark else "#ffffff")
-    s.rect(x0 - 4, 0, sq * 2 + 8, FIN_H, stroke=OUTLINE, sw=4)
+        for c in range(3):
+            s.rect(x0 + c * sq, row * sq, sq, sq, fill=dark if (row + c) % 2 == 0 else light)
     if academy:
-        # banner poles with pennant flags at both road edges
-        for (py, up) in ((6, True), (FIN_H - 6, False)):
-            top = py - 0 if up else py
-            s.rect(40, 0 if up else FIN_H - 150, 12, 150, fill="#c9d2dc", stroke=OUTLINE, sw=3)
+        s.rect(x0 - 4, 0, 4, FIN_H, fill="#ffcc33")
+        s.rect(x0 + sq * 3, 0, 4, FIN_H, fill="#ffcc33")
         cols = ["#ff4d4d", "#ffd23f", "#3fb6ff", "#3ee06a"]
-        for i in range(10):
-            y = 18 + i * 62
-            s.path(poly([(x0 + sq * 2 + 6, y), (w - 6, y + 16), (x0 + sq * 2 + 6, y + 32)]), fill=cols[i % 4], stroke=OUTLINE, sw=3)
-        for i in range(10):
-            y = 50 + i * 62
-            s.path(poly([(x0 - 6, y), (6, y + 14), (x0 - 6, y + 28)]), fill=cols[(i + 2) % 4], stroke=OUTLINE, sw=3)
-        s.path(rounded_star(x0 + sq, 60, 26, 12), fill="#ffd23f", stroke=OUTLINE, sw=4)
-        s.path(rounded_star(x0 + sq, FIN_H - 60, 26, 12), fill="#ffd23f", stroke=OUTLINE, sw=4)
+        # bunting strings on both sides of the line
+        for side, xs in ((0, x0 - 20), (1, x0 + sq * 3 + 20)):
+            s.line(xs, 0, xs, FIN_H, "#59636f", 3)
+            for i in range(13):
+                y = 10 + i * 48 + side * 24
+                tip = xs - 30 if side == 0 else xs + 30
+                s.path(poly([(xs, y), (tip, y + 13), (xs, y + 26)]), fill=cols[(i + side * 2) % 4], stroke=OUTLINE, sw=3)
+        for y in (56, FIN_H - 56):
+            s.circle(w / 2, y, 30, fill="#ffffff", stroke=OUTLINE, sw=4)
+            s.path(rounded_star(w / 2, y + 2, 24, 11), fill="#ffd23f", stroke=OUTLINE, sw=3.5)
     return s
 
 

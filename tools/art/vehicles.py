@@ -28,6 +28,7 @@ def car_body(skin):
     base = skin["base"]
     body = car_outline()
     # ground shadow and exhaust under everything
+    s.ellipse(272, 224, 262, 8, fill="#000000", op=0.22)
     s.rect(2, 174, 36, 14, rx=6, fill=s.lin(0, 174, 0, 188, [(0, "#dfe3ea"), (1, "#6f7784")]), stroke=OUTLINE, sw=4)
     if skin.get("back"):
         skin["back"](s)
@@ -85,6 +86,7 @@ def kart_body(skin):
     s = Svg(KW, KH)
     base = skin["base"]
     acc = skin.get("acc", "#2b3040")
+    s.ellipse(232, 193, 226, 7, fill="#000000", op=0.22)
     if skin.get("back"):
         skin["back"](s)
     # exhaust and engine behind the seat
@@ -101,7 +103,7 @@ def kart_body(skin):
     s.path("M 148,152 L 138,84 Q 136,70 150,70 L 160,70 Q 172,70 174,84 L 184,140 L 214,140 Q 222,140 222,150 L 222,156 Z",
            fill=s.lin(136, 70, 222, 156, [(0, shade(acc, 0.35)), (1, shade(acc, -0.2))]), stroke=OUTLINE, sw=4.5)
     # side pod
-    pod = "M 140,178 L 150,150 Q 154,140 166,140 L 298,140 Q 312,140 316,152 L 326,178 Z"
+    pod = "M 136,180 L 146,140 Q 150,128 164,128 L 296,128 Q 312,128 316,142 L 326,180 Z"
     s.path(pod, fill=s.lin(0, 140, 0, 178, [(0, shade(base, 0.35)), (1, shade(base, -0.3))]))
     # nose cone
     nose = "M 300,178 L 314,142 Q 320,128 336,128 L 392,132 Q 430,138 446,160 Q 452,170 446,178 Z"
@@ -110,7 +112,8 @@ def kart_body(skin):
         d(s)
     s.path(pod, stroke=OUTLINE, sw=4.5)
     s.path(nose, stroke=OUTLINE, sw=4.5)
-    s.path("M 170,148 L 296,148", stroke="#ffffff", sw=4, op=0.45)
+    s.path("M 162,136 L 298,136", stroke="#ffffff", sw=4, op=0.45)
+    s.path("M 140,170 L 322,170", stroke=shade(base, -0.45), sw=3)
     s.path("M 336,136 Q 400,136 432,154", stroke="#ffffff", sw=4, op=0.5)
     # steering column and wheel
     s.path("M 336,134 L 300,98", stroke=OUTLINE, sw=9)

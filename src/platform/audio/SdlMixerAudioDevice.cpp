@@ -13,6 +13,8 @@
 namespace brivex {
 namespace {
 
+constexpr int kLoopFadeInMs = 20;
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 } // namespace
@@ -83,7 +85,9 @@ int SdlMixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
         return -1;
     }
     Mix_Volume(channel, MixerVolume(volume));  // before it starts, so no moment plays at an old volume
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
+    // A loop may begin anywhere in its waveform; a short fade keeps its first sample from clicking.
+    const int started = loop ? Mix_FadeInChannel(channel, chunk, -1, kLoopFadeInMs) : Mix_PlayChannel(channel, chunk, 0);
+    if (started < 0) return -1;
     if (_channelVoice[channel] >= 0) _voices.erase(_channelVoice[channel]);
     const int voice = _nextVoice++;
     _channelVoice[channel] = voice;

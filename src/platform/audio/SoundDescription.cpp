@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr double kMaxSeconds = 300;  // no game sound is longer; a typo must not fill the memory
+
 [[noreturn]] void Fail(const std::string& sound, const std::string& what) {
     throw std::runtime_error("sound " + sound + ": " + what);
 }
@@ -61,10 +63,10 @@ VoiceShape ParseVoice(const json& j, const std::string& sound) {
     v.freq = std::max(0.0, Number(j, "freq", 0, sound));
     if (j.contains("envelope")) {
         const json& e = j.at("envelope");
-        v.envelope.attack = std::max(0.0, Number(e, "attack", v.envelope.attack, sound));
-        v.envelope.decay = std::max(0.0, Number(e, "decay", v.envelope.decay, sound));
+        v.envelope.attack = std::clamp(Number(e, "attack", v.envelope.attack, sound), 0.0, 60.0);
+        v.envelope.decay = std::clamp(Number(e, "decay", v.envelope.decay, sound), 0.0, 60.0);
         v.envelope.sustain = std::clamp(Number(e, "sustain", v.envelope.sustain, sound), 0.0, 1.0);
-        v.envelope.release = std::max(0.0, Number(e, "release", v.envelope.release, sound));
+        v.envelope.release = std::clamp(Number(e, "release", v.envelope.release, sound), 0.0, 60.0);
     }
     v.slide = Number(j, "slide", 0, sound);
     v.slideTime = std::max(0.0, Number(j, "slideTime", 0, sound));
@@ -125,10 +127,14 @@ SoundLayer ParseLayer(const json& j, const SoundDescription& d) {
         for (const json& n : j.at("notes")) layer.freqs.push_back(ParseNote(n, d.name));
     } else if (j.contains("note")) {
         layer.freqs.push_back(ParseNote(j.at("note"), d.name));
+    } else if (j.contains("freq")) {
+        layer.freqs.push_back(std::max(1.0, Number(j, "freq", 440, d.name)));
     } else {
         layer.freqs.push_back(440.0);  // fixed-pitch voices ignore it
     }
     if (layer.whole && !d.loop) Fail(d.name, "only a loop can have a whole layer");
+    const double end = layer.start + layer.step * static_cast<double>(layer.freqs.size()) + layer.length;
+    if (end > kMaxSeconds) Fail(d.name, "a layer runs past " + std::to_string(static_cast<int>(kMaxSeconds)) + " s");
     return layer;
 }
 
@@ -159,8 +165,8 @@ std::vector<std::string> PatternTokens(const std::string& text, const std::strin
 Song ParseSong(const json& j, const SoundDescription& d) {
     Song song;
     song.tempo = Number(j, "tempo", song.tempo, d.name);
-    song.beatsPerBar = static_cast<int>(Number(j, "beatsPerBar", song.beatsPerBar, d.name));
-    song.stepsPerBeat = static_cast<int>(Number(j, "stepsPerBeat", song.stepsPerBeat, d.name));
+    song.beatsPerBar = static_cast<int>(std::clamp(Number(j, "beatsPerBar", song.beatsPerBar, d.name), 0.0, 64.0));
+    song.stepsPerBeat = static_cast<int>(std::clamp(Number(j, "stepsPerBeat", song.stepsPerBeat, d.name), 0.0, 64.0));
     song.swing = std::clamp(Number(j, "swing", 0, d.name), 0.0, 0.5);
     if (song.tempo < 20 || song.tempo > 400) Fail(d.name, "tempo must be 20..400");
     if (song.beatsPerBar < 1 || song.stepsPerBeat < 1) Fail(d.name, "bars need beats and steps");
@@ -188,6 +194,7 @@ Song ParseSong(const json& j, const SoundDescription& d) {
         song.tracks.push_back(std::move(track));
     }
     if (song.tracks.empty()) Fail(d.name, "a song needs tracks");
+    if (song.Steps() * song.StepSeconds() > kMaxSeconds) Fail(d.name, "the song is longer than 300 s");
     for (const SongTrack& t : song.tracks) {
         if (static_cast<int>(t.tokens.size()) != song.Steps()) Fail(d.name, "every track must be as long as the song");
     }
@@ -223,6 +230,7 @@ SoundDescription SoundDescription::FromJson(const std::string& name, const nlohm
         d.loop = j.value("loop", false);
         d.peak = std::clamp(Number(j, "peak", d.peak, name), 0.01, 0.99);
         d.length = std::max(0.0, Number(j, "length", 0, name));
+        if (d.length > kMaxSeconds) Fail(name, "the loop is longer than 300 s");
         if (j.contains("instruments")) {
             for (const auto& [iname, ij] : j.at("instruments").items()) d.instruments[iname] = ParseInstrument(ij, name);
         }

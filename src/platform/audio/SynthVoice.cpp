@@ -62,14 +62,18 @@ void SynthVoice::RenderNote(double freq, double hold, double velocity, std::size
     Oscillator osc(_shape.wave, _shape.duty, _seed);
     SynthFilter filter(fs.type, fs.resonance, _rate);
     const double gain = _shape.gain * velocity;
+    const bool bends = _shape.slide != 0 || _shape.vibrato.depth > 0;
     double phase = 0;
     for (std::size_t i = 0; i < frames && at + i < out.Frames(); ++i) {
         const double t = static_cast<double>(i) / _rate;
         if (i % kCutoffEvery == 0) filter.SetCutoff(fs.cutoff * std::pow(cutoffRatio, t / seconds));
-        const double x = std::min(t / slideTime, 1.0);
-        double semis = _shape.slide * (1.0 - std::pow(1.0 - x, _shape.slideShape));
-        if (_shape.vibrato.depth > 0) semis += _shape.vibrato.depth * std::sin(kTwoPi * _shape.vibrato.rate * t);
-        const double step = base * Semitones(semis) / _rate;
+        double step = base / _rate;
+        if (bends) {
+            const double x = std::min(t / slideTime, 1.0);
+            double semis = _shape.slide * (1.0 - std::pow(1.0 - x, _shape.slideShape));
+            if (_shape.vibrato.depth > 0) semis += _shape.vibrato.depth * std::sin(kTwoPi * _shape.vibrato.rate * t);
+            step *= Semitones(semis);
+        }
         double s = filter.Process(osc.Sample(phase, step));
         phase += step;
         phase -= std::floor(phase);

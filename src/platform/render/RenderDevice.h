@@ -47,6 +47,11 @@ public:
     virtual std::unique_ptr<TextTexture> MakeText(const std::string& utf8, int pixelSize, FontStyle style,
                                                   Color color) = 0;
     virtual void DrawText(const TextTexture& text, float x, float y, float alpha = 1) = 0;
+    // Size a text would have when drawn; backends with a cheaper way than drawing it override this.
+    virtual Vector2 MeasureText(const std::string& utf8, int pixelSize, FontStyle style) {
+        auto t = MakeText(utf8, pixelSize, style, Color::White());
+        return t ? Vector2{static_cast<float>(t->width()), static_cast<float>(t->height())} : Vector2{0, 0};
+    }
     virtual void SetClip(const PixelRect* rect) = 0; // nullptr clears
     virtual void Present() = 0;
     // Writes what was last drawn as a PNG; false (and a log line) when it cannot.

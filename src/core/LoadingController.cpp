@@ -1,0 +1,20 @@
+#include "core/LoadingController.h"
+
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+void LoadingController::Load(const std::string& scene) {
+    _sceneToLoad = scene;
+    StartRoutine(LoadingScene(scene));
+}
+
+Routine LoadingController::LoadingScene(std::string scene) {
+    // Memory is reclaimed as objects go; one frame lets the screen settle before the swap.
+    co_await NextFrame();
+    _loadOperation = world().LoadSceneAsync(scene);
+    auto op = _loadOperation;
+    co_await WaitUntil([op] { return op->isDone; });
+}
+
+} // namespace brivex

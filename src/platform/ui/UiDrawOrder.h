@@ -1,0 +1,33 @@
+#pragma once
+// The order the UI is drawn in, which is also the order taps see it from the top: canvases by
+// sorting order (a nested canvas with overrideSorting counts as its own canvas), and within a
+// canvas the hierarchy depth-first, later siblings over earlier ones. Inactive objects and
+// disabled graphics are left out; canvas groups and masks give each graphic its alpha, whether it
+// may take taps, and its clip.
+#include <optional>
+#include <vector>
+
+#include "platform/render/RenderDevice.h"
+
+namespace brivex {
+
+class Graphic;
+class World;
+
+struct UiDrawItem {
+    Graphic* graphic = nullptr;
+    float alpha = 1;          // product of the canvas groups above
+    bool blocksRaycasts = true;
+    std::optional<PixelRect> clip; // screen pixels, top-left origin
+};
+
+class UiDrawOrder {
+public:
+    // Lays the canvases out first, so rectangles are current.
+    static std::vector<UiDrawItem> Collect(const World& world);
+};
+
+// Intersection of two screen rectangles (empty when they do not meet).
+PixelRect IntersectRects(const PixelRect& a, const PixelRect& b);
+
+} // namespace brivex

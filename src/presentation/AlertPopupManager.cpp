@@ -1,0 +1,100 @@
+#include "presentation/AlertPopupManager.h"
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "presentation/MusicManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace brivex {
+
+AlertPopupManager* AlertPopupManager::instance = nullptr;
+
+namespace {
+constexpr const char* kCostPopupName = "AlertPopupEX1";
+constexpr float kNoticeSeconds = 4;
+
+void SetTextAt(Transform* t, const std::string& text) {
+    if (!t) return;
+    if (auto* label = t->gameObject().GetComponent<Text>()) label->SetText(text);
+}
+
+void OnClick(Transform* t, std::function<void()> action) {
+    if (!t) return;
+    if (auto* button = t->gameObject().GetComponent<Button>()) button->onClick.AddListener(std::move(action));
+}
+} // namespace
+
+void AlertPopupManager::Awake() {
+    instance = this;
+    world().DontDestroyOnLoad(&gameObject());
+}
+
+void AlertPopupManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* parent) {
+    if (!parent) {
+        GameObject* canvas = world().Find("MainCanvas");
+        parent = canvas ? &canvas->transform() : nullptr;
+    }
+    DestroyActiveTextPopup();
+    if (!_textAlertPrefab) return;
+    GameObject* notice = _textAlertPrefab->Instantiate(world(), parent);
+    if (!notice) return;
+    notice->transform().SetPosition({0, 0, 0});
+    _textAlertInstance = notice;
+    SetTextAt(notice->transform().GetChild(0), text);
+    world().Destroy(notice, kNoticeSeconds);
+}
+
+void AlertPopupManager::DestroyActiveTextPopup() {
+    if (!_textAlertInstance) return;
+    // The notice may already be gone with its scene or its four seconds.
+    bool alive = false;
+    world().ForEachObject([&](GameObject& o) { alive = alive || &o == _textAlertInstance; });
+    if (alive) world().Destroy(_textAlertInstance);
+    _textAlertInstance = nullptr;
+}
+
+void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValue, std::function<void()> onConfirmCallback) {
+    if (!_infoCostAlertPrefab) return;
+    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* popup = _infoCostAlertPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
+    if (!popup) return;
+    popup->SetName(kCostPopupName);
+    popup->transform().SetPosition({0, 0, 0});
+    popup->transform().SetLocalRotation(0);
+    Transform& root = popup->transform();
+    if (Transform* content = root.GetChild(2)) {
+        SetTextAt(content->GetChild(0), text);
+        SetTextAt(content->GetChild(1), GameSaveManager::LoadLocalizedString("alerts.info.playerCoins", "monete giocatore :"));
+        SetTextAt(content->GetChild(2),
+                  GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("player.currency.coins", 0)));
+        SetTextAt(content->GetChild(3), GameSaveManager::LoadLocalizedString("alerts.info.cost", "costo :"));
+        SetTextAt(content->GetChild(4), GameManagerScript::NumericFormat(costValue));
+    }
+    // The confirm action runs before the popup closes.
+    OnClick(root.GetChild(3), std::move(onConfirmCallback));
+    OnClick(root.GetChild(3), [] { CloseAlertPopup(); });
+    OnClick(root.GetChild(4), [] { CloseAlertPopup(); });
+    OnClick(root.GetChild(0), [] { CloseAlertPopup(); });
+    if (Transform* confirm = root.GetChild(3)) {
+        SetTextAt(confirm->GetChild(0), GameSaveManager::LoadLocalizedString("generic.buy", "Acquista"));
+    }
+    if (Transform* cancel = root.GetChild(4)) {
+        SetTextAt(cancel->GetChild(0), GameSaveManager::LoadLocalizedString("generic.cancel", "Cancella"));
+    }
+}
+
+void AlertPopupManager::CloseAlertPopup() {
+    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuBackButtonSFX", 0.6f);
+    if (!World::HasCurrent()) return;
+    if (GameObject* popup = World::Current().Find(kCostPopupName)) World::Current().Destroy(popup);
+}
+
+} // namespace brivex

@@ -1,0 +1,38 @@
+#include "presentation/ScreenFadeFx.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
+
+namespace brivex {
+
+ScreenFadeFx* ScreenFadeFx::instance = nullptr;
+
+void ScreenFadeFx::Awake() { instance = this; }
+
+void ScreenFadeFx::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScreenFadeFx::StartFadeInFx(std::function<void()> callback, bool disableFx) {
+    _disableFx = disableFx;
+    StartRoutine(FadeFx("BlackScreenFadeInAnim", std::move(callback)));
+}
+
+void ScreenFadeFx::StartFadeOutFx(std::function<void()> callback, bool disableFx) {
+    _disableFx = disableFx;
+    StartRoutine(FadeFx("BlackScreenFadeOutAnim", std::move(callback)));
+}
+
+Routine ScreenFadeFx::FadeFx(std::string anim, std::function<void()> callback) {
+    // The black takes the taps while it covers the screen, and lets them through once clear.
+    auto* cover = gameObject().GetComponent<Graphic>();
+    if (cover) cover->raycastTarget = true;
+    if (_screenFadeAnim) _screenFadeAnim->Play(anim);
+    co_await WaitForSeconds(0.5f);
+    if (cover && anim == "BlackScreenFadeOutAnim") cover->raycastTarget = false;
+    if (callback) callback();
+    if (_disableFx) gameObject().SetActive(false);
+}
+
+} // namespace brivex

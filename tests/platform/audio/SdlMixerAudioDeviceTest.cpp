@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/audio/SdlMixerAudioDevice.h"
+
+using namespace brivex;
+
+namespace {
+
+// Runs with the named SDL audio driver, restoring the one the tests were started with.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _old = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (_old.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
+    }
+
+private:
+    std::string _old;
+};
+
+AudioClip Tone() {
+    std::vector<int16_t> samples(44100 * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i / 2) % 100 * 100 - 5000);
+    return AudioClip("ToneSFX", std::move(samples), 2, 44100);
+}
+
+} // namespace
+
+TEST(SdlMixerAudioDevice, PlaysAndStopsOnTheDummyDriver) {
+    AudioDriver driver("dummy");
+    auto device = SdlMixerAudioDevice::Open();
+    ASSERT_NE(dynamic_cast<SdlMixerAudioDevice*>(device.get()), nullptr);
+    const AudioClip tone = Tone();
+    const int a = device->Play(tone, 0.5f, true);
+    const int b = device->Play(tone, 0.5f, true);
+    ASSERT_GE(a, 0);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(device->IsPlaying(a));
+    device->Pause(a);
+    EXPECT_TRUE(device->IsPlaying(a));
+    device->Stop(a);
+    device->Update();
+    EXPECT_FALSE(device->IsPlaying(a));
+    EXPECT_TRUE(device->IsPlaying(b));
+    device->Stop(a);  // stopping twice, or an unknown voice, is harmless
+    device->SetVolume(12345, 1.0f);
+}
+
+TEST(SdlMixerAudioDevice, NoSoundDeviceFallsBackToSilence) {
+    AudioDriver driver("no-such-driver");
+    std::vector<std::string> warnings;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view m) {
+        if (level == LogLevel::Warning) warnings.emplace_back(m);
+    });
+    auto device = SdlMixerAudioDevice::Open();
+    Log::SetSink(previous);
+    EXPECT_NE(dynamic_cast<RecordingAudioDevice*>(device.get()), nullptr);
+    EXPECT_EQ(warnings.size(), 1u);
+    const AudioClip tone = Tone();
+    EXPECT_GE(device->Play(tone, 1.0f, false), 0);
+}

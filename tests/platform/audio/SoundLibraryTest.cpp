@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Log.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/audio/WavFile.h"
+
+using namespace brivex;
+
+namespace {
+
+class SoundLibraryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _root = std::filesystem::temp_directory_path() /
+                ("brivex-sounds-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_root);
+        std::filesystem::create_directories(_root / "rendered");
+        std::filesystem::create_directories(_root / "descriptions");
+        std::ofstream(_root / "descriptions" / "BeepSFX.json")
+            << R"({"layers": [{"note": "A5", "length": 0.1, "voice": {"wave": "square"}}]})";
+        _previousSink = Log::SetSink([this](LogLevel level, std::string_view m) {
+            if (level == LogLevel::Warning) _warnings.emplace_back(m);
+        });
+    }
+    void TearDown() override {
+        Log::SetSink(_previousSink);
+        std::filesystem::remove_all(_root);
+    }
+    SoundLibrary Library() const { return SoundLibrary(_root / "rendered", _root / "descriptions"); }
+
+    std::filesystem::path _root;
+    std::vector<std::string> _warnings;
+    Log::Sink _previousSink;
+};
+
+} // namespace
+
+TEST_F(SoundLibraryTest, LoadsTheRenderedFileWhenThereIsOne) {
+    const AudioClip marker("BeepSFX", {5, 6, 7, 8}, 2, 44100);
+    std::string error;
+    ASSERT_TRUE(WavFile::Save(marker, _root / "rendered" / "BeepSFX.wav", error)) << error;
+    SoundLibrary library = Library();
+    const AudioClip* clip = library.Find("BeepSFX");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Samples(), marker.Samples());
+    EXPECT_TRUE(_warnings.empty());
+}
+
+TEST_F(SoundLibraryTest, SynthesisesAMissingFileOnceWithOneWarning) {
+    SoundLibrary library = Library();
+    const AudioClip* clip = library.Find("BeepSFX");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "BeepSFX");
+    EXPECT_GT(clip->Duration(), 0.09);
+    EXPECT_EQ(library.Find("BeepSFX"), clip);
+    ASSERT_EQ(_warnings.size(), 1u);
+    EXPECT_NE(_warnings[0].find("BeepSFX"), std::string::npos);
+}
+
+TEST_F(SoundLibraryTest, DamagedFileFallsBackToSynthesis) {
+    std::ofstream(_root / "rendered" / "BeepSFX.wav") << "not a wav";
+    SoundLibrary library = Library();
+    const AudioClip* clip = library.Find("BeepSFX");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->Frames(), 0u);
+}
+
+TEST_F(SoundLibraryTest, UnknownOrUnsafeNameGivesNullAndOneWarning) {
+    SoundLibrary library = Library();
+    for (const char* name : {"NoSuchSFX", "../descriptions/BeepSFX", ""}) {
+        _warnings.clear();
+        EXPECT_EQ(library.Find(name), nullptr) << name;
+        EXPECT_EQ(library.Find(name), nullptr) << name;
+        EXPECT_EQ(_warnings.size(), 1u) << name;
+    }
+}
+
+TEST_F(SoundLibraryTest, BrokenDescriptionGivesNullNotACrash) {
+    std::ofstream(_root / "descriptions" / "BadSFX.json") << R"({"layers": [{"voice": {"wave": "kazoo"}}]})";
+    SoundLibrary library = Library();
+    EXPECT_EQ(library.Find("BadSFX"), nullptr);
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"BadSFX", "BeepSFX"}));
+}
+
+TEST(SoundLibrary, TheBuildRenderedEveryDescription) {
+    SoundLibrary library;
+    for (const std::string& name : library.Names()) {
+        EXPECT_TRUE(std::filesystem::exists(SoundLibrary::DefaultRenderedDir() / (name + ".wav"))) << name;
+    }
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "../support/TempDataFolder.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Vibration.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/engine/World.h"
+#include "presentation/MusicManager.h"
+#include "presentation/MusicManagerLoader.h"
+
+using namespace brivex;
+
+namespace {
+class MusicManagerTest : public test::TempDataFolderTest {
+protected:
+    void Build() {
+        world = std::make_unique<World>();
+        clips.clear();
+        for (const auto* names : {&MusicManager::SoundtrackNames(), &MusicManager::VehicleEffectNames(),
+                                  &MusicManager::EffectNames()}) {
+            for (const auto& n : *names) {
+                clips.push_back(std::make_unique<AudioClip>(n, std::vector<int16_t>(44100 * 2, 0), 2, 44100));
+            }
+        }
+        GameObject* root = world->CreateObject("MusicManager");
+        root->SetActive(false);
+        for (const char* n : {"Soundtrack", "VehicleEffects", "Effects", "Loader"}) world->CreateObject(n, &root->transform());
+        auto* loader = root->transform().GetChild(3)->gameObject().AddComponent<MusicManagerLoader>();
+        size_t i = 0;
+        for (; i < 2; ++i) loader->soundtracksToLoad.push_back(clips[i].get());
+        loader->vehicleEffectsToLoad.push_back(clips[i++].get());
+        for (; i < clips.size(); ++i) loader->effectsToLoad.push_back(clips[i].get());
+        music = root->AddComponent<MusicManager>();
+        music->soundtrackSource = std::make_unique<AudioSource>(device);
+        music->vehicleEffectsSource = std::make_unique<AudioSource>(device);
+        music->effectsSource = std::make_unique<AudioSource>(device);
+        root->SetActive(true);
+    }
+    void TearDown() override {
+        world.reset();
+        TempDataFolderTest::TearDown();
+    }
+    int Plays(const std::string& clip) const {
+        int n = 0;
+        for (const auto& e : device.Events()) n += e.op == AudioOp::Play && e.clip == clip;
+        return n;
+    }
+    RecordingAudioDevice device;
+    std::vector<std::unique_ptr<AudioClip>> clips;
+    std::unique_ptr<World> world;
+    MusicManager* music = nullptr;
+};
+} // namespace
+
+TEST_F(MusicManagerTest, SoundtrackIsNotRestartedAndStopForgetsIt) {
+    Build();
+    music->PlayMusic("MenuST");
+    music->PlayMusic("MenuST");
+    EXPECT_EQ(Plays("MenuST"), 1);
+    music->StopMusic();
+    EXPECT_EQ(music->activeSoundtrack(), "");
+    music->PlayMusic("MenuST");
+    EXPECT_EQ(Plays("MenuST"), 2);
+}
+
+TEST_F(MusicManagerTest, OptionsGateMusicEffectsAndVibration) {
+    PreferenceStore::SetFloat("OptionsMusic", 0);
+    PreferenceStore::SetFloat("OptionsSfx", 0.5f);
+    PreferenceStore::SetFloat("OptionsVibration", 0);
+    Build();
+    music->PlayMusic("GameplayST");
+    EXPECT_EQ(Plays("GameplayST"), 0) << "music volume 0 starts no soundtrack";
+    music->PlayEffect("MenuButtonSFX", 0.6f);
+    ASSERT_EQ(Plays("MenuButtonSFX"), 1);
+    EXPECT_NEAR(device.Events().back().volume, 0.3f, 1e-6);
+    Vibration::Reset();
+    music->Vibrate();
+    EXPECT_EQ(Vibration::Count(), 0);
+
+    PreferenceStore::SetFloat("OptionsMusic", 0.7f);
+    PreferenceStore::SetFloat("OptionsVibration", 1);
+    music->LoadOptionsAudioPrefs();
+    music->PlayMusic("GameplayST");
+    EXPECT_EQ(Plays("GameplayST"), 1);
+    EXPECT_NEAR(device.Events().back().volume, 0.7f, 1e-6);
+    music->Vibrate();
+    EXPECT_EQ(Vibration::Count(), 1);
+}
+
+TEST_F(MusicManagerTest, OnlyTheFirstManagerSurvives) {
+    Build();
+    MusicManager* first = music;
+    GameObject* copy = world->CreateObject("MusicManager2");
+    copy->AddComponent<MusicManager>();
+    world->Step(1.0f / 60);
+    EXPECT_EQ(MusicManager::instance, first);
+    EXPECT_EQ(world->Find("MusicManager2"), nullptr);
+}
