@@ -49,6 +49,14 @@ void AutomationDriver::Pointer(PointerPhase phase, Vector2 at) {
 }
 
 void AutomationDriver::EndFrame() {
+    RunCommands();
+    if (finished_ && !reported_) {
+        reported_ = true;
+        if (hooks_.finished) hooks_.finished(exitCode_, message_);
+    }
+}
+
+void AutomationDriver::RunCommands() {
     while (!finished_) {
         if (next_ >= commands_.size()) {
             finished_ = true;

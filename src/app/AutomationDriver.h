@@ -21,6 +21,7 @@ struct AutomationHooks {
     std::function<std::optional<std::string>(const std::string&)> readSaveKey;
     std::function<void(bool)> setAutopilot;
     std::function<bool(const std::string&)> screenshot;
+    std::function<void(int exitCode, const std::string& message)> finished; // once, when the run ends
 };
 
 class AutomationDriver : public WorldService {
@@ -34,6 +35,7 @@ public:
 
 private:
     enum class Progress { Done, Waiting };
+    void RunCommands();
     Progress Run(const ScriptCommand& c);
     void Fail(const ScriptCommand& c, const std::string& why);
     GameObject* Target(const std::string& nameOrPath) const;
@@ -49,6 +51,7 @@ private:
     int stage_ = 0;
     Vector2 from_, to_;
     bool finished_ = false;
+    bool reported_ = false;
     int exitCode_ = 0;
     std::string message_;
 };

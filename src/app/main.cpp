@@ -1,7 +1,9 @@
-// brivex: the game. The automation driver and the launch work plug into GameApp's slots here.
+// brivex: the game.
 #include "app/GameApp.h"
+#include "app/GameContent.h"
 
 int main(int argc, char** argv) {
     brivex::GameApp app;
+    brivex::InstallGameContent(app);
     return app.Main(argc, argv);
 }

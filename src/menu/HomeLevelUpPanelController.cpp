@@ -4,16 +4,12 @@
 #include "core/GameSaveManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#if __has_include("platform/ui/Text.h") // until the UI toolkit is merged
-#define BRIVEX_HAS_UI 1
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#endif
 #include "presentation/MusicManager.h"
 
 namespace brivex {
 namespace {
-#ifdef BRIVEX_HAS_UI
 Text* TextAt(Transform& root, std::initializer_list<int> path) {
     Transform* t = &root;
     for (int i : path) {
@@ -26,11 +22,9 @@ std::string FuelCapacityText(int level) {
     return GameManagerScript::NumericFormat(
         GameSaveManager::LoadValueFromFile("data.fuel.capacity." + std::to_string(level), 50));
 }
-#endif
 } // namespace
 
 void HomeLevelUpPanelController::Awake() {
-#ifdef BRIVEX_HAS_UI
     Transform& root = transform();
     _trad_title1Text = TextAt(root, {1, 1});
     _trad_title2Text = TextAt(root, {1, 2});
@@ -46,7 +40,6 @@ void HomeLevelUpPanelController::Awake() {
     if (Transform* close = root.GetChild(4)) {
         if (auto* button = close->gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { ClosePanel(); });
     }
-#endif
     StartRoutine(PlaySFX());
 }
 
@@ -56,15 +49,10 @@ Routine HomeLevelUpPanelController::PlaySFX() {
 }
 
 void HomeLevelUpPanelController::SetPlayerLevel(int playerLevel, int newPlayerLevel) {
-#ifdef BRIVEX_HAS_UI
     if (_oldLevelText) _oldLevelText->SetText(std::to_string(playerLevel));
     if (_newLevelText) _newLevelText->SetText(std::to_string(newPlayerLevel));
     if (_oldFuelText) _oldFuelText->SetText(FuelCapacityText(playerLevel));
     if (_newFuelText) _newFuelText->SetText(FuelCapacityText(newPlayerLevel));
-#else
-    (void)playerLevel;
-    (void)newPlayerLevel;
-#endif
 }
 
 void HomeLevelUpPanelController::ClosePanel() { world().Destroy(&gameObject()); }

@@ -6,11 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "presentation/MusicManager.h"
-#if __has_include("platform/ui/Text.h") // until the UI toolkit is merged
-#define BRIVEX_HAS_UI 1
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#endif
 
 namespace brivex {
 
@@ -21,23 +18,13 @@ constexpr const char* kCostPopupName = "AlertPopupEX1";
 constexpr float kNoticeSeconds = 4;
 
 void SetTextAt(Transform* t, const std::string& text) {
-#ifdef BRIVEX_HAS_UI
     if (!t) return;
     if (auto* label = t->gameObject().GetComponent<Text>()) label->SetText(text);
-#else
-    (void)t;
-    (void)text;
-#endif
 }
 
 void OnClick(Transform* t, std::function<void()> action) {
-#ifdef BRIVEX_HAS_UI
     if (!t) return;
     if (auto* button = t->gameObject().GetComponent<Button>()) button->onClick.AddListener(std::move(action));
-#else
-    (void)t;
-    (void)action;
-#endif
 }
 } // namespace
 

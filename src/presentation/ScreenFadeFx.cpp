@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 namespace brivex {
 
@@ -24,8 +25,12 @@ void ScreenFadeFx::StartFadeOutFx(std::function<void()> callback, bool disableFx
 }
 
 Routine ScreenFadeFx::FadeFx(std::string anim, std::function<void()> callback) {
+    // The black takes the taps while it covers the screen, and lets them through once clear.
+    auto* cover = gameObject().GetComponent<Graphic>();
+    if (cover) cover->raycastTarget = true;
     if (_screenFadeAnim) _screenFadeAnim->Play(anim);
     co_await WaitForSeconds(0.5f);
+    if (cover && anim == "BlackScreenFadeOutAnim") cover->raycastTarget = false;
     if (callback) callback();
     if (_disableFx) gameObject().SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Tintable.h"
 #include "platform/engine/Math.h"
 #include "platform/render/Sprite.h"
 
@@ -12,8 +13,10 @@ namespace brivex {
 
 class World;
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public Tintable {
 public:
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
     SpriteRenderer();
     explicit SpriteRenderer(const Sprite* s) : SpriteRenderer() { sprite = s; }
 

@@ -1,0 +1,101 @@
+#include "app/GameContent.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/AutomationDriver.h"
+#include "app/GameApp.h"
+#include "core/AutopilotSwitch.h"
+#include "core/GameSaveManager.h"
+#include "core/LaunchWork.h"
+#include "platform/DataFolder.h"
+#include "platform/KeyValueFile.h"
+#include "platform/Log.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/audio/SdlMixerAudioDevice.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/MainLoopDispatcher.h"
+#include "platform/services/PlatformServices.h"
+#include "platform/services/RewardedVideoService.h"
+#include "platform/services/ScreenCapture.h"
+#include "platform/services/ShareServices.h"
+#include "platform/services/WebBrowser.h"
+#include "platform/ui/UiQuery.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjectsBuilder.h"
+
+namespace brivex {
+namespace {
+
+AdAvailability AdsFrom(const std::string& option) {
+    if (option == "never") return AdAvailability::Never;
+    if (option == "instant") return AdAvailability::Instant;
+    return AdAvailability::Ready;
+}
+
+void AddGameServices(World& world, const CommandLineOptions& options) {
+    const auto& folder = DataFolder::Get();
+    world.SetService(std::make_unique<MainLoopDispatcher>());
+    world.SetService(std::make_unique<RewardedVideoService>(AdsFrom(options.ads)));
+    world.SetService(std::make_unique<AnalyticsService>(folder / "analytics.jsonl"));
+    world.SetService(std::make_unique<PlatformServices>());
+    world.SetService(std::make_unique<ScreenCapture>());
+    world.SetService(std::make_unique<ShareServices>(folder / "shares.jsonl"));
+    std::unique_ptr<AudioDevice> device;
+    if (options.headless) {
+        device = std::make_unique<RecordingAudioDevice>();
+    } else {
+        device = SdlMixerAudioDevice::Open();
+    }
+    world.SetService(std::make_unique<AudioSystem>(std::move(device), std::make_unique<SoundLibrary>()));
+    // Headless runs never start a browser.
+    WebBrowser::SetRecordOnly(options.headless);
+}
+
+bool StartScript(World& world, GameApp& app, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "brivex: cannot read the script " << path << "\n";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptParseResult parsed = AutomationScript::Parse(text.str());
+    if (!parsed.error.empty()) {
+        std::cerr << "brivex: " << path << ", " << parsed.error << "\n";
+        return false;
+    }
+    AutomationHooks hooks;
+    hooks.screenRectOf = [](GameObject& o) { return ui::ScreenRectOf(o); };
+    hooks.textOf = [](GameObject& o) { return ui::VisibleTextOf(o); };
+    hooks.readSaveKey = [](const std::string& key) { return GameSaveManager::SaveDataFile().Get(key); };
+    hooks.setAutopilot = [](bool on) { AutopilotSwitch::Set(on); };
+    hooks.screenshot = [&world](const std::string& file) {
+        ScreenCapture* capture = world.Service<ScreenCapture>();
+        return capture && capture->CaptureNow(file);
+    };
+    hooks.finished = [&app, path](int code, const std::string& message) {
+        if (code != 0) std::cerr << "brivex: " << path << ": " << message << "\n";
+        app.RequestQuit(code);
+    };
+    world.SetService(std::make_unique<AutomationDriver>(std::move(parsed.commands), std::move(hooks)));
+    return true;
+}
+
+} // namespace
+
+void InstallGameContent(GameApp& app) {
+    app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Shared()); };
+    app.launch = [](World& world, const CommandLineOptions& options) {
+        GameSaveManager::Reset();
+        AddGameServices(world, options);
+        RunLaunchWork();
+        BuildPersistentObjects(world);
+    };
+    app.startScript = StartScript;
+}
+
+} // namespace brivex

@@ -1,0 +1,32 @@
+#include "presentation/CameraSizeScaler.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace brivex {
+
+float CameraSizeScaler::SizeForAspect(float aspect) {
+    float size = 8.0f;
+    // Shrink in steps of 0.1 until the view fits the art's 2400 × 1536 pixel frame.
+    for (int guard = 0; guard < 200; ++guard) {
+        const float h = size * 200;
+        const float w = aspect * h;
+        if (h < 1536 && w < 2400) break;
+        size += -0.1f;
+    }
+    return size;
+}
+
+void CameraSizeScaler::AdjustCamera() {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    const float aspect = camera->aspect();
+    camera->orthographicSize = SizeForAspect(aspect);
+    if (GameObject* canvas = world().Find("MainCanvas")) {
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->matchWidthOrHeight = aspect >= 1.7777778f ? 1.0f : 0.0f;
+    }
+}
+
+} // namespace brivex

@@ -1,0 +1,13 @@
+#pragma once
+// Stretches its UI panel over the screen's safe area (what notches and rounded corners leave).
+#include "platform/engine/Component.h"
+
+namespace brivex {
+
+class ScreenSafeAreaController : public Component {
+public:
+    void Awake() override { ApplyTotalSafeArea(); }
+    void ApplyTotalSafeArea();
+};
+
+} // namespace brivex

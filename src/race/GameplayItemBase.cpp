@@ -1,0 +1,89 @@
+#include "race/GameplayItemBase.h"
+
+#include <algorithm>
+
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/World.h"
+#include "presentation/MusicManager.h"
+#include "race/GameplayItemBlock.h"
+#include "race/GameplayItemCoin.h"
+#include "race/GameplayItemDeath.h"
+#include "race/GameplayItemFuel.h"
+#include "race/GameplayItemOil.h"
+#include "race/GameplayItemShield.h"
+#include "race/GameplayItemTurbo.h"
+#include "race/GameplayManager.h"
+#include "race/GameplayPlayerController.h"
+
+namespace brivex {
+namespace {
+std::vector<GameplayItemBase*>& Live() {
+    static std::vector<GameplayItemBase*> items;
+    return items;
+}
+} // namespace
+
+const std::vector<GameplayItemBase*>& GameplayItemBase::LiveItems() { return Live(); }
+
+void GameplayItemBase::Awake() { Live().push_back(this); }
+
+void GameplayItemBase::OnDestroy() { std::erase(Live(), this); }
+
+void GameplayItemBase::OnTriggerEnter2D(Collider2D& other) {
+    if (_used) return; // an item acts once, even if the vehicle glides out of it and back
+    _used = true;
+    ApplyItemEffect(other);
+}
+
+void GameplayItemBase::DisappearOnGameEnd() { world().Destroy(&gameObject()); }
+
+GameplayItemBase* GameplayItemBase::AddItemClass(const std::string& itemCode, GameObject& item) {
+    GameplayItemBase* behaviour = nullptr;
+    if (itemCode == "items_coin") {
+        behaviour = item.AddComponent<GameplayItemCoin>();
+    } else if (itemCode.find("items_turbo") != std::string::npos) {
+        behaviour = item.AddComponent<GameplayItemTurbo>();
+    } else if (itemCode == "items_fuel") {
+        behaviour = item.AddComponent<GameplayItemFuel>();
+    } else if (itemCode == "items_block") {
+        behaviour = item.AddComponent<GameplayItemBlock>();
+    } else if (itemCode == "items_oil") {
+        behaviour = item.AddComponent<GameplayItemOil>();
+    } else if (itemCode == "items_shield") {
+        behaviour = item.AddComponent<GameplayItemShield>();
+    } else if (itemCode == "items_death") {
+        behaviour = item.AddComponent<GameplayItemDeath>();
+    }
+    if (behaviour) behaviour->_itemCode = itemCode;
+    return behaviour;
+}
+
+GameplayPlayerController* GameplayItemBase::VehicleOf(Collider2D& other) {
+    return other.gameObject().GetComponentInParent<GameplayPlayerController>();
+}
+
+GameplayPlayerController* GameplayItemBase::RaceVehicle() {
+    return GameplayManager::instance ? GameplayManager::instance->_playerController : nullptr;
+}
+
+void GameplayItemBase::PlayEffect(const std::string& name, float volumeScale) {
+    if (MusicManager::instance) MusicManager::instance->PlayEffect(name, volumeScale);
+}
+
+void GameplayItemBase::Vibrate() {
+    if (MusicManager::instance) MusicManager::instance->Vibrate();
+}
+
+Routine GameplayItemBase::DisappearWithAnimation() {
+    Transform& t = transform();
+    if (Transform* visual = t.GetChild(0)) {
+        if (auto* anim = visual->gameObject().GetComponent<Animator>()) anim->Play("ItemCollectedAnim");
+    }
+    if (Transform* second = t.GetChild(1)) second->gameObject().SetActive(false);
+    co_await WaitForSeconds(2);
+    world().Destroy(&gameObject());
+}
+
+} // namespace brivex

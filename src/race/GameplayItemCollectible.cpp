@@ -1,0 +1,31 @@
+#include "race/GameplayItemCollectible.h"
+
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace brivex {
+
+void GameplayItemCollectible::LoadEffect(const std::string& address) {
+    if (auto* loader = world().Service<AssetLoader>()) _effect = loader->LoadAssetAsync<ObjectTemplate>(address);
+}
+
+void GameplayItemCollectible::OnDestroy() {
+    GameplayItemBase::OnDestroy();
+    if (!World::HasCurrent() || !_effect.valid()) return;
+    if (auto* loader = World::Current().Service<AssetLoader>()) loader->Release(_effect);
+}
+
+void GameplayItemCollectible::SpawnEffect() {
+    const ObjectTemplate* effect = _effect.First();
+    if (!effect) return;
+    if (GameObject* fx = effect->Instantiate(world(), nullptr)) fx->transform().SetPosition(transform().position());
+}
+
+void GameplayItemCollectible::Collect(const std::string& sound, float volumeScale) {
+    SpawnEffect();
+    PlayEffect(sound, volumeScale);
+    StartRoutine(DisappearWithAnimation());
+}
+
+} // namespace brivex

@@ -1,0 +1,418 @@
+#include "race/GameplayManager.h"
+
+#include <cstdio>
+
+#include "core/GameSaveManager.h"
+#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "presentation/MusicManager.h"
+#include "presentation/ScreenFadeFx.h"
+#include "race/BGSpawnerController.h"
+#include "race/GameplayPlayerController.h"
+#include "race/IRaceActionsPanel.h"
+#include "race/IRaceFillBar.h"
+#include "race/IRaceInfoPanel.h"
+#include "race/IRaceSpriteImage.h"
+#include "race/IRaceText.h"
+#include "race/ItemsSpawnerController.h"
+
+namespace brivex {
+
+GameplayManager* GameplayManager::instance = nullptr;
+
+namespace {
+constexpr float kSequenceWait = 0.5f;
+constexpr float kNewLapAlertTime = 2.1f;
+constexpr float kTextPanelTime = 1.5f;
+constexpr int kLightCount = 5;
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+std::string Localized(const std::string& key, const std::string& fallback) {
+    return GameSaveManager::LoadLocalizedString(key, fallback);
+}
+} // namespace
+
+std::string GameplayManager::FormatRaceTime(float seconds) {
+    const long long s = seconds > 0 ? static_cast<long long>(seconds) : 0;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", s / 60, s % 60);
+    return buffer;
+}
+
+void GameplayManager::PlayEffect(const std::string& name) {
+    if (MusicManager::instance) MusicManager::instance->PlayEffect(name, 0.6f);
+}
+
+void GameplayManager::SetLabel(IRaceText* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void GameplayManager::Awake() {
+    instance = this;
+    if (GameManagerScript::instance) _gameMode = GameManagerScript::instance->GetGameMode();
+    if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
+    _cameraLenght = CHUNK_LENGTH;
+    if (MusicManager::instance) MusicManager::instance->StopMusic();
+    LoadTraductions();
+    SetCommandsScheme();
+    BindButtons();
+    if (_gameMode == GameMode::Endless) {
+        _canContinue = true;
+        _lapTotalChunks = ENDLESS_LAP_CHUNKS;
+    } else {
+        _canContinue = false;
+    }
+    SetLabel(_lapsText, _trad_lapsText + "0");
+}
+
+void GameplayManager::LoadTraductions() {
+    const bool endless = _gameMode == GameMode::Endless;
+    _trad_lapsText = endless ? Localized("gameplay.hud.laps", "giri: ") : Localized("gameplay.hud.trophies", "stelle: ");
+    _trad_timeText = Localized("gameplay.hud.time", "tempo: ");
+    SetLabel(_newLapAlertText, Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
+    SetLabel(_pauseTitleText, Localized("gameplay.pause.title1", "pausa"));
+    SetLabel(_pauseQuitText, Localized("gameplay.pause.quit", "abbandona"));
+    SetLabel(_pauseResumeText, Localized("gameplay.pause.resume", "continua"));
+    SetLabel(_quitTitleText, Localized("gameplay.pause.title2", "abbandonare?"));
+    SetLabel(_quitWarningText,
+             Localized("gameplay.pause.alert", "se abbandoni perderai tutte le monete ottenute durante la corsa"));
+    SetLabel(_confirmQuitText, Localized("gameplay.pause.quit", "abbandona"));
+    SetLabel(_cancelQuitText, Localized("generic.cancel", "indietro"));
+    if (!endless) return;
+    SetLabel(_continueTitleText, Localized("gameplay.continue.title", "carburante esaurito"));
+    SetLabel(_continueDescrText,
+             Localized("gameplay.continue.descr", "guarda un breve video per continuare subito la partita !"));
+    const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
+    SetLabel(_continueVideoText, adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
+                                            : Localized("gameplay.continue.recharge1", "guarda un video !"));
+    SetLabel(_continueVideoSubText, Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
+    SetLabel(_continueEndRaceText, Localized("gameplay.endGame", "termina corsa"));
+}
+
+// The chosen control scheme is shown and its buttons wired by the controls of the race screen.
+void GameplayManager::SetCommandsScheme() {}
+
+// The panel buttons are bound to the handlers below by the race screen when it is authored.
+void GameplayManager::BindButtons() {}
+
+void GameplayManager::Start() { StartRoutine(SceneStart()); }
+
+void GameplayManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    if (!World::HasCurrent()) return;
+    if (auto* loader = World::Current().Service<AssetLoader>()) {
+        for (const auto& h : _loadOperations) loader->Release(h);
+    }
+}
+
+Routine GameplayManager::SceneStart() {
+    if (_bgSpawnerController) {
+        RoutineHandle bg = _bgSpawnerController->StartRoutine(_bgSpawnerController->LoadBGSpawner());
+        co_await WaitForRoutine(bg);
+    }
+    if (_gameMode == GameMode::Endless) {
+        if (_itemSpawnerController) {
+            RoutineHandle items = _itemSpawnerController->StartRoutine(_itemSpawnerController->LoadItemsSpawner());
+            co_await WaitForRoutine(items);
+        }
+    } else if (_academyItemsSpawnerLoader) {
+        co_await _academyItemsSpawnerLoader();
+    }
+    auto begin = [] {
+        if (!instance) return;
+        if (instance->_gameMode == GameMode::Endless) {
+            instance->StartEndlessGame();
+        } else {
+            instance->StartAcademyGame();
+        }
+    };
+    if (ScreenFadeFx::instance) {
+        ScreenFadeFx::instance->StartFadeOutFx(begin, true);
+    } else {
+        begin();
+    }
+}
+
+void GameplayManager::StartEndlessGame() {
+    if (GameSaveManager::LoadValueFromFile("player.tutorial.step", 0) == 1) {
+        StartRoutine(OpenTutorialInfoPages());
+    } else {
+        _startSequenceRoutine = StartRoutine(StartGameSequence());
+    }
+}
+
+Routine GameplayManager::OpenTutorialInfoPages() {
+    IRaceInfoPanel* panel = nullptr;
+    if (AssetLoader* loader = world().Service<AssetLoader>()) {
+        auto handle = loader->LoadAssetAsync<ObjectTemplate>("GameInfoPanel");
+        _loadOperations.push_back(handle);
+        co_await WaitForAsset(handle);
+        GameObject* canvas = world().Find("MainCanvas");
+        if (handle.First()) {
+            if (GameObject* created = handle.First()->Instantiate(world(), canvas ? &canvas->transform() : nullptr)) {
+                panel = created->GetComponentInChildren<IRaceInfoPanel>(true);
+            }
+        }
+    }
+    if (panel) {
+        panel->LoadInfoImagePanel("gameplay_info_1", [] {
+            if (instance) instance->StartGameAfterTutorial();
+        });
+    } else {
+        // Without its pages the tutorial must not hold the race back.
+        Log::Warning("the race info panel is missing; the race starts without it");
+        StartGameAfterTutorial();
+    }
+}
+
+void GameplayManager::StartGameAfterTutorial() {
+    GameSaveManager::SaveKeyToFileAndSync("player.tutorial.step", 2);
+    _startSequenceRoutine = StartRoutine(StartGameSequence());
+}
+
+void GameplayManager::StartAcademyGame() { _startSequenceRoutine = StartRoutine(StartGameSequence()); }
+
+IRaceSpriteImage* GameplayManager::LightImage(int index) const {
+    if (!_startGamePanel || index >= _startGamePanel->transform().childCount()) return nullptr;
+    Transform* slot = _startGamePanel->transform().GetChild(index);
+    return slot->childCount() > 0 ? slot->GetChild(0)->gameObject().GetComponent<IRaceSpriteImage>() : nullptr;
+}
+
+void GameplayManager::SetLightsSprite(const Sprite* sprite) {
+    for (int i = 0; i < kLightCount; ++i) {
+        if (IRaceSpriteImage* image = LightImage(i)) image->SetSprite(sprite);
+    }
+}
+
+Routine GameplayManager::StartGameSequence() {
+    SetActive(_startGamePanel, true);
+    co_await WaitForSeconds(kSequenceWait);
+    co_await WaitForSeconds(kSequenceWait);
+    for (int i = 0; i < kLightCount; ++i) {
+        if (IRaceSpriteImage* image = LightImage(i)) image->SetSprite(_greenLightSprite);
+        PlayEffect("GameplayTrafficLightSFX");
+        if (i == kLightCount - 1) PlayEffect("GameplayStartSFX");
+        co_await WaitForSeconds(kSequenceWait);
+    }
+    if (_startGamePanel) {
+        if (auto* anim = _startGamePanel->GetComponent<Animator>()) anim->Play("StartGamePanelHideAnim");
+    }
+    SetActive(_fuelGauge, true);
+    _isPlaying = true;
+    for (const auto& callback : std::vector<std::function<void()>>(_onGameStarted)) callback();
+    if (MusicManager::instance) MusicManager::instance->PlayMusic("GameplayST");
+    co_await WaitForSeconds(kSequenceWait);
+    SetActive(_startGamePanel, false);
+    SetActive(_pauseButton, true);
+}
+
+void GameplayManager::Update() {
+    if (!_isPlaying) return;
+    if (_gameMode == GameMode::Endless) CountChunksAndLaps();
+    _playTime += Time::deltaTime();
+    SetLabel(_timeText, _trad_timeText + FormatRaceTime(_playTime));
+}
+
+void GameplayManager::CountChunksAndLaps() {
+    const float cameraX = _mainCamera ? _mainCamera->position().x : 0;
+    if (cameraX > _cameraLenght * static_cast<float>(_chunksCount + _lapTotalChunks * _lapsCount + 1)) {
+        ++_chunksCount;
+        if (_chunksCount == _lapTotalChunks - 1 && _bgSpawnerController) _bgSpawnerController->SpawnFinishLine();
+    }
+    if (_chunksCount == _lapTotalChunks) {
+        _chunksCount = 0;
+        ++_lapsCount;
+        if (_itemSpawnerController) _itemSpawnerController->IncrementCurrentLap();
+        StartRoutine(ShowNewLapAlert());
+        SetLabel(_lapsText, _trad_lapsText + std::to_string(_lapsCount));
+    }
+}
+
+Routine GameplayManager::ShowNewLapAlert() {
+    SetActive(_newLapAlert, true);
+    co_await WaitForSeconds(kNewLapAlertTime);
+    SetActive(_newLapAlert, false);
+}
+
+void GameplayManager::AddCoins(int value) {
+    _coinsCollectedValue += value;
+    SetLabel(_coinsText, "x " + std::to_string(_coinsCollectedValue));
+}
+
+void GameplayManager::AddAcademyTrophy() {
+    _academyTrophiesCollectedValue += 1;
+    SetLabel(_lapsText, _trad_lapsText + std::to_string(_academyTrophiesCollectedValue));
+}
+
+void GameplayManager::SetFuelBar(float value) {
+    if (_fuelBar) _fuelBar->SetFill(value);
+}
+
+void GameplayManager::EndGame() {
+    _isPlaying = false;
+    for (const auto& callback : std::vector<std::function<void()>>(_onGameFinished)) callback();
+}
+
+void GameplayManager::SetGameVictory() {
+    _isPlaying = false;
+    for (const auto& callback : std::vector<std::function<void()>>(_onGameFinished)) callback();
+    if (_playerController) _playerController->StopPlayerForVictory();
+}
+
+void GameplayManager::ShowEndGame(bool victory) {
+    if (_gameMode == GameMode::Endless) {
+        if (_canContinue) {
+            SetActive(_continuePanel, true);
+        } else {
+            ShowEndlessEndGamePanel();
+        }
+    } else if (victory) {
+        ShowAcademyEndGamePanel();
+    } else {
+        PlayEffect("MenuBackButtonSFX");
+        _endScreenShown = true;
+        SetActive(_academyLosePanel, true);
+    }
+}
+
+// Saving the endless results and stepping through the end panel join here.
+void GameplayManager::ShowEndlessEndGamePanel() {
+    _endScreenShown = true;
+    SetActive(_continuePanel, false);
+    PlayEffect("MenuBackButtonSFX");
+    SetActive(_endlessEndGamePanel, true);
+}
+
+// Saving the academy results and filling its end panel join here.
+void GameplayManager::ShowAcademyEndGamePanel() {
+    _endScreenShown = true;
+    PlayEffect("MenuBackButtonSFX");
+    SetActive(_academyEndGamePanel, true);
+}
+
+void GameplayManager::ShowActionPanel(const std::string& actionCode, const std::string& text, float duration) {
+    if (_actionsPanelController) _actionsPanelController->ShowActionPanel(actionCode, text, duration);
+}
+
+void GameplayManager::InterruptActionPanel(const std::string& actionCode) {
+    if (_actionsPanelController) _actionsPanelController->InterruptActionPanel(actionCode);
+}
+
+void GameplayManager::ShowTextActionPanel(const std::string& text) {
+    SetLabel(_textActionPanelText, text);
+    if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
+    _textActionPanelRoutine = StartRoutine(TextActionPanelRoutine());
+}
+
+Routine GameplayManager::TextActionPanelRoutine() {
+    Animator* anim = _textActionPanel ? _textActionPanel->GetComponent<Animator>() : nullptr;
+    if (anim) anim->Play("ActionPanelEnterAnim");
+    co_await WaitForSeconds(kTextPanelTime);
+    if (anim) anim->Play("ActionPanelExitAnim");
+}
+
+void GameplayManager::ActivateTurbo(int turboIndex, float turboSpeed, float turboTime) {
+    if (_playerController) _playerController->ActivateTurboEffect(turboIndex, turboSpeed, turboTime);
+}
+
+void GameplayManager::RefillFuel() {
+    if (_playerController) _playerController->ActivateFuelEffect();
+}
+
+void GameplayManager::ShowPausePanel() {
+    PlayEffect("MenuBackButtonSFX");
+    Time::SetTimeScale(0);
+    const int count = _gameMode == GameMode::Endless ? _lapsCount : _academyTrophiesCollectedValue;
+    SetLabel(_pauseDescriptionText,
+             _trad_lapsText + std::to_string(count) + "<br>" + _trad_timeText + FormatRaceTime(_playTime));
+    SetActive(_pausePanel, true);
+}
+
+void GameplayManager::ResumePausedGame() {
+    Time::SetTimeScale(1);
+    SetActive(_pausePanel, false);
+    PlayEffect("MenuButtonSFX");
+}
+
+void GameplayManager::QuitPausedGame() {
+    SetActive(_pauseMainView, false);
+    SetActive(_pauseConfirmView, true);
+    PlayEffect("MenuButtonSFX");
+}
+
+void GameplayManager::CancelQuitPausedGame() {
+    SetActive(_pauseConfirmView, false);
+    SetActive(_pauseMainView, true);
+    PlayEffect("MenuButtonSFX");
+}
+
+void GameplayManager::ConfirmQuitPausedGame() {
+    if (MusicManager::instance) MusicManager::instance->StopVehicleEffects();
+    BackToMenu();
+}
+
+void GameplayManager::ShowAdForFuel() {
+    if (!GameManagerScript::instance) return;
+    GameManagerScript::instance->ShowRewardedAD(
+        [] {
+            if (instance) instance->RefillFuelAfterAd();
+        },
+        "gameplay_refill_fuel", true);
+}
+
+void GameplayManager::RefillFuelAfterAd() {
+    if (!_canContinue) return; // one continue per race, however often the reward arrives
+    _canContinue = false;
+    SetActive(_continuePanel, false);
+    SetActive(_startGamePanel, true);
+    SetLightsSprite(_redLightSprite);
+    _startSequenceRoutine = StartRoutine(StartGameSequence());
+}
+
+void GameplayManager::LeaveScene(const std::string& scene) {
+    if (_stopButtonsInteraction) return;
+    _stopButtonsInteraction = true;
+    PlayEffect("MenuBackButtonSFX");
+    Time::SetTimeScale(1);
+    if (GameManagerScript::instance) {
+        GameManagerScript::instance->LoadScene(scene);
+    } else {
+        world().LoadSceneAsync(scene);
+    }
+}
+
+void GameplayManager::BackToMenu() { LeaveScene("Menu"); }
+
+void GameplayManager::BackToAcademyMenu() {
+    if (_stopButtonsInteraction) return;
+    GameSaveManager::SaveKeyToFileAndSync("player.menu.sceneToLoad", std::string("Academy"));
+    LeaveScene("Menu");
+}
+
+void GameplayManager::RetryLevel() { LeaveScene("AcademyGameplay"); }
+
+void GameplayManager::PlayerUp() {
+    if (_playerController) _playerController->GoToUpperLane();
+}
+
+void GameplayManager::PlayerDown() {
+    if (_playerController) _playerController->GoToLowerLane();
+}
+
+void GameplayManager::PlayerBrake() {
+    if (_playerController) _playerController->SetBraking(true);
+}
+
+void GameplayManager::PlayerStopBrake() {
+    if (_playerController) _playerController->SetBraking(false);
+}
+
+} // namespace brivex

@@ -1,0 +1,177 @@
+#pragma once
+// The conductor of one race scene: waits for the track and item loaders, uncovers the screen,
+// runs the five start lights, counts time, chunks and laps, keeps the coin and star tallies,
+// owns the pause panel and the continue offer, chooses the end screen and leaves the scene.
+// Every race object reaches it through `instance`.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameManagerScript.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/Component.h"
+
+namespace brivex {
+
+class Animator;
+class BGSpawnerController;
+class GameObject;
+class GameplayPlayerController;
+class IRaceActionsPanel;
+class IRaceFillBar;
+class IRaceSpriteImage;
+class IRaceText;
+class ItemsSpawnerController;
+struct Sprite;
+
+class GameplayManager : public Component {
+public:
+    using GameMode = GameManagerScript::GameMode;
+    static GameplayManager* instance;
+    static constexpr float CHUNK_LENGTH = 24;
+    static constexpr int ENDLESS_LAP_CHUNKS = 10;
+
+    // Scene references, wired when the scene is authored. Any of them may be missing (a test
+    // scene, a scene still without its screen); the race then simply has nothing to show there.
+    ItemsSpawnerController* _itemSpawnerController = nullptr;
+    // The academy spawner runs through this loader so that the race controller needs no academy
+    // header; the academy scene sets it.
+    std::function<Routine()> _academyItemsSpawnerLoader;
+    BGSpawnerController* _bgSpawnerController = nullptr;
+    GameplayPlayerController* _playerController = nullptr;
+    GameObject* _commandsSchemePanel = nullptr;
+    GameObject* _pauseButton = nullptr;
+    GameObject* _startGamePanel = nullptr; // five light slots, each with its image as first child
+    const Sprite* _greenLightSprite = nullptr;
+    const Sprite* _redLightSprite = nullptr;
+    IRaceFillBar* _fuelBar = nullptr;
+    GameObject* _fuelGauge = nullptr; // the bar's parent, hidden until the race starts
+    IRaceText* _coinsText = nullptr;
+    IRaceText* _lapsText = nullptr;
+    IRaceText* _timeText = nullptr;
+    IRaceActionsPanel* _actionsPanelController = nullptr;
+    GameObject* _textActionPanel = nullptr; // carries the enter/exit animation
+    IRaceText* _textActionPanelText = nullptr;
+    GameObject* _newLapAlert = nullptr;
+    GameObject* _pausePanel = nullptr;
+    GameObject* _pauseMainView = nullptr;
+    GameObject* _pauseConfirmView = nullptr;
+    IRaceText* _pauseDescriptionText = nullptr;
+    GameObject* _continuePanel = nullptr;
+    GameObject* _endlessEndGamePanel = nullptr;
+    GameObject* _academyEndGamePanel = nullptr;
+    GameObject* _academyLosePanel = nullptr;
+    // Label elements, filled with the localized texts at creation.
+    IRaceText* _newLapAlertText = nullptr;
+    IRaceText* _pauseTitleText = nullptr;
+    IRaceText* _pauseQuitText = nullptr;
+    IRaceText* _pauseResumeText = nullptr;
+    IRaceText* _quitTitleText = nullptr;
+    IRaceText* _quitWarningText = nullptr;
+    IRaceText* _confirmQuitText = nullptr;
+    IRaceText* _cancelQuitText = nullptr;
+    IRaceText* _continueTitleText = nullptr;
+    IRaceText* _continueDescrText = nullptr;
+    IRaceText* _continueVideoText = nullptr;
+    IRaceText* _continueVideoSubText = nullptr;
+    IRaceText* _continueEndRaceText = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void SubscribeForOnGameStarted(std::function<void()> callback) { _onGameStarted.push_back(std::move(callback)); }
+    void SubscribeForOnGameFinished(std::function<void()> callback) { _onGameFinished.push_back(std::move(callback)); }
+    GameMode GetGameMode() const { return _gameMode; }
+    void AddCoins(int value);
+    void AddAcademyTrophy();
+    void SetFuelBar(float value);
+    void EndGame();
+    void SetGameVictory();
+    void ShowEndGame(bool victory);
+    void ShowActionPanel(const std::string& actionCode, const std::string& text, float duration);
+    void InterruptActionPanel(const std::string& actionCode);
+    void ShowTextActionPanel(const std::string& text);
+    void ActivateTurbo(int turboIndex, float turboSpeed, float turboTime);
+    void RefillFuel();
+
+    // Button handlers.
+    void ShowPausePanel();
+    void ResumePausedGame();
+    void QuitPausedGame();
+    void ConfirmQuitPausedGame();
+    void CancelQuitPausedGame();
+    void ShowAdForFuel();
+    void RefillFuelAfterAd();
+    void BackToMenu();
+    void BackToAcademyMenu();
+    void RetryLevel();
+    void PlayerUp();
+    void PlayerDown();
+    void PlayerBrake();
+    void PlayerStopBrake();
+
+    // End of the race: results and end panels (saving, double coins, sharing) hang off these.
+    void ShowEndlessEndGamePanel();
+    void ShowAcademyEndGamePanel();
+
+    // "{0:D2}:{1:D2}" of the whole seconds: minutes (not capped) and seconds.
+    static std::string FormatRaceTime(float seconds);
+
+    // Read-only state for the race screen, the autopilot and tests.
+    bool isPlaying() const { return _isPlaying; }
+    bool canContinue() const { return _canContinue; }
+    float playTime() const { return _playTime; }
+    int chunksCount() const { return _chunksCount; }
+    int lapsCount() const { return _lapsCount; }
+    int coinsCollected() const { return _coinsCollectedValue; }
+    int academyTrophiesCollected() const { return _academyTrophiesCollectedValue; }
+    bool endScreenShown() const { return _endScreenShown; }
+    const std::string& lapsPrefix() const { return _trad_lapsText; }
+    const std::string& timePrefix() const { return _trad_timeText; }
+
+private:
+    void LoadTraductions();
+    void SetCommandsScheme();
+    void BindButtons();
+    void CountChunksAndLaps();
+    void StartEndlessGame();
+    void StartAcademyGame();
+    void StartGameAfterTutorial();
+    IRaceSpriteImage* LightImage(int index) const;
+    void SetLightsSprite(const Sprite* sprite);
+    void LeaveScene(const std::string& scene);
+    static void PlayEffect(const std::string& name);
+    static void SetLabel(IRaceText* text, const std::string& value);
+    Routine SceneStart();
+    Routine StartGameSequence();
+    Routine ShowNewLapAlert();
+    Routine TextActionPanelRoutine();
+    Routine OpenTutorialInfoPages();
+
+    GameMode _gameMode = GameMode::Endless;
+    Transform* _mainCamera = nullptr;
+    float _cameraLenght = CHUNK_LENGTH;
+    bool _isPlaying = false;
+    bool _stopButtonsInteraction = false;
+    bool _endScreenShown = false;
+    std::vector<std::function<void()>> _onGameStarted;
+    std::vector<std::function<void()>> _onGameFinished;
+    RoutineHandle _textActionPanelRoutine;
+    RoutineHandle _startSequenceRoutine;
+    float _playTime = 0;
+    int _chunksCount = 0;
+    int _lapTotalChunks = ENDLESS_LAP_CHUNKS;
+    int _lapsCount = 0;
+    int _coinsCollectedValue = 0;
+    int _academyTrophiesCollectedValue = 0;
+    bool _academyFirstTimeClear = false;
+    bool _canContinue = false;
+    std::string _trad_timeText;
+    std::string _trad_lapsText;
+    std::vector<AssetHandle<ObjectTemplate>> _loadOperations;
+};
+
+} // namespace brivex

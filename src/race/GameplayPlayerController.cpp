@@ -1,0 +1,449 @@
+#include "race/GameplayPlayerController.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "presentation/MusicManager.h"
+#include "race/GameplayManager.h"
+#include "race/VehicleWheelSpin.h"
+
+namespace brivex {
+namespace {
+
+constexpr const char* kActionFallback = "action_code";
+
+std::vector<float> ParseInvariantList(std::string_view text) {
+    std::vector<float> values;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view part = text.substr(start, end - start);
+        float value = 0;
+        auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec == std::errc() && ptr == part.data() + part.size()) values.push_back(value);
+        start = end + 1;
+    }
+    return values;
+}
+
+std::vector<int> ParseLevels(const std::string& text) {
+    std::vector<int> levels;
+    for (float v : ParseInvariantList(text)) levels.push_back(static_cast<int>(v));
+    while (levels.size() < 6) levels.push_back(1);
+    return levels;
+}
+
+// The multiplier as the invariant text the localization keys use ("1.4", "1.45", "1.5").
+std::string InvariantNumber(float value) {
+    char buffer[32];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+}
+
+MusicManager* Audio() { return MusicManager::instance; }
+
+} // namespace
+
+float GameplayPlayerController::StatTableValue(const std::string& statName, int level) {
+    const std::string key = "data.vehicles.stats.lv." + statName;
+    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(key, std::string("values")));
+    if (table.empty()) {
+        Log::Warning("vehicle table " + key + " is missing; the statistic counts as 0");
+        return 0;
+    }
+    // A star level outside the table would read past it; the nearest level is used instead.
+    const int index = std::clamp(level, 1, static_cast<int>(table.size())) - 1;
+    if (index != level - 1) Log::Warning("star level " + std::to_string(level) + " is outside " + key);
+    return table[static_cast<size_t>(index)];
+}
+
+void GameplayPlayerController::Awake() {
+    if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
+    _vehicleCode = GameSaveManager::LoadValueFromFile("player.vehicle.model", std::string("player_brivex_car_skin_1"));
+    _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
+    _currentLane = std::clamp(_startLane, 0, TOP_LANE);
+    _finalLerpPos = transform().localPosition();
+    StartRoutine(LoadPlayerVehicle());
+}
+
+void GameplayPlayerController::Start() {
+    if (GameplayManager::instance) GameplayManager::instance->SubscribeForOnGameStarted([this] { OnGameStarted(); });
+}
+
+void GameplayPlayerController::OnDestroy() {
+    if (World::HasCurrent()) {
+        if (auto* loader = World::Current().Service<AssetLoader>()) {
+            for (const auto& h : _templateHandles) loader->Release(h);
+            for (const auto& h : _spriteHandles) loader->Release(h);
+        }
+    }
+}
+
+GameObject* GameplayPlayerController::body() const {
+    return transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : nullptr;
+}
+
+GameObject* GameplayPlayerController::wheelsGroup() const {
+    GameObject* b = body();
+    return b && b->transform().childCount() > 0 ? &b->transform().GetChild(0)->gameObject() : nullptr;
+}
+
+Routine GameplayPlayerController::LoadPlayerVehicle() {
+    const std::string pilot = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
+    const std::string bodyType = GameSaveManager::LoadValueFromFile("data.pilots.bodyType." + pilot, std::string("t1"));
+    const std::string pilotBodyCode = _vehicleModelType + "_pilot_body_" + bodyType;
+    const std::string helmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
+    AssetLoader* loader = world().Service<AssetLoader>();
+    if (!loader) co_return;
+
+    auto vehicleHandle = loader->LoadAssetAsync<ObjectTemplate>(_vehicleCode);
+    _templateHandles.push_back(vehicleHandle);
+    co_await WaitForAsset(vehicleHandle);
+    if (!vehicleHandle.First()) co_return;
+    GameObject* bodyObject = vehicleHandle.First()->Instantiate(world(), &transform());
+    if (!bodyObject) co_return;
+    bodyObject->transform().SetSiblingIndex(0);
+    _vehicleAnimator = bodyObject->GetComponent<Animator>();
+
+    auto pilots = loader->LoadAssetsAsync<Sprite>("gameplay_pilots");
+    _spriteHandles.push_back(pilots);
+    co_await WaitForAsset(pilots);
+    auto setSprite = [&pilots](Transform* t, const std::string& name) {
+        if (!t) return;
+        if (auto* r = t->gameObject().GetComponent<SpriteRenderer>()) r->sprite = pilots.Find(name);
+    };
+    Transform& b = bodyObject->transform();
+    Transform* helmetSlot = nullptr;
+    if (_vehicleModelType == "m2") {
+        b.SetLocalScale(0.44f);
+        Transform* pilotSlot = b.GetChild(1);
+        setSprite(pilotSlot, pilotBodyCode);
+        helmetSlot = pilotSlot ? pilotSlot->GetChild(0) : nullptr;
+    } else {
+        b.SetLocalScale(0.47f);
+        b.SetLocalPosition({0, 0.127f, 0});
+        helmetSlot = b.GetChild(1);
+    }
+    setSprite(helmetSlot, helmetCode);
+    if (helmetSlot && GameSaveManager::LoadValueFromFile("data.helmets.fx." + helmetCode, std::string("N")) == "Y") {
+        StartRoutine(LoadHelmetFX(helmetCode, &helmetSlot->gameObject()));
+    }
+
+    const bool academy = GameplayManager::instance &&
+                         GameplayManager::instance->GetGameMode() == GameManagerScript::GameMode::Academy;
+    if (academy) {
+        auto aura = loader->LoadAssetAsync<ObjectTemplate>("vehicle_aura");
+        _templateHandles.push_back(aura);
+        co_await WaitForAsset(aura);
+        if (aura.First() && body()) {
+            GameObject* auraObject = aura.First()->Instantiate(world(), &body()->transform());
+            if (auraObject && _vehicleModelType == "m2") auraObject->transform().SetLocalPosition({0.37f, -0.38f, 0});
+        }
+    }
+}
+
+Routine GameplayPlayerController::LoadHelmetFX(std::string helmetCode, GameObject* helmetObject) {
+    AssetLoader* loader = world().Service<AssetLoader>();
+    if (!loader) co_return;
+    auto handle = loader->LoadAssetAsync<ObjectTemplate>("G_HelmetEffect_" + helmetCode);
+    _templateHandles.push_back(handle);
+    co_await WaitForAsset(handle);
+    if (handle.First() && helmetObject && !helmetObject->isDestroyed()) {
+        handle.First()->Instantiate(world(), &helmetObject->transform());
+    }
+}
+
+void GameplayPlayerController::LoadPlayerStats() {
+    const std::vector<int> s =
+        ParseLevels(GameSaveManager::LoadValueFromFile("data.vehicles.stats." + _vehicleCode, std::string("1;1;1;1;1;1")));
+    _maxSpeed = StatTableValue("maxSpeed", s[0]) * 0.8f;
+    _minSpeed = StatTableValue("minSpeed", s[0]) * 0.8f;
+    _minSpeedBrake = _minSpeed * 0.5f;
+    _changeLaneSpeedLoss = StatTableValue("changeLaneSpeedLoss", s[1]) * 0.8f;
+    _oilRecoveryTime = StatTableValue("oilRecovery", s[1]);
+    _acceleration = StatTableValue("acceleration", s[2]) * 0.8f;
+    _fuelCapacity = static_cast<int>(StatTableValue("fuelCapacity", s[3])) +
+                    GameSaveManager::LoadValueFromFile("player.fuel.capacity", 50);
+    _fuelRecoverValue = static_cast<int>(StatTableValue("fuelRecovery", s[4])) +
+                        GameSaveManager::LoadValueFromFile("player.fuel.recovery", 10);
+    _roadBlockFuelLoss = static_cast<int>(StatTableValue("blockFuelLoss", s[5]) * static_cast<float>(_fuelCapacity));
+    _roadBlockSpeedLoss = StatTableValue("blockSpeedLoss", s[5]);
+    _changeLaneSpeed = CHANGE_LANE_SPEED;
+    _shieldImmunityDuration = SHIELD_DURATION;
+    _movementSpeed = _minSpeed;
+    _currentFuel = _fuelCapacity;
+}
+
+void GameplayPlayerController::OnGameStarted() {
+    if (auto* audio = Audio()) audio->PlayVehicleEffect("GameplayVehicleMoveSFX", 0.3f, true);
+    _isPlaying = true;
+    _endGameDeceleration = false;
+    if (_decelerateRoutine.IsRunning()) StopRoutine(_decelerateRoutine);
+    if (_vehicleAnimator) {
+        _vehicleAnimator->SetEnabled(true);
+        _vehicleAnimator->Play("PlayerIdleAnim_" + _vehicleModelType);
+    }
+    SetWheelsAnimated(true); // they were stopped when the vehicle halted before a continue
+    if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
+    LoadPlayerStats();
+    SetFuelBar();
+    _decreaseFuelRoutine = StartRoutine(DecreaseFuelStock());
+}
+
+void GameplayPlayerController::FixedUpdate() {
+    const float dt = Time::deltaTime();
+    if (_isPlaying) {
+        float step = _movementSpeed * dt;
+        if (_isTurboActive) step *= _turboSpeedMultiplier;
+        if (_isOilActive) {
+            step /= 3;
+        } else if (_isBrakeActive) {
+            if (_movementSpeed > _minSpeedBrake) _movementSpeed -= dt * _acceleration * 8;
+        } else if (_movementSpeed < _minSpeed) {
+            _movementSpeed += dt * _acceleration * 2;
+        } else if (_movementSpeed < _maxSpeed) {
+            _movementSpeed += dt * _acceleration;
+        }
+        if (_mainCamera) _mainCamera->SetLocalPosition(_mainCamera->localPosition() + Vector3{step, 0, 0});
+
+        const float f = std::clamp(_changeLaneSpeed * dt, 0.0f, 1.0f);
+        const Vector3 p = transform().localPosition();
+        transform().SetLocalPosition(p + (_finalLerpPos - p) * f);
+        const Vector3 s = transform().localScale();
+        const float target = LANES_PLAYER_SCALE[static_cast<size_t>(_currentLane)];
+        transform().SetLocalScale(Vector3{s.x + (target - s.x) * f, s.y + (target - s.y) * f, 0});
+    }
+    if (_endGameDeceleration && _mainCamera) {
+        _mainCamera->SetLocalPosition(_mainCamera->localPosition() + Vector3{_movementSpeed * dt, 0, 0});
+    }
+}
+
+void GameplayPlayerController::Update() {
+    // A one-shot state (blink, skid) hands the body back to its idle bob.
+    if (_isPlaying && _vehicleAnimator && _vehicleAnimator->enabled() && !_vehicleAnimator->isPlaying()) {
+        _vehicleAnimator->Play("PlayerIdleAnim_" + _vehicleModelType);
+    }
+}
+
+void GameplayPlayerController::MoveToLane(int lane) {
+    _currentLane = lane;
+    _finalLerpPos = {LANES_PLAYER_X[static_cast<size_t>(lane)], LANES_PLAYER_Y[static_cast<size_t>(lane)],
+                     transform().localPosition().z};
+}
+
+void GameplayPlayerController::GoToUpperLane() {
+    if (!_isPlaying || _isOilActive || _currentLane >= TOP_LANE) return;
+    MoveToLane(_currentLane + 1);
+    if (_movementSpeed > _minSpeed) _movementSpeed -= _changeLaneSpeedLoss;
+}
+
+void GameplayPlayerController::GoToLowerLane() {
+    if (!_isPlaying || _isOilActive || _currentLane <= 0) return;
+    MoveToLane(_currentLane - 1);
+    if (_movementSpeed > _minSpeed) _movementSpeed -= _changeLaneSpeedLoss;
+}
+
+void GameplayPlayerController::ShowAction(const std::string& key) {
+    if (GameplayManager::instance) {
+        GameplayManager::instance->ShowTextActionPanel(GameSaveManager::LoadLocalizedString(key, kActionFallback));
+    }
+}
+
+void GameplayPlayerController::SetFuelBar() {
+    if (GameplayManager::instance && _fuelCapacity > 0) {
+        GameplayManager::instance->SetFuelBar(static_cast<float>(_currentFuel) / static_cast<float>(_fuelCapacity));
+    }
+}
+
+Routine GameplayPlayerController::DecreaseFuelStock() {
+    while (_currentFuel > 0) {
+        co_await WaitForSeconds(1);
+        _currentFuel -= 2;
+        SetFuelBar();
+    }
+    ShowAction("gameplay.actions.emptyFuel");
+    StopPlayer();
+}
+
+void GameplayPlayerController::ActivateFuelEffect() {
+    if (!_isPlaying) return;
+    ShowAction("gameplay.actions.fuel");
+    _currentFuel = std::clamp(_currentFuel + _fuelRecoverValue, 0, _fuelCapacity);
+    SetFuelBar();
+}
+
+void GameplayPlayerController::ActivateOilEffect() {
+    if (!_isPlaying || _isImmunityActive || _isOilActive) return;
+    _movementSpeed = OIL_SPEED;
+    ShowAction("gameplay.actions.oil");
+    int lane;
+    if (_currentLane == TOP_LANE) {
+        lane = TOP_LANE - 1;
+    } else if (_currentLane == 0) {
+        lane = 1;
+    } else {
+        lane = world().random().Range(1, 3) == 1 ? _currentLane + 1 : _currentLane - 1;
+    }
+    MoveToLane(lane);
+    if (auto* audio = Audio()) {
+        audio->PlayEffect("GameplayOilSFX", 0.6f);
+        audio->PlayEffect("GameplayOilP2SFX", 0.6f);
+    }
+    if (_vehicleAnimator) _vehicleAnimator->Play("PlayerSkidAnim");
+    PlayBlinkAnim();
+    _oilRoutine = StartRoutine(OilSkid());
+}
+
+Routine GameplayPlayerController::OilSkid() {
+    const float changeLaneSpeed = _changeLaneSpeed;
+    _isOilActive = true;
+    _changeLaneSpeed /= 2;
+    if (_isTurboActive) EndTurboNow();
+    co_await WaitForSeconds(_oilRecoveryTime);
+    _isOilActive = false;
+    _changeLaneSpeed = changeLaneSpeed;
+}
+
+void GameplayPlayerController::EndTurboNow() {
+    _isTurboActive = false;
+    if (_turboEffect) World::Current().Destroy(_turboEffect);
+    _turboEffect = nullptr;
+    if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
+    if (GameplayManager::instance) GameplayManager::instance->InterruptActionPanel("turbo");
+}
+
+void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSpeed, float turboTime) {
+    if (!_isPlaying) return;
+    ShowAction("gameplay.actions.turbo");
+    if (_movementSpeed < _minSpeed) _movementSpeed = _minSpeed;
+    if (_isTurboActive) {
+        _turboSpeedMultiplier = std::clamp(_turboSpeedMultiplier + 0.05f, 0.0f, 1.6f);
+        _turboTimeBoost = turboTime;
+        if (_turboEffect) World::Current().Destroy(_turboEffect);
+        _turboEffect = nullptr;
+        if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
+    } else {
+        _turboSpeedMultiplier = turboSpeed;
+        _turboTimeBoost = turboTime;
+    }
+    _turboIndex = std::clamp(turboIndex, 0, 4);
+    _turboEffectRoutine = StartRoutine(TurboEffect());
+    if (GameplayManager::instance) {
+        const std::string text = GameSaveManager::LoadLocalizedString(
+            "gameplay.actions.turbo." + InvariantNumber(_turboSpeedMultiplier), "extreme speed");
+        GameplayManager::instance->ShowActionPanel("turbo", text, turboTime);
+    }
+}
+
+Routine GameplayPlayerController::TurboEffect() {
+    _isTurboActive = true;
+    GameObject* parent = body() ? body() : &gameObject();
+    if (const ObjectTemplate* t = _turboEffectTemplates[static_cast<size_t>(_turboIndex)]) {
+        _turboEffect = t->Instantiate(world(), &parent->transform());
+    }
+    co_await WaitForSeconds(_turboTimeBoost);
+    _isTurboActive = false;
+    if (_turboEffect) World::Current().Destroy(_turboEffect);
+    _turboEffect = nullptr;
+}
+
+void GameplayPlayerController::ActivateRoadBlockEffect() {
+    if (_isImmunityActive || _isTurboActive) return;
+    _movementSpeed = std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed);
+    if (_isPlaying) ShowAction("gameplay.actions.block");
+    PlayBlinkAnim();
+    _currentFuel -= _roadBlockFuelLoss;
+    SetFuelBar();
+}
+
+void GameplayPlayerController::ActivateImmunityEffect() {
+    if (_isImmunityActive || _immunityEffectRoutine.IsRunning()) {
+        if (_shieldEffect) World::Current().Destroy(_shieldEffect);
+        _shieldEffect = nullptr;
+        StopRoutine(_immunityEffectRoutine);
+    }
+    _immunityEffectRoutine = StartRoutine(ImmunityEffect());
+    const std::string text = GameSaveManager::LoadLocalizedString("gameplay.actions.shield", kActionFallback);
+    if (GameplayManager::instance) {
+        GameplayManager::instance->ShowTextActionPanel(text);
+        GameplayManager::instance->ShowActionPanel("shield", text, _shieldImmunityDuration);
+    }
+}
+
+Routine GameplayPlayerController::ImmunityEffect() {
+    _isImmunityActive = true;
+    GameObject* parent = body() ? body() : &gameObject();
+    if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &parent->transform());
+    co_await WaitForSeconds(_shieldImmunityDuration);
+    _isImmunityActive = false;
+    if (_shieldEffect) World::Current().Destroy(_shieldEffect);
+    _shieldEffect = nullptr;
+}
+
+void GameplayPlayerController::ActivateDeathEffect() {
+    if (!_isPlaying || _isImmunityActive || _isTurboActive) return;
+    if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
+    ShowAction("gameplay.actions.death");
+    _currentFuel = 0;
+    if (GameplayManager::instance) GameplayManager::instance->SetFuelBar(0);
+    StopPlayer();
+}
+
+void GameplayPlayerController::PlayBlinkAnim() {
+    if (_vehicleAnimator) _vehicleAnimator->Play("PlayerBlinkAnim_" + _vehicleModelType);
+    if (GameObject* wheels = wheelsGroup()) {
+        for (Transform* wheel : wheels->transform().children()) {
+            if (auto* a = wheel->gameObject().GetComponent<Animator>()) a->Play("WheelBlinkAnim");
+        }
+    }
+}
+
+void GameplayPlayerController::SetWheelsAnimated(bool animated) {
+    GameObject* wheels = wheelsGroup();
+    if (!wheels) return;
+    for (Transform* wheel : wheels->transform().children()) {
+        if (auto* a = wheel->gameObject().GetComponent<Animator>()) a->SetEnabled(animated);
+        if (auto* spin = wheel->gameObject().GetComponent<VehicleWheelSpin>()) spin->SetEnabled(animated);
+    }
+}
+
+void GameplayPlayerController::StopPlayer() {
+    _isPlaying = false;
+    _endGameDeceleration = true;
+    if (GameplayManager::instance) GameplayManager::instance->EndGame();
+    _decelerateRoutine = StartRoutine(Decelerate());
+}
+
+void GameplayPlayerController::StopPlayerForVictory() {
+    if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
+    _isPlaying = false;
+    _isVictory = true;
+    _endGameDeceleration = true;
+    _decelerateRoutine = StartRoutine(Decelerate());
+}
+
+Routine GameplayPlayerController::Decelerate() {
+    while (_movementSpeed > 0) {
+        co_await WaitForSeconds(0.1f);
+        _movementSpeed = std::clamp(_movementSpeed - 1.5f, 0.0f, 100.0f);
+    }
+    SetWheelsAnimated(false);
+    co_await WaitForSeconds(0.5f);
+    if (auto* audio = Audio()) audio->StopVehicleEffects();
+    if (GameplayManager::instance) GameplayManager::instance->ShowEndGame(_isVictory);
+}
+
+} // namespace brivex

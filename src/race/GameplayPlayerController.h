@@ -1,0 +1,143 @@
+#pragma once
+// The player's vehicle in both race modes. It sits at a fixed place on the screen (a child of the
+// main camera), drives the camera forward at its speed, glides between the five lanes, burns fuel,
+// applies the item effects and coasts to a halt when the race is over. Its look is built from the
+// chosen vehicle, pilot and helmet; its driving statistics from the vehicle's star levels.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace brivex {
+
+class Animator;
+class GameObject;
+struct ObjectTemplate;
+
+class GameplayPlayerController : public Component {
+public:
+    static constexpr std::array<float, 5> LANES_PLAYER_X{-7.5f, -7.4f, -7.3f, -7.2f, -7.1f};
+    static constexpr std::array<float, 5> LANES_PLAYER_Y{-3.17f, -1.93f, -0.69f, 0.55f, 1.79f};
+    static constexpr std::array<float, 5> LANES_PLAYER_SCALE{1.0f, 0.98f, 0.96f, 0.94f, 0.92f};
+    static constexpr int TOP_LANE = 4;
+    static constexpr float OIL_SPEED = 16;
+    static constexpr float CHANGE_LANE_SPEED = 11;
+    static constexpr float SHIELD_DURATION = 8;
+
+    // Scene references, set when the scene is authored.
+    const ObjectTemplate* _shieldEffectTemplate = nullptr;
+    std::array<const ObjectTemplate*, 5> _turboEffectTemplates{};
+    int _startLane = 2; // must agree with where the scene places the vehicle
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OnGameStarted();
+    void GoToUpperLane();
+    void GoToLowerLane();
+    void SetBraking(bool brake) { _isBrakeActive = brake; }
+    void ActivateFuelEffect();
+    void ActivateOilEffect();
+    void ActivateTurboEffect(int turboIndex, float turboSpeed, float turboTime);
+    void ActivateRoadBlockEffect();
+    void ActivateImmunityEffect();
+    void ActivateDeathEffect();
+    void StopPlayerForVictory();
+    void LoadPlayerStats();
+
+    // Read-only state for the race screen, the autopilot and tests.
+    int currentLane() const { return _currentLane; }
+    bool isPlaying() const { return _isPlaying; }
+    bool isCoasting() const { return _endGameDeceleration; }
+    bool isBraking() const { return _isBrakeActive; }
+    bool isTurboActive() const { return _isTurboActive; }
+    bool isOilActive() const { return _isOilActive; }
+    bool isImmunityActive() const { return _isImmunityActive; }
+    bool isVictory() const { return _isVictory; }
+    float movementSpeed() const { return _movementSpeed; }
+    float minSpeed() const { return _minSpeed; }
+    float maxSpeed() const { return _maxSpeed; }
+    float minSpeedBrake() const { return _minSpeedBrake; }
+    float acceleration() const { return _acceleration; }
+    float changeLaneSpeedLoss() const { return _changeLaneSpeedLoss; }
+    float changeLaneSpeed() const { return _changeLaneSpeed; }
+    float oilRecoveryTime() const { return _oilRecoveryTime; }
+    float turboSpeedMultiplier() const { return _turboSpeedMultiplier; }
+    int fuelCapacity() const { return _fuelCapacity; }
+    int currentFuel() const { return _currentFuel; }
+    int fuelRecoverValue() const { return _fuelRecoverValue; }
+    int roadBlockFuelLoss() const { return _roadBlockFuelLoss; }
+    float roadBlockSpeedLoss() const { return _roadBlockSpeedLoss; }
+    const std::string& vehicleCode() const { return _vehicleCode; }
+    const std::string& vehicleModelType() const { return _vehicleModelType; }
+    Vector3 finalLerpPos() const { return _finalLerpPos; }
+    GameObject* body() const;
+    GameObject* wheelsGroup() const;
+
+    // A statistic of a vehicle table ("data.vehicles.stats.lv." + name) at a star level 1..8.
+    static float StatTableValue(const std::string& statName, int level);
+
+private:
+    void MoveToLane(int lane);
+    void ShowAction(const std::string& key);
+    void SetFuelBar();
+    void PlayBlinkAnim();
+    void SetWheelsAnimated(bool animated);
+    void EndTurboNow();
+    void StopPlayer();
+    Routine LoadPlayerVehicle();
+    Routine LoadHelmetFX(std::string helmetCode, GameObject* helmetObject);
+    Routine DecreaseFuelStock();
+    Routine OilSkid();
+    Routine TurboEffect();
+    Routine ImmunityEffect();
+    Routine Decelerate();
+
+    Transform* _mainCamera = nullptr;
+    int _currentLane = 2;
+    Vector3 _finalLerpPos{};
+    bool _isPlaying = false;
+    bool _isVictory = false;
+    bool _endGameDeceleration = false;
+    bool _isBrakeActive = false;
+    bool _isTurboActive = false;
+    bool _isOilActive = false;
+    bool _isImmunityActive = false;
+    float _movementSpeed = 0;
+    float _minSpeed = 0;
+    float _maxSpeed = 0;
+    float _minSpeedBrake = 0;
+    float _acceleration = 0;
+    float _changeLaneSpeedLoss = 0;
+    float _changeLaneSpeed = CHANGE_LANE_SPEED;
+    float _oilRecoveryTime = 0;
+    float _turboSpeedMultiplier = 1;
+    float _turboTimeBoost = 0;
+    int _turboIndex = 0;
+    int _fuelCapacity = 0;
+    int _currentFuel = 0;
+    int _fuelRecoverValue = 0;
+    int _roadBlockFuelLoss = 0;
+    float _roadBlockSpeedLoss = 0;
+    float _shieldImmunityDuration = SHIELD_DURATION;
+    std::string _vehicleCode;
+    std::string _vehicleModelType;
+    RoutineHandle _decreaseFuelRoutine;
+    RoutineHandle _turboEffectRoutine;
+    RoutineHandle _immunityEffectRoutine;
+    RoutineHandle _oilRoutine;
+    RoutineHandle _decelerateRoutine;
+    GameObject* _turboEffect = nullptr;
+    GameObject* _shieldEffect = nullptr;
+    Animator* _vehicleAnimator = nullptr;
+    std::vector<AssetHandle<ObjectTemplate>> _templateHandles;
+    std::vector<AssetHandle<Sprite>> _spriteHandles;
+};
+
+} // namespace brivex

@@ -1,0 +1,155 @@
+#include "race/RaceAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "race/GameplayItemBase.h"
+#include "race/GameplayPlayerController.h"
+#include "race/ItemsSpawnerController.h"
+
+namespace brivex {
+namespace {
+
+bool g_requested = false;
+
+constexpr float kVehicleHalfLength = 1.2f;
+constexpr float kLaneSettled = 0.2f;      // how close to its lane the vehicle must be before the next change
+constexpr float kLaneChangeTime = 0.35f;  // seconds a glide needs to clear a lane
+
+enum class ItemKind { Hazard, Good, Neutral };
+
+ItemKind KindOf(const std::string& code) {
+    if (code == "items_oil" || code == "items_block" || code == "items_death") return ItemKind::Hazard;
+    if (code.empty()) return ItemKind::Neutral;
+    return ItemKind::Good;
+}
+
+int LaneOf(float y) {
+    int best = 0;
+    for (int lane = 1; lane < RaceAutopilot::LANES; ++lane) {
+        if (std::abs(ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(lane)] - y) <
+            std::abs(ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(best)] - y)) {
+            best = lane;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void RaceAutopilot::SetRequested(bool on) { g_requested = on; }
+bool RaceAutopilot::IsRequested() { return g_requested; }
+
+void RaceAutopilot::Awake() {
+    if (!_player) _player = gameObject().GetComponent<GameplayPlayerController>();
+    if (_player) _targetLane = _player->currentLane();
+}
+
+float RaceAutopilot::EffectiveSpeed() const {
+    float speed = std::max(_player->movementSpeed(), _player->minSpeed());
+    if (_player->isTurboActive()) speed *= _player->turboSpeedMultiplier();
+    return speed;
+}
+
+void RaceAutopilot::Look(std::array<LaneView, LANES>& lanes) const {
+    const float vehicleX = _player->transform().position().x;
+    const bool lowFuel = _player->fuelCapacity() > 0 && _player->currentFuel() * 2 < _player->fuelCapacity();
+    for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
+        if (item->used() || &item->world() != &world()) continue;
+        const Vector3 p = item->transform().position();
+        const bool turbo = item->itemCode().rfind("items_turbo", 0) == 0;
+        const float halfLength = turbo ? 1.5f : 0.6f;
+        const float distance = p.x - halfLength - (vehicleX + kVehicleHalfLength); // gap to the vehicle's front
+        if (p.x + halfLength < vehicleX - kVehicleHalfLength || distance > LOOK_AHEAD) continue;
+        LaneView& lane = lanes[static_cast<size_t>(LaneOf(p.y))];
+        const ItemKind kind = KindOf(item->itemCode());
+        if (kind == ItemKind::Hazard) {
+            lane.hazardDistance = std::min(lane.hazardDistance, distance);
+        } else if (kind == ItemKind::Good) {
+            float worth = 1;
+            if (item->itemCode() == "items_fuel") worth = lowFuel ? 12 : 4;
+            if (item->itemCode() == "items_shield") worth = 2;
+            // Nearer things count more: plans change as the road unfolds.
+            lane.value += worth * (1.2f - std::max(distance, 0.0f) / LOOK_AHEAD);
+        }
+    }
+}
+
+bool RaceAutopilot::LaneSafe(const std::array<LaneView, LANES>& lanes, int lane, float margin) const {
+    if (lane < 0 || lane >= LANES) return false;
+    const LaneView& view = lanes[static_cast<size_t>(lane)];
+    // A hazard already alongside (negative gap) or within the glide's reach blocks the lane.
+    return view.hazardDistance > margin || view.hazardDistance < -2 * kVehicleHalfLength - 1.5f;
+}
+
+int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes) const {
+    const int current = _player->currentLane();
+    const float speed = EffectiveSpeed();
+    const float danger = speed * 1.2f + 3;
+    int best = current;
+    float bestScore = -1e9f;
+    for (int lane = 0; lane < LANES; ++lane) {
+        // The way there must be clear, lane by lane, each a glide later than the one before.
+        bool reachable = true;
+        const int dir = lane > current ? 1 : -1;
+        for (int l = current + dir, steps = 1; lane != current && reachable; l += dir, ++steps) {
+            reachable = LaneSafe(lanes, l, speed * kLaneChangeTime * static_cast<float>(steps) + 1);
+            if (l == lane) break;
+        }
+        if (!reachable) continue;
+        const LaneView& view = lanes[static_cast<size_t>(lane)];
+        float score = view.value - 0.4f * static_cast<float>(std::abs(lane - current));
+        if (view.hazardDistance < danger && view.hazardDistance > -2 * kVehicleHalfLength - 1.5f) {
+            score -= 100 * (1 - std::max(view.hazardDistance, 0.0f) / danger) + 20;
+        } else if (view.hazardDistance < LOOK_AHEAD) {
+            score -= 1.5f * (1 - view.hazardDistance / LOOK_AHEAD);
+        }
+        if (lane == 2) score += 0.05f; // the middle keeps both ways open
+        if (score > bestScore) {
+            bestScore = score;
+            best = lane;
+        }
+    }
+    return best;
+}
+
+void RaceAutopilot::FixedUpdate() {
+    if (!_player) return;
+    const bool driving = IsRequested() && _player->isPlaying();
+    if (!driving) {
+        if (_wasDriving) _player->SetBraking(false);
+        _wasDriving = false;
+        return;
+    }
+    _wasDriving = true;
+
+    std::array<LaneView, LANES> lanes{};
+    Look(lanes);
+    const int current = _player->currentLane();
+    const float speed = EffectiveSpeed();
+    _targetLane = ChooseTarget(lanes);
+
+    const float laneY = GameplayPlayerController::LANES_PLAYER_Y[static_cast<size_t>(current)];
+    const bool settled = std::abs(_player->transform().localPosition().y - laneY) < kLaneSettled;
+    const bool threatened = !LaneSafe(lanes, current, speed * 0.9f + 2);
+    if (_targetLane != current && (settled || threatened) && !_player->isOilActive()) {
+        const int next = current + (_targetLane > current ? 1 : -1);
+        if (LaneSafe(lanes, next, speed * kLaneChangeTime + 1)) {
+            if (next > current) {
+                _player->GoToUpperLane();
+            } else {
+                _player->GoToLowerLane();
+            }
+        }
+    }
+
+    // Brake when the lane ahead is about to be blocked and there is no way out yet.
+    const int lane = _player->currentLane();
+    const bool escaping = lane != current;
+    const bool brake = !escaping && !_player->isImmunityActive() && !LaneSafe(lanes, lane, speed * 0.9f + 2) &&
+                       _targetLane == lane;
+    _player->SetBraking(brake);
+}
+
+} // namespace brivex
