@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "core/GameSaveManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "race/ParentTriggerRelay.h"
 #include "race/RaceLayers.h"
 #include "scenes/AcademyTemplates.h"
@@ -35,6 +37,19 @@ protected:
                 hit->AddComponent<Collider2D>();
                 hit->AddComponent<ParentTriggerRelay>()->layerMask = 1u << RaceLayers::Vehicle;
                 return root;
+            });
+        }
+        // Cars as the vehicle templates build them: body (animator) > wheels, helmet; a hit box inside.
+        for (const char* code : {"player_brivex_car_skin_1", "player_brivex_car_skin_8"}) {
+            templates.Register(code, {}, [code](World& w, Transform* parent) {
+                GameObject* body = w.CreateObject(code, parent);
+                body->AddComponent<Animator>();
+                w.CreateObject("Wheels", &body->transform());
+                w.CreateObject("Helmet", &body->transform())->AddComponent<SpriteRenderer>();
+                GameObject* hit = w.CreateObject("Hit", &body->transform());
+                hit->SetLayer(RaceLayers::Vehicle);
+                hit->AddComponent<Collider2D>();
+                return body;
             });
         }
         templates.Register("fx_coin_collected", {}, [](World& w, Transform* parent) { return w.CreateObject("fx_coin_collected", parent); });
