@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
@@ -144,7 +145,8 @@ GameplayWorld GameplaySceneBuilder::BuildWorld(World& world) {
     collider->offset = {0, -0.3f};
     race.player = vehicle->AddComponent<GameplayPlayerController>();
     race.player->_startLane = START_LANE;
-    const TemplateRegistry& templates = TemplateRegistry::Shared();
+    const AssetLoader* loader = world.Service<AssetLoader>();
+    const TemplateRegistry& templates = loader ? loader->templates() : TemplateRegistry::Shared();
     race.player->_shieldEffectTemplate = templates.Find(VehicleTemplates::ShieldEffectAddress());
     for (int level = 1; level <= 5; ++level) {
         race.player->_turboEffectTemplates[static_cast<size_t>(level - 1)] =
