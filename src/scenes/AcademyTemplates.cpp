@@ -1,105 +1,77 @@
 #include "scenes/AcademyTemplates.h"
 
+#include <cmath>
+
 #include "platform/anim/Animator.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
-#include "platform/render/SpriteRenderer.h"
-#include "race/ParentTriggerRelay.h"
 #include "race/RaceLayers.h"
-#include "scenes/SceneArt.h"
+#include "scenes/RaceArt.h"
 
 namespace brivex {
 namespace {
 
-constexpr int ITEM_SORTING = 20;
-constexpr float ITEM_SIZE = 1.0f; // the hit box of an item, in world units
+constexpr int ITEM_ORDER = 5;      // as the coins
+constexpr int FLAT_ITEM_ORDER = 3; // marks lie flat on the asphalt
+constexpr int MARKER_ORDER = 30;   // over every car part
+constexpr float MARKER_GAP = 0.55f; // world units between the helmet and the marker's tip
 
-GameObject* Sprite(World& world, Transform* parent, const char* name, const char* address, int order) {
-    GameObject* object = world.CreateObject(name, parent);
-    auto* renderer = object->AddComponent<SpriteRenderer>(SceneSprite(address));
-    renderer->sortingOrder = order;
-    return object;
-}
-
-// The hit box on a child, passing contacts with the given layers to the item's behaviour.
-void HitBox(World& world, GameObject& item, unsigned int layerMask) {
-    GameObject* hit = world.CreateObject("Hit", &item.transform());
-    hit->SetLayer(RaceLayers::Items);
-    hit->AddComponent<Collider2D>()->size = {ITEM_SIZE, ITEM_SIZE};
-    hit->AddComponent<ParentTriggerRelay>()->layerMask = layerMask;
-}
-
-AnimationClip CollectedClip() {
-    AnimationClip clip;
-    clip.name = "ItemCollectedAnim";
-    clip.length = 0.45f;
-    clip.Track("", AnimProperty::Scale, {{0, 1}, {0.15f, 1.35f, Ease::Out}, {0.45f, 0.2f, Ease::In}});
-    clip.Track("", AnimProperty::Alpha, {{0, 1}, {0.2f, 1}, {0.45f, 0}});
-    return clip;
-}
-
-AnimationClip SpinClip() {
-    AnimationClip clip;
-    clip.name = "ItemIdleAnim";
-    clip.length = 1.6f;
-    clip.loop = true;
-    clip.Track("", AnimProperty::ScaleX, {{0, 1}, {0.8f, 0.55f, Ease::InOut}, {1.6f, 1, Ease::InOut}});
-    return clip;
-}
-
-// 0: the turning star, 1: its glow (hidden on pickup), 2: the hit box that only the player meets.
+// Like the coin: a turning visual that pops when taken, and the hit box as second child (hidden
+// on pick-up); only the player's car meets it.
 GameObject* BuildStar(World& world, Transform* parent) {
     GameObject* root = world.CreateObject("items_star", parent);
-    GameObject* visual = Sprite(world, &root->transform(), "Visual", "items_star", ITEM_SORTING + 1);
+    root->SetLayer(RaceLayers::Items);
+    GameObject* visual = RaceArt::CreateSprite(world, "items_star_visual", &root->transform(),
+                                                RaceArt::FindSprite("items_star"), ITEM_ORDER);
     auto* anim = visual->AddComponent<Animator>();
-    anim->AddState(SpinClip());
-    anim->AddState(CollectedClip());
+    AnimationClip spin{"ItemIdleAnim", 1.6f, true, {}};
+    spin.Track("", AnimProperty::ScaleX, {{0, 1}, {0.4f, 0.2f, Ease::InOut}, {0.8f, 1, Ease::InOut}, {1.6f, 1}});
+    spin.Track("", AnimProperty::PositionY, {{0, 0}, {0.8f, 0.1f, Ease::InOut}, {1.6f, 0, Ease::InOut}}, true);
+    anim->AddState(spin);
+    anim->AddState(RaceArt::Pop("ItemCollectedAnim", 1.6f, 0.45f));
+    anim->defaultState = "ItemIdleAnim";
     anim->Play("ItemIdleAnim");
-    GameObject* glow = Sprite(world, &root->transform(), "Glow", "items_star", ITEM_SORTING);
-    glow->transform().SetLocalScale(1.3f);
-    if (auto* r = glow->GetComponent<SpriteRenderer>()) r->color = Color{1, 1, 1, 0.35f};
-    HitBox(world, *root, 1u << RaceLayers::Vehicle);
+    RaceArt::CreateColliderChild(world, &root->transform(), {0.8f, 0.8f}, RaceLayers::Items, 1u << RaceLayers::Vehicle);
     return root;
 }
 
-// 0: the arrow (flipped for a down mark), 1: the hit box that the teacher and the player meet.
+// The arrow (first child, flipped for a down mark) and a hit box that both the teacher and the
+// player meet: the teacher turns on it, and whoever comes first takes it off the road.
 GameObject* BuildTeacherDirection(World& world, Transform* parent) {
     GameObject* root = world.CreateObject("items_teacher_direction", parent);
-    Sprite(world, &root->transform(), "Arrow", "items_teacher_direction", ITEM_SORTING - 2);
-    HitBox(world, *root, (1u << RaceLayers::Vehicle) | (1u << RaceLayers::Teacher));
+    root->SetLayer(RaceLayers::Items);
+    GameObject* holder = world.CreateObject("Arrow", &root->transform()); // the one the direction flips
+    GameObject* arrow = RaceArt::CreateSprite(world, "items_teacher_direction_art", &holder->transform(),
+                                               RaceArt::FindSprite("items_teacher_direction"), FLAT_ITEM_ORDER);
+    auto* anim = arrow->AddComponent<Animator>();
+    anim->AddState(RaceArt::Pulse("ItemIdleAnim", 0.9f, 1.1f, 0.8f));
+    anim->defaultState = "ItemIdleAnim";
+    anim->Play("ItemIdleAnim");
+    RaceArt::CreateColliderChild(world, &root->transform(), {0.8f, 0.8f}, RaceLayers::Items,
+                                 (1u << RaceLayers::Vehicle) | (1u << RaceLayers::Teacher));
     return root;
 }
 
-GameObject* BuildAura(World& world, Transform* parent) {
-    GameObject* root = world.CreateObject("vehicle_aura", parent);
-    auto* renderer = root->AddComponent<SpriteRenderer>(SceneSprite("vehicle_aura"));
-    renderer->sortingOrder = ITEM_SORTING + 4;
-    auto* anim = root->AddComponent<Animator>();
-    AnimationClip pulse;
-    pulse.name = "AuraPulseAnim";
-    pulse.length = 1.2f;
-    pulse.loop = true;
-    pulse.Track("", AnimProperty::Alpha, {{0, 0.55f}, {0.6f, 0.95f, Ease::InOut}, {1.2f, 0.55f, Ease::InOut}});
-    anim->AddState(pulse);
-    anim->Play("AuraPulseAnim");
-    return root;
-}
-
-// Above the teacher's helmet, bobbing so the eye finds it.
-GameObject* BuildMarker(World& world, Transform* parent, const char* address, float height) {
+// Over the teacher's helmet, in the body's space but at its own world size, bobbing so the eye
+// finds the teacher at once.
+GameObject* BuildMarker(World& world, Transform* parent, const std::string& address) {
     GameObject* root = world.CreateObject(address, parent);
-    root->transform().SetLocalPosition({0, height, 0});
-    auto* renderer = root->AddComponent<SpriteRenderer>(SceneSprite(address));
-    renderer->sortingOrder = ITEM_SORTING + 40;
-    auto* anim = root->AddComponent<Animator>();
-    AnimationClip bob;
-    bob.name = "MarkerBobAnim";
-    bob.length = 1;
-    bob.loop = true;
-    bob.Track("", AnimProperty::PositionY, {{0, 0}, {0.5f, 0.35f, Ease::InOut}, {1, 0, Ease::InOut}}, true);
-    anim->AddState(bob);
+    float bodyScale = parent ? std::abs(parent->localScale().y) : 1.0f;
+    if (bodyScale < 0.01f) bodyScale = 1;
+    Vector3 helmet{0, 1.2f, 0};
+    if (parent) {
+        Transform* h = parent->Find("Helmet");
+        if (!h) h = parent->Find("PilotBody/Helmet");
+        if (h) helmet = h->localPosition();
+        if (h && h->parent() != parent) helmet = {helmet.x + h->parent()->localPosition().x, helmet.y + h->parent()->localPosition().y, 0};
+    }
+    root->transform().SetLocalPosition({helmet.x, helmet.y + MARKER_GAP / bodyScale, 0});
+    root->transform().SetLocalScale(1 / bodyScale);
+    GameObject* art = RaceArt::CreateSprite(world, address + "_art", &root->transform(), RaceArt::FindSprite(address), MARKER_ORDER);
+    auto* anim = art->AddComponent<Animator>();
+    anim->AddState(RaceArt::Bob("MarkerBobAnim", 0.18f, 0.9f));
+    anim->defaultState = "MarkerBobAnim";
     anim->Play("MarkerBobAnim");
     return root;
 }
@@ -109,10 +81,10 @@ GameObject* BuildMarker(World& world, Transform* parent, const char* address, fl
 void RegisterAcademyTemplates(TemplateRegistry& templates) {
     templates.Register("items_star", {"gameplay_items"}, BuildStar);
     templates.Register("items_teacher_direction", {"gameplay_items"}, BuildTeacherDirection);
-    templates.Register("vehicle_aura", {}, BuildAura);
-    // The markers sit in the body's space, which the car scales by 0.47 and the kart by 0.44.
-    templates.Register("master_pointer_m1", {}, [](World& w, Transform* p) { return BuildMarker(w, p, "master_pointer_m1", 3.4f); });
-    templates.Register("master_pointer_m2", {}, [](World& w, Transform* p) { return BuildMarker(w, p, "master_pointer_m2", 3.6f); });
+    for (const char* address : {"master_pointer_m1", "master_pointer_m2"}) {
+        const std::string a = address;
+        templates.Register(a, {}, [a](World& w, Transform* p) { return BuildMarker(w, p, a); });
+    }
 }
 
 } // namespace brivex

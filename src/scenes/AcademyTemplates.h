@@ -1,6 +1,6 @@
 #pragma once
 // Object templates of the academy race: the star and the teacher's change-lane mark (label
-// "gameplay_items"), the aura under the player's car and the markers over the teacher.
+// "gameplay_items") and the markers over the teacher.
 namespace brivex {
 
 class TemplateRegistry;

@@ -2,6 +2,7 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "scenes/AcademyTemplates.h"
+#include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/TitleSceneBuilder.h"
 
@@ -9,8 +10,10 @@ namespace brivex {
 
 void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     RegisterPresentationTemplates(templates);
-    RegisterAcademyTemplates(templates);
     TitleSceneBuilder::Register(world);
+    GameplaySceneBuilder::RegisterTemplates(templates);
+    RegisterAcademyTemplates(templates);
+    GameplaySceneBuilder::Register(world);
 }
 
 } // namespace brivex
