@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/assets/TemplateRegistry.h"
+#include "scenes/AcademySceneBuilder.h"
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     GameplaySceneBuilder::RegisterTemplates(templates);
     RegisterAcademyTemplates(templates);
     GameplaySceneBuilder::Register(world);
+    AcademySceneBuilder::Register(world);
 }
 
 } // namespace brivex

@@ -1,0 +1,43 @@
+#pragma once
+// The autopilot of an academy race: it follows the teacher, as the lesson asks. Each time the
+// teacher changes lane the autopilot notes where on the road that happened and moves the player's
+// car to the same lane when the car reaches that spot, waiting a moment if the lane beside it is
+// not clear. Switched by the same automation switch as the race's autopilot.
+#include <deque>
+
+#include "platform/engine/Component.h"
+
+namespace brivex {
+
+class GameplayAcademyTeacherController;
+class GameplayPlayerController;
+
+class AcademyAutopilot : public Component {
+public:
+    static constexpr float SPOT_AHEAD_OF_TEACHER = 1.55f; // the teacher turns as its nose meets a mark
+    static constexpr float TURN_BEFORE_SPOT = 1.2f;       // the car starts its glide just before the mark's row
+
+    // Scene references.
+    GameplayPlayerController* _player = nullptr;
+    GameplayAcademyTeacherController* _teacher = nullptr;
+
+    void FixedUpdate() override;
+
+    int targetLane() const { return _targetLane; }
+
+private:
+    struct Turn {
+        float x;  // where the car should start for the lane
+        int lane; // the teacher's lane from there on
+    };
+    void NoteTeacherTurns();
+    void Steer();
+    bool LaneClear(int lane) const;
+
+    std::deque<Turn> _turns;
+    int _lastTeacherLane = -1;
+    int _targetLane = -1;
+    bool _wasDriving = false;
+};
+
+} // namespace brivex
