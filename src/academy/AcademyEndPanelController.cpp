@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "academy/ItemsSpawnerAcademyController.h"
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "platform/engine/GameObject.h"
@@ -39,7 +40,9 @@ void AcademyEndPanelController::OnEnable() {
     if (_saved) return; // one save per race, when the panel is first shown
     _saved = true;
     const GameplayManager* race = GameplayManager::instance;
-    const std::string level = GameSaveManager::LoadValueFromFile("player.academy.level", std::string("1.0"));
+    // The results go to the level that was laid out, which is "1.1" when no level is stored.
+    const std::string level = _itemsSpawner ? _itemsSpawner->levelCode()
+                                            : GameSaveManager::LoadValueFromFile("player.academy.level", std::string("1.0"));
     _score = AcademyRaceResults::SaveAcademyScore(level, race ? race->coinsCollected() : 0,
                                                   race ? race->academyTrophiesCollected() : 0);
     StartRoutine(FillPanel());

@@ -11,11 +11,13 @@
 namespace brivex {
 
 class GameObject;
+class ItemsSpawnerAcademyController;
 class Text;
 
 class AcademyEndPanelController : public Component {
 public:
-    // Scene references.
+    // Scene references. The spawner tells which level was played.
+    ItemsSpawnerAcademyController* _itemsSpawner = nullptr;
     GameObject* _content = nullptr;                // shown once the panel is filled
     std::array<GameObject*, 3> _starImages{};      // one per challenge, shown when complete
     std::array<Text*, 3> _challengeTexts{};

@@ -47,7 +47,8 @@ void ItemsSpawnerAcademyController::Awake() {
     if (!_levelInfo) {
         // The academy menu always stores a playable level; a damaged save still gets a race.
         Log::Warning("academy level \"" + _levelCode + "\" does not exist; playing " + DEFAULT_LEVEL);
-        _levelInfo = AcademyLevelFactory::AddLevelScript(*host, DEFAULT_LEVEL);
+        _levelCode = DEFAULT_LEVEL;
+        _levelInfo = AcademyLevelFactory::AddLevelScript(*host, _levelCode);
     }
     _levelInfo->InitLevelSetup();
 }

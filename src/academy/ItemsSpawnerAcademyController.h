@@ -46,6 +46,7 @@ public:
     static GameplayItemBase* AddItemClass(const std::string& itemCode, GameObject& item);
 
     AcademyTLevelBase* levelInfo() const { return _levelInfo; }
+    // The level being played: the stored one, or "1.1" when none (or no real one) is stored.
     const std::string& levelCode() const { return _levelCode; }
     bool isPlaying() const { return _isPlaying; }
     int currentRowXpos() const { return _currentRowXpos; }

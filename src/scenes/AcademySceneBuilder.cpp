@@ -87,7 +87,7 @@ void AcademySceneBuilder::Build(World& world) {
     // This scene is always an academy race, also when it is opened straight from the command line.
     if (GameManagerScript::instance) GameManagerScript::instance->SetGameMode(GameManagerScript::GameMode::Academy);
     GameplayWorld race = GameplaySceneBuilder::BuildWorld(world);
-    BuildItemsSpawner(world, race);
+    ItemsSpawnerAcademyController* spawner = BuildItemsSpawner(world, race);
     GameplayAcademyTeacherController* teacher = BuildTeacher(world, race);
     // The academy's autopilot follows the teacher; the endless one stays off.
     if (race.autopilot) race.autopilot->SetEnabled(false);
@@ -95,7 +95,8 @@ void AcademySceneBuilder::Build(World& world) {
     autopilot->_player = race.player;
     autopilot->_teacher = teacher;
     GameplaySceneBuilder::BuildScreen(world, race);
-    BuildPanels(world, race);
+    AcademyPanels panels = BuildPanels(world, race);
+    panels.endController->_itemsSpawner = spawner;
     GameplaySceneBuilder::Activate(race);
 }
 
