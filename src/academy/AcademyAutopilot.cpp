@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "academy/GameplayAcademyTeacherController.h"
+#include "academy/GameplayItemAcademyStar.h"
 #include "core/AutopilotSwitch.h"
 #include "platform/engine/GameObject.h"
 #include "race/GameplayItemBase.h"
@@ -37,18 +38,39 @@ void AcademyAutopilot::NoteTeacherTurns() {
     _turns.push_back({_teacher->transform().position().x + SPOT_AHEAD_OF_TEACHER - TURN_BEFORE_SPOT, lane});
 }
 
-bool AcademyAutopilot::LaneClear(int lane) const {
-    if (lane < 0 || lane > 4) return false;
-    const float x = _player->transform().position().x;
+bool AcademyAutopilot::HazardBetween(int lane, float fromX, float toX) const {
     for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
         if (item->used() || &item->world() != &world() || !IsHazard(item->itemCode())) continue;
         const Vector3 p = item->transform().position();
-        if (LaneOfItem(p.y) != lane) continue;
-        if (p.x + HAZARD_HALF_LENGTH > x - VEHICLE_HALF_LENGTH && p.x - HAZARD_HALF_LENGTH < x + VEHICLE_HALF_LENGTH + GLIDE_REACH) {
-            return false;
-        }
+        if (LaneOfItem(p.y) == lane && p.x + HAZARD_HALF_LENGTH > fromX && p.x - HAZARD_HALF_LENGTH < toX) return true;
     }
-    return true;
+    return false;
+}
+
+bool AcademyAutopilot::LaneClear(int lane) const {
+    if (lane < 0 || lane > 4) return false;
+    const float x = _player->transform().position().x;
+    return !HazardBetween(lane, x - VEHICLE_HALF_LENGTH, x + VEHICLE_HALF_LENGTH + GLIDE_REACH);
+}
+
+int AcademyAutopilot::DetourLane(int baseLane) const {
+    const float x = _player->transform().position().x;
+    const float nose = x + VEHICLE_HALF_LENGTH;
+    const float nextTurn = _turns.empty() ? 1e9f : _turns.front().x;
+    for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
+        if (item->used() || &item->world() != &world()) continue;
+        const bool collectible = item->itemCode() == "items_coin" || dynamic_cast<GameplayItemAcademyStar*>(item);
+        if (!collectible) continue;
+        const Vector3 p = item->transform().position();
+        const int lane = LaneOfItem(p.y);
+        if (std::abs(lane - baseLane) != 1 || p.x - HAZARD_HALF_LENGTH > nose + DETOUR_LOOK_AHEAD) continue;
+        if (p.x + HAZARD_HALF_LENGTH < x - VEHICLE_HALF_LENGTH) continue; // passed
+        // Out and back before the teacher turns, and nothing in the way until the car is past it.
+        if (p.x + 2 * VEHICLE_HALF_LENGTH > nextTurn) continue;
+        if (HazardBetween(lane, x - VEHICLE_HALF_LENGTH, p.x + 2 * VEHICLE_HALF_LENGTH)) continue;
+        return lane;
+    }
+    return baseLane;
 }
 
 void AcademyAutopilot::Steer() {
@@ -63,11 +85,12 @@ void AcademyAutopilot::Steer() {
     }
     if (_targetLane < 0) _targetLane = _player->currentLane();
     const int current = _player->currentLane();
-    if (_targetLane == current || _player->isOilActive()) return;
+    const int wanted = std::abs(current - _targetLane) <= 1 ? DetourLane(_targetLane) : _targetLane;
+    if (wanted == current || _player->isOilActive()) return;
     const float laneY = GameplayPlayerController::LANES_PLAYER_Y[static_cast<size_t>(current)];
     const bool settled = std::abs(_player->transform().localPosition().y - laneY) < LANE_SETTLED;
-    const int next = current + (_targetLane > current ? 1 : -1);
-    if (!settled && std::abs(_targetLane - current) > 1) return;
+    const int next = current + (wanted > current ? 1 : -1);
+    if (!settled && std::abs(wanted - current) > 1) return;
     if (!LaneClear(next)) return;
     if (next > current) {
         _player->GoToUpperLane();
