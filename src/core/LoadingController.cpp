@@ -14,7 +14,10 @@ Routine LoadingController::LoadingScene(std::string scene) {
     co_await NextFrame();
     _loadOperation = world().LoadSceneAsync(scene);
     auto op = _loadOperation;
-    co_await WaitUntil([op] { return op->isDone; });
+    // A named awaitable: GCC 12 destroys a capturing lambda made inside the co_await expression a
+    // second time when the routine is destroyed while it waits (the scene swap does that).
+    WaitUntil loaded([op] { return op->isDone; });
+    co_await loaded;
 }
 
 } // namespace brivex
