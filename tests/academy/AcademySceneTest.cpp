@@ -166,4 +166,20 @@ TEST_F(AcademySceneTest, TheEndPanelsLeadBackToTheAcademyMenuOrRetry) {
     EXPECT_NE(world->Find("MenuMarker"), nullptr);
 }
 
+TEST_F(AcademySceneTest, RetryAfterALossPlaysTheSameLevelAgain) {
+    GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("2.1"));
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    Run(START_SEQUENCE + 0.5f);
+    Manager()->_playerController->ActivateDeathEffect();
+    Run(3);
+    world->Find("LoseRetryButton")->GetComponent<Button>()->onClick.Invoke();
+    Run(1);
+    ASSERT_NE(Teacher(), nullptr);
+    EXPECT_FALSE(Teacher()->isPlaying()); // the new race is still at its lights
+    EXPECT_EQ(world->currentSceneName(), "AcademyGameplay");
+    EXPECT_EQ(Manager()->GetGameMode(), GameManagerScript::GameMode::Academy);
+    EXPECT_EQ(world->Find("PopsShooter")->GetComponent<AcademyTLevelBase>()->GetTotalBlocks(), 31);
+    EXPECT_EQ(world->Find("AcademyLosePanel"), nullptr); // a fresh race, panels hidden
+}
+
 } // namespace
