@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "RaceTestWorld.h"
@@ -82,24 +83,32 @@ TEST_F(GameplaySceneTest, TheAutopilotDrivesARaceToItsEnd) {
     world->random().InitState(2026);
     AutopilotSwitch::Set(true);
     ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
-    Run(0.05f);
+    const int limit = 60 * 60 * 10; // ten minutes of race at most
     int frames = 0;
-    const int limit = 60 * 60 * 12;
-    while (!(Manager()->canContinue() && !Manager()->isPlaying() && Player()->movementSpeed() == 0 &&
-             frames > 60 * 5) && frames < limit) {
-        world->Step(kFrame);
-        ++frames;
-    }
+    auto runUntil = [&](const std::function<bool()>& done) {
+        while (!done() && frames < limit) {
+            world->Step(kFrame);
+            ++frames;
+        }
+    };
+    runUntil([&] { return Manager()->isPlaying(); });
+    runUntil([&] { return !Manager()->isPlaying(); });
     ASSERT_LT(frames, limit) << "the race never ended";
-    std::printf("race: %d frames, %d laps, %d coins, x %.0f\n", frames, Manager()->lapsCount(), Manager()->coinsCollected(),
-                Camera::main()->transform().position().x);
-    EXPECT_FALSE(Manager()->isPlaying());
+    // The vehicle coasts to a halt and the race stays stopped.
+    Run(3);
+    const float x = Camera::main()->transform().position().x;
+    const float time = Manager()->playTime();
+    Run(2);
+    EXPECT_FLOAT_EQ(Camera::main()->transform().position().x, x);
+    EXPECT_FLOAT_EQ(Manager()->playTime(), time);
     EXPECT_FALSE(Player()->isPlaying());
-    EXPECT_LE(Player()->currentFuel(), 0) << "the autopilot ran into a spike strip";
-    EXPECT_GE(Manager()->lapsCount(), 4) << "the autopilot should drive several laps on a tank";
+    EXPECT_FLOAT_EQ(Player()->movementSpeed(), 0);
+    EXPECT_TRUE(Manager()->canContinue()); // the continue offer comes next
+    std::printf("race: %.0f s, %d laps, %d coins, x %.0f\n", time, Manager()->lapsCount(), Manager()->coinsCollected(), x);
+    EXPECT_LE(Player()->currentFuel(), 0) << "the race should end on an empty tank, not on a spike strip";
+    EXPECT_GE(Manager()->lapsCount(), 4) << "a tank should last the autopilot several laps";
     EXPECT_GT(Manager()->coinsCollected(), 20);
-    // The road behind stays clear: the trash collector keeps up.
-    EXPECT_LT(GameplayItemBase::LiveItems().size(), 200u);
+    EXPECT_LT(GameplayItemBase::LiveItems().size(), 200u); // the trash collector keeps up
 }
 
 } // namespace
