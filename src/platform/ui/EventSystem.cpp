@@ -5,7 +5,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
@@ -96,21 +95,7 @@ GameObject* EventSystem::RaycastTopmost(Vector2 screenPx) const {
     return RaycastYUp({screenPx.x, screen.y - screenPx.y});
 }
 
-GameObject* EventSystem::RaycastYUp(Vector2 pos) const {
-    const std::vector<UiDrawItem> items = UiDrawOrder::Collect(world_);
-    const Vector2 screen = Canvas::ScreenSizeOf(world_);
-    const Vector2 yDown{pos.x, screen.y - pos.y};
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const Graphic* g = it->graphic;
-        if (!it->blocksRaycasts || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-        if (it->clip) {
-            const PixelRect& c = *it->clip;
-            if (yDown.x < c.x || yDown.x > c.x + c.w || yDown.y < c.y || yDown.y > c.y + c.h) continue;
-        }
-        if (g->IsRaycastHit(pos)) return &g->gameObject();
-    }
-    return nullptr;
-}
+GameObject* EventSystem::RaycastYUp(Vector2 pos) const { return UiDrawOrder::TopmostAt(world_, pos); }
 
 PointerEventData EventSystem::MakeData(int id, const PointerState& s, GameObject* hit, Vector2 delta) const {
     PointerEventData d;

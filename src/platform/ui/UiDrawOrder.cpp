@@ -69,4 +69,20 @@ std::vector<UiDrawItem> UiDrawOrder::Collect(const World& world) {
     return out;
 }
 
+GameObject* UiDrawOrder::TopmostAt(const World& world, Vector2 pos) {
+    const std::vector<UiDrawItem> items = Collect(world);
+    const Vector2 screen = Canvas::ScreenSizeOf(world);
+    const Vector2 yDown{pos.x, screen.y - pos.y};
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const Graphic* g = it->graphic;
+        if (!it->blocksRaycasts || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        if (it->clip) {
+            const PixelRect& c = *it->clip;
+            if (yDown.x < c.x || yDown.x > c.x + c.w || yDown.y < c.y || yDown.y > c.y + c.h) continue;
+        }
+        if (g->IsRaycastHit(pos)) return &g->gameObject();
+    }
+    return nullptr;
+}
+
 } // namespace brivex
