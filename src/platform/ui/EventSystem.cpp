@@ -52,6 +52,17 @@ std::vector<GameObject*> ChainOf(GameObject* hit) {
     return chain;
 }
 
+// The nearest object from start upwards that takes part in drags (any of the three drag handlers).
+GameObject* FindDragTarget(GameObject* start) {
+    for (GameObject* o = start; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        if (!HandlersOn<IDragHandler>(*o).empty() || !HandlersOn<IBeginDragHandler>(*o).empty() ||
+            !HandlersOn<IEndDragHandler>(*o).empty()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 bool Contains(const std::vector<GameObject*>& v, GameObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); }
 
 } // namespace
@@ -67,6 +78,10 @@ void EventSystem::BeginFrame() {
     if (!input) return;
     if (!pointers_.empty()) ForgetDestroyedObjects();
     for (const PointerEvent& e : input->PointerEvents()) Process(e);
+}
+
+int EventSystem::pressedPointerCount() const {
+    return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.pressed; }));
 }
 
 void EventSystem::ForgetDestroyedObjects() {
@@ -133,7 +148,7 @@ void EventSystem::Down(int id, Vector2 pos) {
     UpdateHover(id, s, hit);
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
     s.press = press ? press : FindHandler<IPointerClickHandler>(hit);
-    s.drag = FindHandler<IDragHandler>(hit);
+    s.drag = FindDragTarget(hit);
     s.eligibleForClick = true;
     PointerEventData d = MakeData(id, s, hit, {});
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });

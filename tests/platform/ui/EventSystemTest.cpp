@@ -6,10 +6,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/IPointerDownHandler.h"
-#include "platform/ui/IPointerEnterHandler.h"
-#include "platform/ui/IPointerExitHandler.h"
-#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiQuery.h"
 
 using namespace brivex;
@@ -19,13 +18,33 @@ namespace {
 
 constexpr Vector2 kCentre{960, 540};
 
-// A brake-style control: notes every pointer event it is sent.
-struct PointerLog : Component, IPointerDownHandler, IPointerUpHandler, IPointerEnterHandler, IPointerExitHandler {
+// A brake-style control built the way the game's press-and-hold buttons are: the button's own
+// behaviour first, then its extra events (here, a log).
+struct HoldButton : Button {
     std::vector<std::string> events;
-    void OnPointerDown(PointerEventData& d) override { events.push_back("down" + std::to_string(d.pointerId)); }
-    void OnPointerUp(PointerEventData& d) override { events.push_back("up" + std::to_string(d.pointerId)); }
-    void OnPointerEnter(PointerEventData& d) override { events.push_back("enter" + std::to_string(d.pointerId)); }
-    void OnPointerExit(PointerEventData& d) override { events.push_back("exit" + std::to_string(d.pointerId)); }
+    void Note(const char* what, const PointerEventData& d) { events.push_back(what + std::to_string(d.pointerId)); }
+    void OnPointerDown(PointerEventData& d) override {
+        Button::OnPointerDown(d);
+        Note("down", d);
+    }
+    void OnPointerUp(PointerEventData& d) override {
+        Button::OnPointerUp(d);
+        Note("up", d);
+    }
+    void OnPointerEnter(PointerEventData& d) override {
+        Button::OnPointerEnter(d);
+        Note("enter", d);
+    }
+    void OnPointerExit(PointerEventData& d) override {
+        Button::OnPointerExit(d);
+        Note("exit", d);
+    }
+};
+
+// A swipe area: only the end of a drag matters.
+struct SwipeArea : Component, IEndDragHandler {
+    std::vector<Vector2> swipes;
+    void OnEndDrag(PointerEventData& d) override { swipes.push_back(d.position - d.pressPosition); }
 };
 
 } // namespace
@@ -92,7 +111,7 @@ TEST(EventSystem, InactiveNonRaycastAndBlockedGroupsAreIgnored) {
 TEST(EventSystem, AHeldButtonSeesExitWhileAnotherFingerTaps) {
     UiTestWorld t;
     GameObject* brake = ui::CreatePanel(*t.canvas, "Brake", UiRect::Centered({200, 200}, {-600, 0}), Color::White());
-    auto* log = brake->AddComponent<PointerLog>();
+    auto* log = brake->AddComponent<HoldButton>();
     Button* lane = ui::CreateButton(*t.canvas, "Up", nullptr, "", UiRect::Centered({200, 200}, {600, 0}));
     int laneClicks = 0;
     lane->onClick.AddListener([&] { ++laneClicks; });
@@ -100,6 +119,7 @@ TEST(EventSystem, AHeldButtonSeesExitWhileAnotherFingerTaps) {
 
     t.Pointer(1, PointerPhase::Down, brakeAt);
     EXPECT_EQ(log->events, (std::vector<std::string>{"enter1", "down1"}));
+    EXPECT_TRUE(log->isPressed());
 
     t.Tap(laneAt, 2); // a second finger taps the lane button while the first holds the brake
     EXPECT_EQ(laneClicks, 1);
@@ -107,6 +127,7 @@ TEST(EventSystem, AHeldButtonSeesExitWhileAnotherFingerTaps) {
 
     t.Pointer(1, PointerPhase::Move, {360, 200}); // slides off the brake
     EXPECT_EQ(log->events.back(), "exit1");
+    EXPECT_FALSE(log->isPressed());
     t.Pointer(1, PointerPhase::Up, laneAt); // lifted over the lane button
     EXPECT_EQ(log->events.back(), "up1");   // the up goes where the finger went down
     EXPECT_EQ(laneClicks, 1);               // and the lane button was not clicked by it
@@ -138,4 +159,55 @@ TEST(EventSystem, AClickNeedsDownAndUpOnTheSameInteractableButton) {
     a->gameObject().AddComponent<CanvasGroup>()->interactable = false;
     t.Tap(atA);
     EXPECT_EQ(aClicks, 1);
+}
+
+TEST(EventSystem, PressedAndDisabledLooksTintTheImage) {
+    UiTestWorld t;
+    Button* b = ui::CreateButton(*t.canvas, "B", nullptr, "", UiRect::Centered({200, 100}));
+    Image* image = b->targetGraphic;
+    t.Pointer(1, PointerPhase::Down, kCentre);
+    EXPECT_EQ(image->tint(), b->pressedColor);
+    t.Pointer(1, PointerPhase::Up, kCentre);
+    EXPECT_EQ(image->tint(), b->normalColor);
+    b->SetInteractable(false);
+    EXPECT_EQ(image->tint(), b->disabledColor);
+
+    Sprite up, pressed;
+    b->SetInteractable(true);
+    b->transition = Button::Transition::SpriteSwap;
+    b->pressedSprite = &pressed;
+    image->sprite = &up;
+    t.Pointer(1, PointerPhase::Down, kCentre);
+    EXPECT_EQ(image->activeSprite(), &pressed);
+    t.Pointer(1, PointerPhase::Up, kCentre);
+    EXPECT_EQ(image->activeSprite(), &up);
+}
+
+TEST(EventSystem, AButtonDestroyedWhileHeldIsForgotten) {
+    UiTestWorld t;
+    GameObject* panel = ui::CreatePanel(*t.canvas, "Panel", UiRect::Fill(), Color::White());
+    Button* b = ui::CreateButton(*panel, "Close", nullptr, "x", UiRect::Centered({200, 100}));
+    int clicks = 0;
+    b->onClick.AddListener([&] { ++clicks; });
+    t.Pointer(1, PointerPhase::Down, kCentre);
+    t.world.Destroy(panel);
+    t.Frame();
+    t.Pointer(1, PointerPhase::Move, {kCentre.x + 20, kCentre.y});
+    t.Pointer(1, PointerPhase::Up, kCentre);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(t.world.Service<EventSystem>()->pressedPointerCount(), 0);
+}
+
+TEST(EventSystem, ADragEndsOnTheSwipeAreaWithItsVector) {
+    UiTestWorld t;
+    GameObject* area = ui::CreatePanel(*t.canvas, "SwipeArea", UiRect::Fill(), Color::Clear());
+    auto* swipe = area->AddComponent<SwipeArea>();
+    t.Pointer(1, PointerPhase::Down, {500, 700});
+    t.Pointer(1, PointerPhase::Move, {505, 600});
+    t.Pointer(1, PointerPhase::Up, {505, 400}); // up the screen
+    ASSERT_EQ(swipe->swipes.size(), 1u);
+    EXPECT_FLOAT_EQ(swipe->swipes[0].x, 5);
+    EXPECT_FLOAT_EQ(swipe->swipes[0].y, 300); // y grows upwards in UI space
+    t.Tap({500, 500}); // a tap is no drag
+    EXPECT_EQ(swipe->swipes.size(), 1u);
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQuery.h"
 
@@ -93,4 +94,19 @@ TEST(RectLayout, GridPlacesCellsFromItsStartCorner) {
     check({{0, 5, 7}, {1, 115, 7}, {2, 5, 77}, {3, 115, 77}, {5, 5, 147}}, "upper left");
     grid->startCorner = GridLayoutGroup::Corner::UpperRight;
     check({{0, 115, 7}, {1, 5, 7}, {5, 115, 147}}, "upper right");
+}
+
+TEST(RectLayout, HorizontalGroupRowsChildrenAtTheirOwnWidths) {
+    UiTestWorld t;
+    GameObject* row = ui::CreateRect(*t.canvas, "Row", UiRect::Anchored({0, 1}, {0, 0}, {1000, 200}));
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->spacing = 20;
+    group->childAlignment = TextAnchor::MiddleCenter;
+    GameObject* a = ui::CreateRect(*row, "A", UiRect::Centered({100, 50}));
+    GameObject* b = ui::CreateRect(*row, "B", UiRect::Centered({300, 100}));
+    // 420 wide in all, centred in 1000: starts at 290.
+    EXPECT_NEAR(ui::ScreenRectOf(*a)->x, 290, 0.01f);
+    EXPECT_NEAR(ui::ScreenRectOf(*b)->x, 410, 0.01f);
+    EXPECT_NEAR(ui::ScreenRectOf(*a)->y, 75, 0.01f);
+    EXPECT_NEAR(ui::ScreenRectOf(*b)->y, 50, 0.01f);
 }

@@ -2,6 +2,7 @@
 
 #include "UiTestWorld.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CircularList.h"
 #include "platform/ui/ICircularListBank.h"
 #include "platform/ui/Image.h"
@@ -99,6 +100,19 @@ TEST(UiRender, DrawsInOrderAndSkipsHiddenAndTransparent) {
     EXPECT_EQ(t.device->calls[2].kind, "text");
     EXPECT_EQ(t.device->calls[2].what, "hi");
     EXPECT_FLOAT_EQ(t.device->calls[2].rect.x, 960 - 20); // centred: 2 glyphs of 20 px
+}
+
+TEST(UiRender, CanvasGroupAlphaMultipliesAndZeroHides) {
+    UiTestWorld t;
+    GameObject* panel = ui::CreatePanel(*t.canvas, "Panel", UiRect::Fill(), Color{1, 1, 1, 0.8f});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->alpha = 0.5f;
+    t.pipeline->DrawFrame();
+    ASSERT_EQ(t.device->calls.size(), 1u);
+    EXPECT_FLOAT_EQ(t.device->calls[0].color.a, 0.4f);
+    group->alpha = 0;
+    t.pipeline->DrawFrame();
+    EXPECT_TRUE(t.device->calls.empty());
 }
 
 TEST(Text, WrapsAlignsCachesAndFindsLinks) {
