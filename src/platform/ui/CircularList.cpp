@@ -115,7 +115,7 @@ void CircularList::OnEndDrag(PointerEventData& /*data*/) {
 
 void CircularList::Update() {
     const int n = count();
-    if (dragging_ || n == 0) return;
+    if (dragging_ || n == 0 || isSettled()) return;
     const float dt = world().time().unscaledDeltaTime;
     if (dt <= 0) return;
     if (std::abs(velocity_) > 0.5f) {
