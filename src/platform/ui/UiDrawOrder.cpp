@@ -36,7 +36,7 @@ struct Walker {
         if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
             if (auto* rt = object.GetComponent<RectTransform>()) {
                 const PixelRect r = rt->ScreenRect();
-                clip = clip ? IntersectRects(*clip, r) : r;
+                clip = clip ? UiDrawOrder::Intersect(*clip, r) : r;
             }
         }
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
@@ -48,7 +48,7 @@ struct Walker {
 
 } // namespace
 
-PixelRect IntersectRects(const PixelRect& a, const PixelRect& b) {
+PixelRect UiDrawOrder::Intersect(const PixelRect& a, const PixelRect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};

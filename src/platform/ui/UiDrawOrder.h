@@ -30,9 +30,8 @@ public:
     // drawn graphic there that is a raycast target, not under a group that lets taps through,
     // and inside its clip.
     static GameObject* TopmostAt(const World& world, Vector2 screenYUp);
+    // Intersection of two screen rectangles (empty when they do not meet).
+    static PixelRect Intersect(const PixelRect& a, const PixelRect& b);
 };
-
-// Intersection of two screen rectangles (empty when they do not meet).
-PixelRect IntersectRects(const PixelRect& a, const PixelRect& b);
 
 } // namespace brivex
