@@ -252,6 +252,13 @@ std::unique_ptr<TextTexture> SdlRenderDevice::MakeText(const std::string& utf8, 
     return std::make_unique<SdlTextTexture>(texture, w, h, color.a, alive_);
 }
 
+Vector2 SdlRenderDevice::MeasureText(const std::string& utf8, int pixelSize, FontStyle style) {
+    TTF_Font* font = ttfReady_ && pixelSize > 0 && !utf8.empty() ? Font(pixelSize, style) : nullptr;
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return {0, 0};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 void SdlRenderDevice::DrawText(const TextTexture& text, float x, float y, float alpha) {
     const auto* t = dynamic_cast<const SdlTextTexture*>(&text);
     if (!t || !t->texture() || alpha <= 0) return;
