@@ -131,6 +131,7 @@ int SdlRenderDevice::height() const {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    presentPending_ = false; // a frame drawn again in the same frame replaces the one not yet shown
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer_);
@@ -281,9 +282,20 @@ void SdlRenderDevice::SetClip(const PixelRect* rect) {
 }
 
 void SdlRenderDevice::Present() {
-    SDL_RenderPresent(renderer_);
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
+    // A window's back buffer is not kept once presented: hold it until the frame is over.
+    if (surface_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        presentPending_ = true;
+    }
+}
+
+void SdlRenderDevice::PresentPending() {
+    if (!presentPending_) return;
+    presentPending_ = false;
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderDevice::SavePNG(const std::string& path) {

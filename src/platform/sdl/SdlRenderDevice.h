@@ -43,6 +43,10 @@ public:
     bool SavePNG(const std::string& path) override;
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
 
+    // A window's frame goes to the screen here, once per frame (the backend calls it when the
+    // frame is over), so a screenshot taken after the frame was drawn still reads that frame.
+    void PresentPending();
+
     // Rasterises the sprite at its own size (the asset check); false when it cannot be drawn.
     bool Rasterise(const Sprite& sprite);
     // A new size for the surface of an offscreen device (what was drawn is lost).
@@ -64,6 +68,7 @@ private:
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
     bool ttfReady_ = false;
+    bool presentPending_ = false;
 };
 
 } // namespace brivex
