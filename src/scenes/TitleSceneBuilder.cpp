@@ -24,7 +24,7 @@ void TitleSceneBuilder::Build(World& world) {
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 5.4f;
-    camera->backgroundColor = Color::FromHex("#2b7fd4");
+    camera->backgroundColor = Color::FromHex("#14233d");
 
     GameObject* art = world.CreateObject("TitleArt");
     art->transform().SetLocalPosition({0, -1.2f, 0});

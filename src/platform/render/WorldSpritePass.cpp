@@ -43,10 +43,25 @@ bool WorldSpritePass::MakeDraw(const SpriteRenderer& renderer, Vector2 cameraPos
     const float px = (flip ? 1 - sprite.pivot.x : sprite.pivot.x) * w;
     const float py = (1 - sprite.pivot.y) * h;
 
-    // Whatever the rotation, the sprite stays within its farthest corner's distance of the pivot.
-    const float reach = std::sqrt(std::max(px, w - px) * std::max(px, w - px) + std::max(py, h - py) * std::max(py, h - py));
-    if (centre.x + reach < 0 || centre.x - reach > screenSize.x || centre.y + reach < 0 ||
-        centre.y - reach > screenSize.y) {
+    // The screen box of the turned rectangle, so nothing that shows is skipped.
+    float left = -px, right = w - px, top = -py, bottom = h - py;
+    if (rotation != 0) {
+        const float rad = -rotation * 3.14159265358979f / 180.0f;
+        const float cs = std::cos(rad), sn = std::sin(rad);
+        const float xs[4] = {-px, w - px, -px, w - px};
+        const float ys[4] = {-py, -py, h - py, h - py};
+        left = right = xs[0] * cs - ys[0] * sn;
+        top = bottom = xs[0] * sn + ys[0] * cs;
+        for (int i = 1; i < 4; ++i) {
+            const float x = xs[i] * cs - ys[i] * sn, y = xs[i] * sn + ys[i] * cs;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (centre.x + right < 0 || centre.x + left > screenSize.x || centre.y + bottom < 0 ||
+        centre.y + top > screenSize.y) {
         return false;
     }
     out.dest = {centre.x - px, centre.y - py, w, h};

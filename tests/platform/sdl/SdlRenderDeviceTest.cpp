@@ -1,0 +1,158 @@
+#include "platform/sdl/SdlRenderDevice.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/assets/AssetManifest.h"
+#include "support/PngPixels.h"
+#include "support/TempFolder.h"
+
+using namespace brivex;
+
+namespace {
+
+TEST(SvgTextureCacheTest, ScalesRoundUpToBucketsOfAQuarter) {
+    struct Case {
+        float scale;
+        int bucket;
+    };
+    const Case cases[] = {{1.0f, 0}, {1.1f, 1}, {1.25f, 1}, {1.3f, 2}, {0.8f, -1}, {0.81f, 0}, {0.5f, -3}, {3.0f, 5}};
+    for (const auto& c : cases) {
+        const int bucket = SvgTextureCache::BucketOf(c.scale);
+        EXPECT_EQ(bucket, c.bucket) << c.scale;
+        EXPECT_GE(SvgTextureCache::BucketScale(bucket) * 1.0001f, c.scale) << "never drawn larger than rasterised";
+    }
+}
+
+class SdlRenderDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device = SdlRenderDevice::CreateOffscreen(400, 200);
+        ASSERT_NE(device, nullptr);
+    }
+    const Sprite& Fixture(const char* address) { return *manifest.WithAddress(address).at(0); }
+    test::PngPixels Shot() {
+        const auto path = (folder.path() / "shot.png").string();
+        EXPECT_TRUE(device->SavePNG(path));
+        return test::PngPixels(path);
+    }
+
+    test::TempFolder folder;
+    AssetManifest manifest{test::FixtureAssets()};
+    std::unique_ptr<SdlRenderDevice> device;
+};
+
+TEST_F(SdlRenderDeviceTest, TexturesAreReusedWithinABucket) {
+    SvgTextureCache& cache = device->textures();
+    const Sprite& red = Fixture("test_red");
+    const auto& first = cache.Get(red, 1.0f);
+    EXPECT_EQ(first.width, 100);
+    EXPECT_EQ(cache.Get(red, 0.9f).texture, first.texture);
+    EXPECT_EQ(cache.rasterisedCount(), 1);
+    EXPECT_EQ(cache.Get(red, 1.2f).width, 125);
+    EXPECT_EQ(cache.rasterisedCount(), 2);
+}
+
+TEST_F(SdlRenderDeviceTest, LeastRecentlyUsedTextureGoesFirstOverTheCap) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        const Sprite& red = Fixture("test_red");     // 100×100: 40 000 bytes
+        const Sprite& panel = Fixture("test_panel"); // 96×96: 36 864 bytes
+        const Sprite& blue = Fixture("test_blue");   // 240×120: 115 200 bytes
+        SvgTextureCache cache(renderer, 40000 + 115200);
+        cache.Get(red, 1);
+        cache.Get(panel, 1);
+        cache.Get(red, 1); // red is now the most recent
+        EXPECT_EQ(cache.bytes(), 40000u + 36864u);
+        cache.Get(blue, 1); // over the cap: panel goes
+        EXPECT_EQ(cache.count(), 2u);
+        EXPECT_EQ(cache.bytes(), 40000u + 115200u);
+        const int made = cache.rasterisedCount();
+        cache.Get(red, 1);
+        EXPECT_EQ(cache.rasterisedCount(), made) << "red stayed";
+        cache.Get(panel, 1);
+        EXPECT_EQ(cache.rasterisedCount(), made + 1) << "panel was made again";
+        EXPECT_LE(cache.bytes(), 40000u + 115200u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(SdlRenderDeviceTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
+    device->Clear(Color::White());
+    // The panel is 96 px with 24 px borders of #202020 around a green middle.
+    device->DrawSliced(Fixture("test_panel"), {10, 10, 300, 120}, 1.0f, Color::White());
+    test::PngPixels png = Shot();
+    ASSERT_TRUE(png.loaded());
+    EXPECT_EQ(png.Rgb(20, 20), 0x202020u);   // top-left border
+    EXPECT_EQ(png.Rgb(300, 125), 0x202020u); // bottom-right border
+    EXPECT_EQ(png.Rgb(160, 70), 0x00ff00u);  // stretched middle
+    EXPECT_EQ(png.Rgb(36, 70), 0x00ff00u);   // just inside the 24 px left border
+    EXPECT_EQ(png.Rgb(30, 70), 0x202020u);   // inside the left border
+    EXPECT_EQ(png.Rgb(350, 70), 0xffffffu);  // outside
+}
+
+TEST_F(SdlRenderDeviceTest, PartialFillShowsTheLeftPartOnly) {
+    device->Clear(Color::Black());
+    SpriteDraw draw;
+    draw.dest = {0, 0, 200, 100};
+    draw.fillHorizontal = 0.25f;
+    device->DrawSprite(Fixture("test_red"), draw);
+    test::PngPixels png = Shot();
+    ASSERT_TRUE(png.loaded());
+    EXPECT_EQ(png.Rgb(40, 50), 0xff0000u);
+    EXPECT_EQ(png.Rgb(60, 50), 0x000000u);
+}
+
+TEST_F(SdlRenderDeviceTest, TextIsDrawnInEveryStyleAndEmptyTextDrawsNothing) {
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold, FontStyle::Italic, FontStyle::BoldItalic}) {
+        auto text = device->MakeText("Brivex 1.234", 32, style, Color::White());
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(text->width(), 100);
+        EXPECT_GT(text->height(), 20);
+    }
+    auto empty = device->MakeText("", 32, FontStyle::Regular, Color::White());
+    EXPECT_EQ(empty->width(), 0);
+    auto measured = device->MakeText("Brivex 1.234", 32, FontStyle::Bold, Color::White());
+    EXPECT_EQ(device->MeasureText("Brivex 1.234", 32, FontStyle::Bold),
+              Vector2(static_cast<float>(measured->width()), static_cast<float>(measured->height())));
+
+    device->Clear(Color::Black());
+    auto block = device->MakeText("\u2588\u2588\u2588\u2588", 60, FontStyle::Regular, Color(0, 1, 0));
+    device->DrawText(*block, 50, 50);
+    device->DrawText(*empty, 0, 0);
+    test::PngPixels png = Shot();
+    ASSERT_TRUE(png.loaded());
+    EXPECT_EQ(png.Rgb(50 + block->width() / 2, 50 + block->height() / 2), 0x00ff00u);
+    EXPECT_EQ(png.Rgb(5, 5), 0x000000u);
+}
+
+TEST_F(SdlRenderDeviceTest, TextOutlivingItsDeviceIsSafe) {
+    auto text = device->MakeText("kept", 20, FontStyle::Regular, Color::White());
+    device.reset();
+    text.reset(); // must not touch the renderer that is gone
+    SUCCEED();
+}
+
+TEST_F(SdlRenderDeviceTest, BrokenSvgIsReportedOnceAndDrawsNothing) {
+    Sprite broken;
+    broken.address = broken.name = "broken";
+    broken.file = (folder.path() / "missing.svg").string();
+    broken.sizePx = {10, 10};
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(device->Rasterise(broken));
+    SpriteDraw draw;
+    draw.dest = {0, 0, 10, 10};
+    device->DrawSprite(broken, draw);
+    device->DrawSprite(broken, draw);
+    Log::SetSink(previous);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken"), std::string::npos);
+}
+
+} // namespace
