@@ -36,8 +36,8 @@ public:
                                           Color color) override;
     void DrawText(const TextTexture& text, float x, float y, float alpha = 1) override;
     // The size a text will have, from the font's metrics without drawing it (layouts measure
-    // often). Overrides RenderDevice::MeasureText where the interface has it.
-    Vector2 MeasureText(const std::string& utf8, int pixelSize, FontStyle style);
+    // often).
+    Vector2 MeasureText(const std::string& utf8, int pixelSize, FontStyle style) override;
     void SetClip(const PixelRect* rect) override;
     void Present() override;
     bool SavePNG(const std::string& path) override;
