@@ -9,6 +9,7 @@
 #include "race/IRaceSpriteImage.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/input/Input.h"
 
 using namespace brivex;
 
@@ -238,6 +239,28 @@ TEST_F(GameplayManagerTest, OneFinishLinePerLapAtTheNinthChunk) {
     }
     ASSERT_EQ(manager->lapsCount(), 3);
     EXPECT_EQ(linesAtChunk, (std::vector<int>{9, 9, 9}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameplayManagerTest, LosingTheFocusPausesARunningRace) {
+    auto* input = world->SetService(std::make_unique<Input>());
+    BuildRace();
+    GameObject* pausePanel = world->CreateObject("PausePanel");
+    pausePanel->SetActive(false);
+    manager->_pausePanel = pausePanel;
+    input->QueueFocusLost(); // during the lights: nothing to pause yet
+    Run(0.1f);
+    EXPECT_EQ(Time::timeScale(), 1);
+    Run(kStartSequence);
+    input->QueueFocusLost();
+    Run(0.1f);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(pausePanel->activeSelf());
+    manager->ResumePausedGame();
+    EXPECT_FALSE(pausePanel->activeSelf());
 }
 
 } // namespace
