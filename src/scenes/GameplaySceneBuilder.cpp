@@ -18,6 +18,7 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceLayers.h"
 #include "scenes/RaceItemTemplates.h"
+#include "scenes/ScreenFadeBuilder.h"
 #include "scenes/RaceArt.h"
 #include "scenes/TrackElementTemplates.h"
 #include "scenes/VehicleTemplates.h"
@@ -155,6 +156,9 @@ GameplayWorld GameplaySceneBuilder::BuildWorld(World& world) {
     race.autopilot = vehicle->AddComponent<RaceAutopilot>();
     race.autopilot->_player = race.player;
     race.vehicleObject = vehicle;
+
+    // The menu faded to black before it loaded the race; the race uncovers the screen once loaded.
+    BuildScreenFade(world, true);
 
     race.managerObject = world.CreateObject("GameplayManager");
     race.managerObject->SetActive(false);

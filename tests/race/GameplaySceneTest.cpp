@@ -34,6 +34,10 @@ protected:
         RaceTestWorld::TearDown();
     }
     GameplayManager* Manager() const { return GameplayManager::instance; }
+    // Through the fade and the lights (ten seconds at most).
+    void RunToTheStart() {
+        for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
+    }
     GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController : nullptr; }
 
     TemplateRegistry templates;
@@ -42,7 +46,8 @@ protected:
 TEST_F(GameplaySceneTest, TheSceneLoadsTheTrackTheVehicleAndTheItems) {
     GameSaveManager::SaveKeyToFile("player.map.selected", std::string("Map3"));
     ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
-    Run(kStartSequence + 0.6f);
+    RunToTheStart();
+    Run(1);
     ASSERT_NE(Manager(), nullptr);
     EXPECT_TRUE(Manager()->isPlaying());
     GameplayPlayerController* player = Player();
@@ -68,7 +73,7 @@ TEST_F(GameplaySceneTest, TheSceneLoadsTheTrackTheVehicleAndTheItems) {
 
 TEST_F(GameplaySceneTest, TheVehicleMeetsTheItemsTheTrashCollectorClearsThem) {
     ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
-    Run(kStartSequence + 0.1f);
+    RunToTheStart();
     Player()->ActivateImmunityEffect(); // nothing stops this run
     Run(8);
     EXPECT_GT(Camera::main()->transform().position().x, 90);
