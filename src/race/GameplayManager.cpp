@@ -62,6 +62,9 @@ void GameplayManager::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = CHUNK_LENGTH;
     if (MusicManager::instance) MusicManager::instance->StopMusic();
+    // Shown when the lights have turned green.
+    SetActive(_pauseButton, false);
+    SetActive(_fuelGauge, false);
     LoadTraductions();
     SetCommandsScheme();
     BindButtons();

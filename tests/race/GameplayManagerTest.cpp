@@ -70,6 +70,24 @@ TEST_F(GameplayManagerTest, LightsTurnGreenEveryHalfSecondAndTheRaceStartsAt3_5)
     EXPECT_TRUE(player->isPlaying());
 }
 
+TEST_F(GameplayManagerTest, ThePauseButtonAndTheFuelGaugeAppearWithTheRace) {
+    BuildRace(false);
+    GameObject* managerObject = world->CreateObject("GameplayManager");
+    managerObject->SetActive(false);
+    manager = managerObject->AddComponent<GameplayManager>();
+    manager->_playerController = player;
+    manager->_pauseButton = world->CreateObject("PauseButton");
+    manager->_fuelGauge = world->CreateObject("FuelGauge");
+    managerObject->SetActive(true);
+    EXPECT_FALSE(manager->_pauseButton->activeSelf());
+    EXPECT_FALSE(manager->_fuelGauge->activeSelf());
+    Run(kStartSequence + 0.05f);
+    EXPECT_TRUE(manager->_fuelGauge->activeSelf());
+    EXPECT_FALSE(manager->_pauseButton->activeSelf());
+    Run(0.5f);
+    EXPECT_TRUE(manager->_pauseButton->activeSelf());
+}
+
 TEST_F(GameplayManagerTest, PausingFreezesTheLights) {
     BuildRace();
     AddStartPanel();
