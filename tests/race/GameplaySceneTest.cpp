@@ -120,6 +120,29 @@ TEST_F(GameplaySceneTest, TheAutopilotDrivesARaceToItsEnd) {
 
 namespace {
 
+TEST_F(GameplaySceneTest, TheSameSeedDrivesTheSameRace) {
+    struct Outcome {
+        int laps, coins, fuel;
+        float x, time;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto race = [this](uint64_t seed) {
+        world.reset();
+        world = std::make_unique<World>();
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        GameplaySceneBuilder::Register(*world);
+        world->random().InitState(seed);
+        AutopilotSwitch::Set(true);
+        world->LoadSceneNow("Gameplay");
+        Run(60);
+        return Outcome{Manager()->lapsCount(), Manager()->coinsCollected(), Player()->currentFuel(),
+                       Camera::main()->transform().position().x, Manager()->playTime()};
+    };
+    const Outcome first = race(77), again = race(77), other = race(78);
+    EXPECT_TRUE(first == again);
+    EXPECT_FALSE(first == other);
+}
+
 class GameplaySoakTest : public GameplaySceneTest {};
 
 TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
