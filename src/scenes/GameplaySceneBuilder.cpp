@@ -31,16 +31,16 @@ constexpr float kTileLength = 24;
 constexpr float kFirstTileX = -12; // the first tile covers the screen left of the start
 constexpr float kTrashX = -16;     // world units left of the camera: past the widest screen
 
-struct LayerSpec {
+struct LayerSettings {
     const char* name;
     float factor;
     bool isMapBG;
 };
 
-GameObject* CreateLayer(World& world, Transform* parent, const LayerSpec& spec) {
-    GameObject* layer = world.CreateObject(spec.name, parent);
+GameObject* CreateLayer(World& world, Transform* parent, const LayerSettings& settings) {
+    GameObject* layer = world.CreateObject(settings.name, parent);
     for (int i = 0; i < kTiles; ++i) {
-        GameObject* tile = world.CreateObject(std::string(spec.name) + "_tile_" + std::to_string(i), &layer->transform());
+        GameObject* tile = world.CreateObject(std::string(settings.name) + "_tile_" + std::to_string(i), &layer->transform());
         tile->transform().SetLocalPosition({kFirstTileX + kTileLength * static_cast<float>(i), 0, 0});
     }
     return layer;
@@ -101,13 +101,13 @@ GameplayWorld GameplaySceneBuilder::BuildWorld(World& world) {
 
 // Track layers, far to near; the road (index 2) is fixed to the world and carries the finish lines.
 void GameplaySceneBuilder::BuildTrack(World& world, GameplayWorld& race) {
-    const LayerSpec specs[] = {{"BG_Far", FAR_BACKGROUND_FACTOR, true},
+    const LayerSettings layerSettings[] = {{"BG_Far", FAR_BACKGROUND_FACTOR, true},
                                {"BG_BorderTop", UPPER_BORDER_FACTOR, false},
                                {"BG_Road", ROAD_FACTOR, false},
                                {"BG_BorderBot", LOWER_BORDER_FACTOR, false}};
     race.bgLayers = world.CreateObject("BGLayers");
     GameObject* layers[4];
-    for (int i = 0; i < 4; ++i) layers[i] = CreateLayer(world, &race.bgLayers->transform(), specs[i]);
+    for (int i = 0; i < 4; ++i) layers[i] = CreateLayer(world, &race.bgLayers->transform(), layerSettings[i]);
 
     GameObject* bgObject = world.CreateObject("BgSpawnerController");
     bgObject->SetActive(false);
@@ -130,8 +130,8 @@ void GameplaySceneBuilder::BuildTrack(World& world, GameplayWorld& race) {
     for (int i = 0; i < 4; ++i) {
         layers[i]->SetActive(false);
         auto* parallax = layers[i]->AddComponent<GameplayBackgroundController>();
-        parallax->_movementSpeed = specs[i].factor;
-        parallax->_isMapBG = specs[i].isMapBG;
+        parallax->_movementSpeed = layerSettings[i].factor;
+        parallax->_isMapBG = layerSettings[i].isMapBG;
         layers[i]->SetActive(true);
     }
 }
