@@ -88,6 +88,26 @@ TEST_F(GameplayItemsTest, OilSendsTheVehicleSkiddingAndVanishes) {
     EXPECT_EQ(world->Find("items_oil"), nullptr);
 }
 
+TEST_F(GameplayItemsTest, TheVehicleBobsSkidsOnOilAndBlinksOnABlock) {
+    StartRace();
+    Animator* body = player->body()->GetComponent<Animator>();
+    EXPECT_EQ(body->currentState(), "PlayerIdleAnim_m1");
+    Animator* wheel = player->wheelsGroup()->transform().GetChild(0)->gameObject().GetComponent<Animator>();
+    Place("items_oil", 2, 2);
+    Run(0.3f);
+    EXPECT_EQ(body->currentState(), "PlayerSkidAnim");
+    EXPECT_EQ(wheel->currentState(), "WheelBlinkAnim");
+    Run(2);
+    EXPECT_EQ(body->currentState(), "PlayerIdleAnim_m1"); // back to the bob
+    Place("items_block", player->currentLane(), 2);
+    Run(0.3f);
+    EXPECT_EQ(body->currentState(), "PlayerBlinkAnim_m1");
+    // The wheels turn with the road.
+    const float angle = wheel->transform().localRotation();
+    Run(0.1f);
+    EXPECT_NE(wheel->transform().localRotation(), angle);
+}
+
 TEST_F(GameplayItemsTest, ARoadBlockUnderAShieldBreaksAndCostsNothing) {
     StartRace();
     player->ActivateImmunityEffect();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "RaceTestWorld.h"
@@ -33,6 +34,10 @@ protected:
         RaceTestWorld::TearDown();
     }
     GameplayManager* Manager() const { return GameplayManager::instance; }
+    // Through the fade and the lights (ten seconds at most).
+    void RunToTheStart() {
+        for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
+    }
     GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController : nullptr; }
 
     TemplateRegistry templates;
@@ -41,7 +46,8 @@ protected:
 TEST_F(GameplaySceneTest, TheSceneLoadsTheTrackTheVehicleAndTheItems) {
     GameSaveManager::SaveKeyToFile("player.map.selected", std::string("Map3"));
     ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
-    Run(kStartSequence + 0.6f);
+    RunToTheStart();
+    Run(1);
     ASSERT_NE(Manager(), nullptr);
     EXPECT_TRUE(Manager()->isPlaying());
     GameplayPlayerController* player = Player();
@@ -67,7 +73,7 @@ TEST_F(GameplaySceneTest, TheSceneLoadsTheTrackTheVehicleAndTheItems) {
 
 TEST_F(GameplaySceneTest, TheVehicleMeetsTheItemsTheTrashCollectorClearsThem) {
     ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
-    Run(kStartSequence + 0.1f);
+    RunToTheStart();
     Player()->ActivateImmunityEffect(); // nothing stops this run
     Run(8);
     EXPECT_GT(Camera::main()->transform().position().x, 90);
@@ -82,29 +88,60 @@ TEST_F(GameplaySceneTest, TheAutopilotDrivesARaceToItsEnd) {
     world->random().InitState(2026);
     AutopilotSwitch::Set(true);
     ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
-    Run(0.05f);
+    const int limit = 60 * 60 * 10; // ten minutes of race at most
     int frames = 0;
-    const int limit = 60 * 60 * 12;
-    while (!(Manager()->canContinue() && !Manager()->isPlaying() && Player()->movementSpeed() == 0 &&
-             frames > 60 * 5) && frames < limit) {
-        world->Step(kFrame);
-        ++frames;
-    }
+    auto runUntil = [&](const std::function<bool()>& done) {
+        while (!done() && frames < limit) {
+            world->Step(kFrame);
+            ++frames;
+        }
+    };
+    runUntil([&] { return Manager()->isPlaying(); });
+    runUntil([&] { return !Manager()->isPlaying(); });
     ASSERT_LT(frames, limit) << "the race never ended";
-    std::printf("race: %d frames, %d laps, %d coins, x %.0f\n", frames, Manager()->lapsCount(), Manager()->coinsCollected(),
-                Camera::main()->transform().position().x);
-    EXPECT_FALSE(Manager()->isPlaying());
+    // The vehicle coasts to a halt and the race stays stopped.
+    Run(3);
+    const float x = Camera::main()->transform().position().x;
+    const float time = Manager()->playTime();
+    Run(2);
+    EXPECT_FLOAT_EQ(Camera::main()->transform().position().x, x);
+    EXPECT_FLOAT_EQ(Manager()->playTime(), time);
     EXPECT_FALSE(Player()->isPlaying());
-    EXPECT_LE(Player()->currentFuel(), 0) << "the autopilot ran into a spike strip";
-    EXPECT_GE(Manager()->lapsCount(), 4) << "the autopilot should drive several laps on a tank";
+    EXPECT_FLOAT_EQ(Player()->movementSpeed(), 0);
+    EXPECT_TRUE(Manager()->canContinue()); // the continue offer comes next
+    std::printf("race: %.0f s, %d laps, %d coins, x %.0f\n", time, Manager()->lapsCount(), Manager()->coinsCollected(), x);
+    EXPECT_LE(Player()->currentFuel(), 0) << "the race should end on an empty tank, not on a spike strip";
+    EXPECT_GE(Manager()->lapsCount(), 4) << "a tank should last the autopilot several laps";
     EXPECT_GT(Manager()->coinsCollected(), 20);
-    // The road behind stays clear: the trash collector keeps up.
-    EXPECT_LT(GameplayItemBase::LiveItems().size(), 200u);
+    EXPECT_LT(GameplayItemBase::LiveItems().size(), 200u); // the trash collector keeps up
 }
 
 } // namespace
 
 namespace {
+
+TEST_F(GameplaySceneTest, TheSameSeedDrivesTheSameRace) {
+    struct Outcome {
+        int laps, coins, fuel;
+        float x, time;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto race = [this](uint64_t seed) {
+        world.reset();
+        world = std::make_unique<World>();
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        GameplaySceneBuilder::Register(*world);
+        world->random().InitState(seed);
+        AutopilotSwitch::Set(true);
+        world->LoadSceneNow("Gameplay");
+        Run(60);
+        return Outcome{Manager()->lapsCount(), Manager()->coinsCollected(), Player()->currentFuel(),
+                       Camera::main()->transform().position().x, Manager()->playTime()};
+    };
+    const Outcome first = race(77), again = race(77), other = race(78);
+    EXPECT_TRUE(first == again);
+    EXPECT_FALSE(first == other);
+}
 
 class GameplaySoakTest : public GameplaySceneTest {};
 
