@@ -33,7 +33,6 @@ using namespace brivex;
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr float START_SEQUENCE = 3.5f;
 
 class AcademySceneTest : public test::TempDataFolderTest {
 protected:
@@ -60,6 +59,10 @@ protected:
     void Run(float seconds) {
         const int frames = static_cast<int>(seconds / FRAME + 0.5f);
         for (int i = 0; i < frames; ++i) world->Step(FRAME);
+    }
+    // Through the uncovering fade and the lights, to the moment the race starts.
+    void RunToTheStart() {
+        for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(FRAME);
     }
     GameplayManager* Manager() const { return GameplayManager::instance; }
     GameplayAcademyTeacherController* Teacher() const {
@@ -101,7 +104,7 @@ TEST_F(AcademySceneTest, TheSceneIsAnAcademyRaceWithTheTeacherInLaneZero) {
 TEST_F(AcademySceneTest, TheTeacherLeadsThroughTheFirstMarksAndTheAutopilotFollows) {
     AutopilotSwitch::Set(true);
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
-    Run(START_SEQUENCE + 0.5f);
+    RunToTheStart();
     ASSERT_TRUE(Manager()->isPlaying());
     EXPECT_TRUE(Teacher()->isPlaying());
     Run(3);
@@ -114,7 +117,7 @@ TEST_F(AcademySceneTest, TheTeacherLeadsThroughTheFirstMarksAndTheAutopilotFollo
 TEST_F(AcademySceneTest, LosingShowsTheLosePanelWithOneOfSixAdvicesAndSavesNothing) {
     GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 10);
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
-    Run(START_SEQUENCE + 0.5f);
+    RunToTheStart();
     Manager()->_playerController->ActivateDeathEffect();
     Run(3);
     GameObject* lose = world->Find("AcademyLosePanel");
@@ -133,7 +136,7 @@ TEST_F(AcademySceneTest, WinningSavesOnceAndShowsTheFirstCompletionBonus) {
     GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("1.2"));
     GameSaveManager::SaveKeyToFileAndSync("player.academy.lastLvDone", std::string("1.1"));
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
-    Run(START_SEQUENCE + 0.5f);
+    RunToTheStart();
     Manager()->AddCoins(91);
     Manager()->SetGameVictory();
     Run(3); // the car coasts to a halt, then the panel
@@ -156,7 +159,7 @@ TEST_F(AcademySceneTest, WinningSavesOnceAndShowsTheFirstCompletionBonus) {
 
 TEST_F(AcademySceneTest, TheEndPanelsLeadBackToTheAcademyMenuOrRetry) {
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
-    Run(START_SEQUENCE + 0.5f);
+    RunToTheStart();
     Manager()->SetGameVictory();
     Run(3);
     world->Find("AcademyBackButton")->GetComponent<Button>()->onClick.Invoke();
@@ -169,7 +172,7 @@ TEST_F(AcademySceneTest, TheEndPanelsLeadBackToTheAcademyMenuOrRetry) {
 TEST_F(AcademySceneTest, RetryAfterALossPlaysTheSameLevelAgain) {
     GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("2.1"));
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
-    Run(START_SEQUENCE + 0.5f);
+    RunToTheStart();
     Manager()->_playerController->ActivateDeathEffect();
     Run(3);
     world->Find("LoseRetryButton")->GetComponent<Button>()->onClick.Invoke();
