@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "academy/AcademyLayoutCheck.h"
 #include "academy/GameplayAcademyTeacherController.h"
 #include "academy/GameplayItemAcademyStar.h"
 #include "core/AutopilotSwitch.h"
 #include "platform/engine/GameObject.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayPlayerController.h"
+#include "race/ItemsSpawnerController.h"
 
 namespace brivex {
 namespace {
@@ -16,14 +18,12 @@ constexpr float VEHICLE_HALF_LENGTH = 1.15f;
 constexpr float HAZARD_HALF_LENGTH = 0.6f;
 constexpr float GLIDE_REACH = 1.5f;   // road the car covers while it leaves its lane
 constexpr float LANE_SETTLED = 0.25f; // how close to its lane the car must be for a second change
-constexpr float ITEM_LANE_Y[] = {-3.56f, -2.32f, -1.08f, 0.16f, 1.4f};
-
-bool IsHazard(const std::string& code) { return code == "items_oil" || code == "items_block" || code == "items_death"; }
 
 int LaneOfItem(float y) {
     int best = 0;
     for (int lane = 1; lane < 5; ++lane) {
-        if (std::abs(ITEM_LANE_Y[lane] - y) < std::abs(ITEM_LANE_Y[best] - y)) best = lane;
+        const auto& laneY = ItemsSpawnerController::LANES_ITEM_Y;
+        if (std::abs(laneY[static_cast<size_t>(lane)] - y) < std::abs(laneY[static_cast<size_t>(best)] - y)) best = lane;
     }
     return best;
 }
@@ -40,7 +40,7 @@ void AcademyAutopilot::NoteTeacherTurns() {
 
 bool AcademyAutopilot::HazardBetween(int lane, float fromX, float toX) const {
     for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
-        if (item->used() || &item->world() != &world() || !IsHazard(item->itemCode())) continue;
+        if (item->used() || &item->world() != &world() || !AcademyLayoutCheck::IsHazard(item->itemCode())) continue;
         const Vector3 p = item->transform().position();
         if (LaneOfItem(p.y) == lane && p.x + HAZARD_HALF_LENGTH > fromX && p.x - HAZARD_HALF_LENGTH < toX) return true;
     }

@@ -10,6 +10,7 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "race/GameplayPlayerController.h"
 
 namespace brivex {
 
@@ -20,8 +21,8 @@ class GameplayAcademyTeacherController : public Component {
 public:
     // The player's lane heights and sizes; only x differs, 15.5 units ahead of the player.
     static constexpr std::array<float, 5> LANES_PLAYER_X{8.0f, 8.1f, 8.2f, 8.3f, 8.4f};
-    static constexpr std::array<float, 5> LANES_PLAYER_Y{-3.17f, -1.93f, -0.69f, 0.55f, 1.79f};
-    static constexpr std::array<float, 5> LANES_PLAYER_SCALE{1.0f, 0.98f, 0.96f, 0.94f, 0.92f};
+    static constexpr std::array<float, 5> LANES_PLAYER_Y = GameplayPlayerController::LANES_PLAYER_Y;
+    static constexpr std::array<float, 5> LANES_PLAYER_SCALE = GameplayPlayerController::LANES_PLAYER_SCALE;
     static constexpr int START_LANE = 0;
     static constexpr float CHANGE_LANE_SPEED = 11;
 

@@ -11,6 +11,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "race/ItemsSpawnerController.h"
 
 namespace brivex {
 
@@ -22,9 +23,9 @@ class GameplayItemBase;
 class ItemsSpawnerAcademyController : public Component {
 public:
     static constexpr int LANES = 5;
-    static constexpr int FIRST_ROW_X = 24;
-    static constexpr int ROW_SPACING = 2;
-    static constexpr int SPAWN_AHEAD = 20;
+    static constexpr int FIRST_ROW_X = ItemsSpawnerController::FIRST_ROW_X;
+    static constexpr int ROW_SPACING = ItemsSpawnerController::ROW_SPACING;
+    static constexpr int SPAWN_AHEAD = ItemsSpawnerController::SPAWN_AHEAD;
     static constexpr float CHECK_INTERVAL = 0.1f;
     static constexpr const char* DEFAULT_LEVEL = "1.1";
     static constexpr const char* LEVEL_SCRIPT_OBJECT = "PopsShooter";
@@ -57,7 +58,7 @@ public:
 
 private:
     Transform* _mainCamera = nullptr;
-    std::array<float, LANES> _spawnPosYs{-3.56f, -2.32f, -1.08f, 0.16f, 1.4f};
+    std::array<float, LANES> _spawnPosYs = ItemsSpawnerController::LANES_ITEM_Y; // the endless spawner's lanes
     std::map<std::string, const ObjectTemplate*> _itemsMap;
     AcademyTLevelBase* _levelInfo = nullptr;
     std::string _levelCode;
