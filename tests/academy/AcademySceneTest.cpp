@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "race/GameplayFinishLine.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
 #include "race/RaceAutopilot.h"
@@ -183,6 +184,26 @@ TEST_F(AcademySceneTest, RetryAfterALossPlaysTheSameLevelAgain) {
     EXPECT_EQ(Manager()->GetGameMode(), GameManagerScript::GameMode::Academy);
     EXPECT_EQ(world->Find("PopsShooter")->GetComponent<AcademyTLevelBase>()->GetTotalBlocks(), 31);
     EXPECT_EQ(world->Find("AcademyLosePanel"), nullptr); // a fresh race, panels hidden
+}
+
+TEST_F(AcademySceneTest, TheLayoutEndsWithTheAcademyFinishLineWhichOnlyThePlayerCrosses) {
+    AutopilotSwitch::Set(true);
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    auto* spawner = world->Find("ItemsSpawnerAcademyController")->GetComponent<ItemsSpawnerAcademyController>();
+    for (int i = 0; i < 60 * 60 && spawner->isPlaying(); ++i) world->Step(FRAME);
+    ASSERT_FALSE(spawner->isPlaying());
+    GameObject* line = world->Find("academy_map_finish_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->transform().position().x, 370);
+    EXPECT_NE(line->GetComponent<GameplayFinishLine>(), nullptr);
+    // The teacher passes it first; the race goes on until the player's car gets there.
+    for (int i = 0; i < 60 * 20 && Teacher()->transform().position().x < 372; ++i) world->Step(FRAME);
+    EXPECT_TRUE(Manager()->isPlaying());
+    for (int i = 0; i < 60 * 20 && Manager()->isPlaying(); ++i) world->Step(FRAME);
+    EXPECT_FALSE(Manager()->isPlaying());
+    EXPECT_TRUE(Manager()->_playerController->isVictory());
+    EXPECT_GT(Manager()->_playerController->transform().position().x, 367);
 }
 
 } // namespace
