@@ -30,10 +30,7 @@ NextFrame::NextFrame() { wait = Taken(detail::WaitKind::NextFrame); }
 
 WaitForEndOfFrame::WaitForEndOfFrame() { wait = Taken(detail::WaitKind::EndOfFrame); }
 
-WaitUntil::WaitUntil(std::function<bool()> condition) {
-    wait = Taken(detail::WaitKind::Until);
-    wait.condition = std::move(condition);
-}
+detail::WaitState WaitUntil::Taken() { return ::brivex::Taken(detail::WaitKind::Until); }
 
 void WaitForRoutine::await_suspend(Routine::Handle h) {
     detail::WaitState w = Taken(detail::WaitKind::Routine);

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace brivex {
@@ -131,13 +132,36 @@ struct NextFrame : BasicWait<detail::WaitKind::NextFrame> {
 struct WaitForEndOfFrame : BasicWait<detail::WaitKind::EndOfFrame> {
     WaitForEndOfFrame();
 };
+// GCC 12 copies a temporary bound to a reference inside a co_await expression bitwise into the
+// routine and then destroys both copies, so a condition that captures an owner (a shared_ptr,
+// a string) would be freed twice. Conditions therefore capture only what is trivially copyable:
+// `this`, raw pointers, references, numbers.
 struct WaitUntil : BasicWait<detail::WaitKind::Until> {
-    explicit WaitUntil(std::function<bool()> condition);
+    template <typename F>
+    explicit WaitUntil(F&& condition) {
+        static_assert(std::is_trivially_copyable_v<std::decay_t<F>>,
+                      "capture only this, raw pointers, references or numbers in a WaitUntil condition");
+        wait = Taken();
+        wait.condition = std::function<bool()>(std::forward<F>(condition));
+    }
+
+protected:
+    // For awaitables built on this one, whose condition is made inside their own constructor
+    // (not in a co_await expression) and may own what it looks at.
+    struct Owned {};
+    WaitUntil(Owned, std::function<bool()> condition) {
+        wait = Taken();
+        wait.condition = std::move(condition);
+    }
+
+private:
+    static detail::WaitState Taken();
 };
 // Waits for a routine started elsewhere (or returns at once if it already ended).
 struct WaitForRoutine {
     std::shared_ptr<detail::RoutineState> child;
     explicit WaitForRoutine(const RoutineHandle& handle) : child(handle.state()) {}
+    WaitForRoutine(RoutineHandle&&) = delete; // name the handle first (see WaitUntil)
     bool await_ready() const noexcept { return !child || child->done || child->stopped; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
