@@ -46,7 +46,6 @@ void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* 
     if (!_textAlertPrefab) return;
     GameObject* notice = _textAlertPrefab->Instantiate(world(), parent);
     if (!notice) return;
-    notice->transform().SetPosition({0, 0, 0});
     _textAlertInstance = notice;
     SetTextAt(notice->transform().GetChild(0), text);
     world().Destroy(notice, kNoticeSeconds);
@@ -67,7 +66,6 @@ void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValu
     GameObject* popup = _infoCostAlertPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (!popup) return;
     popup->SetName(kCostPopupName);
-    popup->transform().SetPosition({0, 0, 0});
     popup->transform().SetLocalRotation(0);
     Transform& root = popup->transform();
     if (Transform* content = root.GetChild(2)) {

@@ -100,17 +100,22 @@ void CircularList::OnDrag(PointerEventData& data) {
     // Dragging the boxes left brings the next ones in from the right.
     const float boxes = -AlongSpacing(data.delta) / boxSpacing.Length();
     position_ += boxes;
+    if (boxes != 0) lastMoveTime_ = world().time().unscaledTime;
     const float dt = world().time().unscaledDeltaTime;
     if (dt > 0) velocity_ = Lerp(velocity_, boxes / dt, 0.5f);
     Layout();
     NoteCentered();
 }
 
-void CircularList::OnEndDrag(PointerEventData& /*data*/) { dragging_ = false; }
+void CircularList::OnEndDrag(PointerEventData& /*data*/) {
+    dragging_ = false;
+    // A finger that came to rest before lifting does not fling.
+    if (world().time().unscaledTime - lastMoveTime_ > 0.05) velocity_ = 0;
+}
 
 void CircularList::Update() {
     const int n = count();
-    if (dragging_ || n == 0) return;
+    if (dragging_ || n == 0 || isSettled()) return;
     const float dt = world().time().unscaledDeltaTime;
     if (dt <= 0) return;
     if (std::abs(velocity_) > 0.5f) {

@@ -61,6 +61,7 @@ private:
     float velocity_ = 0; // boxes per second
     bool dragging_ = false;
     int lastCentered_ = -1;
+    double lastMoveTime_ = 0;
 };
 
 } // namespace brivex

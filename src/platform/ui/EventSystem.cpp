@@ -5,7 +5,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
@@ -53,6 +52,17 @@ std::vector<GameObject*> ChainOf(GameObject* hit) {
     return chain;
 }
 
+// The nearest object from start upwards that takes part in drags (any of the three drag handlers).
+GameObject* FindDragTarget(GameObject* start) {
+    for (GameObject* o = start; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        if (!HandlersOn<IDragHandler>(*o).empty() || !HandlersOn<IBeginDragHandler>(*o).empty() ||
+            !HandlersOn<IEndDragHandler>(*o).empty()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 bool Contains(const std::vector<GameObject*>& v, GameObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); }
 
 } // namespace
@@ -68,6 +78,10 @@ void EventSystem::BeginFrame() {
     if (!input) return;
     if (!pointers_.empty()) ForgetDestroyedObjects();
     for (const PointerEvent& e : input->PointerEvents()) Process(e);
+}
+
+int EventSystem::pressedPointerCount() const {
+    return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.pressed; }));
 }
 
 void EventSystem::ForgetDestroyedObjects() {
@@ -96,21 +110,7 @@ GameObject* EventSystem::RaycastTopmost(Vector2 screenPx) const {
     return RaycastYUp({screenPx.x, screen.y - screenPx.y});
 }
 
-GameObject* EventSystem::RaycastYUp(Vector2 pos) const {
-    const std::vector<UiDrawItem> items = UiDrawOrder::Collect(world_);
-    const Vector2 screen = Canvas::ScreenSizeOf(world_);
-    const Vector2 yDown{pos.x, screen.y - pos.y};
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const Graphic* g = it->graphic;
-        if (!it->blocksRaycasts || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-        if (it->clip) {
-            const PixelRect& c = *it->clip;
-            if (yDown.x < c.x || yDown.x > c.x + c.w || yDown.y < c.y || yDown.y > c.y + c.h) continue;
-        }
-        if (g->IsRaycastHit(pos)) return &g->gameObject();
-    }
-    return nullptr;
-}
+GameObject* EventSystem::RaycastYUp(Vector2 pos) const { return UiDrawOrder::TopmostAt(world_, pos); }
 
 PointerEventData EventSystem::MakeData(int id, const PointerState& s, GameObject* hit, Vector2 delta) const {
     PointerEventData d;
@@ -148,7 +148,7 @@ void EventSystem::Down(int id, Vector2 pos) {
     UpdateHover(id, s, hit);
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
     s.press = press ? press : FindHandler<IPointerClickHandler>(hit);
-    s.drag = FindHandler<IDragHandler>(hit);
+    s.drag = FindDragTarget(hit);
     s.eligibleForClick = true;
     PointerEventData d = MakeData(id, s, hit, {});
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });

@@ -5,6 +5,7 @@
 // can hold the brake while another taps a lane button. A finger is over objects only while it
 // touches: it enters where it goes down and exits everything when lifted; its pointer up goes to
 // the object where it went down, and a click needs the down and the up on the same object.
+// A drag goes to the nearest object (from the press upwards) with any of the drag handlers.
 // Add it to the world after Input: it reads the events in its BeginFrame.
 #include <map>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     // The topmost object that takes taps at a screen point (top-left origin), or null.
     GameObject* RaycastTopmost(Vector2 screenPx) const;
     // Fingers down now.
-    int pressedPointerCount() const { return static_cast<int>(pointers_.size()); }
+    int pressedPointerCount() const;
 
 private:
     struct PointerState {

@@ -55,10 +55,16 @@ private:
             Append("\n");
             return true;
         }
-        if (tag == "b") return ++style_.bold, true;
-        if (tag == "i") return ++style_.italic, true;
-        if (tag == "/b") return style_.bold > 0 ? (--style_.bold, true) : false;
-        if (tag == "/i") return style_.italic > 0 ? (--style_.italic, true) : false;
+        if (tag == "b" || tag == "i") {
+            ++(tag == "b" ? style_.bold : style_.italic);
+            return true;
+        }
+        if (tag == "/b" || tag == "/i") {
+            int& depth = tag == "/b" ? style_.bold : style_.italic;
+            if (depth == 0) return false;
+            --depth;
+            return true;
+        }
         if (tag == "/color") return Pop(style_.colors);
         if (tag == "/link") return Pop(style_.links);
         if (tag.rfind("color=", 0) == 0) {

@@ -8,6 +8,9 @@
 #include "platform/ui/RectTransform.h"
 
 namespace brivex {
+namespace {
+constexpr double kRestSeconds = 0.05;
+} // namespace
 
 RectTransform* ScrollRect::View() const {
     return viewport ? viewport : gameObject().GetComponent<RectTransform>();
@@ -82,12 +85,14 @@ void ScrollRect::OnDrag(PointerEventData& data) {
         const Vector2 v = (at - lastContent_) / dt;
         velocity_ = {Lerp(velocity_.x, v.x, 0.5f), Lerp(velocity_.y, v.y, 0.5f)};
     }
+    if (!(at == lastContent_)) lastMoveTime_ = world().time().unscaledTime;
     lastContent_ = at;
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
     dragging_ = false;
-    if (!inertia) velocity_ = {0, 0};
+    // A finger that came to rest before lifting does not fling.
+    if (!inertia || world().time().unscaledTime - lastMoveTime_ > kRestSeconds) velocity_ = {0, 0};
 }
 
 void ScrollRect::Update() {

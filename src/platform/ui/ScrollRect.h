@@ -44,6 +44,7 @@ private:
     bool dragging_ = false;
     Vector2 pointerStart_, contentStart_, velocity_;
     Vector2 lastContent_;
+    double lastMoveTime_ = 0;
 };
 
 } // namespace brivex

@@ -36,7 +36,7 @@ struct Walker {
         if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
             if (auto* rt = object.GetComponent<RectTransform>()) {
                 const PixelRect r = rt->ScreenRect();
-                clip = clip ? IntersectRects(*clip, r) : r;
+                clip = clip ? UiDrawOrder::Intersect(*clip, r) : r;
             }
         }
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
@@ -48,7 +48,7 @@ struct Walker {
 
 } // namespace
 
-PixelRect IntersectRects(const PixelRect& a, const PixelRect& b) {
+PixelRect UiDrawOrder::Intersect(const PixelRect& a, const PixelRect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
@@ -67,6 +67,22 @@ std::vector<UiDrawItem> UiDrawOrder::Collect(const World& world) {
     std::vector<UiDrawItem> out;
     for (Group& g : walker.groups) out.insert(out.end(), g.items.begin(), g.items.end());
     return out;
+}
+
+GameObject* UiDrawOrder::TopmostAt(const World& world, Vector2 pos) {
+    const std::vector<UiDrawItem> items = Collect(world);
+    const Vector2 screen = Canvas::ScreenSizeOf(world);
+    const Vector2 yDown{pos.x, screen.y - pos.y};
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const Graphic* g = it->graphic;
+        if (!it->blocksRaycasts || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        if (it->clip) {
+            const PixelRect& c = *it->clip;
+            if (yDown.x < c.x || yDown.x > c.x + c.w || yDown.y < c.y || yDown.y > c.y + c.h) continue;
+        }
+        if (g->IsRaycastHit(pos)) return &g->gameObject();
+    }
+    return nullptr;
 }
 
 } // namespace brivex

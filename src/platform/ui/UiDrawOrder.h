@@ -11,6 +11,7 @@
 
 namespace brivex {
 
+class GameObject;
 class Graphic;
 class World;
 
@@ -25,9 +26,12 @@ class UiDrawOrder {
 public:
     // Lays the canvases out first, so rectangles are current.
     static std::vector<UiDrawItem> Collect(const World& world);
+    // The topmost object that takes taps at a screen point (pixels, y up), or null: the last
+    // drawn graphic there that is a raycast target, not under a group that lets taps through,
+    // and inside its clip.
+    static GameObject* TopmostAt(const World& world, Vector2 screenYUp);
+    // Intersection of two screen rectangles (empty when they do not meet).
+    static PixelRect Intersect(const PixelRect& a, const PixelRect& b);
 };
-
-// Intersection of two screen rectangles (empty when they do not meet).
-PixelRect IntersectRects(const PixelRect& a, const PixelRect& b);
 
 } // namespace brivex

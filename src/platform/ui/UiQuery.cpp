@@ -4,9 +4,9 @@
 #include "platform/engine/World.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDrawOrder.h"
 
 namespace brivex::ui {
 
@@ -28,7 +28,8 @@ std::optional<PixelRect> ScreenRectOf(const GameObject& object) {
 }
 
 GameObject* RaycastTopmost(World& world, Vector2 screenPx) {
-    return EventSystem(world).RaycastTopmost(screenPx);
+    const Vector2 screen = Canvas::ScreenSizeOf(world);
+    return UiDrawOrder::TopmostAt(world, {screenPx.x, screen.y - screenPx.y});
 }
 
 std::optional<std::string> VisibleTextOf(GameObject& object) {
