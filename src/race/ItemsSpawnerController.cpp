@@ -70,6 +70,13 @@ void ItemsSpawnerController::DrawMaxTrailConsecutiveBox() {
     _maxTrailConsecutiveBox = world().random().Range(_maxTrailConsecutiveBoxMin, _maxTrailConsecutiveBoxMax);
 }
 
+void ItemsSpawnerController::SetSpawnRates(float coinInt, float coinExt, float bonusExt, float malusExt) {
+    _coinIntSpawnRate = coinInt;
+    _coinExtSpawnRate = coinExt;
+    _bonusExtSpawnRate = bonusExt;
+    _malusExtSpawnRate = malusExt;
+}
+
 void ItemsSpawnerController::IncrementCurrentLap() {
     _currentLap += 1;
     _coinIntSpawnRate = std::clamp(_coinIntSpawnRate + 0.015f, 0.0f, 0.75f);

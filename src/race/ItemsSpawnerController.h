@@ -35,6 +35,9 @@ public:
     // One poll of the placement routine: fills the next block when the camera is close enough.
     void CheckPosToSpawnNextBlockOfItems();
     void SpawnNextBlockOfItems();
+    // The chances of a trail coin and of a coin, bonus roll and hazard roll in the other lanes
+    // (0.25, 0.05, 0.1, 0.2 at the start; the coin chances rise with the laps). For tuning and tests.
+    void SetSpawnRates(float coinInt, float coinExt, float bonusExt, float malusExt);
 
     int currentLap() const { return _currentLap; }
     int currentRowXpos() const { return _currentRowXpos; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AutopilotSwitch.h"
 #include "platform/engine/GameObject.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayPlayerController.h"
@@ -10,8 +11,6 @@
 
 namespace brivex {
 namespace {
-
-bool g_requested = false;
 
 constexpr float kVehicleHalfLength = 1.2f;
 constexpr float kLaneSettled = 0.2f;      // how close to its lane the vehicle must be before the next change
@@ -37,9 +36,6 @@ int LaneOf(float y) {
 }
 
 } // namespace
-
-void RaceAutopilot::SetRequested(bool on) { g_requested = on; }
-bool RaceAutopilot::IsRequested() { return g_requested; }
 
 void RaceAutopilot::Awake() {
     if (!_player) _player = gameObject().GetComponent<GameplayPlayerController>();
@@ -116,7 +112,7 @@ int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes) const 
 
 void RaceAutopilot::FixedUpdate() {
     if (!_player) return;
-    const bool driving = IsRequested() && _player->isPlaying();
+    const bool driving = AutopilotSwitch::enabled() && _player->isPlaying();
     if (!driving) {
         if (_wasDriving) _player->SetBraking(false);
         _wasDriving = false;

@@ -2,7 +2,8 @@
 // Drives the player's vehicle like a careful player, for automation runs and soak tests: it looks
 // ahead at the items in every lane, keeps away from oil, road blocks and spike strips it can see,
 // goes for coins and fuel (fuel first when the tank runs low), changes one lane at a time and
-// brakes when a hazard is too close to dodge. Switched by the automation command "autopilot on|off".
+// brakes when a hazard is too close to dodge. Switched by the automation command "autopilot on|off"
+// (AutopilotSwitch), which holds across scene loads.
 #include <array>
 
 #include "platform/engine/Component.h"
@@ -15,10 +16,6 @@ class RaceAutopilot : public Component {
 public:
     static constexpr int LANES = 5;
     static constexpr float LOOK_AHEAD = 26;
-
-    // The switch of the automation command; it holds across scene loads.
-    static void SetRequested(bool on);
-    static bool IsRequested();
 
     GameplayPlayerController* _player = nullptr; // set in the scene; else the vehicle of this object
 

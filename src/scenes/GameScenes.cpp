@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/assets/TemplateRegistry.h"
+#include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/TitleSceneBuilder.h"
 
@@ -9,6 +10,8 @@ namespace brivex {
 void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     RegisterPresentationTemplates(templates);
     TitleSceneBuilder::Register(world);
+    GameplaySceneBuilder::RegisterTemplates(templates);
+    GameplaySceneBuilder::Register(world);
 }
 
 } // namespace brivex

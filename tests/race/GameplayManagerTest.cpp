@@ -1,0 +1,171 @@
+#include "race/GameplayManager.h"
+
+#include <gtest/gtest.h>
+
+#include "RaceTestWorld.h"
+#include "platform/render/Sprite.h"
+#include "race/BGSpawnerController.h"
+#include "race/IRaceSpriteImage.h"
+
+using namespace brivex;
+
+namespace {
+
+class RecordingLight : public Component, public IRaceSpriteImage {
+public:
+    void SetSprite(const Sprite* s) override { sprite = s; }
+    const Sprite* sprite = nullptr;
+};
+
+class GameplayManagerTest : public test::RaceTestWorld {
+protected:
+    // A start panel of five light slots, each with its image as first child.
+    void AddStartPanel() {
+        GameObject* panel = world->CreateObject("StartGamePanel");
+        panel->SetActive(false);
+        for (int i = 0; i < 5; ++i) {
+            GameObject* slot = world->CreateObject("Light" + std::to_string(i), &panel->transform());
+            lights.push_back(world->CreateObject("Image", &slot->transform())->AddComponent<RecordingLight>());
+        }
+        manager->_startGamePanel = panel;
+        manager->_greenLightSprite = &green;
+        manager->_redLightSprite = &red;
+    }
+    int GreenLights() const {
+        int n = 0;
+        for (auto* l : lights) n += l->sprite == &green;
+        return n;
+    }
+
+    Sprite green, red;
+    std::vector<RecordingLight*> lights;
+};
+
+TEST_F(GameplayManagerTest, RaceTimeShowsWholeMinutesAndSeconds) {
+    EXPECT_EQ(GameplayManager::FormatRaceTime(3725.9f), "62:05");
+    EXPECT_EQ(GameplayManager::FormatRaceTime(0), "00:00");
+    EXPECT_EQ(GameplayManager::FormatRaceTime(59.99f), "00:59");
+    EXPECT_EQ(GameplayManager::FormatRaceTime(6000), "100:00");
+}
+
+TEST_F(GameplayManagerTest, LightsTurnGreenEveryHalfSecondAndTheRaceStartsAt3_5) {
+    BuildRace();
+    AddStartPanel();
+    const float at[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f};
+    float t = 0;
+    for (int i = 0; i < 5; ++i) {
+        Run(at[i] - t - 0.05f);
+        EXPECT_EQ(GreenLights(), i) << "just before " << at[i];
+        Run(0.1f);
+        EXPECT_EQ(GreenLights(), i + 1) << "just after " << at[i];
+        t = at[i] + 0.05f;
+    }
+    EXPECT_FALSE(manager->isPlaying());
+    Run(3.5f - t + 0.05f);
+    EXPECT_TRUE(manager->isPlaying());
+    EXPECT_TRUE(player->isPlaying());
+}
+
+TEST_F(GameplayManagerTest, PausingFreezesTheLights) {
+    BuildRace();
+    AddStartPanel();
+    Run(1.6f);
+    ASSERT_EQ(GreenLights(), 2);
+    manager->ShowPausePanel();
+    EXPECT_EQ(Time::timeScale(), 0);
+    Run(5);
+    EXPECT_EQ(GreenLights(), 2);
+    EXPECT_FALSE(manager->isPlaying());
+    manager->ResumePausedGame();
+    Run(1.0f);
+    EXPECT_EQ(GreenLights(), 4);
+    Run(1.0f);
+    EXPECT_TRUE(manager->isPlaying());
+}
+
+TEST_F(GameplayManagerTest, ChunksAndLapsFollowTheCamera) {
+    GameObject* bgObject = world->CreateObject("BgSpawnerController");
+    BuildRace();
+    auto* bg = bgObject->AddComponent<BGSpawnerController>();
+    manager->_bgSpawnerController = bg;
+    Run(kStartSequence + 0.05f);
+    player->SetEnabled(false); // the test moves the camera itself
+    SetCameraX(24);
+    Run(kFrame);
+    EXPECT_EQ(manager->chunksCount(), 0); // not past 24 yet
+    SetCameraX(24.01f);
+    Run(kFrame);
+    EXPECT_EQ(manager->chunksCount(), 1);
+    // At most one chunk a frame, however far the camera jumped.
+    SetCameraX(216.01f);
+    for (int i = 0; i < 7; ++i) Run(kFrame);
+    EXPECT_EQ(manager->chunksCount(), 8);
+    Run(kFrame);
+    EXPECT_EQ(manager->chunksCount(), 9); // the finish line is asked for here
+    Run(kFrame);
+    EXPECT_EQ(manager->chunksCount(), 9);
+    SetCameraX(240.01f);
+    Run(kFrame);
+    EXPECT_EQ(manager->lapsCount(), 1);
+    EXPECT_EQ(manager->chunksCount(), 0);
+    EXPECT_EQ(lapsText->text, "giri: 1");
+    SetCameraX(480.01f);
+    for (int i = 0; i < 10; ++i) Run(kFrame);
+    EXPECT_EQ(manager->lapsCount(), 2);
+}
+
+TEST_F(GameplayManagerTest, TimeCountsOnlyWhileRacing) {
+    BuildRace();
+    Run(3);
+    EXPECT_FLOAT_EQ(manager->playTime(), 0);
+    Run(0.5f + 2.1f);
+    EXPECT_NEAR(manager->playTime(), 2.1f, 0.05f);
+    EXPECT_EQ(timeText->text, "tempo: 00:02");
+    manager->EndGame();
+    const float t = manager->playTime();
+    Run(1);
+    EXPECT_FLOAT_EQ(manager->playTime(), t);
+}
+
+TEST_F(GameplayManagerTest, CoinsAndStarsUpdateTheirTexts) {
+    BuildRace();
+    manager->AddCoins(1);
+    manager->AddCoins(1);
+    EXPECT_EQ(coinsText->text, "x 2");
+    EXPECT_EQ(manager->coinsCollected(), 2);
+}
+
+TEST_F(GameplayManagerTest, OnlyTheFirstLeavingButtonCounts) {
+    BuildRace();
+    world->RegisterScene("Menu", [](World&) {});
+    world->RegisterScene("AcademyGameplay", [](World&) {});
+    manager->ShowPausePanel();
+    manager->BackToAcademyMenu();
+    EXPECT_EQ(Time::timeScale(), 1); // the next scene is not left frozen
+    manager->RetryLevel();
+    manager->BackToMenu();
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string()), "Academy");
+    world->Step(kFrame);
+    EXPECT_EQ(world->currentSceneName(), "Menu");
+}
+
+TEST_F(GameplayManagerTest, TheTutorialStepIsDoneEvenWithoutItsInfoPages) {
+    GameSaveManager::SaveKeyToFile("player.tutorial.step", 1);
+    BuildRace();
+    Run(kStartSequence + 0.1f);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", 0), 2);
+    EXPECT_TRUE(manager->isPlaying());
+}
+
+TEST_F(GameplayManagerTest, TheRewardContinuesOnlyOnce) {
+    StartRace();
+    player->ActivateDeathEffect();
+    Run(3);
+    manager->RefillFuelAfterAd();
+    manager->RefillFuelAfterAd(); // a second reward must not restart the lights again
+    Run(kStartSequence + 0.05f);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_FALSE(manager->canContinue());
+}
+
+} // namespace

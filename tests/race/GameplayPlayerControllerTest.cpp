@@ -1,0 +1,222 @@
+#include "race/GameplayPlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include "RaceTestWorld.h"
+
+using namespace brivex;
+
+namespace {
+
+class GameplayPlayerControllerTest : public test::RaceTestWorld {};
+
+TEST_F(GameplayPlayerControllerTest, StatisticsOfAllFoursMatchTheVehicleTable) {
+    GameSaveManager::SaveKeyToFile("player.vehicle.model", std::string("player_brivex_car_skin_3"));
+    GameSaveManager::SaveKeyToFile("data.vehicles.stats.player_brivex_car_skin_3", std::string("4;4;4;4;4;4"));
+    BuildRace(false);
+    player->LoadPlayerStats();
+    EXPECT_FLOAT_EQ(player->maxSpeed(), 17.6f);
+    EXPECT_FLOAT_EQ(player->minSpeed(), 12.8f);
+    EXPECT_FLOAT_EQ(player->minSpeedBrake(), 6.4f);
+    EXPECT_FLOAT_EQ(player->acceleration(), 0.92f);
+    EXPECT_FLOAT_EQ(player->changeLaneSpeedLoss(), 0.6f);
+    EXPECT_FLOAT_EQ(player->oilRecoveryTime(), 1.2f);
+    EXPECT_EQ(player->fuelCapacity(), 60);
+    EXPECT_EQ(player->fuelRecoverValue(), 11);
+    EXPECT_EQ(player->roadBlockFuelLoss(), 12);
+    EXPECT_FLOAT_EQ(player->roadBlockSpeedLoss(), 3);
+    EXPECT_EQ(player->currentFuel(), 60);
+    EXPECT_FLOAT_EQ(player->movementSpeed(), 12.8f);
+}
+
+TEST_F(GameplayPlayerControllerTest, AStarLevelOutsideTheTablesReadsTheNearestLevel) {
+    GameSaveManager::SaveKeyToFile("data.vehicles.stats.player_brivex_car_skin_1", std::string("9;0;1;1;1;1"));
+    BuildRace(false);
+    player->LoadPlayerStats();
+    EXPECT_FLOAT_EQ(player->maxSpeed(), 26 * 0.8f);               // level 8
+    EXPECT_FLOAT_EQ(player->changeLaneSpeedLoss(), 0.825f * 0.8f); // level 1
+}
+
+TEST_F(GameplayPlayerControllerTest, LaneLimitsAndMinimumSpeedCostNothing) {
+    StartRace();
+    player->LoadPlayerStats(); // exactly at the minimum speed
+    player->GoToUpperLane();
+    EXPECT_EQ(player->currentLane(), 3);
+    EXPECT_FLOAT_EQ(player->movementSpeed(), player->minSpeed());
+    player->GoToUpperLane();
+    Run(2); // above the minimum now
+    const float speed = player->movementSpeed();
+    ASSERT_GT(speed, player->minSpeed());
+    player->GoToUpperLane(); // already in lane 4
+    EXPECT_EQ(player->currentLane(), 4);
+    EXPECT_FLOAT_EQ(player->movementSpeed(), speed);
+    EXPECT_FLOAT_EQ(player->finalLerpPos().y, GameplayPlayerController::LANES_PLAYER_Y[4]);
+    for (int i = 0; i < 4; ++i) player->GoToLowerLane();
+    ASSERT_EQ(player->currentLane(), 0);
+    const float atBottom = player->movementSpeed();
+    player->GoToLowerLane();
+    EXPECT_EQ(player->currentLane(), 0);
+    EXPECT_FLOAT_EQ(player->movementSpeed(), atBottom);
+}
+
+TEST_F(GameplayPlayerControllerTest, ALaneChangeAboveTheMinimumLosesSpeed) {
+    StartRace();
+    Run(3); // accelerates above the minimum
+    const float before = player->movementSpeed();
+    ASSERT_GT(before, player->minSpeed());
+    player->GoToLowerLane();
+    EXPECT_NEAR(player->movementSpeed(), before - player->changeLaneSpeedLoss(), 1e-4);
+}
+
+TEST_F(GameplayPlayerControllerTest, CommandsBeforeTheLightsAreIgnored) {
+    BuildRace();
+    Run(1);
+    player->GoToUpperLane();
+    EXPECT_EQ(player->currentLane(), 2);
+    EXPECT_FLOAT_EQ(CameraX(), 0);
+}
+
+TEST_F(GameplayPlayerControllerTest, OilAtTheEdgesMovesInward) {
+    StartRace();
+    for (int i = 0; i < 3; ++i) player->GoToLowerLane();
+    player->ActivateOilEffect();
+    EXPECT_EQ(player->currentLane(), 1);
+    EXPECT_FLOAT_EQ(player->movementSpeed(), 16);
+    EXPECT_TRUE(player->isOilActive());
+    player->GoToUpperLane(); // no lane changes while skidding
+    EXPECT_EQ(player->currentLane(), 1);
+    Run(player->oilRecoveryTime() + 0.1f);
+    EXPECT_FALSE(player->isOilActive());
+    for (int i = 0; i < 4; ++i) player->GoToUpperLane();
+    ASSERT_EQ(player->currentLane(), 4);
+    player->ActivateOilEffect();
+    EXPECT_EQ(player->currentLane(), 3);
+}
+
+TEST_F(GameplayPlayerControllerTest, SkiddingSlowsTheCameraToAThird) {
+    StartRace();
+    player->ActivateOilEffect();
+    const float x0 = CameraX();
+    Run(0.5f);
+    EXPECT_NEAR(CameraX() - x0, 16.0f / 3 * 0.5f, 0.1f);
+}
+
+TEST_F(GameplayPlayerControllerTest, ATurboTakenWhileSkiddingStarts) {
+    StartRace();
+    player->ActivateOilEffect();
+    player->ActivateTurboEffect(0, 1.4f, 3);
+    EXPECT_TRUE(player->isTurboActive());
+}
+
+TEST_F(GameplayPlayerControllerTest, OilCancelsARunningTurbo) {
+    StartRace();
+    player->ActivateTurboEffect(2, 1.4f, 3);
+    player->ActivateOilEffect();
+    EXPECT_FALSE(player->isTurboActive());
+}
+
+TEST_F(GameplayPlayerControllerTest, TurboChainsRaiseTheMultiplierToItsCap) {
+    StartRace();
+    const float expected[] = {1.4f, 1.45f, 1.5f, 1.55f, 1.6f, 1.6f};
+    for (float m : expected) {
+        player->ActivateTurboEffect(0, 1.4f, 3);
+        EXPECT_NEAR(player->turboSpeedMultiplier(), m, 1e-5);
+        Run(1);
+    }
+    Run(2.1f); // each pickup restarted the 3 s
+    EXPECT_FALSE(player->isTurboActive());
+}
+
+TEST_F(GameplayPlayerControllerTest, SpikesUnderATurboOrAShieldDoNothing) {
+    StartRace();
+    player->ActivateTurboEffect(0, 1.4f, 3);
+    player->ActivateDeathEffect();
+    EXPECT_TRUE(player->isPlaying());
+    Run(3.1f);
+    player->ActivateImmunityEffect();
+    player->ActivateDeathEffect();
+    EXPECT_TRUE(player->isPlaying());
+    Run(8.1f);
+    EXPECT_FALSE(player->isImmunityActive());
+    player->ActivateDeathEffect();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->currentFuel(), 0);
+}
+
+TEST_F(GameplayPlayerControllerTest, FuelCanOnAFullTankStaysAtCapacity) {
+    StartRace();
+    player->ActivateFuelEffect();
+    EXPECT_EQ(player->currentFuel(), player->fuelCapacity());
+}
+
+TEST_F(GameplayPlayerControllerTest, RoadBlockAtMinimumSpeedKeepsTheMinimum) {
+    StartRace();
+    player->ActivateRoadBlockEffect();
+    EXPECT_FLOAT_EQ(player->movementSpeed(), player->minSpeed());
+    EXPECT_EQ(player->currentFuel(), player->fuelCapacity() - player->roadBlockFuelLoss());
+}
+
+TEST_F(GameplayPlayerControllerTest, RoadBlockUnderAShieldCostsNothing) {
+    StartRace();
+    player->ActivateImmunityEffect();
+    player->ActivateRoadBlockEffect();
+    EXPECT_EQ(player->currentFuel(), player->fuelCapacity());
+}
+
+TEST_F(GameplayPlayerControllerTest, TheTankBurnsTwoASecondAndTheVehicleCoastsToAHalt) {
+    StartRace();
+    const int capacity = player->fuelCapacity(); // 54 with the level-1 car
+    Run(static_cast<float>(capacity) / 2 - 0.5f);
+    EXPECT_TRUE(player->isPlaying());
+    Run(1);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(player->isCoasting());
+    EXPECT_FALSE(manager->isPlaying());
+    // 1.5 lost every 0.1 s, then 0.5 s before the end screen.
+    const int decrements = static_cast<int>(std::ceil(player->movementSpeed() / 1.5f));
+    Run(0.1f * static_cast<float>(decrements) + 0.45f);
+    EXPECT_FLOAT_EQ(player->movementSpeed(), 0);
+    const float xHalted = CameraX();
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(CameraX(), xHalted);
+    EXPECT_TRUE(manager->canContinue()); // the continue offer is up
+}
+
+TEST_F(GameplayPlayerControllerTest, AContinueRefillsTheTankAndRestartsAtMinimumSpeed) {
+    StartRace();
+    Run(5);
+    player->ActivateDeathEffect();
+    Run(3);
+    ASSERT_FALSE(player->isPlaying());
+    manager->RefillFuelAfterAd();
+    EXPECT_FALSE(manager->canContinue());
+    Run(kStartSequence + 0.02f);
+    ASSERT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->currentFuel(), player->fuelCapacity());
+    EXPECT_NEAR(player->movementSpeed(), player->minSpeed(), 0.05f);
+    Run(1.05f);
+    EXPECT_EQ(player->currentFuel(), player->fuelCapacity() - 2); // the fuel routine runs again
+    // After the one continue a stop goes straight to the end panel.
+    player->ActivateDeathEffect();
+    Run(3);
+    EXPECT_TRUE(manager->endScreenShown());
+}
+
+TEST_F(GameplayPlayerControllerTest, BrakingSlowsToTheBrakeFloor) {
+    StartRace();
+    player->SetBraking(true);
+    Run(3);
+    EXPECT_LE(player->movementSpeed(), player->minSpeedBrake() + 0.1f);
+    EXPECT_GT(player->movementSpeed(), player->minSpeedBrake() - 0.2f);
+}
+
+TEST_F(GameplayPlayerControllerTest, TheGlideReachesTheLaneAndItsSize) {
+    StartRace();
+    player->GoToUpperLane();
+    Run(1);
+    const Vector3 p = player->transform().localPosition();
+    EXPECT_NEAR(p.y, GameplayPlayerController::LANES_PLAYER_Y[3], 0.01f);
+    EXPECT_NEAR(player->transform().localScale().x, GameplayPlayerController::LANES_PLAYER_SCALE[3], 0.01f);
+}
+
+} // namespace

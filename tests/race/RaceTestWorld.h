@@ -1,0 +1,99 @@
+#pragma once
+// A small race for the race tests: a fresh world and data folder with the catalogue seeded, a main
+// camera carrying the player's vehicle in lane 2, and a race controller with nothing else wired
+// (no screen, no spawners), so the start lights run and the vehicle races on an empty road.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameCatalogue.h"
+#include "core/GameSaveManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "race/GameplayManager.h"
+#include "race/GameplayPlayerController.h"
+#include "race/IRaceText.h"
+#include "race/RaceLayers.h"
+#include "support/TempDataFolder.h"
+
+namespace brivex::test {
+
+// Remembers what the race controller wrote.
+class RecordingText : public Component, public IRaceText {
+public:
+    void SetText(const std::string& value) override { text = value; }
+    std::string text;
+};
+
+class RaceTestWorld : public TempDataFolderTest {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kStartSequence = 3.5f;
+
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        GameCatalogue::GenerateDataInfo();
+        world = std::make_unique<World>();
+        Time::SetTimeScale(1);
+    }
+    void TearDown() override {
+        world.reset();
+        TempDataFolderTest::TearDown();
+    }
+
+    // Builds the camera, the vehicle and (unless told otherwise) the race controller.
+    void BuildRace(bool withManager = true) {
+        RaceLayers::ConfigureContacts(world->physics());
+        camera = world->CreateObject("Main Camera");
+        camera->AddComponent<Camera>();
+        GameObject* vehicle = world->CreateObject("PlayerVehicle", &camera->transform());
+        vehicle->SetActive(false);
+        vehicle->SetLayer(RaceLayers::Vehicle);
+        vehicle->transform().SetLocalPosition({GameplayPlayerController::LANES_PLAYER_X[2], GameplayPlayerController::LANES_PLAYER_Y[2], 0});
+        auto* collider = vehicle->AddComponent<Collider2D>();
+        collider->size = {2.3f, 0.5f};
+        collider->offset = {0, -0.3f};
+        player = vehicle->AddComponent<GameplayPlayerController>();
+        if (withManager) {
+            GameObject* managerObject = world->CreateObject("GameplayManager");
+            managerObject->SetActive(false);
+            manager = managerObject->AddComponent<GameplayManager>();
+            manager->_playerController = player;
+            lapsText = managerObject->AddComponent<RecordingText>();
+            timeText = managerObject->AddComponent<RecordingText>();
+            coinsText = managerObject->AddComponent<RecordingText>();
+            manager->_lapsText = lapsText;
+            manager->_timeText = timeText;
+            manager->_coinsText = coinsText;
+            managerObject->SetActive(true);
+        }
+        vehicle->SetActive(true);
+    }
+
+    void Run(float seconds) {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) world->Step(kFrame);
+    }
+    // Through the lights: the vehicle is racing afterwards.
+    void StartRace() {
+        BuildRace();
+        Run(kStartSequence + 0.05f);
+        ASSERT_TRUE(player->isPlaying());
+    }
+    float CameraX() const { return camera->transform().position().x; }
+    void SetCameraX(float x) { camera->transform().SetLocalPosition({x, 0, 0}); }
+
+    std::unique_ptr<World> world;
+    GameObject* camera = nullptr;
+    GameplayPlayerController* player = nullptr;
+    GameplayManager* manager = nullptr;
+    RecordingText* lapsText = nullptr;
+    RecordingText* timeText = nullptr;
+    RecordingText* coinsText = nullptr;
+};
+
+} // namespace brivex::test
