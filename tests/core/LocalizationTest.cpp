@@ -137,7 +137,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, TheKeyListHasTheExpectedSize) {
-    EXPECT_EQ(AllTextKeys().size(), 246u);
+    EXPECT_EQ(AllTextKeys().size(), 249u);
 }
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {
