@@ -55,6 +55,8 @@ void GameInfoPanelController::LoadInfoImagePanel(const std::string& infoCode, st
     _pageIndex = 0;
     _pageCount = GameSaveManager::LoadValueFromFile("data.infoImage.count." + infoCode, 1);
     if (_pageCount < 1) _pageCount = 1;
+    // Continue waits for the pages, so an early tap is not lost on an empty panel.
+    if (_continueButton) _continueButton->SetInteractable(false);
     StartRoutine(LoadPages());
 }
 
@@ -79,6 +81,7 @@ Routine GameInfoPanelController::LoadPages() {
         _pages.push_back(page);
     }
     _pagesLoaded = true;
+    if (_continueButton) _continueButton->SetInteractable(true);
     ShowPage(0, true);
     if (_pageCount == 1) {
         if (_backButton) _backButton->gameObject().SetActive(false);

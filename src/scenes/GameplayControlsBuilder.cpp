@@ -35,7 +35,8 @@ UiRect At(Spot spot) {
 Image* LookOf(Button* button, const std::string& sprite) {
     button->transition = Button::Transition::SpriteSwap;
     button->pressedSprite = SceneSprite(sprite + "_pressed");
-    button->targetGraphic->color = Color(1, 1, 1, 0.92f);
+    // See-through enough that the vehicle stays in sight when it drives behind a thumb button.
+    button->targetGraphic->color = Color(1, 1, 1, 0.8f);
     return button->targetGraphic;
 }
 

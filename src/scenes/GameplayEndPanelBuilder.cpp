@@ -42,10 +42,10 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
     GameObject* window = CreateWindow(*parts.root, "Window", {1320, 760}, {0, -30}, &title);
 
     // Left: the pilot's portrait over the big coin figure.
-    Image* icon = ui::CreateImage(*window, "PilotIcon", nullptr, UiRect::Anchored({0, 1}, {70, -110}, {300, 300}));
+    Image* icon = ui::CreateImage(*window, "PilotIcon", nullptr, UiRect::Anchored({0, 1}, {80, -100}, {280, 280}));
     icon->preserveAspect = true;
     Image* figureFrame = ui::CreateImage(*window, "CoinsFigureFrame", SceneSprite("ui_panel_dark"),
-                                         UiRect::Anchored({0, 1}, {50, -440}, {340, 120}));
+                                         UiRect::Anchored({0, 1}, {50, -400}, {340, 120}));
     figureFrame->type = Image::Type::Sliced;
     ui::CreateImage(figureFrame->gameObject(), "Coin", SceneSprite("ui_coin"), UiRect::Anchored({0, 0.5f}, {16, 0}, {88, 88}));
     Text* coinsFigure = CreateLabel(figureFrame->gameObject(), "CoinsFigureText", "0", 64,
@@ -67,25 +67,26 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
 
     // Bottom row: share, double coins (the call to action), exit.
     Button* share = CreateIconKitButton(*window, "ShareButton", ButtonStyle::Secondary, "ui_icon_share",
-                                        UiRect::Anchored({0, 0}, {50, 50}, {340, 150}));
+                                        UiRect::Anchored({0, 0}, {50, 50}, {320, 150}));
     Text* shareLabel = LabelOf(share);
-    ui::Place(shareLabel->gameObject(), {{0, 0}, {1, 1}, {50, 6}, {-150, -36}, {0.5f, 0.5f}});
+    ui::Place(shareLabel->gameObject(), {{0, 0}, {1, 1}, {46, 6}, {-120, -36}, {0.5f, 0.5f}});
     Button* story = CreateIconKitButton(*window, "ShareStoryButton", ButtonStyle::Secondary, "ui_icon_share",
                                         UiRect::Anchored({0, 0}, {50, 210}, {340, 150}));
     story->gameObject().SetActive(false);
 
     Button* doubleCoins = CreateIconKitButton(*window, "DoubleCoinsButton", ButtonStyle::Accent, "ui_icon_video",
-                                              UiRect::Anchored({0.5f, 0}, {0, 50}, {480, 150}));
+                                              UiRect::Anchored({0.5f, 0}, {0, 50}, {560, 150}));
     Text* caption = LabelOf(doubleCoins);
     ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {50, -4}, {-160, -10}, {0.5f, 0.5f}});
-    caption->fontSize = caption->maxSize = 38;
+    caption->fontSize = caption->maxSize = 36;
+    caption->wrap = false;
     Text* action = CreateLabel(doubleCoins->gameObject(), "ActionText", "", 46, {{0, 0}, {1, 0.5f}, {50, 14}, {-160, -4}, {0.5f, 0.5f}},
                                TextAnchor::MiddleCenter, Color::White(), true);
     action->bestFit = true;
     action->minSize = 26;
     action->maxSize = 46;
 
-    Button* exit = CreateKitButton(*window, "ExitButton", ButtonStyle::Primary, "", UiRect::Anchored({1, 0}, {-50, 50}, {340, 150}));
+    Button* exit = CreateKitButton(*window, "ExitButton", ButtonStyle::Primary, "", UiRect::Anchored({1, 0}, {-50, 50}, {320, 150}));
 
     auto* animator = parts.root->AddComponent<Animator>();
     AddPopState(*animator, "EndGamePanelShowAnim", "Window", 0.7f, 0.3f);

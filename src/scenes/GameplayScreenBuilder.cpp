@@ -102,19 +102,26 @@ void BuildCounters(GameObject& hud, GameplayManager& manager) {
 }
 
 GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Image** bar, Text** text) {
-    GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -150}, {180, 240}));
-    ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {160, 160}))->raycastTarget = false;
-    Image* track = ui::CreateImage(*badge, "BarBack", SceneSprite("ui_fuel_gauge_frame"), UiRect::Anchored({0.5f, 1}, {0, -162}, {180, 36}));
-    track->type = Image::Type::Sliced;
-    Image* fill = ui::CreateImage(*badge, "Bar", nullptr, UiRect::Anchored({0.5f, 1}, {0, -171}, {150, 18}));
+    GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -140}, {210, 250}));
+    ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {150, 150}))->raycastTarget = false;
+    // The time left and the badge's name on one dark plate, readable over any track.
+    Image* plate = ui::CreateImage(*badge, "Plate", SceneSprite("ui_panel_dark"), UiRect::Anchored({0.5f, 1}, {0, -150}, {210, 96}));
+    plate->type = Image::Type::Sliced;
+    plate->raycastTarget = false;
+    Image* track = ui::CreateImage(plate->gameObject(), "BarBack", nullptr, UiRect::Anchored({0.5f, 1}, {0, -16}, {170, 18}));
+    track->color = Color(0, 0, 0, 0.45f);
+    track->raycastTarget = false;
+    Image* fill = ui::CreateImage(plate->gameObject(), "Bar", nullptr, UiRect::Anchored({0.5f, 1}, {0, -16}, {170, 18}));
     fill->color = Color::FromHex("#3cc84a");
     fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
     *bar = fill;
-    Text* label = CreateLabel(*badge, "Text", "", 30, UiRect::Anchored({0.5f, 1}, {0, -200}, {260, 44}), TextAnchor::MiddleCenter,
-                              Color::White(), true);
+    Text* label = CreateLabel(plate->gameObject(), "Text", "", 30, {{0, 0}, {1, 0}, {0, 30}, {-24, 46}, {0.5f, 0.5f}},
+                              TextAnchor::MiddleCenter, Color::White(), true);
     label->bestFit = true;
-    label->minSize = 20;
+    label->minSize = 18;
     label->maxSize = 30;
+    label->wrap = false;
     *text = label;
     AddEnterExitStates(*badge->AddComponent<Animator>());
     badge->SetActive(false);
@@ -125,7 +132,7 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     auto* actions = hud.AddComponent<GameplayActionsPanelController>();
     actions->_shieldActionPanel = BuildBadge(hud, "ShieldActionPanel", "ui_badge_shield", 40,
                                              &actions->_shieldActionDurationBar, &actions->_shieldActionText);
-    actions->_turboActionPanel = BuildBadge(hud, "TurboActionPanel", "ui_badge_turbo", 240,
+    actions->_turboActionPanel = BuildBadge(hud, "TurboActionPanel", "ui_badge_turbo", 270,
                                             &actions->_turboActionDurationBar, &actions->_turboActionText);
     manager._actionsPanelController = actions;
 
@@ -144,13 +151,13 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     manager._textActionPanel = &message->gameObject();
     manager._textActionPanelText = Bind(messageText);
 
-    Image* lap = ui::CreateImage(hud, "NewLapAlert", SceneSprite("ui_panel_header"), UiRect::Anchored({0.5f, 0.62f}, {0, 0}, {1000, 150}));
+    Image* lap = ui::CreateImage(hud, "NewLapAlert", SceneSprite("ui_panel_header"), UiRect::Anchored({0.5f, 0.715f}, {0, 0}, {900, 120}));
     lap->type = Image::Type::Sliced;
     lap->raycastTarget = false;
-    Text* lapText = CreateLabel(lap->gameObject(), "Text", "", 64, UiRect::Fill(24), TextAnchor::MiddleCenter, Color::White(), true);
+    Text* lapText = CreateLabel(lap->gameObject(), "Text", "", 58, UiRect::Fill(20), TextAnchor::MiddleCenter, Color::White(), true);
     lapText->bestFit = true;
     lapText->minSize = 36;
-    lapText->maxSize = 64;
+    lapText->maxSize = 58;
     AddPopState(*lap->gameObject().AddComponent<Animator>(), "NewLapAlertAnim", "", 0.5f, 0.3f);
     lap->gameObject().GetComponent<Animator>()->defaultState = "NewLapAlertAnim";
     lap->gameObject().SetActive(false);

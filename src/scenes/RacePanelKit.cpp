@@ -1,5 +1,7 @@
 #include "scenes/RacePanelKit.h"
 
+#include <cmath>
+
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -20,6 +22,9 @@ const char* StyleSprite(ButtonStyle style) {
     }
     return "ui_button_primary";
 }
+
+// Whole, even canvas units keep the header's nine slices edge to edge when centred.
+float HeaderWidth(float windowWidth) { return 2 * std::round(windowWidth * 0.36f); }
 
 void UseSpriteLooks(Button* button, const std::string& sprite, const std::string& disabled) {
     button->transition = Button::Transition::SpriteSwap;
@@ -42,7 +47,7 @@ GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 si
     frame->type = Image::Type::Sliced;
     GameObject& window = frame->gameObject();
     Image* header = ui::CreateImage(window, "Header", SceneSprite("ui_panel_header"),
-                                    UiRect::Anchored({0.5f, 1}, {0, 50}, {size.x * 0.72f, 130}));
+                                    UiRect::Anchored({0.5f, 1}, {0, 50}, {HeaderWidth(size.x), 130}));
     header->type = Image::Type::Sliced;
     Text* label = CreateLabel(header->gameObject(), "Title", "", 62, UiRect::Fill(20), TextAnchor::MiddleCenter,
                               Color::White(), true);
