@@ -19,6 +19,10 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldSpritePass.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 
 using namespace brivex;
 
@@ -58,7 +62,9 @@ struct BenchWorld {
     std::vector<std::unique_ptr<TextTexture>> labels;
     long long frame = 0;
 
-    BenchWorld(int spriteCount, int labelCount) {
+    // With a UI canvas, the labels are the toolkit's Text and the canvas also holds panels and
+    // buttons, as a race HUD does; otherwise they are bare text textures.
+    BenchWorld(int spriteCount, int labelCount, bool uiCanvas = false) {
         world.SetService(std::make_unique<Screen>());
         world.SetService(std::make_unique<Input>());
         pipeline = world.SetService(std::make_unique<RenderPipeline>());
@@ -84,6 +90,11 @@ struct BenchWorld {
             r->transform().SetLocalScale(static_cast<float>(96 + i % 40) / 128.0f);
             sprites.push_back(r);
         }
+        if (uiCanvas) {
+            BuildCanvas(balls.Result(), labelCount);
+            for (int i = 0; i < 5; ++i) Frame();
+            return;
+        }
         RenderDevice& device = *pipeline->device();
         for (int i = 0; i < labelCount; ++i) {
             labels.push_back(device.MakeText("label " + std::to_string(i) + " x 1234", 40, FontStyle::Bold, Color::White()));
@@ -94,6 +105,22 @@ struct BenchWorld {
             }
         });
         for (int i = 0; i < 5; ++i) Frame(); // every texture made before timing
+    }
+
+    void BuildCanvas(const std::vector<const Sprite*>& pictures, int labelCount) {
+        GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);
+        for (int i = 0; i < 6; ++i) {
+            ui::CreatePanel(*canvas, "Panel", UiRect::Anchored({0, 1}, {20.0f + i * 310.0f, -20}, {290, 400}),
+                            Color(0.1f, 0.1f, 0.2f, 0.7f));
+        }
+        for (int i = 0; i < labelCount; ++i) {
+            ui::CreateText(*canvas, "Label", "label " + std::to_string(i) + " x 1234", 40,
+                           UiRect::Anchored({0, 1}, {40.0f + (i % 6) * 300.0f, -40.0f - (i / 6) * 60.0f}, {280, 56}));
+        }
+        for (int i = 0; i < 10; ++i) {
+            ui::CreateButton(*canvas, "Button", pictures[i % pictures.size()], "",
+                             UiRect::Anchored({0, 0}, {40.0f + i * 180.0f, 40}, {160, 160}));
+        }
     }
 
     // Moves the sprites as the floor program does, then runs and draws one frame.
@@ -119,4 +146,11 @@ void BM_HeadlessFrame(benchmark::State& state) {
 
 } // namespace
 
+void BM_HeadlessFrameWithUiCanvas(benchmark::State& state) {
+    BenchWorld bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    for (auto _ : state) bench.Frame();
+    state.counters["draw_calls"] = bench.pipeline->device()->DrawCallsLastFrame();
+}
+
+BENCHMARK(BM_HeadlessFrameWithUiCanvas)->Args({300, 30})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeadlessFrame)->Args({300, 30})->Args({300, 0})->Args({0, 30})->Unit(benchmark::kMillisecond)->UseRealTime();

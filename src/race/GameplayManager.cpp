@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "presentation/MusicManager.h"
 #include "presentation/ScreenFadeFx.h"
@@ -61,6 +62,9 @@ void GameplayManager::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = CHUNK_LENGTH;
     if (MusicManager::instance) MusicManager::instance->StopMusic();
+    // Shown when the lights have turned green.
+    SetActive(_pauseButton, false);
+    SetActive(_fuelGauge, false);
     LoadTraductions();
     SetCommandsScheme();
     BindButtons();
@@ -215,6 +219,10 @@ Routine GameplayManager::StartGameSequence() {
 }
 
 void GameplayManager::Update() {
+    // A race left for another window or app pauses itself, so nothing is lost while away.
+    if (_isPlaying && Time::timeScale() != 0) {
+        if (const Input* input = world().Service<Input>(); input && input->FocusLost()) ShowPausePanel();
+    }
     if (!_isPlaying) return;
     if (_gameMode == GameMode::Endless) CountChunksAndLaps();
     _playTime += Time::deltaTime();

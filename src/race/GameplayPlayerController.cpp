@@ -403,7 +403,9 @@ void GameplayPlayerController::ActivateDeathEffect() {
 }
 
 void GameplayPlayerController::PlayBlinkAnim() {
-    if (_vehicleAnimator) _vehicleAnimator->Play("PlayerBlinkAnim_" + _vehicleModelType);
+    // A running skid flashes the body itself; the blink would cut its slide short.
+    const bool skidding = _vehicleAnimator && _vehicleAnimator->isPlaying() && _vehicleAnimator->currentState() == "PlayerSkidAnim";
+    if (_vehicleAnimator && !skidding) _vehicleAnimator->Play("PlayerBlinkAnim_" + _vehicleModelType);
     if (GameObject* wheels = wheelsGroup()) {
         for (Transform* wheel : wheels->transform().children()) {
             if (auto* a = wheel->gameObject().GetComponent<Animator>()) a->Play("WheelBlinkAnim");

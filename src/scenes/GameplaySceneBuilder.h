@@ -54,6 +54,11 @@ public:
     static GameplayWorld BuildWorld(World& world);
     static void BuildScreen(World& world, GameplayWorld& race);
     static void Activate(GameplayWorld& race);
+
+private:
+    static void BuildTrack(World& world, GameplayWorld& race);
+    static void BuildTrashCollector(World& world, GameplayWorld& race);
+    static void BuildVehicle(World& world, GameplayWorld& race);
 };
 
 } // namespace brivex

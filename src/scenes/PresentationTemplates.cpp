@@ -43,7 +43,7 @@ GameObject* BuildCostPopup(World& world, Transform* parent) {
     Button* background = ui::CreateButton(*root, "BackgroundButton", nullptr, "", UiRect::Fill());
     background->targetGraphic->color = kDim;
     background->transition = Button::Transition::None;
-    ui::CreateImage(*root, "Frame", SceneSprite("ui_panel"), UiRect::Centered({980, 620}, {0, 20}));
+    ui::CreateImage(*root, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1000, 680}, {0, 10}));
     GameObject* content = ui::CreateRect(*root, "Content", UiRect::Centered({880, 480}, {0, 70}));
     Text* message = ui::CreateText(*content, "Message", "", 50, {{0, 1}, {1, 1}, {0, -90}, {0, 180}, {0.5f, 0.5f}},
                                    TextAnchor::MiddleCenter, kInk);
@@ -59,18 +59,20 @@ GameObject* BuildCostPopup(World& world, Transform* parent) {
     ui::CreateText(*content, "CostValue", "", 44, {{0.62f, 0.5f}, {1, 0.5f}, {0, -110}, {0, 70}, {0.5f, 0.5f}},
                    TextAnchor::MiddleLeft, kInk)->bold = true;
     Button* confirm = ui::CreateButton(*root, "ConfirmButton", SceneSprite("ui_button_primary"), "Acquista",
-                                       UiRect::Centered({360, 130}, {200, -220}), 46);
+                                       UiRect::Centered({360, 130}, {200, -200}), 46);
     confirm->pressedSprite = SceneSprite("ui_button_primary_pressed");
     Button* cancel = ui::CreateButton(*root, "CancelButton", SceneSprite("ui_button_secondary"), "Cancella",
-                                      UiRect::Centered({360, 130}, {-200, -220}), 46);
+                                      UiRect::Centered({360, 130}, {-200, -200}), 46);
     cancel->pressedSprite = SceneSprite("ui_button_secondary_pressed");
     return root;
 }
 
 GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     GameObject* root = Root(world, "HomeLevelUpPanel", parent);
-    // 0: dim background that swallows taps.
-    ui::CreatePanel(*root, "Background", UiRect::Fill(), kDim);
+    // 0: dim background that swallows taps, with the card the panel sits on.
+    GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(), kDim);
+    ui::CreateImage(*background, "Card", SceneSprite("ui_panel_dark"), UiRect::Centered({1240, 900}, {0, 0}));
+    ui::CreateImage(*background, "HeaderBand", SceneSprite("ui_panel_header"), UiRect::Centered({1000, 120}, {0, 180}));
     // 1: header: 0 badge, 1 title 1, 2 title 2, 3 frame, 4 arrow, 5 levels (0 old, 1 new).
     GameObject* header = ui::CreateRect(*root, "Header", UiRect::Centered({1000, 520}, {0, 140}));
     ui::CreateImage(*header, "Badge", SceneSprite("ui_badge_level"), UiRect::Centered({200, 200}, {0, 190}));
@@ -82,11 +84,11 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
         ->transform().SetLocalRotation(-90);
     GameObject* levels = ui::CreateRect(*header, "Levels", UiRect::Centered({560, 150}, {0, -160}));
     ui::CreateText(*levels, "OldLevel", "", 84, {{0, 0}, {0.4f, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
-                   Color(1, 1, 1, 0.75f))->bold = true;
+                   Color::FromHex("#6b6f86"))->bold = true;
     ui::CreateText(*levels, "NewLevel", "", 96, {{0.6f, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
-                   kGold)->bold = true;
-    // 2: a separator.
-    ui::CreateImage(*root, "Divider", SceneSprite("ui_pip_on"), UiRect::Centered({40, 40}, {0, -190}));
+                   Color::FromHex("#e8590c"))->bold = true;
+    // 2: a spacer between the level and the tank.
+    ui::CreateRect(*root, "Spacer", UiRect::Centered({10, 10}, {0, -190}));
     // 3: fuel: 0 frame, 1 can, 2 arrow, 3 old capacity, 4 new capacity.
     GameObject* fuel = ui::CreateRect(*root, "Fuel", UiRect::Centered({760, 130}, {0, -290}));
     ui::CreateImage(*fuel, "Frame", SceneSprite("ui_panel_dark"), UiRect::Fill());
@@ -99,7 +101,7 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
                    kGold)->bold = true;
     // 4: close button.
     Button* close = ui::CreateButton(*root, "LevelUpCloseButton", SceneSprite("ui_button_close"), "",
-                                     UiRect::Anchored({0.5f, 0.5f}, {560, 330}, {112, 112}));
+                                     UiRect::Anchored({0.5f, 0.5f}, {555, 385}, {112, 112}));
     close->pressedSprite = SceneSprite("ui_button_close_pressed");
     return root;
 }

@@ -53,7 +53,7 @@ AnimationClip RaceArt::Bob(const std::string& name, float height, float period) 
     return clip;
 }
 
-AnimationClip RaceArt::Blink(const std::string& name, std::initializer_list<std::string> paths, float length) {
+AnimationClip RaceArt::Blink(const std::string& name, const std::vector<std::string>& paths, float length) {
     AnimationClip clip{name, length, false, {}};
     std::vector<Keyframe> keys;
     const int flashes = 4;
@@ -78,7 +78,7 @@ AnimationClip RaceArt::Pop(const std::string& name, float scaleTo, float length)
     return clip;
 }
 
-AnimationClip RaceArt::FrameCycle(const std::string& name, std::initializer_list<std::string> frames, float fps) {
+AnimationClip RaceArt::FrameCycle(const std::string& name, const std::vector<std::string>& frames, float fps) {
     const float frameTime = 1 / fps;
     const float length = frameTime * static_cast<float>(frames.size());
     AnimationClip clip{name, length, true, {}};

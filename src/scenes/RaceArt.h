@@ -3,6 +3,7 @@
 // game's art (SceneSprite), sprite objects with a tint for the animator, collider children that
 // pass contacts to their parent, and the small procedural clips of the race's animated parts.
 #include <string>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/Math.h"
@@ -33,10 +34,10 @@ public:
 
     // Clips.
     static AnimationClip Bob(const std::string& name, float height, float period);
-    static AnimationClip Blink(const std::string& name, std::initializer_list<std::string> paths, float length);
+    static AnimationClip Blink(const std::string& name, const std::vector<std::string>& paths, float length);
     static AnimationClip Pulse(const std::string& name, float from, float to, float period);
     static AnimationClip Pop(const std::string& name, float scaleTo, float length);
-    static AnimationClip FrameCycle(const std::string& name, std::initializer_list<std::string> frames, float fps);
+    static AnimationClip FrameCycle(const std::string& name, const std::vector<std::string>& frames, float fps);
 };
 
 } // namespace brivex

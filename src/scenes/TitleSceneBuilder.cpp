@@ -2,21 +2,17 @@
 
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderPipeline.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/TitleArt.h"
 #include "app/Version.h"
-#include "scenes/TitleCard.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 
 namespace brivex {
 
 
 void TitleSceneBuilder::Register(World& world) {
     world.RegisterScene("Title", [](World& w) { Build(w); });
-    if (auto* pipeline = world.Service<RenderPipeline>()) {
-        World* w = &world;
-        pipeline->AddPass(RenderPassOrder::Ui, [w](RenderDevice& device) { TitleCard::DrawAll(*w, device); });
-    }
 }
 
 void TitleSceneBuilder::Build(World& world) {
@@ -32,11 +28,9 @@ void TitleSceneBuilder::Build(World& world) {
     art->AddComponent<SpriteRenderer>();
     art->AddComponent<TitleArt>();
 
-    GameObject* name = world.CreateObject("TitleName");
-    auto* card = name->AddComponent<TitleCard>();
-    card->text = kGameName;
-    card->heightFraction = 0.28f;
-    card->sizeFraction = 0.12f;
+    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);
+    Text* name = ui::CreateText(*canvas, "TitleName", kGameName, 130, {{0.5f, 0.72f}, {0.5f, 0.72f}, {0, 0}, {1800, 200}, {0.5f, 0.5f}});
+    name->bold = true;
 }
 
 } // namespace brivex

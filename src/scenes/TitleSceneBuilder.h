@@ -6,7 +6,7 @@ class World;
 
 class TitleSceneBuilder {
 public:
-    // Registers the scene and the pass that draws its text.
+    // Registers the scene.
     static void Register(World& world);
     static void Build(World& world);
 };

@@ -23,9 +23,8 @@ bool IsKart(const std::string& code) { return code.rfind("player_go_kart", 0) ==
 
 void AddBodyStates(Animator& anim, const std::string& model, bool kart) {
     anim.AddState(RaceArt::Bob("PlayerIdleAnim_" + model, kart ? 0.05f : 0.035f, kart ? 0.32f : 0.45f));
-    const std::initializer_list<std::string> blinkPaths =
-        kart ? std::initializer_list<std::string>{"", "PilotBody", "PilotBody/Helmet"}
-             : std::initializer_list<std::string>{"", "Helmet"};
+    const std::vector<std::string> blinkPaths =
+        kart ? std::vector<std::string>{"", "PilotBody", "PilotBody/Helmet"} : std::vector<std::string>{"", "Helmet"};
     anim.AddState(RaceArt::Blink("PlayerBlinkAnim_" + model, blinkPaths, 0.6f));
     // The skid: the body slews and shakes while it slides, flashing as on any hit.
     AnimationClip skid = RaceArt::Blink("PlayerSkidAnim", blinkPaths, 0.9f);

@@ -59,3 +59,9 @@ TEST(ProgramTest, CheckAssetsPassesOnGoodArtAndNamesWhatIsBroken) {
 }
 
 } // namespace
+
+TEST(ProgramTest, TheGamesOwnArtPassesTheAssetCheck) {
+    const auto run = RunProgram({"--check-assets"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("problem"), std::string::npos) << run.err;
+}

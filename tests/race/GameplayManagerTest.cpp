@@ -5,7 +5,11 @@
 #include "RaceTestWorld.h"
 #include "platform/render/Sprite.h"
 #include "race/BGSpawnerController.h"
+#include "race/IRaceInfoPanel.h"
 #include "race/IRaceSpriteImage.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/input/Input.h"
 
 using namespace brivex;
 
@@ -64,6 +68,24 @@ TEST_F(GameplayManagerTest, LightsTurnGreenEveryHalfSecondAndTheRaceStartsAt3_5)
     Run(3.5f - t + 0.05f);
     EXPECT_TRUE(manager->isPlaying());
     EXPECT_TRUE(player->isPlaying());
+}
+
+TEST_F(GameplayManagerTest, ThePauseButtonAndTheFuelGaugeAppearWithTheRace) {
+    BuildRace(false);
+    GameObject* managerObject = world->CreateObject("GameplayManager");
+    managerObject->SetActive(false);
+    manager = managerObject->AddComponent<GameplayManager>();
+    manager->_playerController = player;
+    manager->_pauseButton = world->CreateObject("PauseButton");
+    manager->_fuelGauge = world->CreateObject("FuelGauge");
+    managerObject->SetActive(true);
+    EXPECT_FALSE(manager->_pauseButton->activeSelf());
+    EXPECT_FALSE(manager->_fuelGauge->activeSelf());
+    Run(kStartSequence + 0.05f);
+    EXPECT_TRUE(manager->_fuelGauge->activeSelf());
+    EXPECT_FALSE(manager->_pauseButton->activeSelf());
+    Run(0.5f);
+    EXPECT_TRUE(manager->_pauseButton->activeSelf());
 }
 
 TEST_F(GameplayManagerTest, PausingFreezesTheLights) {
@@ -166,6 +188,97 @@ TEST_F(GameplayManagerTest, TheRewardContinuesOnlyOnce) {
     Run(kStartSequence + 0.05f);
     EXPECT_TRUE(player->isPlaying());
     EXPECT_FALSE(manager->canContinue());
+}
+
+} // namespace
+
+namespace {
+
+// Stands in for the info pages: remembers the callback so the test decides when the player is done.
+class FakeInfoPanel : public Component, public IRaceInfoPanel {
+public:
+    void LoadInfoImagePanel(const std::string& infoCode, std::function<void()> callback) override {
+        code = infoCode;
+        done = std::move(callback);
+    }
+    std::string code;
+    std::function<void()> done;
+};
+
+TEST_F(GameplayManagerTest, TheTutorialInfoPagesComeBeforeTheLights) {
+    TemplateRegistry templates;
+    templates.Register("GameInfoPanel", {}, [](World& w, Transform* parent) {
+        GameObject* panel = w.CreateObject("GameInfoPanel", parent);
+        panel->AddComponent<FakeInfoPanel>();
+        return panel;
+    });
+    world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(), &templates));
+    GameObject* canvas = world->CreateObject("MainCanvas");
+    GameSaveManager::SaveKeyToFile("player.tutorial.step", 1);
+    BuildRace();
+    Run(6);
+    EXPECT_FALSE(manager->isPlaying());
+    GameObject* panel = world->Find("GameInfoPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().parent(), &canvas->transform());
+    auto* pages = panel->GetComponent<FakeInfoPanel>();
+    EXPECT_EQ(pages->code, "gameplay_info_1");
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", 0), 1);
+    pages->done();
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", 0), 2);
+    GameSaveManager::Reset(); // the step was synced: it survives even a race that is quit now
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", 0), 2);
+    Run(kStartSequence + 0.05f);
+    EXPECT_TRUE(manager->isPlaying());
+}
+
+TEST_F(GameplayManagerTest, OneFinishLinePerLapAtTheNinthChunk) {
+    TemplateRegistry templates;
+    templates.Register("map_finish_line", {"maps_elements"}, [](World& w, Transform* parent) {
+        return w.CreateObject("map_finish_line", parent);
+    });
+    world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(), &templates));
+    GameObject* layers = world->CreateObject("BGLayers");
+    for (int i = 0; i < 4; ++i) world->CreateObject("layer", &layers->transform());
+    GameObject* bgObject = world->CreateObject("BgSpawnerController");
+    auto* bg = bgObject->AddComponent<BGSpawnerController>();
+    BuildRace();
+    manager->_bgSpawnerController = bg;
+    Run(kStartSequence + 0.05f);
+    Transform* road = layers->transform().GetChild(2);
+    float x = 0;
+    std::vector<int> linesAtChunk;
+    for (int frame = 0; frame < 2000 && manager->lapsCount() < 3; ++frame) {
+        x += 2.5f; // the vehicle drives the camera; it also passes every chunk boundary one at a time
+        const int before = road->childCount();
+        Run(kFrame);
+        SetCameraX(x);
+        if (road->childCount() > before) linesAtChunk.push_back(manager->chunksCount());
+    }
+    ASSERT_EQ(manager->lapsCount(), 3);
+    EXPECT_EQ(linesAtChunk, (std::vector<int>{9, 9, 9}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameplayManagerTest, LosingTheFocusPausesARunningRace) {
+    auto* input = world->SetService(std::make_unique<Input>());
+    BuildRace();
+    GameObject* pausePanel = world->CreateObject("PausePanel");
+    pausePanel->SetActive(false);
+    manager->_pausePanel = pausePanel;
+    input->QueueFocusLost(); // during the lights: nothing to pause yet
+    Run(0.1f);
+    EXPECT_EQ(Time::timeScale(), 1);
+    Run(kStartSequence);
+    input->QueueFocusLost();
+    Run(0.1f);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(pausePanel->activeSelf());
+    manager->ResumePausedGame();
+    EXPECT_FALSE(pausePanel->activeSelf());
 }
 
 } // namespace

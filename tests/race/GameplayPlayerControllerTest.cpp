@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "RaceTestWorld.h"
+#include "race/IRaceActionsPanel.h"
 
 using namespace brivex;
 
 namespace {
 
 class GameplayPlayerControllerTest : public test::RaceTestWorld {};
+
+class RecordingBadges : public Component, public IRaceActionsPanel {
+public:
+    void ShowActionPanel(const std::string& code, const std::string& text, float duration) override {
+        shown.push_back(code + "|" + text + "|" + std::to_string(static_cast<int>(duration)));
+    }
+    void InterruptActionPanel(const std::string& code) override { interrupted.push_back(code); }
+    std::vector<std::string> shown, interrupted;
+};
 
 TEST_F(GameplayPlayerControllerTest, StatisticsOfAllFoursMatchTheVehicleTable) {
     GameSaveManager::SaveKeyToFile("player.vehicle.model", std::string("player_brivex_car_skin_3"));
@@ -217,6 +227,28 @@ TEST_F(GameplayPlayerControllerTest, TheGlideReachesTheLaneAndItsSize) {
     const Vector3 p = player->transform().localPosition();
     EXPECT_NEAR(p.y, GameplayPlayerController::LANES_PLAYER_Y[3], 0.01f);
     EXPECT_NEAR(player->transform().localScale().x, GameplayPlayerController::LANES_PLAYER_SCALE[3], 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameplayPlayerControllerTest, TheTurboBadgeShowsALocalizedLevelOnlyWhereTheTextsHaveOne) {
+    GameSaveManager::GenerateLocalizationFile("en");
+    StartRace();
+    auto* badges = manager->gameObject().AddComponent<RecordingBadges>();
+    manager->_actionsPanelController = badges;
+    for (int i = 0; i < 3; ++i) player->ActivateTurboEffect(0, 1.4f, 3);
+    ASSERT_EQ(badges->shown.size(), 3u);
+    EXPECT_EQ(badges->shown[0], "turbo|extreme speed|3"); // 1.4
+    EXPECT_EQ(badges->shown[1], "turbo|extreme speed|3"); // 1.45
+    EXPECT_EQ(badges->shown[2], "turbo|fast!|3");         // 1.5
+    // An oil skid ends the turbo and its badge at once.
+    player->ActivateOilEffect();
+    ASSERT_EQ(badges->interrupted.size(), 1u);
+    EXPECT_EQ(badges->interrupted[0], "turbo");
+    player->ActivateImmunityEffect();
+    EXPECT_EQ(badges->shown.back(), "shield|immunity|8");
 }
 
 } // namespace

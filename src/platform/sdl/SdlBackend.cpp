@@ -44,6 +44,7 @@ bool SdlBackend::Init(World& world, const BackendOptions& options) {
     SDL_SetWindowMinimumSize(window_, 320, 180);
     auto device = SdlRenderDevice::CreateForWindow(window_, options.vsync);
     if (!device) return false;
+    device_ = device.get();
     pipeline->SetDevice(std::move(device));
     pipeline->drawEveryFrame = true;
     insets_ = options.safeArea;
@@ -171,6 +172,7 @@ float SdlBackend::FrameDelta() {
 
 void SdlBackend::FrameDone() {
     ++framesRun_;
+    device_->PresentPending();
     const int rate = screen_->targetFrameRate > 0 ? screen_->targetFrameRate : 60;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const uint64_t target = frameStart_ + static_cast<uint64_t>(frequency / rate);

@@ -48,6 +48,7 @@ private:
     SDL_Window* window_ = nullptr;
     Screen* screen_ = nullptr;
     Input* input_ = nullptr;
+    SdlRenderDevice* device_ = nullptr; // owned by the world's render pipeline, which goes first
     std::optional<SafeAreaInsets> insets_;
     std::map<int64_t, int> fingers_; // SDL finger → our pointer id (1 and up)
     uint64_t frameStart_ = 0;

@@ -131,6 +131,7 @@ int SdlRenderDevice::height() const {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    presentPending_ = false; // a frame drawn again in the same frame replaces the one not yet shown
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer_);
@@ -255,6 +256,13 @@ std::unique_ptr<TextTexture> SdlRenderDevice::MakeText(const std::string& utf8, 
     return std::make_unique<SdlTextTexture>(texture, w, h, color.a, alive_);
 }
 
+Vector2 SdlRenderDevice::MeasureText(const std::string& utf8, int pixelSize, FontStyle style) {
+    TTF_Font* font = ttfReady_ && pixelSize > 0 && !utf8.empty() ? Font(pixelSize, style) : nullptr;
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return {0, 0};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 void SdlRenderDevice::DrawText(const TextTexture& text, float x, float y, float alpha) {
     const auto* t = dynamic_cast<const SdlTextTexture*>(&text);
     if (!t || !t->texture() || alpha <= 0) return;
@@ -277,9 +285,20 @@ void SdlRenderDevice::SetClip(const PixelRect* rect) {
 }
 
 void SdlRenderDevice::Present() {
-    SDL_RenderPresent(renderer_);
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
+    // A window's back buffer is not kept once presented: hold it until the frame is over.
+    if (surface_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        presentPending_ = true;
+    }
+}
+
+void SdlRenderDevice::PresentPending() {
+    if (!presentPending_) return;
+    presentPending_ = false;
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderDevice::SavePNG(const std::string& path) {

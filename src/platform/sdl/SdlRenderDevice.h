@@ -35,10 +35,17 @@ public:
     std::unique_ptr<TextTexture> MakeText(const std::string& utf8, int pixelSize, FontStyle style,
                                           Color color) override;
     void DrawText(const TextTexture& text, float x, float y, float alpha = 1) override;
+    // The size a text will have, from the font's metrics without drawing it (layouts measure
+    // often).
+    Vector2 MeasureText(const std::string& utf8, int pixelSize, FontStyle style) override;
     void SetClip(const PixelRect* rect) override;
     void Present() override;
     bool SavePNG(const std::string& path) override;
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+
+    // A window's frame goes to the screen here, once per frame (the backend calls it when the
+    // frame is over), so a screenshot taken after the frame was drawn still reads that frame.
+    void PresentPending();
 
     // Rasterises the sprite at its own size (the asset check); false when it cannot be drawn.
     bool Rasterise(const Sprite& sprite);
@@ -61,6 +68,7 @@ private:
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
     bool ttfReady_ = false;
+    bool presentPending_ = false;
 };
 
 } // namespace brivex

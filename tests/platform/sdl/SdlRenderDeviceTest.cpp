@@ -115,6 +115,9 @@ TEST_F(SdlRenderDeviceTest, TextIsDrawnInEveryStyleAndEmptyTextDrawsNothing) {
     }
     auto empty = device->MakeText("", 32, FontStyle::Regular, Color::White());
     EXPECT_EQ(empty->width(), 0);
+    auto measured = device->MakeText("Brivex 1.234", 32, FontStyle::Bold, Color::White());
+    EXPECT_EQ(device->MeasureText("Brivex 1.234", 32, FontStyle::Bold),
+              Vector2(static_cast<float>(measured->width()), static_cast<float>(measured->height())));
 
     device->Clear(Color::Black());
     auto block = device->MakeText("\u2588\u2588\u2588\u2588", 60, FontStyle::Regular, Color(0, 1, 0));

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "../platform/ui/UiTestWorld.h"
+#include "../support/TempDataFolder.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+#include "core/GameManagerScript.h"
+#include "platform/services/RewardedVideoService.h"
+#include "presentation/AlertPopupManager.h"
+#include "presentation/CameraSizeScaler.h"
+#include "presentation/ScreenFadeFx.h"
+#include "presentation/ScreenSafeAreaController.h"
+#include "scenes/PresentationTemplates.h"
+#include "scenes/ScreenFadeBuilder.h"
+
+using namespace brivex;
+
+TEST(CameraSizeScaler, SizeFollowsTheScreenShape) {
+    const std::pair<float, float> cases[] = {{4.0f / 3, 7.6f}, {3.0f / 2, 7.6f}, {1, 7.6f},     {16.0f / 10, 7.4f},
+                                             {16.0f / 9, 6.7f}, {2, 5.9f},       {19.5f / 9, 5.5f}, {20.0f / 9, 5.3f},
+                                             {21.0f / 9, 5.1f}};
+    for (auto [aspect, size] : cases) EXPECT_NEAR(CameraSizeScaler::SizeForAspect(aspect), size, 1e-4) << aspect;
+}
+
+TEST(CameraSizeScaler, WideScreensMatchTheCanvasHeight) {
+    for (auto [w, h, size, match] : {std::tuple{1920, 1080, 6.7f, 1.0f}, std::tuple{1024, 768, 7.6f, 0.0f},
+                                     std::tuple{2520, 1080, 5.1f, 1.0f}}) {
+        test::UiTestWorld ui(w, h);
+        GameObject* cam = ui.world.CreateObject("Main Camera");
+        auto* camera = cam->AddComponent<Camera>();
+        cam->AddComponent<CameraSizeScaler>();
+        EXPECT_NEAR(camera->orthographicSize, size, 1e-4);
+        EXPECT_EQ(ui.canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight, match);
+    }
+}
+
+TEST(ScreenSafeAreaController, PanelStretchesOverTheSafeArea) {
+    test::UiTestWorld ui(2400, 1080);
+    ui.screen->safeArea = {120, 0, 2160, 1040};
+    GameObject* panel = ui::CreateRect(*ui.canvas, "SafeArea", UiRect::Fill());
+    panel->AddComponent<ScreenSafeAreaController>();
+    auto* rect = panel->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchorMin().x, 0.05f);
+    EXPECT_FLOAT_EQ(rect->anchorMax().x, 0.95f);
+    EXPECT_NEAR(rect->anchorMax().y, 1040.0f / 1080, 1e-6);
+}
+
+namespace {
+class PopupTest : public test::TempDataFolderTest {
+protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        ui = std::make_unique<test::UiTestWorld>();
+        RegisterPresentationTemplates(templates);
+        GameObject* root = ui->world.CreateObject("AlertPopupManager");
+        root->SetActive(false);
+        alerts = root->AddComponent<AlertPopupManager>();
+        alerts->_textAlertPrefab = templates.Find(kTextNoticeTemplate);
+        alerts->_infoCostAlertPrefab = templates.Find(kCostPopupTemplate);
+        root->SetActive(true);
+    }
+    void TearDown() override {
+        ui.reset();
+        TempDataFolderTest::TearDown();
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) ui->Frame();
+    }
+    int Count(const std::string& name) {
+        int n = 0;
+        ui->world.ForEachObject([&](GameObject& o) { n += o.name() == name; });
+        return n;
+    }
+    void TapObject(const std::string& path) {
+        GameObject* o = ui->world.FindByPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto rect = ui::ScreenRectOf(*o);
+        ASSERT_TRUE(rect);
+        ui->Tap({rect->x + rect->w / 2, rect->y + rect->h / 2});
+    }
+    TemplateRegistry templates;
+    std::unique_ptr<test::UiTestWorld> ui;
+    AlertPopupManager* alerts = nullptr;
+};
+} // namespace
+
+TEST_F(PopupTest, ANewNoticeReplacesTheOldOneAndLivesFourSeconds) {
+    alerts->ShowActiveTextAlert("non hai abbastanza monete");
+    Seconds(1);
+    alerts->ShowActiveTextAlert("AD loading, please retry");
+    ui->Frame();
+    EXPECT_EQ(Count("TextNotice"), 1);
+    EXPECT_EQ(ui::VisibleTextOf(*alerts->textAlertInstance()), "AD loading, please retry");
+    Seconds(3.8f);
+    EXPECT_EQ(Count("TextNotice"), 1) << "the second notice keeps its full four seconds";
+    Seconds(0.4f);
+    EXPECT_EQ(Count("TextNotice"), 0);
+}
+
+TEST_F(PopupTest, ConfirmRunsTheActionBeforeClosingCancelOnlyCloses) {
+    GameSaveManager::SaveKeyToFile("player.currency.coins", 125000);
+    std::vector<std::string> order;
+    alerts->InfoCostAlertPopup("Comprare Big Horned Car?", 60000, [&] {
+        order.push_back(ui->world.Find("AlertPopupEX1") ? "confirm:popup-open" : "confirm:popup-gone");
+    });
+    ui->Frame();
+    EXPECT_EQ(ui::VisibleTextOf(*ui->world.FindByPath("MainCanvas/AlertPopupEX1/Content/PlayerCoinsValue")), "125.000");
+    EXPECT_EQ(ui::VisibleTextOf(*ui->world.FindByPath("MainCanvas/AlertPopupEX1/Content/CostValue")), "60.000");
+    TapObject("MainCanvas/AlertPopupEX1/ConfirmButton");
+    ui->Frame();
+    EXPECT_EQ(order, std::vector<std::string>{"confirm:popup-open"});
+    EXPECT_EQ(Count("AlertPopupEX1"), 0);
+
+    alerts->InfoCostAlertPopup("Comprare?", 10, [&] { order.push_back("confirm again"); });
+    ui->Frame();
+    TapObject("MainCanvas/AlertPopupEX1/CancelButton");
+    ui->Frame();
+    EXPECT_EQ(Count("AlertPopupEX1"), 0);
+    EXPECT_EQ(order.size(), 1u);
+}
+
+TEST(ScreenFadeFx, DisableFxDecidesWhetherTheBlackStays) {
+    for (bool disable : {false, true}) {
+        test::UiTestWorld ui;
+        ScreenFadeFx* fade = BuildScreenFade(ui.world, false);
+        int called = 0;
+        fade->StartFadeInFx([&] { ++called; }, disable);
+        for (int i = 0; i < 25; ++i) ui.Frame();
+        EXPECT_EQ(called, 0);
+        for (int i = 0; i < 10; ++i) ui.Frame();
+        EXPECT_EQ(called, 1);
+        EXPECT_EQ(fade->gameObject().activeSelf(), !disable);
+    }
+}
+
+TEST_F(PopupTest, NoVideoReadyShowsTheLoadingNoticeAndPaysNothing) {
+    ui->world.SetService(std::make_unique<RewardedVideoService>(AdAvailability::Never));
+    auto* manager = ui->world.CreateObject("GameManager")->AddComponent<GameManagerScript>();
+    int paid = 0;
+    manager->ShowRewardedAD([&] { ++paid; }, "gameplay_refill_fuel", true);
+    Seconds(1);
+    EXPECT_EQ(paid, 0);
+    ASSERT_NE(alerts->textAlertInstance(), nullptr);
+    EXPECT_EQ(ui::VisibleTextOf(*alerts->textAlertInstance()), "AD loading, please retry");
+}

@@ -1,0 +1,177 @@
+#include "scenes/GameplaySceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <set>
+
+#include "RaceTestWorld.h"
+#include "core/AutopilotSwitch.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Random.h"
+#include "platform/render/SpriteRenderer.h"
+#include "race/BGSpawnerController.h"
+#include "race/GameplayItemBase.h"
+#include "race/ItemsSpawnerController.h"
+#include "race/RaceAutopilot.h"
+
+using namespace brivex;
+
+namespace {
+
+class GameplaySceneTest : public test::RaceTestWorld {
+protected:
+    void SetUp() override {
+        RaceTestWorld::SetUp();
+        GameplaySceneBuilder::RegisterTemplates(templates);
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        GameplaySceneBuilder::Register(*world);
+    }
+    void TearDown() override {
+        AutopilotSwitch::Set(false);
+        RaceTestWorld::TearDown();
+    }
+    GameplayManager* Manager() const { return GameplayManager::instance; }
+    // Through the fade and the lights (ten seconds at most).
+    void RunToTheStart() {
+        for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
+    }
+    GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController : nullptr; }
+
+    TemplateRegistry templates;
+};
+
+TEST_F(GameplaySceneTest, TheSceneLoadsTheTrackTheVehicleAndTheItems) {
+    GameSaveManager::SaveKeyToFile("player.map.selected", std::string("Map3"));
+    ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+    RunToTheStart();
+    Run(1);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_TRUE(Manager()->isPlaying());
+    GameplayPlayerController* player = Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->currentLane(), 2);
+    // The vehicle's look: body, wheels group, helmet.
+    ASSERT_NE(player->body(), nullptr);
+    EXPECT_EQ(player->body()->name(), "player_brivex_car_skin_1");
+    ASSERT_NE(player->wheelsGroup(), nullptr);
+    EXPECT_EQ(player->wheelsGroup()->transform().childCount(), 2);
+    auto* helmet = player->body()->transform().GetChild(1)->gameObject().GetComponent<SpriteRenderer>();
+    ASSERT_NE(helmet, nullptr);
+    ASSERT_NE(helmet->sprite, nullptr);
+    EXPECT_EQ(helmet->sprite->name, "h1");
+    // The track's sprites and the first blocks of items.
+    GameObject* bg = world->Find("BgSpawnerController");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_TRUE(bg->GetComponent<BGSpawnerController>()->mapLoaded());
+    EXPECT_EQ(bg->GetComponent<BGSpawnerController>()->mapCode(), "Map3");
+    EXPECT_FALSE(GameplayItemBase::LiveItems().empty());
+    EXPECT_GE(world->Find("ItemsSpawnerController")->GetComponent<ItemsSpawnerController>()->currentRowXpos(), 48);
+}
+
+TEST_F(GameplaySceneTest, TheVehicleMeetsTheItemsTheTrashCollectorClearsThem) {
+    ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+    RunToTheStart();
+    Player()->ActivateImmunityEffect(); // nothing stops this run
+    Run(8);
+    EXPECT_GT(Camera::main()->transform().position().x, 90);
+    // Items far behind the camera are gone; those ahead are waiting.
+    for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
+        EXPECT_GT(item->transform().position().x, Camera::main()->transform().position().x - 20);
+    }
+    EXPECT_GT(Manager()->coinsCollected(), 0);
+}
+
+TEST_F(GameplaySceneTest, TheAutopilotDrivesARaceToItsEnd) {
+    world->random().InitState(2026);
+    AutopilotSwitch::Set(true);
+    ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+    const int limit = 60 * 60 * 10; // ten minutes of race at most
+    int frames = 0;
+    auto runUntil = [&](const std::function<bool()>& done) {
+        while (!done() && frames < limit) {
+            world->Step(kFrame);
+            ++frames;
+        }
+    };
+    runUntil([&] { return Manager()->isPlaying(); });
+    runUntil([&] { return !Manager()->isPlaying(); });
+    ASSERT_LT(frames, limit) << "the race never ended";
+    // The vehicle coasts to a halt and the race stays stopped.
+    Run(3);
+    const float x = Camera::main()->transform().position().x;
+    const float time = Manager()->playTime();
+    Run(2);
+    EXPECT_FLOAT_EQ(Camera::main()->transform().position().x, x);
+    EXPECT_FLOAT_EQ(Manager()->playTime(), time);
+    EXPECT_FALSE(Player()->isPlaying());
+    EXPECT_FLOAT_EQ(Player()->movementSpeed(), 0);
+    EXPECT_TRUE(Manager()->canContinue()); // the continue offer comes next
+    std::printf("race: %.0f s, %d laps, %d coins, x %.0f\n", time, Manager()->lapsCount(), Manager()->coinsCollected(), x);
+    EXPECT_LE(Player()->currentFuel(), 0) << "the race should end on an empty tank, not on a spike strip";
+    EXPECT_GE(Manager()->lapsCount(), 4) << "a tank should last the autopilot several laps";
+    EXPECT_GT(Manager()->coinsCollected(), 20);
+    EXPECT_LT(GameplayItemBase::LiveItems().size(), 200u); // the trash collector keeps up
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameplaySceneTest, TheSameSeedDrivesTheSameRace) {
+    struct Outcome {
+        int laps, coins, fuel;
+        float x, time;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto race = [this](uint64_t seed) {
+        world.reset();
+        world = std::make_unique<World>();
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        GameplaySceneBuilder::Register(*world);
+        world->random().InitState(seed);
+        AutopilotSwitch::Set(true);
+        world->LoadSceneNow("Gameplay");
+        Run(60);
+        return Outcome{Manager()->lapsCount(), Manager()->coinsCollected(), Player()->currentFuel(),
+                       Camera::main()->transform().position().x, Manager()->playTime()};
+    };
+    const Outcome first = race(77), again = race(77), other = race(78);
+    EXPECT_TRUE(first == again);
+    EXPECT_FALSE(first == other);
+}
+
+class GameplaySoakTest : public GameplaySceneTest {};
+
+TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
+    GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // only a hazard can end this race
+    for (uint64_t seed : {11u, 12u, 13u}) {
+        world.reset();
+        world = std::make_unique<World>();
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        GameplaySceneBuilder::Register(*world);
+        world->random().InitState(seed);
+        AutopilotSwitch::Set(true);
+        ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+        int hazardsHit = 0;
+        std::set<const GameplayItemBase*> counted;
+        while (Manager()->lapsCount() < 25 && (Manager()->isPlaying() || Manager()->playTime() == 0)) {
+            world->Step(kFrame);
+            for (const GameplayItemBase* item : GameplayItemBase::LiveItems()) {
+                const std::string& code = item->itemCode();
+                if (item->used() && (code == "items_oil" || code == "items_block" || code == "items_death") &&
+                    counted.insert(item).second) {
+                    ++hazardsHit;
+                }
+            }
+        }
+        std::printf("seed %llu: %d laps, %d hazards hit, %d coins\n", static_cast<unsigned long long>(seed),
+                    Manager()->lapsCount(), hazardsHit, Manager()->coinsCollected());
+        EXPECT_GE(Manager()->lapsCount(), 25) << "seed " << seed;
+        EXPECT_TRUE(Manager()->isPlaying()) << "seed " << seed;
+    }
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "race/RaceAutopilot.h"
+
+#include <gtest/gtest.h>
+
+#include "RaceTestWorld.h"
+#include "core/AutopilotSwitch.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "race/GameplayItemBase.h"
+#include "race/ItemsSpawnerController.h"
+#include "scenes/GameplaySceneBuilder.h"
+
+using namespace brivex;
+
+namespace {
+
+class RaceAutopilotTest : public test::RaceTestWorld {
+protected:
+    void SetUp() override {
+        RaceTestWorld::SetUp();
+        GameplaySceneBuilder::RegisterTemplates(templates);
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        AutopilotSwitch::Set(true);
+    }
+    void TearDown() override {
+        AutopilotSwitch::Set(false);
+        RaceTestWorld::TearDown();
+    }
+    void StartDriving() {
+        StartRace();
+        autopilot = player->gameObject().AddComponent<RaceAutopilot>();
+    }
+    GameObject* Place(const std::string& code, int lane, float ahead) {
+        GameObject* item = templates.Find(code)->Instantiate(*world, nullptr);
+        item->transform().SetPosition(
+            {player->transform().position().x + ahead, ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(lane)], 0});
+        GameplayItemBase::AddItemClass(code, *item);
+        return item;
+    }
+    TemplateRegistry templates;
+    RaceAutopilot* autopilot = nullptr;
+};
+
+TEST_F(RaceAutopilotTest, StepsAroundAnOilStainInItsLane) {
+    StartDriving();
+    Place("items_oil", 2, 12);
+    Run(1.5f);
+    EXPECT_FALSE(player->isOilActive());
+    EXPECT_NE(player->currentLane(), 2);
+}
+
+TEST_F(RaceAutopilotTest, GoesForCoinsOneLaneAtATime) {
+    StartDriving();
+    for (int i = 0; i < 6; ++i) Place("items_coin", 4, 14 + 2.0f * static_cast<float>(i));
+    int lane = player->currentLane();
+    for (int i = 0; i < 90; ++i) {
+        Run(kFrame);
+        EXPECT_LE(std::abs(player->currentLane() - lane), 1);
+        lane = player->currentLane();
+    }
+    EXPECT_EQ(player->currentLane(), 4);
+    Run(1.5f);
+    EXPECT_GE(manager->coinsCollected(), 4);
+}
+
+TEST_F(RaceAutopilotTest, TakesFuelBeforeCoinsWhenTheTankIsLow) {
+    StartDriving();
+    Run(16); // the tank is below half now
+    ASSERT_LT(player->currentFuel() * 2, player->fuelCapacity());
+    for (int i = 0; i < 3; ++i) Place("items_coin", 0, 16 + 2.0f * static_cast<float>(i));
+    GameplayItemBase* can = Place("items_fuel", 4, 18)->GetComponent<GameplayItemBase>();
+    Run(kFrame);
+    EXPECT_EQ(autopilot->targetLane(), 4);
+    Run(1.5f);
+    EXPECT_TRUE(can->used());
+    EXPECT_EQ(manager->coinsCollected(), 0);
+}
+
+TEST_F(RaceAutopilotTest, BrakesWhenEveryWayOutIsBlocked) {
+    StartDriving();
+    Run(2);
+    Place("items_block", 1, 7);
+    Place("items_block", 2, 6);
+    Place("items_block", 3, 7);
+    Run(kFrame * 2);
+    EXPECT_TRUE(player->isBraking());
+    EXPECT_EQ(player->currentLane(), 2);
+}
+
+TEST_F(RaceAutopilotTest, SwitchedOffItLeavesTheVehicleAlone) {
+    StartDriving();
+    AutopilotSwitch::Set(false);
+    Place("items_oil", 2, 12);
+    Run(1.5f);
+    EXPECT_TRUE(player->isOilActive()); // it drove straight into it
+    EXPECT_FALSE(player->isBraking());
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// The endless race as the program runs it: straight into "Gameplay", driven by the autopilot.
+#include <gtest/gtest.h>
+
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+using namespace brivex;
+
+namespace {
+
+TEST(RaceProgramTest, AnAutopilotScriptDrivesTheRaceScene) {
+    test::TempFolder data;
+    test::TempFolder scripts;
+    scripts.Write("race.txt", "expect-scene Gameplay\nautopilot on\nwait 30\nexpect-visible PlayerVehicle\n"
+                              "screenshot race.png\nautopilot off\nquit\n");
+    const auto shot = data.path() / "race.png";
+    const auto run = test::RunProgram({"--headless", "--seed", "5", "--scene", "Gameplay", "--data-dir", data.path().string(),
+                                       "--window", "640x360", "--script", (scripts.path() / "race.txt").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+}
+
+} // namespace
