@@ -14,7 +14,7 @@
 #include "presentation/CameraSizeScaler.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "race/GameplayActionsPanelController.h"
-#include "race/GameplayAutoPause.h"
+#include "race/GameplayPauseKey.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
@@ -26,7 +26,6 @@
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/RacePanelKit.h"
 #include "scenes/SceneArt.h"
-#include "scenes/ScreenFadeBuilder.h"
 
 namespace brivex {
 namespace {
@@ -274,7 +273,7 @@ void BuildInput(World& world, GameplayManager& manager, GameplayCommandsScheme* 
     auto* keys = input->AddComponent<GameplayKeyboardControls>();
     keys->_manager = &manager;
     keys->_commands = commands;
-    input->AddComponent<GameplayAutoPause>()->_manager = &manager;
+    input->AddComponent<GameplayPauseKey>()->_manager = &manager;
     input->SetActive(true);
 }
 
@@ -307,7 +306,6 @@ void GameplayScreenBuilder::Build(World& world, GameplayWorld& race) {
     safeArea->SetActive(true);
 
     BuildInput(world, manager, commands);
-    BuildScreenFade(world, true);
 }
 
 } // namespace brivex

@@ -1,5 +1,4 @@
-// The control schemes, the swipe, the brake pedals with several fingers, the keys and the
-// automatic pause, on the scene's own control panel.
+// The control schemes, the swipe, the brake pedals with several fingers and the keys, on the scene's own control panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiQuery.h"
-#include "race/GameplayAutoPause.h"
+#include "race/GameplayPauseKey.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayControlsSwipeDetector.h"
 #include "race/GameplayKeyboardControls.h"
@@ -184,7 +183,7 @@ TEST_F(GameplayControlsTest, TheSpaceKeySharesTheBrakeWithThePedals) {
     EXPECT_FALSE(player->isBraking());
 }
 
-class GameplayAutoPauseTest : public GameplayControlsTest {
+class GameplayPauseKeyTest : public GameplayControlsTest {
 protected:
     void SetUp() override {
         GameplayControlsTest::SetUp();
@@ -204,12 +203,8 @@ protected:
         manager->_continuePanel = continuePanel;
         GameObject* object = ui->world.CreateObject("GameplayInput");
         object->SetActive(false);
-        object->AddComponent<GameplayAutoPause>()->_manager = manager;
+        object->AddComponent<GameplayPauseKey>()->_manager = manager;
         object->SetActive(true);
-    }
-    void LoseFocus() {
-        ui->input->QueueFocusLost();
-        ui->Frame();
     }
     void Press(const std::string& key) {
         ui->input->QueueKeyDown(key);
@@ -222,28 +217,17 @@ protected:
                *continuePanel = nullptr;
 };
 
-TEST_F(GameplayAutoPauseTest, LosingFocusDuringTheRaceOpensThePausePanel) {
-    pauseButton->SetActive(true);
-    LoseFocus();
-    EXPECT_TRUE(pausePanel->activeSelf());
-    EXPECT_EQ(Time::timeScale(), 0);
-    // A second focus loss while paused changes nothing.
-    LoseFocus();
-    EXPECT_TRUE(pausePanel->activeSelf());
-}
-
-TEST_F(GameplayAutoPauseTest, NoPauseBeforeThePauseButtonIsShownOrOverTheContinueOffer) {
-    LoseFocus();
+TEST_F(GameplayPauseKeyTest, NoPauseBeforeThePauseButtonIsShownOrOverTheContinueOffer) {
+    Press("Escape");
     EXPECT_FALSE(pausePanel->activeSelf());
     pauseButton->SetActive(true);
     continuePanel->SetActive(true);
-    LoseFocus();
     Press("Escape");
     EXPECT_FALSE(pausePanel->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(GameplayAutoPauseTest, EscapePausesResumesAndStepsBackFromTheQuitQuestion) {
+TEST_F(GameplayPauseKeyTest, EscapePausesResumesAndStepsBackFromTheQuitQuestion) {
     pauseButton->SetActive(true);
     Press("Escape");
     EXPECT_TRUE(pausePanel->activeSelf());

@@ -1,4 +1,4 @@
-#include "race/GameplayAutoPause.h"
+#include "race/GameplayPauseKey.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
@@ -9,27 +9,20 @@ namespace {
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 } // namespace
 
-bool GameplayAutoPause::IsPaused() const { return _manager && Shown(_manager->_pausePanel); }
+bool GameplayPauseKey::IsPaused() const { return _manager && Shown(_manager->_pausePanel); }
 
-bool GameplayAutoPause::CanPause() const {
+bool GameplayPauseKey::CanPause() const {
     if (!_manager || IsPaused() || _manager->endScreenShown()) return false;
     if (Shown(_manager->_continuePanel)) return false;
     return Shown(_manager->_pauseButton);
 }
 
-void GameplayAutoPause::Update() {
+void GameplayPauseKey::Update() {
     Input* input = world().Service<Input>();
-    if (!input || !_manager) return;
-    if (input->FocusLost() && CanPause()) _manager->ShowPausePanel();
-    if (input->GetKeyDown("Escape")) ToggleWithEscape();
-}
-
-void GameplayAutoPause::ToggleWithEscape() {
+    if (!input || !_manager || !input->GetKeyDown("Escape")) return;
     if (!IsPaused()) {
         if (CanPause()) _manager->ShowPausePanel();
-        return;
-    }
-    if (Shown(_manager->_pauseConfirmView)) {
+    } else if (Shown(_manager->_pauseConfirmView)) {
         _manager->CancelQuitPausedGame();
     } else {
         _manager->ResumePausedGame();
