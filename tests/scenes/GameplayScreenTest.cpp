@@ -1,5 +1,5 @@
 // The race screen of "Gameplay" in a headless world with the platform services: what shows when,
-// the automatic pause, the one save per race, double coins and sharing.
+// the pause when focus is lost, the one save per race, double coins and sharing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -143,6 +143,9 @@ TEST_F(GameplayScreenTest, DoubleCoinsAddsTheRaceCoinsOnceMore) {
     StartRace();
     GameplayManager& manager = *GameplayManager::instance;
     EndRace(manager);
+    manager.ShowAdForCoins();
+    EXPECT_EQ(Int("player.currency.coins"), 80);
+    // A second reward (a late report, a second tap) adds nothing.
     manager.ShowAdForCoins();
     manager.DoubleCoinsAfterAd();
     EXPECT_EQ(Int("player.currency.coins"), 80);
