@@ -21,6 +21,7 @@
 #include "platform/ui/UiQuery.h"
 #include "presentation/AlertPopupManager.h"
 #include "race/GameplayManager.h"
+#include "race/GameplayPlayerController.h"
 #include "race/GameplayScreenshotShare.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PersistentObjectsBuilder.h"
@@ -181,6 +182,31 @@ TEST_F(GameplayScreenTest, TheShareButtonOpensTheShareSheet) {
     input->QueuePointer({1, PointerPhase::Up, at});
     Run(0.2f);
     EXPECT_EQ(world->Service<ShareServices>()->sharedCount(), 1);
+}
+
+TEST_F(GameplayScreenTest, TheSwipeSchemeSteersByVerticalDrags) {
+    GameSaveManager::SaveKeyToFile("player.controls.scheme", 5);
+    StartRace();
+    GameplayPlayerController* player = GameplayManager::instance->_playerController;
+    ASSERT_TRUE(Visible("SwipeArea"));
+    EXPECT_FALSE(Visible("UpButton"));
+    const int lane = player->currentLane();
+    auto drag = [this](Vector2 from, Vector2 to) {
+        input->QueuePointer({1, PointerPhase::Down, from});
+        Run(0.05f);
+        input->QueuePointer({1, PointerPhase::Move, (from + to) * 0.5f});
+        Run(0.05f);
+        input->QueuePointer({1, PointerPhase::Move, to});
+        Run(0.05f);
+        input->QueuePointer({1, PointerPhase::Up, to});
+        Run(0.6f);
+    };
+    drag({480, 330}, {490, 200}); // up the screen (y grows downwards in screen pixels)
+    EXPECT_EQ(player->currentLane(), lane + 1);
+    drag({480, 200}, {700, 260}); // mostly sideways
+    EXPECT_EQ(player->currentLane(), lane + 1);
+    drag({480, 200}, {480, 330});
+    EXPECT_EQ(player->currentLane(), lane);
 }
 
 TEST_F(GameplayScreenTest, TheScreenshotNameIsTheUnixTime) {
