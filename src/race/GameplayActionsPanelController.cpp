@@ -20,31 +20,28 @@ Routine GameplayActionsPanelController::HideAfterExit(GameObject* panel) {
     if (panel) panel->SetActive(false);
 }
 
-// The scene wires the badges by field; the struct gathers each one's parts for the shared steps.
-void GameplayActionsPanelController::Refresh(Badge& badge) {
-    if (&badge == &_shield) {
-        badge.panel = _shieldActionPanel, badge.bar = _shieldActionDurationBar, badge.text = _shieldActionText;
-    } else {
-        badge.panel = _turboActionPanel, badge.bar = _turboActionDurationBar, badge.text = _turboActionText;
-    }
+GameplayActionsPanelController::Parts GameplayActionsPanelController::PartsOf(const Badge& badge) const {
+    if (&badge == &_shield) return {_shieldActionPanel, _shieldActionDurationBar, _shieldActionText};
+    return {_turboActionPanel, _turboActionDurationBar, _turboActionText};
 }
 
 GameplayActionsPanelController::Badge* GameplayActionsPanelController::BadgeFor(const std::string& actionCode) {
-    Badge* badge = actionCode == "shield" ? &_shield : actionCode == "turbo" ? &_turbo : nullptr;
-    if (badge) Refresh(*badge);
-    return badge;
+    if (actionCode == "shield") return &_shield;
+    if (actionCode == "turbo") return &_turbo;
+    return nullptr;
 }
 
 void GameplayActionsPanelController::ShowActionPanel(const std::string& actionCode, const std::string& text,
                                                      float duration) {
     Badge* badge = BadgeFor(actionCode);
     if (!badge) return;
-    if (badge->text) badge->text->SetText(text);
+    const Parts parts = PartsOf(*badge);
+    if (parts.text) parts.text->SetText(text);
     badge->duration = duration;
     badge->current = duration;
-    if (badge->bar) badge->bar->fillAmount = 1;
-    if (badge->panel) badge->panel->SetActive(true);
-    PlayState(badge->panel, "ActionPanelEnterAnim");
+    if (parts.bar) parts.bar->fillAmount = 1;
+    if (parts.panel) parts.panel->SetActive(true);
+    PlayState(parts.panel, "ActionPanelEnterAnim");
     if (badge->hideRoutine.IsRunning()) StopRoutine(badge->hideRoutine);
 }
 
@@ -57,8 +54,6 @@ void GameplayActionsPanelController::InterruptActionPanel(const std::string& act
 
 void GameplayActionsPanelController::Update() {
     const float delta = Time::deltaTime();
-    Refresh(_shield);
-    Refresh(_turbo);
     Countdown(_shield, delta);
     Countdown(_turbo, delta);
 }
@@ -66,14 +61,15 @@ void GameplayActionsPanelController::Update() {
 void GameplayActionsPanelController::Countdown(Badge& badge, float delta) {
     if (badge.current <= 0) return;
     badge.current -= delta;
-    if (badge.bar) badge.bar->fillAmount = badge.duration > 0 ? std::max(badge.current, 0.0f) / badge.duration : 0;
+    if (Image* bar = PartsOf(badge).bar) bar->fillAmount = badge.duration > 0 ? std::max(badge.current, 0.0f) / badge.duration : 0;
     if (badge.current <= 0) Exit(badge);
 }
 
 void GameplayActionsPanelController::Exit(Badge& badge) {
-    PlayState(badge.panel, "ActionPanelExitAnim");
+    GameObject* panel = PartsOf(badge).panel;
+    PlayState(panel, "ActionPanelExitAnim");
     if (badge.hideRoutine.IsRunning()) StopRoutine(badge.hideRoutine);
-    badge.hideRoutine = StartRoutine(HideAfterExit(badge.panel));
+    badge.hideRoutine = StartRoutine(HideAfterExit(panel));
 }
 
 } // namespace brivex

@@ -32,16 +32,19 @@ public:
     float turboRemaining() const { return _turbo.current; }
 
 private:
+    // The running state of one badge; its parts are the scene's fields above.
     struct Badge {
-        GameObject* panel = nullptr;
-        Image* bar = nullptr;
-        Text* text = nullptr;
         float duration = 0;
         float current = 0;
         RoutineHandle hideRoutine;
     };
+    struct Parts {
+        GameObject* panel;
+        Image* bar;
+        Text* text;
+    };
     Badge* BadgeFor(const std::string& actionCode);
-    void Refresh(Badge& badge);
+    Parts PartsOf(const Badge& badge) const;
     void Countdown(Badge& badge, float delta);
     void Exit(Badge& badge);
     static void PlayState(GameObject* panel, const std::string& state);
