@@ -18,6 +18,7 @@
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
+#include "race/RacePanelShowState.h"
 #include "race/RaceUiFillBar.h"
 #include "race/RaceUiSpriteImage.h"
 #include "scenes/GameInfoPanelTemplates.h"
@@ -158,7 +159,7 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     lapText->minSize = 36;
     lapText->maxSize = 58;
     AddPopState(*lap->gameObject().AddComponent<Animator>(), "NewLapAlertAnim", "", 0.5f, 0.3f);
-    lap->gameObject().GetComponent<Animator>()->defaultState = "NewLapAlertAnim";
+    lap->gameObject().AddComponent<RacePanelShowState>()->_state = "NewLapAlertAnim";
     lap->gameObject().SetActive(false);
     manager._newLapAlert = &lap->gameObject();
     manager._newLapAlertText = Bind(lapText);
@@ -176,11 +177,14 @@ void BuildStartLights(GameObject& parent, GameplayManager& manager) {
         light->raycastTarget = false;
         light->gameObject().AddComponent<RaceUiSpriteImage>();
     }
+    // Pops in each time it is shown (also for the restart after a continue), shrinks away at the start.
     auto* animator = panel->gameObject().AddComponent<Animator>();
+    AddPopState(*animator, "StartGamePanelShowAnim", "", 0.6f, 0.25f);
+    panel->gameObject().AddComponent<RacePanelShowState>()->_state = "StartGamePanelShowAnim";
     AnimationClip hide;
     hide.name = "StartGamePanelHideAnim";
     hide.length = 0.4f;
-    hide.Track("", AnimProperty::PositionY, {{0, 0}, {0.4f, 500, Ease::In}}, true);
+    hide.Track("", AnimProperty::Scale, {{0, 1}, {0.4f, 0, Ease::In}});
     animator->AddState(std::move(hide));
     panel->gameObject().SetActive(false);
     manager._startGamePanel = &panel->gameObject();

@@ -209,6 +209,21 @@ TEST_F(GameplayScreenTest, TheSwipeSchemeSteersByVerticalDrags) {
     EXPECT_EQ(player->currentLane(), lane);
 }
 
+TEST_F(GameplayScreenTest, TheLightsComeBackWholeForTheRestartAfterAContinue) {
+    GameSaveManager::SaveKeyToFile("player.ads.removed", std::string("Y")); // the reward follows at once
+    StartRace();
+    GameplayManager& manager = *GameplayManager::instance;
+    manager.EndGame();
+    manager.ShowEndGame(false);
+    manager.ShowAdForFuel();
+    Run(1.2f);
+    ASSERT_TRUE(Visible("StartGamePanel"));
+    EXPECT_NEAR(world->Find("StartGamePanel")->transform().localScale().x, 1, 0.01f);
+    Run(3);
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_FALSE(manager.canContinue());
+}
+
 TEST_F(GameplayScreenTest, TheScreenshotNameIsTheUnixTime) {
     EXPECT_EQ(GameplayScreenshotShare::ScreenshotPath(1798000000).filename().string(), "Screenshot_1798000000.png");
     EXPECT_EQ(GameplayScreenshotShare::ScreenshotPath(1798000000).parent_path().filename().string(), "Screenshots");
