@@ -13,8 +13,10 @@ Routine LoadingController::LoadingScene(std::string scene) {
     // Memory is reclaimed as objects go; one frame lets the screen settle before the swap.
     co_await NextFrame();
     _loadOperation = world().LoadSceneAsync(scene);
-    auto op = _loadOperation;
-    co_await WaitUntil([op] { return op->isDone; });
+    // A frame-by-frame check rather than WaitUntil(lambda): GCC 12 destroys a temporary argument
+    // of a co_await expression twice, and the lambda's copy of the operation with it, which freed
+    // the operation of a failed load while this controller still held it.
+    while (!_loadOperation->isDone) co_await NextFrame();
 }
 
 } // namespace brivex
