@@ -1,5 +1,6 @@
 #include "race/GameplayKeyboardControls.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayManager.h"
@@ -9,26 +10,33 @@ namespace brivex {
 void GameplayKeyboardControls::Update() {
     Input* input = world().Service<Input>();
     if (!input || !_manager) return;
-    if (input->GetKeyDown("Up") || input->GetKeyDown("W")) _manager->PlayerUp();
-    if (input->GetKeyDown("Down") || input->GetKeyDown("S")) _manager->PlayerDown();
-    if (input->GetKeyDown("Space")) {
-        if (_commands) {
+    // The pause panel covers the on-screen controls; the keys wait behind it as well.
+    const bool paused = _manager->_pausePanel && _manager->_pausePanel->activeInHierarchy();
+    if (!paused) {
+        if (input->GetKeyDown("Up") || input->GetKeyDown("W")) _manager->PlayerUp();
+        if (input->GetKeyDown("Down") || input->GetKeyDown("S")) _manager->PlayerDown();
+        if (input->GetKeyDown("Space")) Brake(true);
+    }
+    // A key let go while paused still lets the brake go.
+    if (input->GetKeyUp("Space")) Brake(false);
+}
+
+void GameplayKeyboardControls::Brake(bool held) {
+    if (_commands) {
+        if (held) {
             _commands->HoldBrake(GameplayCommandsScheme::KEYBOARD_BRAKE);
         } else {
-            _manager->PlayerBrake();
-        }
-    }
-    if (input->GetKeyUp("Space")) {
-        if (_commands) {
             _commands->ReleaseBrake(GameplayCommandsScheme::KEYBOARD_BRAKE);
-        } else {
-            _manager->PlayerStopBrake();
         }
+    } else if (held) {
+        _manager->PlayerBrake();
+    } else {
+        _manager->PlayerStopBrake();
     }
 }
 
 void GameplayKeyboardControls::OnDisable() {
-    if (_commands) _commands->ReleaseBrake(GameplayCommandsScheme::KEYBOARD_BRAKE);
+    if (_manager) Brake(false);
 }
 
 } // namespace brivex

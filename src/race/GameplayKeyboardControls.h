@@ -1,6 +1,7 @@
 #pragma once
 // Desktop keys for every control scheme: Up or W one lane up, Down or S one lane down, Space held
-// for the brake. They go through the same race controller handlers as the on-screen buttons.
+// for the brake. They go through the same race controller handlers as the on-screen buttons, and
+// rest while the pause panel is up.
 #include "platform/engine/Component.h"
 
 namespace brivex {
@@ -15,6 +16,9 @@ public:
 
     void Update() override;
     void OnDisable() override;
+
+private:
+    void Brake(bool held);
 };
 
 } // namespace brivex

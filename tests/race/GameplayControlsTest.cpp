@@ -183,6 +183,29 @@ TEST_F(GameplayControlsTest, TheSpaceKeySharesTheBrakeWithThePedals) {
     EXPECT_FALSE(player->isBraking());
 }
 
+TEST_F(GameplayControlsTest, TheKeysRestWhileThePausePanelIsUp) {
+    Build(1);
+    GameObject* pausePanel = ui->world.CreateObject("PausePanel");
+    manager->_pausePanel = pausePanel;
+    GameObject* keysObject = ui->world.CreateObject("GameplayInput");
+    keysObject->SetActive(false);
+    auto* keys = keysObject->AddComponent<GameplayKeyboardControls>();
+    keys->_manager = manager;
+    keys->_commands = commands;
+    keysObject->SetActive(true);
+    ui->input->QueueKeyDown("Space");
+    ui->Frame();
+    EXPECT_FALSE(player->isBraking());
+    pausePanel->SetActive(false);
+    ui->input->QueueKeyDown("Space");
+    ui->Frame();
+    EXPECT_TRUE(player->isBraking());
+    pausePanel->SetActive(true);
+    ui->input->QueueKeyUp("Space"); // let go behind the pause panel
+    ui->Frame();
+    EXPECT_FALSE(player->isBraking());
+}
+
 class GameplayPauseKeyTest : public GameplayControlsTest {
 protected:
     void SetUp() override {
