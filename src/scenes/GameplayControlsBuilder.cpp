@@ -1,7 +1,9 @@
 #include "scenes/GameplayControlsBuilder.h"
 
 #include <string>
+#include <tuple>
 
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -86,6 +88,21 @@ void BuildSwipe(GameObject& panel, GameplayPlayerController* player) {
     GameObject* area = ui::CreatePanel(*scheme, "SwipeArea", {{0, 0}, {1, 1}, {0, -80}, {0, -160}, {0.5f, 0.5f}},
                                        Color::Clear());
     area->AddComponent<GameplayControlsSwipeDetector>()->_player = player;
+    // A faint up-and-down hint in the middle of the road says how this scheme steers; it fades
+    // once the race is under way.
+    AnimationClip fade;
+    fade.name = "SwipeHintAnim";
+    fade.length = 7;
+    for (const auto& [name, sprite, y] : {std::tuple{"SwipeHintUp", "ui_arrow_up", 70.0f},
+                                          std::tuple{"SwipeHintDown", "ui_arrow_down", -70.0f}}) {
+        Image* hint = ui::CreateImage(*area, name, SceneSprite(sprite), UiRect::Centered({120, 120}, {0, y}));
+        hint->color = Color(1, 1, 1, 0.3f);
+        hint->raycastTarget = false;
+        fade.Track(name, AnimProperty::Alpha, {{0, 0.3f}, {6, 0.3f}, {7, 0, Ease::InOut}});
+    }
+    auto* animator = area->AddComponent<Animator>();
+    animator->AddState(std::move(fade));
+    animator->defaultState = "SwipeHintAnim";
     CreateBrake(*scheme, "BrakeButton1", {0, kEdge, kLow});
     CreateBrake(*scheme, "BrakeButton2", {1, kEdge, kLow});
 }
