@@ -13,10 +13,11 @@ Routine LoadingController::LoadingScene(std::string scene) {
     // Memory is reclaimed as objects go; one frame lets the screen settle before the swap.
     co_await NextFrame();
     _loadOperation = world().LoadSceneAsync(scene);
-    // A frame-by-frame check rather than WaitUntil(lambda): GCC 12 destroys a temporary argument
-    // of a co_await expression twice, and the lambda's copy of the operation with it, which freed
-    // the operation of a failed load while this controller still held it.
-    while (!_loadOperation->isDone) co_await NextFrame();
+    auto op = _loadOperation;
+    // A named awaitable: GCC 12 destroys a capturing lambda made inside the co_await expression a
+    // second time when the routine is destroyed while it waits (the scene swap does that).
+    WaitUntil loaded([op] { return op->isDone; });
+    co_await loaded;
 }
 
 } // namespace brivex

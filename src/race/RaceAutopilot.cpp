@@ -15,6 +15,8 @@ namespace {
 constexpr float kVehicleHalfLength = 1.2f;
 constexpr float kLaneSettled = 0.2f;      // how close to its lane the vehicle must be before the next change
 constexpr float kLaneChangeTime = 0.35f;  // seconds a glide needs to clear a lane
+// A hazard whose gap to the vehicle's front is below this is already behind it.
+constexpr float kPassedGap = -2 * kVehicleHalfLength - 1.5f;
 
 enum class ItemKind { Hazard, Good, Neutral };
 
@@ -76,7 +78,18 @@ bool RaceAutopilot::LaneSafe(const std::array<LaneView, LANES>& lanes, int lane,
     if (lane < 0 || lane >= LANES) return false;
     const LaneView& view = lanes[static_cast<size_t>(lane)];
     // A hazard already alongside (negative gap) or within the glide's reach blocks the lane.
-    return view.hazardDistance > margin || view.hazardDistance < -2 * kVehicleHalfLength - 1.5f;
+    return view.hazardDistance > margin || view.hazardDistance < kPassedGap;
+}
+
+// The way from one lane to another is clear lane by lane, each reached a glide later than the one before.
+bool RaceAutopilot::PathClear(const std::array<LaneView, LANES>& lanes, int from, int to, float speed) const {
+    if (from == to) return true;
+    const int dir = to > from ? 1 : -1;
+    int steps = 1;
+    for (int lane = from + dir;; lane += dir, ++steps) {
+        if (!LaneSafe(lanes, lane, speed * kLaneChangeTime * static_cast<float>(steps) + 1)) return false;
+        if (lane == to) return true;
+    }
 }
 
 int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes) const {
@@ -86,17 +99,10 @@ int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes) const 
     int best = current;
     float bestScore = -1e9f;
     for (int lane = 0; lane < LANES; ++lane) {
-        // The way there must be clear, lane by lane, each a glide later than the one before.
-        bool reachable = true;
-        const int dir = lane > current ? 1 : -1;
-        for (int l = current + dir, steps = 1; lane != current && reachable; l += dir, ++steps) {
-            reachable = LaneSafe(lanes, l, speed * kLaneChangeTime * static_cast<float>(steps) + 1);
-            if (l == lane) break;
-        }
-        if (!reachable) continue;
+        if (!PathClear(lanes, current, lane, speed)) continue;
         const LaneView& view = lanes[static_cast<size_t>(lane)];
         float score = view.value - 0.4f * static_cast<float>(std::abs(lane - current));
-        if (view.hazardDistance < danger && view.hazardDistance > -2 * kVehicleHalfLength - 1.5f) {
+        if (view.hazardDistance < danger && view.hazardDistance > kPassedGap) {
             score -= 100 * (1 - std::max(view.hazardDistance, 0.0f) / danger) + 20;
         } else if (view.hazardDistance < LOOK_AHEAD) {
             score -= 1.5f * (1 - view.hazardDistance / LOOK_AHEAD);

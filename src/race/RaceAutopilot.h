@@ -31,6 +31,7 @@ private:
     };
     void Look(std::array<LaneView, LANES>& lanes) const;
     bool LaneSafe(const std::array<LaneView, LANES>& lanes, int lane, float margin) const;
+    bool PathClear(const std::array<LaneView, LANES>& lanes, int from, int to, float speed) const;
     int ChooseTarget(const std::array<LaneView, LANES>& lanes) const;
     float EffectiveSpeed() const;
 

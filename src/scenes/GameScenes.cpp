@@ -1,6 +1,8 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/assets/TemplateRegistry.h"
+#include "scenes/AcademySceneBuilder.h"
+#include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/TitleSceneBuilder.h"
@@ -11,7 +13,9 @@ void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     RegisterPresentationTemplates(templates);
     TitleSceneBuilder::Register(world);
     GameplaySceneBuilder::RegisterTemplates(templates);
+    RegisterAcademyTemplates(templates);
     GameplaySceneBuilder::Register(world);
+    AcademySceneBuilder::Register(world);
 }
 
 } // namespace brivex

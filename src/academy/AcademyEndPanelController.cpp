@@ -1,0 +1,77 @@
+#include "academy/AcademyEndPanelController.h"
+
+#include <string>
+
+#include "academy/ItemsSpawnerAcademyController.h"
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+#include "presentation/MusicManager.h"
+#include "race/GameplayManager.h"
+
+namespace brivex {
+namespace {
+
+void SetText(Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+std::string Localized(const std::string& key, const char* fallback) {
+    return GameSaveManager::LoadLocalizedString(key, fallback);
+}
+
+} // namespace
+
+void AcademyEndPanelController::Awake() {
+    SetText(_titleText, Localized("gameplay.academy.endGamePanel.title", "sfida completata"));
+    SetText(_backText, Localized("generic.cancel", "indietro"));
+    SetText(_retryText, Localized("generic.retry", "rigioca gara"));
+    SetText(_firstCompletionTitleText, Localized("gameplay.academy.ftc", "bonus primo completamento"));
+    SetActive(_firstCompletionPanel, false);
+    SetActive(_content, false);
+}
+
+void AcademyEndPanelController::OnEnable() {
+    if (_saved) return; // one save per race, when the panel is first shown
+    _saved = true;
+    const GameplayManager* race = GameplayManager::instance;
+    // The results go to the level that was laid out, which is "1.1" when no level is stored.
+    const std::string level = _itemsSpawner ? _itemsSpawner->levelCode()
+                                            : GameSaveManager::LoadValueFromFile("player.academy.level", std::string("1.0"));
+    _score = AcademyRaceResults::SaveAcademyScore(level, race ? race->coinsCollected() : 0,
+                                                  race ? race->academyTrophiesCollected() : 0);
+    StartRoutine(FillPanel());
+}
+
+Routine AcademyEndPanelController::FillPanel() {
+    co_await NextFrame();
+    const GameplayManager* race = GameplayManager::instance;
+    const int coins = race ? race->coinsCollected() : 0;
+    const int stars = race ? race->academyTrophiesCollected() : 0;
+    for (size_t k = 0; k < 3; ++k) SetActive(_starImages[k], _score.challengesDone[k]);
+    SetText(_challengeTexts[0], Localized("home.academy.challenges.gameplay.1", "sfida 1"));
+    SetText(_challengeTexts[1], Localized("home.academy.challenges.gameplay.2", "sfida 2") + std::to_string(coins) + "/" +
+                                    std::to_string(_score.levelCoins));
+    SetText(_challengeTexts[2], Localized("home.academy.challenges.gameplay.3", "sfida 3") + std::to_string(stars) + "/" +
+                                    std::to_string(_score.levelStars));
+    SetText(_coinsText, "+ " + GameManagerScript::NumericFormat(coins));
+    SetActive(_content, true);
+    if (_score.firstTimeClear) {
+        SetText(_firstCompletionExpText, "+ " + GameManagerScript::NumericFormat(_score.bonusExp));
+        SetText(_firstCompletionCoinsText, "+ " + GameManagerScript::NumericFormat(_score.bonusCoins));
+        SetActive(_additionalRewardMark, _score.hasUnlockables);
+        SetActive(_firstCompletionPanel, true);
+    }
+}
+
+void AcademyEndPanelController::CloseFirstCompletionPanel() {
+    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuBackButtonSFX", 0.6f);
+    SetActive(_firstCompletionPanel, false);
+}
+
+} // namespace brivex

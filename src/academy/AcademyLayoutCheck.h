@@ -1,0 +1,65 @@
+#pragma once
+// Reads an academy layout the way a race will meet it: counts its items, drives the teacher
+// along its spots, and looks for a safe line for the player that takes every coin and star and
+// reaches the finish line on the fuel found along the way. Used by the layout tests and by the
+// layout tool, so a layout is judged the same way wherever it is made.
+#include <string>
+#include <vector>
+
+#include "academy/AcademyItemCounts.h"
+
+namespace brivex {
+
+class AcademyLayoutCheck {
+public:
+    // How the player's car is assumed to drive: constant speed, fuel ticking 2 a second.
+    struct Drive {
+        int startLane = 2;
+        float speed = 17.6f;        // world units per second
+        int fuelCapacity = 60;
+        int fuelRecovery = 11;      // per fuel can
+        int fuelPerTick = 2;        // burnt every second of race
+        float vehicleBehindCamera = 7.5f; // the car sits this far behind the camera's x
+    };
+
+    struct TeacherRun {
+        std::vector<int> laneAtRow;      // the teacher's lane as it reaches each row
+        std::vector<std::string> faults; // spots off the teacher's lane, steering out of the road
+    };
+
+    struct PlayerLine {
+        bool found = false;
+        std::vector<int> laneAtRow; // one lane per row up to the finish line
+        int fuelCansTaken = 0;
+        int lowestFuel = 0;         // the least fuel left after any tick on the way
+        std::string fault;          // why no line exists
+    };
+
+    static constexpr float FIRST_ROW_X = 24.0f;
+    static constexpr float ROW_SPACING = 2.0f;
+    static constexpr int TEACHER_START_LANE = 0;
+
+    explicit AcademyLayoutCheck(std::vector<std::string> rowTexts);
+
+    AcademyItemCounts Count() const;
+    // Rows that break the row format: more than five cells, unknown items, a finish line that is
+    // not alone in the last row.
+    std::vector<std::string> FormatFaults() const;
+    // `straySpotRows` are rows whose spot is meant to lie off the teacher's lane.
+    TeacherRun DriveTeacher(const std::vector<int>& straySpotRows = {}) const;
+    std::vector<std::string> HazardsOnTeacherLine(const TeacherRun& run) const;
+    PlayerLine FindPlayerLine(const Drive& drive) const;
+
+    static bool IsHazard(const std::string& code);
+    static bool IsCollectible(const std::string& code);
+    static float RowX(int row) { return FIRST_ROW_X + ROW_SPACING * static_cast<float>(row); }
+
+    int RowCount() const { return static_cast<int>(_cells.size()); }
+    const std::string& Cell(int row, int lane) const;
+
+private:
+    std::vector<std::string> _rowTexts;
+    std::vector<std::vector<std::string>> _cells; // [row][lane]
+};
+
+} // namespace brivex

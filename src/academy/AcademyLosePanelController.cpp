@@ -1,0 +1,27 @@
+#include "academy/AcademyLosePanelController.h"
+
+#include <string>
+
+#include "core/GameSaveManager.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Text.h"
+
+namespace brivex {
+namespace {
+
+void SetText(Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+} // namespace
+
+void AcademyLosePanelController::Awake() {
+    _adviceNumber = world().random().Range(1, ADVICE_COUNT + 1);
+    SetText(_titleText, GameSaveManager::LoadLocalizedString("gameplay.academy.youLose", "hai perso"));
+    SetText(_adviceText, GameSaveManager::LoadLocalizedString("gameplay.academy.loseAdvice" + std::to_string(_adviceNumber), "consiglio"));
+    SetText(_backText, GameSaveManager::LoadLocalizedString("generic.cancel", "indietro"));
+    SetText(_retryText, GameSaveManager::LoadLocalizedString("generic.retry", "rigioca gara"));
+}
+
+} // namespace brivex

@@ -1,0 +1,29 @@
+#pragma once
+// The academy lose panel ("AcademyLosePanel"), shown by the race controller when the tank runs dry
+// or a spike strip ends the race: nothing is saved; it carries one of six pieces of advice, drawn
+// when the panel first wakes.
+#include "platform/engine/Component.h"
+
+namespace brivex {
+
+class Text;
+
+class AcademyLosePanelController : public Component {
+public:
+    static constexpr int ADVICE_COUNT = 6;
+
+    // Scene references.
+    Text* _titleText = nullptr;
+    Text* _adviceText = nullptr;
+    Text* _backText = nullptr;
+    Text* _retryText = nullptr;
+
+    void Awake() override;
+
+    int adviceNumber() const { return _adviceNumber; }
+
+private:
+    int _adviceNumber = 1;
+};
+
+} // namespace brivex

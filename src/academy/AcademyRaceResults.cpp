@@ -1,0 +1,96 @@
+#include "academy/AcademyRaceResults.h"
+
+#include <charconv>
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "platform/Log.h"
+
+namespace brivex {
+namespace {
+
+constexpr float LEVEL_UP_ANIM_DELAY = 1.8f;
+
+bool ParseInt(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+void AddCoins(int amount) {
+    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
+    GameSaveManager::SaveKeyToFile("player.currency.coins", coins + amount);
+}
+
+} // namespace
+
+bool AcademyRaceResults::ParseLevelCode(const std::string& code, int& track, int& level) {
+    const size_t dot = code.find('.');
+    if (dot == std::string::npos) return false;
+    return ParseInt(std::string_view(code).substr(0, dot), track) && ParseInt(std::string_view(code).substr(dot + 1), level);
+}
+
+void AcademyRaceResults::ParseBonus(const std::string& bonus, int& exp, int& coins) {
+    exp = coins = 0;
+    const size_t comma = bonus.find(',');
+    if (!ParseInt(std::string_view(bonus).substr(0, comma), exp)) exp = 0;
+    if (comma == std::string::npos || !ParseInt(std::string_view(bonus).substr(comma + 1), coins)) coins = 0;
+}
+
+std::string AcademyRaceResults::ChallengeKey(const std::string& level, int challenge) {
+    return "player.academy.challenges." + level + "." + std::to_string(challenge);
+}
+
+AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string& level, int coinsCollected,
+                                                               int starsCollected) {
+    Score score;
+    AddCoins(coinsCollected);
+    int l1 = 0, l2 = 0, d1 = 0, d2 = 0;
+    const std::string lastDone = GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0"));
+    if (!ParseLevelCode(level, l1, l2)) {
+        Log::Warning("academy level \"" + level + "\" is not a level code; only the race's coins are kept");
+        GameSaveManager::SyncFile();
+        return score;
+    }
+    if (!ParseLevelCode(lastDone, d1, d2)) d1 = d2 = 0; // a damaged record counts as nothing done
+
+    score.levelCoins = GameSaveManager::LoadValueFromFile("data.academy.coinsCount." + level, 0);
+    score.levelStars = GameSaveManager::LoadValueFromFile("data.academy.trophiesCount." + level, 0);
+    score.firstTimeClear = l1 > d1 || (l1 == d1 && l2 > d2);
+    if (score.firstTimeClear) {
+        GameSaveManager::SaveKeyToFile("player.academy.lastLvDone", level);
+        ParseBonus(GameSaveManager::LoadValueFromFile("data.academy.ftc." + level, std::string("50,2000")), score.bonusExp,
+                   score.bonusCoins);
+        if (GameManagerScript::instance) {
+            GameManagerScript::instance->GetPlayerExp(score.bonusExp, LEVEL_UP_ANIM_DELAY);
+        } else {
+            Log::Warning("no game manager: the first-completion experience of " + level + " is not granted");
+        }
+        AddCoins(score.bonusCoins);
+        const std::string unlockables = GameSaveManager::LoadValueFromFile("data.academy.unlockables." + level, std::string());
+        score.hasUnlockables = !unlockables.empty();
+        if (score.hasUnlockables) {
+            // Rewards still waiting for the home menu are kept, not overwritten.
+            const std::string pending = GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string());
+            GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", pending.empty() ? unlockables : pending + ";" + unlockables);
+        }
+    }
+
+    const bool met[3] = {true, coinsCollected == score.levelCoins, starsCollected == score.levelStars};
+    for (int k = 0; k < 3; ++k) {
+        const std::string key = ChallengeKey(level, k + 1);
+        bool done = GameSaveManager::LoadValueFromFile(key, std::string("N")) == "Y";
+        if (!done && met[k]) {
+            GameSaveManager::SaveKeyToFile(key, std::string("Y"));
+            ++score.challengesCompletedNow;
+            done = true;
+        }
+        score.challengesDone[static_cast<size_t>(k)] = done;
+    }
+    const int stars = GameSaveManager::LoadValueFromFile("player.academy.starsCount", 0);
+    GameSaveManager::SaveKeyToFile("player.academy.starsCount", stars + score.challengesCompletedNow);
+    GameSaveManager::SyncFile();
+    return score;
+}
+
+} // namespace brivex

@@ -1,0 +1,188 @@
+#include "scenes/AcademySceneBuilder.h"
+
+#include <string>
+
+#include "academy/AcademyAutopilot.h"
+#include "academy/AcademyEndPanelController.h"
+#include "academy/AcademyLosePanelController.h"
+#include "academy/GameplayAcademyTeacherController.h"
+#include "academy/ItemsSpawnerAcademyController.h"
+#include "core/GameManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "race/GameplayManager.h"
+#include "race/GameplayPlayerController.h"
+#include "race/ItemsSpawnerController.h"
+#include "race/RaceAutopilot.h"
+#include "race/RaceLayers.h"
+#include "scenes/GameplaySceneBuilder.h"
+#include "scenes/SceneArt.h"
+
+namespace brivex {
+namespace {
+
+const Color INK = Color::FromHex("#1d2340");
+const Color DIM{0.02f, 0.03f, 0.08f, 0.72f};
+constexpr int PANEL_SORTING = 600; // over the race screen, under the fade
+
+void OnClick(Button* button, void (GameplayManager::*handler)()) {
+    button->onClick.AddListener([handler] {
+        if (GameplayManager::instance) (GameplayManager::instance->*handler)();
+    });
+}
+
+Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Vector2 at, Text*& label) {
+    Button* button = ui::CreateButton(parent, name, SceneSprite(sprite), " ", UiRect::Centered({420, 150}, at), 46);
+    label = button->transform().GetChild(0)->gameObject().GetComponent<Text>();
+    if (label) label->bold = true;
+    return button;
+}
+
+Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect, Color color = INK) {
+    Text* text = ui::CreateText(parent, name, "", size, rect, TextAnchor::MiddleCenter, color);
+    text->bold = true;
+    text->bestFit = true;
+    text->minSize = size / 2;
+    return text;
+}
+
+GameObject* Modal(GameObject& canvas, const char* name) {
+    GameObject* panel = ui::CreatePanel(canvas, name, UiRect::Fill(), DIM);
+    panel->SetActive(false);
+    return panel;
+}
+
+GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelController& c) {
+    GameObject* panel = ui::CreatePanel(endPanel, "FirstCompletionPanel", UiRect::Fill(), DIM);
+    ui::CreateImage(*panel, "Frame", SceneSprite("ui_panel"), UiRect::Centered({900, 640}))->type = Image::Type::Sliced;
+    c._firstCompletionTitleText = Label(*panel, "Title", 58, UiRect::Centered({800, 110}, {0, 220}));
+    ui::CreateImage(*panel, "ExpIcon", SceneSprite("ui_exp"), UiRect::Centered({110, 110}, {-200, 70}));
+    c._firstCompletionExpText = Label(*panel, "ExpText", 64, UiRect::Centered({360, 110}, {60, 70}));
+    ui::CreateImage(*panel, "CoinIcon", SceneSprite("ui_coin"), UiRect::Centered({110, 110}, {-200, -60}));
+    c._firstCompletionCoinsText = Label(*panel, "CoinsText", 64, UiRect::Centered({360, 110}, {60, -60}));
+    GameObject* reward = ui::CreateRect(*panel, "AdditionalRewardMark", UiRect::Centered({300, 120}, {300, 230}));
+    ui::CreateImage(*reward, "Gift", SceneSprite("ui_icon_gift"), UiRect::Centered({120, 120}));
+    Text* close = nullptr;
+    Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", "ui_button_primary", {0, -210}, close);
+    close->SetText("OK");
+    AcademyEndPanelController* controller = &c;
+    closeButton->onClick.AddListener([controller] { controller->CloseFirstCompletionPanel(); });
+    c._additionalRewardMark = reward;
+    return panel;
+}
+
+} // namespace
+
+void AcademySceneBuilder::Register(World& world) {
+    world.RegisterScene(SCENE_NAME, [](World& w) { Build(w); });
+}
+
+void AcademySceneBuilder::Build(World& world) {
+    // This scene is always an academy race, also when it is opened straight from the command line.
+    if (GameManagerScript::instance) GameManagerScript::instance->SetGameMode(GameManagerScript::GameMode::Academy);
+    GameplayWorld race = GameplaySceneBuilder::BuildWorld(world);
+    ItemsSpawnerAcademyController* spawner = BuildItemsSpawner(world, race);
+    GameplayAcademyTeacherController* teacher = BuildTeacher(world, race);
+    // The academy's autopilot follows the teacher; the endless one stays off.
+    if (race.autopilot) race.autopilot->SetEnabled(false);
+    auto* autopilot = race.vehicleObject->AddComponent<AcademyAutopilot>();
+    autopilot->_player = race.player;
+    autopilot->_teacher = teacher;
+    GameplaySceneBuilder::BuildScreen(world, race);
+    AcademyPanels panels = BuildPanels(world, race);
+    panels.endController->_itemsSpawner = spawner;
+    GameplaySceneBuilder::Activate(race);
+}
+
+ItemsSpawnerAcademyController* AcademySceneBuilder::BuildItemsSpawner(World& world, GameplayWorld& race) {
+    if (race.itemsSpawner) {
+        world.Destroy(&race.itemsSpawner->gameObject());
+        race.itemsSpawner = nullptr;
+    }
+    GameObject* object = world.CreateObject("ItemsSpawnerAcademyController");
+    object->SetActive(false);
+    auto* spawner = object->AddComponent<ItemsSpawnerAcademyController>();
+    spawner->_bgSpawnerController = race.bgSpawner;
+    object->SetActive(true);
+    if (race.manager) {
+        race.manager->_itemSpawnerController = nullptr;
+        race.manager->_academyItemsSpawnerLoader = [spawner] { return spawner->LoadItemsSpawner(); };
+    }
+    return spawner;
+}
+
+GameplayAcademyTeacherController* AcademySceneBuilder::BuildTeacher(World& world, GameplayWorld& race) {
+    // In the camera's moving frame, as the player's car, at lane 0.
+    GameObject* teacher = world.CreateObject("Teacher", race.camera ? &race.camera->transform() : nullptr);
+    teacher->SetActive(false);
+    teacher->SetLayer(RaceLayers::Teacher);
+    const size_t lane = GameplayAcademyTeacherController::START_LANE;
+    teacher->transform().SetLocalPosition(
+        {GameplayAcademyTeacherController::LANES_PLAYER_X[lane], GameplayAcademyTeacherController::LANES_PLAYER_Y[lane], 0});
+    const float scale = GameplayAcademyTeacherController::LANES_PLAYER_SCALE[lane];
+    teacher->transform().SetLocalScale(Vector3{scale, scale, 0});
+    // The same hit box as the player's car: one lane high, so it meets only the marks of its lane.
+    auto* collider = teacher->AddComponent<Collider2D>();
+    collider->size = {TEACHER_COLLIDER_WIDTH, TEACHER_COLLIDER_HEIGHT};
+    collider->offset = {0, -0.3f};
+    auto* controller = teacher->AddComponent<GameplayAcademyTeacherController>();
+    teacher->SetActive(true);
+    return controller;
+}
+
+AcademyPanels AcademySceneBuilder::BuildPanels(World& world, GameplayWorld& race) {
+    AcademyPanels panels;
+    GameObject* canvas = world.Find("MainCanvas");
+    if (!canvas) canvas = ui::CreateCanvas(world, "MainCanvas", 100, 1);
+    GameObject* layer = ui::CreateRect(*canvas, "AcademyPanels", UiRect::Fill());
+
+    // End panel: title, three challenge lines with their stars, the race's coins, back and retry.
+    panels.endPanel = Modal(*layer, "AcademyEndPanel");
+    auto* end = panels.endPanel->AddComponent<AcademyEndPanelController>();
+    ui::CreateImage(*panels.endPanel, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1240, 860}))->type = Image::Type::Sliced;
+    end->_titleText = Label(*panels.endPanel, "Title", 70, UiRect::Centered({1000, 120}, {0, 330}));
+    GameObject* content = ui::CreateRect(*panels.endPanel, "Content", UiRect::Centered({1100, 520}, {0, 40}));
+    for (int k = 0; k < 3; ++k) {
+        const float y = 170 - 120 * static_cast<float>(k);
+        ui::CreateImage(*content, "StarSlot" + std::to_string(k + 1), SceneSprite("ui_star_empty"), UiRect::Centered({96, 96}, {-440, y}));
+        Image* star = ui::CreateImage(*content, "Star" + std::to_string(k + 1), SceneSprite("ui_star"), UiRect::Centered({96, 96}, {-440, y}));
+        end->_starImages[static_cast<size_t>(k)] = &star->gameObject();
+        end->_challengeTexts[static_cast<size_t>(k)] =
+            Label(*content, ("ChallengeText" + std::to_string(k + 1)).c_str(), 50, UiRect::Centered({760, 100}, {60, y}));
+    }
+    ui::CreateImage(*content, "CoinIcon", SceneSprite("ui_coin"), UiRect::Centered({100, 100}, {-160, -200}));
+    end->_coinsText = Label(*content, "CoinsText", 60, UiRect::Centered({400, 100}, {90, -200}));
+    end->_content = content;
+    OnClick(PanelButton(*panels.endPanel, "AcademyBackButton", "ui_button_secondary", {-260, -330}, end->_backText),
+            &GameplayManager::BackToAcademyMenu);
+    OnClick(PanelButton(*panels.endPanel, "AcademyRetryButton", "ui_button_primary", {260, -330}, end->_retryText),
+            &GameplayManager::RetryLevel);
+    end->_firstCompletionPanel = BuildFirstCompletionPanel(*panels.endPanel, *end);
+    panels.endController = end;
+
+    // Lose panel: title, one piece of advice, back and retry.
+    panels.losePanel = Modal(*layer, "AcademyLosePanel");
+    auto* lose = panels.losePanel->AddComponent<AcademyLosePanelController>();
+    ui::CreateImage(*panels.losePanel, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1100, 700}))->type = Image::Type::Sliced;
+    lose->_titleText = Label(*panels.losePanel, "Title", 76, UiRect::Centered({900, 130}, {0, 240}));
+    lose->_adviceText = Label(*panels.losePanel, "AdviceText", 48, UiRect::Centered({940, 260}, {0, 40}));
+    OnClick(PanelButton(*panels.losePanel, "LoseBackButton", "ui_button_secondary", {-240, -240}, lose->_backText),
+            &GameplayManager::BackToAcademyMenu);
+    OnClick(PanelButton(*panels.losePanel, "LoseRetryButton", "ui_button_primary", {240, -240}, lose->_retryText),
+            &GameplayManager::RetryLevel);
+    panels.loseController = lose;
+
+    if (race.manager) {
+        race.manager->_academyEndGamePanel = panels.endPanel;
+        race.manager->_academyLosePanel = panels.losePanel;
+    }
+    return panels;
+}
+
+} // namespace brivex

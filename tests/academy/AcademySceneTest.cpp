@@ -1,0 +1,209 @@
+// The "AcademyGameplay" scene as the game builds it, in a headless world.
+#include <gtest/gtest.h>
+
+#include "academy/AcademyEndPanelController.h"
+#include "academy/AcademyLosePanelController.h"
+#include "academy/AcademyTLevelBase.h"
+#include "academy/AcademyT1Level1.h"
+#include "academy/GameplayAcademyTeacherController.h"
+#include "academy/ItemsSpawnerAcademyController.h"
+#include "core/AutopilotSwitch.h"
+#include "core/GameCatalogue.h"
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "race/GameplayFinishLine.h"
+#include "race/GameplayManager.h"
+#include "race/GameplayPlayerController.h"
+#include "race/RaceAutopilot.h"
+#include "race/RaceLayers.h"
+#include "scenes/AcademySceneBuilder.h"
+#include "scenes/AcademyTemplates.h"
+#include "scenes/GameplaySceneBuilder.h"
+#include "support/TempDataFolder.h"
+
+using namespace brivex;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+class AcademySceneTest : public test::TempDataFolderTest {
+protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        GameCatalogue::GenerateDataInfo();
+        GameplaySceneBuilder::RegisterTemplates(templates);
+        RegisterAcademyTemplates(templates);
+        templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* p) { return w.CreateObject("HomeLevelUpPanel", p); });
+        world = std::make_unique<World>();
+        Time::SetTimeScale(1);
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        GameObject* gm = world->CreateObject("GameManager");
+        gameManager = gm->AddComponent<GameManagerScript>();
+        world->DontDestroyOnLoad(gm);
+        AcademySceneBuilder::Register(*world);
+        world->RegisterScene("Menu", [](World& w) { w.CreateObject("MenuMarker"); });
+    }
+    void TearDown() override {
+        AutopilotSwitch::Set(false);
+        world.reset();
+        TempDataFolderTest::TearDown();
+    }
+    void Run(float seconds) {
+        const int frames = static_cast<int>(seconds / FRAME + 0.5f);
+        for (int i = 0; i < frames; ++i) world->Step(FRAME);
+    }
+    // Through the uncovering fade and the lights, to the moment the race starts.
+    void RunToTheStart() {
+        for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(FRAME);
+    }
+    GameplayManager* Manager() const { return GameplayManager::instance; }
+    GameplayAcademyTeacherController* Teacher() const {
+        GameObject* t = world->Find("Teacher");
+        return t ? t->GetComponent<GameplayAcademyTeacherController>() : nullptr;
+    }
+    std::string TextOf(const char* path) const {
+        GameObject* o = world->FindByPath(path);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+
+    TemplateRegistry templates;
+    std::unique_ptr<World> world;
+    GameManagerScript* gameManager = nullptr;
+};
+
+TEST_F(AcademySceneTest, TheSceneIsAnAcademyRaceWithTheTeacherInLaneZero) {
+    gameManager->SetGameMode(GameManagerScript::GameMode::Endless); // as left by an endless race
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    Run(FRAME * 2);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Manager()->GetGameMode(), GameManagerScript::GameMode::Academy);
+    GameplayAcademyTeacherController* teacher = Teacher();
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_EQ(teacher->transform().parent(), &Camera::main()->transform());
+    EXPECT_FLOAT_EQ(teacher->transform().localPosition().x, 8.0f);
+    EXPECT_FLOAT_EQ(teacher->transform().localPosition().y, -3.17f);
+    EXPECT_EQ(teacher->gameObject().layer(), RaceLayers::Teacher);
+    GameObject* script = world->Find("PopsShooter");
+    ASSERT_NE(script, nullptr);
+    EXPECT_NE(script->GetComponent<AcademyT1Level1>(), nullptr);
+    EXPECT_EQ(world->Find("ItemsSpawnerController"), nullptr); // no endless spawner here
+    EXPECT_FALSE(world->Find("PlayerVehicle")->GetComponent<RaceAutopilot>()->enabled());
+    EXPECT_EQ(Manager()->_academyEndGamePanel, world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel"));
+    EXPECT_FALSE(Manager()->_academyEndGamePanel->activeSelf());
+}
+
+TEST_F(AcademySceneTest, TheTeacherLeadsThroughTheFirstMarksAndTheAutopilotFollows) {
+    AutopilotSwitch::Set(true);
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    ASSERT_TRUE(Manager()->isPlaying());
+    EXPECT_TRUE(Teacher()->isPlaying());
+    Run(3);
+    // Rows 0 and 1 of level 1.1 took the teacher up to lane 2, then on to lane 3 at row 17.
+    EXPECT_GE(Teacher()->currentLane(), 2);
+    EXPECT_GT(Manager()->coinsCollected(), 0);
+    EXPECT_TRUE(Manager()->_playerController->isPlaying());
+}
+
+TEST_F(AcademySceneTest, LosingShowsTheLosePanelWithOneOfSixAdvicesAndSavesNothing) {
+    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 10);
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->_playerController->ActivateDeathEffect();
+    Run(3);
+    GameObject* lose = world->Find("AcademyLosePanel");
+    ASSERT_NE(lose, nullptr);
+    const int advice = lose->GetComponent<AcademyLosePanelController>()->adviceNumber();
+    EXPECT_GE(advice, 1);
+    EXPECT_LE(advice, 6);
+    EXPECT_EQ(TextOf("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText"),
+              GameSaveManager::LoadLocalizedString("gameplay.academy.loseAdvice" + std::to_string(advice), "consiglio"));
+    EXPECT_EQ(world->Find("AcademyEndPanel"), nullptr);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 10);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0")), "1.0");
+}
+
+TEST_F(AcademySceneTest, WinningSavesOnceAndShowsTheFirstCompletionBonus) {
+    GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("1.2"));
+    GameSaveManager::SaveKeyToFileAndSync("player.academy.lastLvDone", std::string("1.1"));
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->AddCoins(91);
+    Manager()->SetGameVictory();
+    Run(3); // the car coasts to a halt, then the panel
+    GameObject* end = world->Find("AcademyEndPanel");
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(world->Find("FirstCompletionPanel"), nullptr);
+    EXPECT_EQ(TextOf("MainCanvas/AcademyPanels/AcademyEndPanel/FirstCompletionPanel/CoinsText"), "+ 2.500");
+    EXPECT_EQ(TextOf("MainCanvas/AcademyPanels/AcademyEndPanel/FirstCompletionPanel/ExpText"), "+ 100");
+    EXPECT_FALSE(world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel/FirstCompletionPanel/AdditionalRewardMark")->activeSelf());
+    EXPECT_EQ(TextOf("MainCanvas/AcademyPanels/AcademyEndPanel/Content/CoinsText"), "+ 91");
+    EXPECT_TRUE(world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel/Content/Star2")->activeSelf());
+    EXPECT_FALSE(world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel/Content/Star3")->activeSelf());
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 91 + 2500);
+    // Shown again (it is not, but a second enable must not save twice).
+    end->SetActive(false);
+    end->SetActive(true);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 91 + 2500);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string()), "1.2");
+}
+
+TEST_F(AcademySceneTest, TheEndPanelsLeadBackToTheAcademyMenuOrRetry) {
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->SetGameVictory();
+    Run(3);
+    world->Find("AcademyBackButton")->GetComponent<Button>()->onClick.Invoke();
+    world->Find("AcademyRetryButton")->GetComponent<Button>()->onClick.Invoke(); // ignored: already leaving
+    Run(1);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string()), "Academy");
+    EXPECT_NE(world->Find("MenuMarker"), nullptr);
+}
+
+TEST_F(AcademySceneTest, RetryAfterALossPlaysTheSameLevelAgain) {
+    GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("2.1"));
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->_playerController->ActivateDeathEffect();
+    Run(3);
+    world->Find("LoseRetryButton")->GetComponent<Button>()->onClick.Invoke();
+    Run(1);
+    ASSERT_NE(Teacher(), nullptr);
+    EXPECT_FALSE(Teacher()->isPlaying()); // the new race is still at its lights
+    EXPECT_EQ(world->currentSceneName(), "AcademyGameplay");
+    EXPECT_EQ(Manager()->GetGameMode(), GameManagerScript::GameMode::Academy);
+    EXPECT_EQ(world->Find("PopsShooter")->GetComponent<AcademyTLevelBase>()->GetTotalBlocks(), 31);
+    EXPECT_EQ(world->Find("AcademyLosePanel"), nullptr); // a fresh race, panels hidden
+}
+
+TEST_F(AcademySceneTest, TheLayoutEndsWithTheAcademyFinishLineWhichOnlyThePlayerCrosses) {
+    AutopilotSwitch::Set(true);
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    auto* spawner = world->Find("ItemsSpawnerAcademyController")->GetComponent<ItemsSpawnerAcademyController>();
+    for (int i = 0; i < 60 * 60 && spawner->isPlaying(); ++i) world->Step(FRAME);
+    ASSERT_FALSE(spawner->isPlaying());
+    GameObject* line = world->Find("academy_map_finish_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->transform().position().x, 370);
+    EXPECT_NE(line->GetComponent<GameplayFinishLine>(), nullptr);
+    // The teacher passes it first; the race goes on until the player's car gets there.
+    for (int i = 0; i < 60 * 20 && Teacher()->transform().position().x < 372; ++i) world->Step(FRAME);
+    EXPECT_TRUE(Manager()->isPlaying());
+    for (int i = 0; i < 60 * 20 && Manager()->isPlaying(); ++i) world->Step(FRAME);
+    EXPECT_FALSE(Manager()->isPlaying());
+    EXPECT_TRUE(Manager()->_playerController->isVictory());
+    EXPECT_GT(Manager()->_playerController->transform().position().x, 367);
+}
+
+} // namespace
