@@ -10,9 +10,12 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"generic.confirm", "confirm"},
     {"generic.continue", "continue"},
     {"generic.cancel", "cancel"},
+    {"generic.back", "back"},
     {"generic.buy", "purchase"},
     {"generic.adLoadingMsg", "video is loading, please retry"},
 
+    {"alerts.shareSuccess", "Shared successfully"},
+    {"alerts.shareFail", "Sharing failed"},
     {"alerts.info.playerCoins", "player coins :"},
     {"alerts.info.cost", "cost :"},
     {"alerts.offers.pilotObtained", "you got pilot [value]"},

@@ -9,6 +9,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"generic.confirm", "conferma"},
     {"generic.continue", "continua"},
     {"generic.cancel", "indietro"},
+    {"generic.back", "indietro"},
     {"generic.retry", "rigioca gara"},
     {"generic.buy", "acquista"},
     {"generic.adLoadingMsg", "video in caricamento, riprova perfavore"},
@@ -21,6 +22,8 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"alerts.buyHelmet", "confermi l'acquisto del casco?"},
     {"alerts.buyPilot", "confermi l'acquisto di <color=red>[val]</color>?"},
     {"alerts.notEnoughCurrency", "non hai abbastanza monete"},
+    {"alerts.shareSuccess", "Condivisione riuscita"},
+    {"alerts.shareFail", "Condivisione fallita"},
     {"alerts.buyVehicle", "confermi l'acquisto di <color=red>[val]</color>?"},
 
     {"gameplay.hud.laps", "giri: "},

@@ -291,13 +291,7 @@ void GameplayManager::ShowEndGame(bool victory) {
     }
 }
 
-// Saving the endless results and stepping through the end panel join here.
-void GameplayManager::ShowEndlessEndGamePanel() {
-    _endScreenShown = true;
-    SetActive(_continuePanel, false);
-    PlayEffect("MenuBackButtonSFX");
-    SetActive(_endlessEndGamePanel, true);
-}
+// ShowEndlessEndGamePanel and the endless results live in GameplayManagerResults.cpp.
 
 // Saving the academy results and filling its end panel join here.
 void GameplayManager::ShowAcademyEndGamePanel() {

@@ -116,6 +116,12 @@ public:
     // End of the race: results and end panels (saving, double coins, sharing) hang off these.
     void ShowEndlessEndGamePanel();
     void ShowAcademyEndGamePanel();
+    // Endless results (GameplayManagerResults.cpp): saved once, when the end panel first shows.
+    void SaveEndlessScore();
+    void ShowAdForCoins();
+    void DoubleCoinsAfterAd();
+    void ShareEndGame1Screenshot();
+    void ShareEndGame2Screenshot();
 
     // "{0:D2}:{1:D2}" of the whole seconds: minutes (not capped) and seconds.
     static std::string FormatRaceTime(float seconds);

@@ -17,6 +17,7 @@
 #include "race/ItemsSpawnerController.h"
 #include "race/RaceAutopilot.h"
 #include "race/RaceLayers.h"
+#include "scenes/GameplayScreenBuilder.h"
 #include "scenes/RaceItemTemplates.h"
 #include "scenes/ScreenFadeBuilder.h"
 #include "scenes/RaceArt.h"
@@ -65,6 +66,7 @@ void GameplaySceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     RaceItemTemplates::Register(registry);
     VehicleTemplates::Register(registry);
     TrackElementTemplates::Register(registry);
+    GameplayScreenBuilder::RegisterTemplates(registry);
 }
 
 void GameplaySceneBuilder::Register(World& world) {
@@ -175,7 +177,7 @@ void GameplaySceneBuilder::BuildVehicle(World& world, GameplayWorld& race) {
 
 // The race screen joins here: canvas "MainCanvas", heads-up texts and fuel gauge, start lights,
 // pause, continue and end panels and the control schemes, wired into race.manager.
-void GameplaySceneBuilder::BuildScreen(World& /*world*/, GameplayWorld& /*race*/) {}
+void GameplaySceneBuilder::BuildScreen(World& world, GameplayWorld& race) { GameplayScreenBuilder::Build(world, race); }
 
 void GameplaySceneBuilder::Activate(GameplayWorld& race) {
     if (race.managerObject) race.managerObject->SetActive(true);

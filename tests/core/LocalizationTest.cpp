@@ -18,11 +18,11 @@ namespace {
 const std::set<std::string>& AllTextKeys() {
     static const std::set<std::string> keys = {
         "generic.confirm", "generic.continue", "generic.cancel", "generic.retry", "generic.buy",
-        "generic.adLoadingMsg",
+        "generic.adLoadingMsg", "generic.back",
 
         "alerts.info.playerCoins", "alerts.info.cost", "alerts.offers.pilotObtained",
         "alerts.offers.vehicleObtained", "alerts.offers.helmetObtained", "alerts.buyHelmet", "alerts.buyPilot",
-        "alerts.notEnoughCurrency", "alerts.buyVehicle",
+        "alerts.notEnoughCurrency", "alerts.buyVehicle", "alerts.shareSuccess", "alerts.shareFail",
 
         "gameplay.hud.laps", "gameplay.hud.time", "gameplay.hud.trophies", "gameplay.pause.title1",
         "gameplay.pause.quit", "gameplay.pause.resume", "gameplay.pause.title2", "gameplay.pause.alert",
@@ -137,7 +137,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, TheKeyListHasTheExpectedSize) {
-    EXPECT_EQ(AllTextKeys().size(), 246u);
+    EXPECT_EQ(AllTextKeys().size(), 249u);
 }
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {

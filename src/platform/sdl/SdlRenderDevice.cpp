@@ -196,8 +196,11 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
     }
     const int sx[4] = {0, sl, tex.width - sr, tex.width};
     const int sy[4] = {0, st, tex.height - sb, tex.height};
-    const float dx[4] = {dest.x, dest.x + dl, dest.x + dest.w - dr, dest.x + dest.w};
-    const float dy[4] = {dest.y, dest.y + dt, dest.y + dest.h - db, dest.y + dest.h};
+    // Edges on whole pixels, so neighbouring pieces meet without a seam at fractional sizes.
+    const float dx[4] = {std::round(dest.x), std::round(dest.x + dl), std::round(dest.x + dest.w - dr),
+                         std::round(dest.x + dest.w)};
+    const float dy[4] = {std::round(dest.y), std::round(dest.y + dt), std::round(dest.y + dest.h - db),
+                         std::round(dest.y + dest.h)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

@@ -1,0 +1,99 @@
+#include "race/EndlessRaceResults.h"
+
+#include <algorithm>
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
+
+namespace brivex {
+namespace {
+
+int Load(const std::string& key, int fallback) { return GameSaveManager::LoadValueFromFile(key, fallback); }
+
+std::string Target(const std::string& map, const std::string& mission) { return "data.maps." + map + ".mission." + mission; }
+std::string Progress(const std::string& map, const std::string& mission) {
+    return "player.maps." + map + ".mission." + mission;
+}
+
+bool Owns(const std::string& list, const std::string& code) {
+    const auto codes = SaveEncoding::Split(list, SaveEncoding::LIST_SEPARATOR);
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+} // namespace
+
+void EndlessRaceResults::AddTrophy(Outcome& outcome) {
+    GameSaveManager::SaveKeyToFile("player.maps.trophiesCount", Load("player.maps.trophiesCount", 0) + 1);
+    ++outcome.trophiesWon;
+}
+
+EndlessRaceResults::Outcome EndlessRaceResults::Save(int laps, int coins) {
+    Outcome outcome;
+    const std::string map = GameSaveManager::LoadValueFromFile("player.map.selected", std::string("Map1"));
+
+    const std::string recordKey = "player.maps.lapsRecord." + map;
+    if (laps > Load(recordKey, 0)) {
+        GameSaveManager::SaveKeyToFile(recordKey, laps);
+        outcome.newLapRecord = true;
+    }
+    GameSaveManager::SaveKeyToFile("player.currency.coins", Load("player.currency.coins", 0) + coins);
+    GameSaveManager::SaveKeyToFileAndSync("player.games.completed.count", Load("player.games.completed.count", 0) + 1);
+
+    // The master challenge is judged on the progress from before this race.
+    JudgeMaster(map, laps, outcome);
+
+    const int c1 = Load(Target(map, "1"), 1);
+    const int c2 = Load(Target(map, "2"), 1);
+    const int c3 = Load(Target(map, "3"), 1);
+    int p1 = Load(Progress(map, "1"), 0);
+    int p2 = Load(Progress(map, "2"), 0);
+    int p3 = Load(Progress(map, "3"), 0);
+    if (p1 != c1 && laps >= c1) {
+        p1 = c1;
+        GameSaveManager::SaveKeyToFile(Progress(map, "1"), p1);
+        AddTrophy(outcome);
+    }
+    if (p2 != c2) {
+        p2 += laps;
+        if (p2 >= c2) {
+            AddTrophy(outcome);
+            p2 = c2;
+        }
+        GameSaveManager::SaveKeyToFile(Progress(map, "2"), p2);
+    }
+    if (p3 != c3) {
+        p3 += coins;
+        if (p3 >= c3) {
+            AddTrophy(outcome);
+            p3 = c3;
+        }
+        GameSaveManager::SaveKeyToFile(Progress(map, "3"), p3);
+    }
+    GameSaveManager::SyncFile();
+    return outcome;
+}
+
+bool EndlessRaceResults::JudgeMaster(const std::string& map, int laps, Outcome& outcome) {
+    const bool challengesDone = Load(Progress(map, "1"), 0) == Load(Target(map, "1"), 1) &&
+                                Load(Progress(map, "2"), 0) == Load(Target(map, "2"), 1) &&
+                                Load(Progress(map, "3"), 0) == Load(Target(map, "3"), 1);
+    if (!challengesDone) return false;
+    const int master = Load(Target(map, "master"), 1);
+    if (Load(Progress(map, "master"), 0) == master || laps < master) return false;
+    GameSaveManager::SaveKeyToFile(Progress(map, "master"), master);
+    outcome.masterCompleted = true;
+    const std::string helmet = GameSaveManager::LoadValueFromFile(Target(map, "master.helmet"), std::string());
+    if (helmet.empty()) return true;
+    outcome.masterHelmet = helmet;
+    const std::string owned = GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string("h1"));
+    // A helmet the player already owns is not listed twice.
+    if (!Owns(owned, helmet)) GameSaveManager::AppendCodeToList("player.unlockedHelmets", helmet, "h1");
+    if (GameManagerScript::instance) {
+        GameManagerScript::instance->GetPlayerExp(Load("data.exp." + helmet, 50), 0);
+    }
+    GameSaveManager::SyncFile();
+    return true;
+}
+
+} // namespace brivex

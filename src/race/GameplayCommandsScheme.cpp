@@ -1,0 +1,71 @@
+#include "race/GameplayCommandsScheme.h"
+
+#include "core/GameSaveManager.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "presentation/PointerUpDownEventButton.h"
+#include "race/GameplayManager.h"
+
+namespace brivex {
+namespace {
+
+GameObject* Child(GameObject& parent, int index) {
+    if (index < 0 || index >= parent.transform().childCount()) return nullptr;
+    return &parent.transform().GetChild(index)->gameObject();
+}
+
+template <typename T>
+T* ComponentOfChild(GameObject* parent, int index) {
+    GameObject* child = parent ? Child(*parent, index) : nullptr;
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+bool GameplayCommandsScheme::SetCommandsScheme(GameplayManager& manager) {
+    _manager = &manager;
+    _scheme = GameSaveManager::LoadValueFromFile(SCHEME_KEY, 1);
+    GameObject& panel = gameObject();
+    for (int i = 0; i < panel.transform().childCount(); ++i) Child(panel, i)->SetActive(false);
+    GameObject* chosen = Child(panel, _scheme - 1);
+    if (_scheme < 1 || _scheme > SCHEME_COUNT || !chosen) {
+        Log::Warning("control scheme " + std::to_string(_scheme) + " does not exist; no controls are shown");
+        return false;
+    }
+    chosen->SetActive(true);
+    GameplayManager* target = &manager;
+    int firstPedal = 1;
+    if (_scheme != SWIPE_SCHEME) {
+        if (auto* up = ComponentOfChild<Button>(chosen, 0)) up->onClick.AddListener([target] { target->PlayerUp(); });
+        if (auto* down = ComponentOfChild<Button>(chosen, 1)) {
+            down->onClick.AddListener([target] { target->PlayerDown(); });
+        }
+        firstPedal = 2;
+    }
+    for (int pedal = 0; pedal < 2; ++pedal) {
+        BindBrakePedal(ComponentOfChild<PointerUpDownEventButton>(chosen, firstPedal + pedal), pedal);
+    }
+    return true;
+}
+
+void GameplayCommandsScheme::BindBrakePedal(PointerUpDownEventButton* pedal, int source) {
+    if (!pedal) return;
+    pedal->onEnter().AddListener([this, source] { HoldBrake(source); });
+    pedal->onExit().AddListener([this, source] { ReleaseBrake(source); });
+}
+
+void GameplayCommandsScheme::HoldBrake(int source) {
+    const bool wasHeld = isBrakeHeld();
+    _brakeSources.insert(source);
+    if (!wasHeld && _manager) _manager->PlayerBrake();
+}
+
+void GameplayCommandsScheme::ReleaseBrake(int source) {
+    auto it = _brakeSources.find(source);
+    if (it == _brakeSources.end()) return;
+    _brakeSources.erase(it);
+    if (!isBrakeHeld() && _manager) _manager->PlayerStopBrake();
+}
+
+} // namespace brivex

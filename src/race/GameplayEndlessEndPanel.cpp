@@ -1,0 +1,110 @@
+#include "race/GameplayEndlessEndPanel.h"
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "race/GameplayManager.h"
+
+namespace brivex {
+namespace {
+
+std::string Localized(const std::string& key, const std::string& fallback) {
+    return GameSaveManager::LoadLocalizedString(key, fallback);
+}
+
+void SetLabel(Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+template <typename T>
+void Show(T* part, bool visible) {
+    if (part) part->gameObject().SetActive(visible);
+}
+
+} // namespace
+
+void GameplayEndlessEndPanel::Awake() {
+    LoadTraductions();
+    HideSteps();
+}
+
+void GameplayEndlessEndPanel::OnDestroy() {
+    if (!World::HasCurrent() || !_pilotIconHandle.request()) return;
+    if (auto* loader = World::Current().Service<AssetLoader>()) loader->Release(_pilotIconHandle);
+}
+
+void GameplayEndlessEndPanel::LoadTraductions() {
+    SetLabel(_rewardCaptionText, Localized("gameplay.endGamePanel.reward", "bottino"));
+    const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
+    SetLabel(_doubleCoinsCaptionText, adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
+                                                 : Localized("gameplay.endGamePanel.showAd", "breve video con premio!"));
+    SetLabel(_doubleCoinsActionText, Localized("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
+    SetLabel(_shareText, Localized("gameplay.endGamePanel.share", "condividi"));
+    SetLabel(_exitText, Localized("gameplay.endGame", "termina corsa"));
+}
+
+void GameplayEndlessEndPanel::HideSteps() {
+    Show(_pilotIcon, false);
+    Show(_coinsFigureText, false);
+    Show(_timeStatText, false);
+    Show(_lapsStatText, false);
+    Show(_coinsStatText, false);
+    Show(_shareButton, false);
+    Show(_doubleCoinsButton, false);
+    Show(_exitButton, false);
+}
+
+void GameplayEndlessEndPanel::ShowResults(int coins, int laps, float playTime) {
+    if (_resultsShown) return;
+    _resultsShown = true;
+    if (auto* anim = gameObject().GetComponent<Animator>()) anim->Play("EndGamePanelShowAnim");
+    StartRoutine(LoadPilotIcon());
+    StartRoutine(ShowSteps(coins, laps, playTime));
+}
+
+Routine GameplayEndlessEndPanel::LoadPilotIcon() {
+    AssetLoader* loader = world().Service<AssetLoader>();
+    if (!loader || !_pilotIcon) co_return;
+    const std::string pilot = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
+    _pilotIconHandle = loader->LoadAssetAsync<Sprite>("icon_" + pilot);
+    co_await WaitForAsset(_pilotIconHandle);
+    if (const Sprite* sprite = _pilotIconHandle.First()) _pilotIcon->sprite = sprite;
+}
+
+Routine GameplayEndlessEndPanel::ShowSteps(int coins, int laps, float playTime) {
+    Show(_pilotIcon, true);
+    SetLabel(_coinsFigureText, GameManagerScript::NumericFormat(coins));
+    Show(_coinsFigureText, true);
+    SetLabel(_timeStatText, Localized("gameplay.hud.time", "tempo: ") + GameplayManager::FormatRaceTime(playTime));
+    Show(_timeStatText, true);
+    co_await WaitForSeconds(STAT_STEP_WAIT);
+    SetLabel(_lapsStatText, Localized("gameplay.hud.laps", "giri: ") + std::to_string(laps));
+    Show(_lapsStatText, true);
+    co_await WaitForSeconds(STAT_STEP_WAIT);
+    // A reward that came in while the steps ran keeps its doubled figure.
+    if (!_coinsDoubled) SetLabel(_coinsStatText, Localized("gameplay.egp.coins", "monete: ") + std::to_string(coins));
+    Show(_coinsStatText, true);
+    co_await WaitForSeconds(BUTTONS_WAIT);
+    Show(_shareButton, true);
+    Show(_doubleCoinsButton, true);
+    Show(_exitButton, true);
+}
+
+void GameplayEndlessEndPanel::ShowDoubledCoins(int doubledCoins) {
+    if (_coinsDoubled) return;
+    _coinsDoubled = true;
+    SetLabel(_coinsFigureText, GameManagerScript::NumericFormat(doubledCoins));
+    SetLabel(_coinsStatText, Localized("gameplay.egp.coins", "monete: ") + std::to_string(doubledCoins));
+    if (_doubleCoinsButton) _doubleCoinsButton->SetInteractable(false);
+    if (_coinsStatText) {
+        if (auto* anim = _coinsStatText->gameObject().GetComponent<Animator>()) anim->Play("CoinsStatTextBumpAnim");
+    }
+}
+
+} // namespace brivex

@@ -1,0 +1,65 @@
+// The endless race's results: saving them, the end panel, double coins and sharing.
+#include "core/GameSaveManager.h"
+#include "platform/engine/GameObject.h"
+#include "race/EndlessRaceResults.h"
+#include "race/GameplayEndlessEndPanel.h"
+#include "race/GameplayManager.h"
+#include "race/GameplayScreenshotShare.h"
+
+namespace brivex {
+namespace {
+
+template <typename T>
+T* ComponentOn(GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+void GameplayManager::ShowEndlessEndGamePanel() {
+    // The end-race button and a second empty tank both lead here; the race is saved only once.
+    if (_endScreenShown) return;
+    _endScreenShown = true;
+    if (_continuePanel) _continuePanel->SetActive(false);
+    SaveEndlessScore();
+    PlayEffect("MenuBackButtonSFX");
+    if (!_endlessEndGamePanel) return;
+    _endlessEndGamePanel->SetActive(true);
+    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel)) {
+        panel->ShowResults(_coinsCollectedValue, _lapsCount, _playTime);
+    }
+}
+
+void GameplayManager::SaveEndlessScore() { EndlessRaceResults::Save(_lapsCount, _coinsCollectedValue); }
+
+void GameplayManager::ShowAdForCoins() {
+    if (!GameManagerScript::instance) return;
+    GameManagerScript::instance->ShowRewardedAD(
+        [] {
+            if (instance) instance->DoubleCoinsAfterAd();
+        },
+        "gameplay_double_coins", true);
+}
+
+void GameplayManager::DoubleCoinsAfterAd() {
+    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel);
+    // One doubling per race, however often the reward arrives.
+    if (!_endScreenShown || (panel && panel->coinsDoubled())) return;
+    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
+    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", coins + _coinsCollectedValue);
+    if (panel) panel->ShowDoubledCoins(2 * _coinsCollectedValue);
+}
+
+void GameplayManager::ShareEndGame1Screenshot() {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+        share->Share(GameplayScreenshotShare::Way::ShareSheet);
+    }
+}
+
+void GameplayManager::ShareEndGame2Screenshot() {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+        share->Share(GameplayScreenshotShare::Way::Story);
+    }
+}
+
+} // namespace brivex

@@ -1,0 +1,105 @@
+#include "scenes/GameInfoPanelTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "race/GameInfoPanelController.h"
+#include "scenes/RacePanelKit.h"
+#include "scenes/SceneArt.h"
+
+namespace brivex {
+namespace {
+
+using namespace race_ui;
+
+constexpr float kWindowWidth = 1500;
+constexpr float kWindowHeight = 820;
+
+GameObject* BuildPanel(World& world, Transform* parent) {
+    GameObject* root = world.CreateObject(GameInfoPanelTemplates::PANEL_ADDRESS, parent);
+    root->SetActive(false);
+    ui::Place(*root, UiRect::Fill());
+    GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kDim);
+    Image* frame = ui::CreateImage(*background, "Window", SceneSprite("ui_panel"), UiRect::Centered({kWindowWidth, kWindowHeight}, {0, -20}));
+    frame->type = Image::Type::Sliced;
+    ui::CreateRect(*root, "Pages", UiRect::Centered({kWindowWidth - 120, kWindowHeight - 300}, {0, 10}));
+    Image* header = ui::CreateImage(*root, "Header", SceneSprite("ui_panel_header"), UiRect::Centered({900, 130}, {0, 390}));
+    header->type = Image::Type::Sliced;
+    CreateLabel(header->gameObject(), "Title", "", 62, UiRect::Fill(20), TextAnchor::MiddleCenter, Color::White(), true);
+    ui::CreateImage(*root, "Guide", SceneSprite("icon_pilot_model_2"), UiRect::Centered({200, 200}, {-kWindowWidth / 2 + 60, 360}));
+    CreateKitButton(*root, "InfoContinueButton", ButtonStyle::Primary, "continua", UiRect::Centered({400, 140}, {260, -330}));
+    CreateKitButton(*root, "InfoBackButton", ButtonStyle::Secondary, "indietro", UiRect::Centered({400, 140}, {-260, -330}));
+    root->AddComponent<GameInfoPanelController>();
+    root->SetActive(true);
+    return root;
+}
+
+// One item picture of a page, with its text beside it.
+struct Entry {
+    const char* sprite; // empty: a text without a picture
+    int text;           // the text's index on the page
+};
+
+GameObject* BuildPage(World& world, Transform* parent, int page, std::vector<Entry> entries) {
+    const std::string name = std::string(GameInfoPanelTemplates::RACE_INFO_CODE) + "_" + std::to_string(page + 1);
+    GameObject* root = world.CreateObject(name, parent);
+    ui::Place(*root, UiRect::Fill());
+    const int count = static_cast<int>(entries.size());
+    // Two columns for long pages, one row per entry otherwise.
+    const int columns = count > 3 ? 2 : 1;
+    const int rows = (count + columns - 1) / columns;
+    const float rowHeight = std::min(170.0f, 500.0f / static_cast<float>(rows));
+    const int fontSize = count > 3 ? 32 : 40;
+    for (int i = 0; i < count; ++i) {
+        const int column = i / rows, row = i % rows;
+        const float x0 = columns == 1 ? 0.0f : 0.5f * static_cast<float>(column);
+        const float x1 = columns == 1 ? 1.0f : x0 + 0.5f;
+        GameObject* cell = ui::CreateRect(*root, "Entry" + std::to_string(i),
+                                          {{x0, 1}, {x1, 1}, {0, -rowHeight * (static_cast<float>(row) + 0.5f)},
+                                           {-20, rowHeight - 10}, {0.5f, 0.5f}});
+        const bool withPicture = entries[static_cast<size_t>(i)].sprite[0] != '\0';
+        if (withPicture) {
+            Image* picture = ui::CreateImage(*cell, "Picture", SceneSprite(entries[static_cast<size_t>(i)].sprite),
+                                             UiRect::Anchored({0, 0.5f}, {10, 0}, {130, 130}));
+            picture->preserveAspect = true;
+        }
+        const std::string key = std::string(GameInfoPanelTemplates::RACE_INFO_CODE) + "." + std::to_string(page) + "." +
+                                std::to_string(entries[static_cast<size_t>(i)].text);
+        Text* text = CreateLabel(*cell, "Text", key, fontSize,
+                                 {{0, 0}, {1, 1}, {withPicture ? 80.0f : 0.0f, 0}, {withPicture ? -170.0f : -20.0f, 0}, {0.5f, 0.5f}},
+                                 TextAnchor::MiddleLeft, kInk);
+        text->bestFit = true;
+        text->minSize = 22;
+        text->maxSize = fontSize;
+    }
+    return root;
+}
+
+} // namespace
+
+void GameInfoPanelTemplates::Register(TemplateRegistry& registry) {
+    registry.Register(PANEL_ADDRESS, {"gameplay_info"}, BuildPanel);
+    const std::vector<std::vector<Entry>> pages = {
+        {{"ui_trophy", 0}, {"ui_arrow_up", 1}, {"ui_fuel_can", 2}},
+        {{"items_coin", 0}, {"ui_icon_video", 1}},
+        {{"items_fuel", 0}, {"ui_fuel_can", 1}},
+        {{"items_turbo_3", 0}, {"items_turbo_5", 1}},
+        {{"items_shield", 0}, {"ui_badge_shield", 1}},
+        {{"items_death", 0}, {"items_block", 1}, {"items_oil", 2}, {"ui_trophy", 3}, {"ui_button_pause", 4}, {"ui_icon_video", 5}},
+    };
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const std::vector<Entry> entries = pages[page];
+        const int index = static_cast<int>(page);
+        registry.Register(std::string(RACE_INFO_CODE) + "_" + std::to_string(page + 1), {"gameplay_info"},
+                          [index, entries](World& world, Transform* parent) { return BuildPage(world, parent, index, entries); });
+    }
+}
+
+} // namespace brivex

@@ -1,0 +1,315 @@
+#include "scenes/GameplayScreenBuilder.h"
+
+#include <string>
+
+#include "core/GameSaveManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "presentation/CameraSizeScaler.h"
+#include "presentation/ScreenSafeAreaController.h"
+#include "race/GameplayActionsPanelController.h"
+#include "race/GameplayPauseKey.h"
+#include "race/GameplayCommandsScheme.h"
+#include "race/GameplayKeyboardControls.h"
+#include "race/GameplayManager.h"
+#include "race/RacePanelShowState.h"
+#include "race/RaceUiFillBar.h"
+#include "race/RaceUiSpriteImage.h"
+#include "scenes/GameInfoPanelTemplates.h"
+#include "scenes/GameplayControlsBuilder.h"
+#include "scenes/GameplayEndPanelBuilder.h"
+#include "scenes/GameplaySceneBuilder.h"
+#include "scenes/RacePanelKit.h"
+#include "scenes/SceneArt.h"
+
+namespace brivex {
+namespace {
+
+using namespace race_ui;
+
+constexpr float kHudTop = -24; // the heads-up bar's distance from the top of the safe area
+
+void OnClick(Button* button, GameplayManager* manager, void (GameplayManager::*handler)()) {
+    if (button) button->onClick.AddListener([manager, handler] { (manager->*handler)(); });
+}
+
+// Enter and exit of a small panel: a quick pop in, a quicker shrink out.
+void AddEnterExitStates(Animator& animator) {
+    AddPopState(animator, "ActionPanelEnterAnim", "", 0.4f, 0.2f);
+    AnimationClip exit;
+    exit.name = "ActionPanelExitAnim";
+    exit.length = GameplayActionsPanelController::HIDE_DELAY;
+    exit.Track("", AnimProperty::Scale, {{0, 1}, {exit.length, 0, Ease::In}});
+    animator.AddState(std::move(exit));
+}
+
+void BuildFuelGauge(GameObject& hud, GameplayManager& manager) {
+    Image* frame = ui::CreateImage(hud, "FuelGauge", SceneSprite("ui_fuel_gauge_frame"),
+                                   UiRect::Anchored({0, 1}, {130, kHudTop - 12}, {480, 76}));
+    frame->type = Image::Type::Sliced;
+    GameObject& gauge = frame->gameObject();
+    Image* fill = ui::CreateImage(gauge, "FuelBar", SceneSprite("ui_fuel_gauge_fill"),
+                                  UiRect::Anchored({0, 1}, {20, -18}, {440, 40}));
+    fill->type = Image::Type::Sliced;
+    fill->raycastTarget = false;
+    ui::CreateImage(gauge, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Anchored({0, 0.5f}, {-110, 0}, {96, 96}));
+    manager._fuelBar = fill->gameObject().AddComponent<RaceUiFillBar>();
+    manager._fuelGauge = &gauge;
+    gauge.SetActive(false);
+}
+
+void BuildCounters(GameObject& hud, GameplayManager& manager) {
+    Image* board = ui::CreateImage(hud, "RaceBoard", SceneSprite("ui_panel_dark"),
+                                   UiRect::Anchored({0.5f, 1}, {0, kHudTop}, {700, 104}));
+    board->type = Image::Type::Sliced;
+    board->raycastTarget = false;
+    const std::string timePrefix = GameSaveManager::LoadLocalizedString("gameplay.hud.time", "tempo: ");
+    Text* laps = CreateLabel(board->gameObject(), "LapsText", "", 50, {{0, 0}, {0.45f, 1}, {16, 0}, {-24, -16}, {0.5f, 0.5f}},
+                             TextAnchor::MiddleCenter, Color::White(), true);
+    Text* time = CreateLabel(board->gameObject(), "TimeText", timePrefix + GameplayManager::FormatRaceTime(0), 50,
+                             {{0.45f, 0}, {1, 1}, {-16, 0}, {-24, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
+                             Color::White(), true);
+    for (Text* text : {laps, time}) {
+        text->bestFit = true;
+        text->minSize = 30;
+        text->maxSize = 50;
+    }
+    manager._lapsText = Bind(laps);
+    manager._timeText = Bind(time);
+
+    Image* purse = ui::CreateImage(hud, "CoinsBoard", SceneSprite("ui_panel_dark"),
+                                   UiRect::Anchored({1, 1}, {-190, kHudTop}, {340, 104}));
+    purse->type = Image::Type::Sliced;
+    purse->raycastTarget = false;
+    ui::CreateImage(purse->gameObject(), "Coin", SceneSprite("ui_coin"), UiRect::Anchored({0, 0.5f}, {14, 0}, {80, 80}));
+    Text* coins = CreateLabel(purse->gameObject(), "CoinsText", "x 0", 54, {{0, 0}, {1, 1}, {45, 0}, {-110, -16}, {0.5f, 0.5f}},
+                              TextAnchor::MiddleCenter, kGold, true);
+    coins->bestFit = true;
+    coins->minSize = 30;
+    coins->maxSize = 54;
+    manager._coinsText = Bind(coins);
+
+    Button* pause = CreateIconButton(hud, "PauseButton", "ui_button_pause", UiRect::Anchored({1, 1}, {-30, kHudTop + 4}, {128, 128}));
+    pause->gameObject().SetActive(false);
+    manager._pauseButton = &pause->gameObject();
+    OnClick(pause, &manager, &GameplayManager::ShowPausePanel);
+}
+
+GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Image** bar, Text** text) {
+    GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -140}, {210, 250}));
+    ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {150, 150}))->raycastTarget = false;
+    // The time left and the badge's name on one dark plate, readable over any track.
+    Image* plate = ui::CreateImage(*badge, "Plate", SceneSprite("ui_panel_dark"), UiRect::Anchored({0.5f, 1}, {0, -150}, {210, 96}));
+    plate->type = Image::Type::Sliced;
+    plate->raycastTarget = false;
+    Image* track = ui::CreateImage(plate->gameObject(), "BarBack", nullptr, UiRect::Anchored({0.5f, 1}, {0, -16}, {170, 18}));
+    track->color = Color(0, 0, 0, 0.45f);
+    track->raycastTarget = false;
+    Image* fill = ui::CreateImage(plate->gameObject(), "Bar", nullptr, UiRect::Anchored({0.5f, 1}, {0, -16}, {170, 18}));
+    fill->color = Color::FromHex("#3cc84a");
+    fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
+    *bar = fill;
+    Text* label = CreateLabel(plate->gameObject(), "Text", "", 30, {{0, 0}, {1, 0}, {0, 30}, {-24, 46}, {0.5f, 0.5f}},
+                              TextAnchor::MiddleCenter, Color::White(), true);
+    label->bestFit = true;
+    label->minSize = 18;
+    label->maxSize = 30;
+    label->wrap = false;
+    *text = label;
+    AddEnterExitStates(*badge->AddComponent<Animator>());
+    badge->SetActive(false);
+    return badge;
+}
+
+void BuildMessages(GameObject& hud, GameplayManager& manager) {
+    auto* actions = hud.AddComponent<GameplayActionsPanelController>();
+    actions->_shieldActionPanel = BuildBadge(hud, "ShieldActionPanel", "ui_badge_shield", 40,
+                                             &actions->_shieldActionDurationBar, &actions->_shieldActionText);
+    actions->_turboActionPanel = BuildBadge(hud, "TurboActionPanel", "ui_badge_turbo", 270,
+                                            &actions->_turboActionDurationBar, &actions->_turboActionText);
+    manager._actionsPanelController = actions;
+
+    // The short message starts shrunk away; its enter state brings it in.
+    Image* message = ui::CreateImage(hud, "TextActionPanel", SceneSprite("ui_panel_dark"),
+                                     UiRect::Anchored({0.5f, 1}, {0, -150}, {820, 110}));
+    message->type = Image::Type::Sliced;
+    message->raycastTarget = false;
+    message->transform().SetLocalScale({0, 0, 1});
+    Text* messageText = CreateLabel(message->gameObject(), "Text", "", 52, UiRect::Fill(18), TextAnchor::MiddleCenter,
+                                    Color::White(), true);
+    messageText->bestFit = true;
+    messageText->minSize = 30;
+    messageText->maxSize = 52;
+    AddEnterExitStates(*message->gameObject().AddComponent<Animator>());
+    manager._textActionPanel = &message->gameObject();
+    manager._textActionPanelText = Bind(messageText);
+
+    Image* lap = ui::CreateImage(hud, "NewLapAlert", SceneSprite("ui_panel_header"), UiRect::Anchored({0.5f, 0.715f}, {0, 0}, {900, 120}));
+    lap->type = Image::Type::Sliced;
+    lap->raycastTarget = false;
+    Text* lapText = CreateLabel(lap->gameObject(), "Text", "", 58, UiRect::Fill(20), TextAnchor::MiddleCenter, Color::White(), true);
+    lapText->bestFit = true;
+    lapText->minSize = 36;
+    lapText->maxSize = 58;
+    AddPopState(*lap->gameObject().AddComponent<Animator>(), "NewLapAlertAnim", "", 0.5f, 0.3f);
+    lap->gameObject().AddComponent<RacePanelShowState>()->_state = "NewLapAlertAnim";
+    lap->gameObject().SetActive(false);
+    manager._newLapAlert = &lap->gameObject();
+    manager._newLapAlertText = Bind(lapText);
+}
+
+void BuildStartLights(GameObject& parent, GameplayManager& manager) {
+    Image* panel = ui::CreateImage(parent, "StartGamePanel", SceneSprite("ui_lights_panel"), UiRect::Centered({760, 180}, {0, 150}));
+    panel->raycastTarget = false;
+    const Sprite* red = SceneSprite("ui_light_red");
+    for (int i = 0; i < 5; ++i) {
+        // Sockets at x = 88 + 146 i, y = 88 of the 760 × 180 panel.
+        GameObject* slot = ui::CreateRect(panel->gameObject(), "Light" + std::to_string(i + 1),
+                                          UiRect::Anchored({0, 1}, {88.0f + 146.0f * static_cast<float>(i) - 64, -24}, {128, 128}));
+        Image* light = ui::CreateImage(*slot, "Image", red, UiRect::Fill());
+        light->raycastTarget = false;
+        light->gameObject().AddComponent<RaceUiSpriteImage>();
+    }
+    // Pops in each time it is shown (also for the restart after a continue), shrinks away at the start.
+    auto* animator = panel->gameObject().AddComponent<Animator>();
+    AddPopState(*animator, "StartGamePanelShowAnim", "", 0.6f, 0.25f);
+    panel->gameObject().AddComponent<RacePanelShowState>()->_state = "StartGamePanelShowAnim";
+    AnimationClip hide;
+    hide.name = "StartGamePanelHideAnim";
+    hide.length = 0.4f;
+    hide.Track("", AnimProperty::Scale, {{0, 1}, {0.4f, 0, Ease::In}});
+    animator->AddState(std::move(hide));
+    panel->gameObject().SetActive(false);
+    manager._startGamePanel = &panel->gameObject();
+    manager._greenLightSprite = SceneSprite("ui_light_green");
+    manager._redLightSprite = red;
+}
+
+void BuildPausePanel(GameObject& parent, GameplayManager& manager) {
+    GameObject* modal = CreateModal(parent, "PausePanel");
+    Text* title = nullptr;
+    GameObject* main = CreateWindow(*modal, "MainView", {960, 640}, {0, -20}, &title);
+    manager._pauseTitleText = Bind(title);
+    Text* description = CreateLabel(*main, "DescriptionText", "", 54, UiRect::Centered({820, 220}, {0, 90}),
+                                    TextAnchor::MiddleCenter, kInk, true);
+    manager._pauseDescriptionText = Bind(description);
+    Button* resume = CreateKitButton(*main, "ResumeButton", ButtonStyle::Primary, "", UiRect::Centered({400, 150}, {210, -190}));
+    Button* quit = CreateKitButton(*main, "QuitButton", ButtonStyle::Secondary, "", UiRect::Centered({400, 150}, {-210, -190}));
+    manager._pauseResumeText = Bind(LabelOf(resume));
+    manager._pauseQuitText = Bind(LabelOf(quit));
+
+    GameObject* confirm = CreateWindow(*modal, "ConfirmView", {1040, 640}, {0, -20}, &title);
+    manager._quitTitleText = Bind(title);
+    Text* warning = CreateLabel(*confirm, "WarningText", "", 48, UiRect::Centered({900, 240}, {0, 80}), TextAnchor::MiddleCenter,
+                                Color::FromHex("#c62828"), true);
+    warning->bestFit = true;
+    warning->minSize = 30;
+    warning->maxSize = 48;
+    manager._quitWarningText = Bind(warning);
+    Button* confirmQuit = CreateKitButton(*confirm, "ConfirmQuitButton", ButtonStyle::Accent, "", UiRect::Centered({420, 150}, {-220, -190}));
+    Button* cancelQuit = CreateKitButton(*confirm, "CancelQuitButton", ButtonStyle::Primary, "", UiRect::Centered({420, 150}, {220, -190}));
+    manager._confirmQuitText = Bind(LabelOf(confirmQuit));
+    manager._cancelQuitText = Bind(LabelOf(cancelQuit));
+    confirm->SetActive(false);
+
+    manager._pausePanel = modal;
+    manager._pauseMainView = main;
+    manager._pauseConfirmView = confirm;
+    OnClick(resume, &manager, &GameplayManager::ResumePausedGame);
+    OnClick(quit, &manager, &GameplayManager::QuitPausedGame);
+    OnClick(confirmQuit, &manager, &GameplayManager::ConfirmQuitPausedGame);
+    OnClick(cancelQuit, &manager, &GameplayManager::CancelQuitPausedGame);
+}
+
+void BuildContinuePanel(GameObject& parent, GameplayManager& manager) {
+    GameObject* modal = CreateModal(parent, "ContinuePanel");
+    Text* title = nullptr;
+    GameObject* window = CreateWindow(*modal, "Window", {1120, 700}, {0, -20}, &title);
+    manager._continueTitleText = Bind(title);
+    ui::CreateImage(*window, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Centered({150, 150}, {-400, 120}));
+    Text* description = CreateLabel(*window, "DescriptionText", "", 48, UiRect::Centered({760, 200}, {80, 120}),
+                                    TextAnchor::MiddleCenter, kInk, true);
+    description->bestFit = true;
+    description->minSize = 30;
+    description->maxSize = 48;
+    manager._continueDescrText = Bind(description);
+
+    Button* video = CreateKitButton(*window, "ContinueVideoButton", ButtonStyle::Accent, "", UiRect::Centered({560, 170}, {-230, -170}));
+    Image* icon = ui::CreateImage(video->gameObject(), "Icon", SceneSprite("ui_icon_video"), UiRect::Anchored({0, 0.5f}, {24, 6}, {100, 100}));
+    icon->raycastTarget = false;
+    Text* caption = LabelOf(video);
+    ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {60, -6}, {-170, -8}, {0.5f, 0.5f}});
+    caption->maxSize = caption->fontSize = 44;
+    Text* subtitle = CreateLabel(video->gameObject(), "SubText", "", 34, {{0, 0}, {1, 0.5f}, {60, 18}, {-170, -4}, {0.5f, 0.5f}},
+                                 TextAnchor::MiddleCenter, Color::White(), false);
+    subtitle->bestFit = true;
+    subtitle->minSize = 22;
+    subtitle->maxSize = 34;
+    manager._continueVideoText = Bind(caption);
+    manager._continueVideoSubText = Bind(subtitle);
+
+    Button* end = CreateKitButton(*window, "ContinueEndButton", ButtonStyle::Secondary, "", UiRect::Centered({400, 170}, {300, -170}));
+    manager._continueEndRaceText = Bind(LabelOf(end));
+    manager._continuePanel = modal;
+    OnClick(video, &manager, &GameplayManager::ShowAdForFuel);
+    OnClick(end, &manager, &GameplayManager::ShowEndlessEndGamePanel);
+}
+
+void BuildEndPanel(GameObject& parent, GameplayManager& manager) {
+    EndlessEndPanelParts parts = GameplayEndPanelBuilder::BuildEndless(parent);
+    manager._endlessEndGamePanel = parts.root;
+    OnClick(parts.doubleCoinsButton, &manager, &GameplayManager::ShowAdForCoins);
+    OnClick(parts.shareButton, &manager, &GameplayManager::ShareEndGame1Screenshot);
+    OnClick(parts.storyShareButton, &manager, &GameplayManager::ShareEndGame2Screenshot);
+    OnClick(parts.exitButton, &manager, &GameplayManager::BackToMenu);
+}
+
+void BuildInput(World& world, GameplayManager& manager, GameplayCommandsScheme* commands) {
+    GameObject* input = world.CreateObject("GameplayInput");
+    input->SetActive(false);
+    auto* keys = input->AddComponent<GameplayKeyboardControls>();
+    keys->_manager = &manager;
+    keys->_commands = commands;
+    input->AddComponent<GameplayPauseKey>()->_manager = &manager;
+    input->SetActive(true);
+}
+
+} // namespace
+
+void GameplayScreenBuilder::RegisterTemplates(TemplateRegistry& registry) { GameInfoPanelTemplates::Register(registry); }
+
+void GameplayScreenBuilder::Build(World& world, GameplayWorld& race) {
+    if (!race.manager) return;
+    GameplayManager& manager = *race.manager;
+    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas");
+    if (race.camera) race.camera->gameObject().AddComponent<CameraSizeScaler>();
+
+    GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());
+    safeArea->SetActive(false);
+    safeArea->AddComponent<ScreenSafeAreaController>();
+
+    // Drawn in child order: the controls lowest, the modal panels on top.
+    GameplayCommandsScheme* commands = GameplayControlsBuilder::Build(*safeArea, race.player);
+    manager._commandsSchemePanel = &commands->gameObject();
+    commands->SetCommandsScheme(manager);
+    GameObject* hud = ui::CreateRect(*safeArea, "Hud", UiRect::Fill());
+    BuildFuelGauge(*hud, manager);
+    BuildCounters(*hud, manager);
+    BuildMessages(*hud, manager);
+    BuildStartLights(*safeArea, manager);
+    BuildContinuePanel(*safeArea, manager);
+    BuildEndPanel(*safeArea, manager);
+    BuildPausePanel(*safeArea, manager);
+    safeArea->SetActive(true);
+
+    BuildInput(world, manager, commands);
+}
+
+} // namespace brivex
