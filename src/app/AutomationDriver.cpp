@@ -103,9 +103,11 @@ AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
             stage_ = 1;
             return Progress::Waiting;
         }
+        if (stage_ == 2) return Progress::Done; // the lift has been handled: the next line sees its effect
         if (c.verb == "hold" && elapsed + 1e-6 < Arg(c, 1)) return Progress::Waiting;
         Pointer(PointerPhase::Up, from_);
-        return Progress::Done;
+        stage_ = 2;
+        return Progress::Waiting;
     }
 
     if (c.verb == "tapxy") {
@@ -115,8 +117,10 @@ AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
             stage_ = 1;
             return Progress::Waiting;
         }
+        if (stage_ == 2) return Progress::Done;
         Pointer(PointerPhase::Up, at);
-        return Progress::Done;
+        stage_ = 2;
+        return Progress::Waiting;
     }
 
     if (c.verb == "swipe") {
@@ -127,10 +131,8 @@ AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
             const float t = static_cast<float>(stage_) / kSwipeFrames;
             Pointer(PointerPhase::Move, from_ + (to_ - from_) * t);
         }
-        if (stage_ > kSwipeFrames) {
-            Pointer(PointerPhase::Up, to_);
-            return Progress::Done;
-        }
+        if (stage_ > kSwipeFrames + 1) return Progress::Done;
+        if (stage_ == kSwipeFrames + 1) Pointer(PointerPhase::Up, to_);
         ++stage_;
         return Progress::Waiting;
     }
@@ -143,8 +145,10 @@ AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
             stage_ = 1;
             return Progress::Waiting;
         }
+        if (stage_ == 2) return Progress::Done;
         input->QueueKeyUp(a0);
-        return Progress::Done;
+        stage_ = 2;
+        return Progress::Waiting;
     }
 
     if (c.verb == "autopilot") {
