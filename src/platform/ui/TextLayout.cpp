@@ -72,7 +72,8 @@ TextLayoutResult TextLayout::Build(const std::vector<TextRun>& runs, const TextL
         if (settings.wrap && !lines.back().empty() && lineWidth + spaceWidth + wordWidth > settings.box.x + 0.5f) {
             lines.emplace_back();
             lineWidth = 0;
-        } else {
+        } else if (!lines.back().empty()) {
+            // Spaces only between words: a line (also one after <br>) never starts with one.
             lines.back().insert(lines.back().end(), spaces.begin(), spaces.end());
             lineWidth += spaceWidth;
         }

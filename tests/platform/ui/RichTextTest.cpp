@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
 
 using namespace brivex;
 
@@ -59,4 +60,20 @@ TEST(RichText, ParsesTheGamesMarkup) {
 TEST(RichText, PlainTextDropsTheTags) {
     EXPECT_EQ(RichText::PlainText("monete <br> <b>gratis</b>"), "monete \n gratis");
     EXPECT_EQ(RichText::PlainText("<link=\"a\"><i>x</i></link>"), "x");
+}
+
+TEST(TextLayout, ALineAfterABreakOrAWrapStartsWithItsWord) {
+    const TextMeasure measure = [](const std::string& s, int size, FontStyle) {
+        return Vector2{static_cast<float>(s.size()) * static_cast<float>(size) / 2, static_cast<float>(size)};
+    };
+    TextLayoutSettings settings;
+    settings.pixelSize = 20;
+    settings.box = {100, 400};
+    const auto layout = TextLayout::Build(RichText::Parse("il turbo<br> lo scudo protegge"), settings, measure);
+    ASSERT_EQ(layout.lineCount, 3);
+    std::vector<std::string> lines(3);
+    for (const auto& p : layout.pieces) lines[static_cast<size_t>(p.y / 20 + 0.5f)] += p.text;
+    EXPECT_EQ(lines[0], "il turbo");
+    EXPECT_EQ(lines[1], "lo scudo");
+    EXPECT_EQ(lines[2], "protegge");
 }
