@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace brivex {
@@ -20,6 +21,7 @@ float CameraSizeScaler::SizeForAspect(float aspect) {
 }
 
 void CameraSizeScaler::AdjustCamera() {
+    if (const Screen* screen = world().Service<Screen>()) _screenVersion = screen->sizeVersion;
     Camera* camera = Camera::main();
     if (!camera) return;
     const float aspect = camera->aspect();
@@ -27,6 +29,12 @@ void CameraSizeScaler::AdjustCamera() {
     if (GameObject* canvas = world().Find("MainCanvas")) {
         if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->matchWidthOrHeight = aspect >= 1.7777778f ? 1.0f : 0.0f;
     }
+}
+
+void CameraSizeScaler::Update() {
+    const Screen* screen = world().Service<Screen>();
+    if (!screen || screen->sizeVersion == _screenVersion) return;
+    AdjustCamera();
 }
 
 } // namespace brivex

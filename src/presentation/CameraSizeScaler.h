@@ -8,9 +8,14 @@ namespace brivex {
 class CameraSizeScaler : public Component {
 public:
     void Awake() override { AdjustCamera(); }
+    // A resized window (or a turned phone) fits again.
+    void Update() override;
     void AdjustCamera();
     // The size for a screen aspect (width ÷ height), as AdjustCamera finds it.
     static float SizeForAspect(float aspect);
+
+private:
+    int _screenVersion = -1;
 };
 
 } // namespace brivex

@@ -7,7 +7,12 @@ namespace brivex {
 class ScreenSafeAreaController : public Component {
 public:
     void Awake() override { ApplyTotalSafeArea(); }
+    // A resized window (or a turned phone) fits again.
+    void Update() override;
     void ApplyTotalSafeArea();
+
+private:
+    int _screenVersion = -1;
 };
 
 } // namespace brivex

@@ -148,3 +148,19 @@ TEST_F(PopupTest, NoVideoReadyShowsTheLoadingNoticeAndPaysNothing) {
     ASSERT_NE(alerts->textAlertInstance(), nullptr);
     EXPECT_EQ(ui::VisibleTextOf(*alerts->textAlertInstance()), "AD loading, please retry");
 }
+
+TEST(CameraSizeScaler, AResizedWindowFitsAgain) {
+    test::UiTestWorld ui(1920, 1080);
+    GameObject* cam = ui.world.CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    cam->AddComponent<CameraSizeScaler>();
+    GameObject* panel = ui::CreateRect(*ui.canvas, "SafeArea", UiRect::Fill());
+    panel->AddComponent<ScreenSafeAreaController>();
+    ui.Frame();
+    ui.screen->SetSize(1024, 768);
+    ui.screen->safeArea = {0, 0, 1024, 700};
+    ui.Frame();
+    EXPECT_NEAR(camera->orthographicSize, 7.6f, 1e-4);
+    EXPECT_EQ(ui.canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight, 0.0f);
+    EXPECT_NEAR(panel->GetComponent<RectTransform>()->anchorMax().y, 700.0f / 768, 1e-6);
+}
