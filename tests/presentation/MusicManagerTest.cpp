@@ -5,6 +5,14 @@
 #include "platform/Vibration.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/engine/World.h"
+#include "core/GameCatalogue.h"
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "menu/HomeLevelUpPanelController.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiQuery.h"
+#include "scenes/PresentationTemplates.h"
 #include "presentation/MusicManager.h"
 #include "presentation/MusicManagerLoader.h"
 
@@ -95,4 +103,23 @@ TEST_F(MusicManagerTest, OnlyTheFirstManagerSurvives) {
     world->Step(1.0f / 60);
     EXPECT_EQ(MusicManager::instance, first);
     EXPECT_EQ(world->Find("MusicManager2"), nullptr);
+}
+
+TEST_F(MusicManagerTest, LevelUpPanelShowsBothLevelsAndTanksAndChimesAfterOnePointSixSeconds) {
+    GameCatalogue::GenerateDataInfo();
+    Build();
+    TemplateRegistry templates;
+    RegisterPresentationTemplates(templates);
+    GameObject* canvas = ui::CreateCanvas(*world, "MainCanvas");
+    GameObject* panel = templates.Find(kLevelUpPanelTemplate)->Instantiate(*world, &canvas->transform());
+    panel->AddComponent<HomeLevelUpPanelController>()->SetPlayerLevel(4, 5);
+    auto text = [&](const char* path) { return ui::VisibleTextOf(panel->transform().Find(path)->gameObject()).value_or(""); };
+    EXPECT_EQ(text("Header/Levels/OldLevel"), "4");
+    EXPECT_EQ(text("Header/Levels/NewLevel"), "5");
+    EXPECT_EQ(text("Fuel/OldFuel"), GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("data.fuel.capacity.4", 0)));
+    EXPECT_EQ(text("Fuel/NewFuel"), "70");
+    for (int i = 0; i < 90; ++i) world->Step(1.0f / 60); // 1.5 s
+    EXPECT_EQ(Plays("MenuLevelUpSFX"), 0);
+    for (int i = 0; i < 12; ++i) world->Step(1.0f / 60);
+    EXPECT_EQ(Plays("MenuLevelUpSFX"), 1);
 }
