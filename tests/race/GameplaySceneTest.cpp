@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
         GameplaySceneBuilder::RegisterTemplates(templates);
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
-        GameplaySceneBuilder::Register(*world);
+        InstallScenes();
     }
     void TearDown() override {
         AutopilotSwitch::Set(false);
@@ -39,6 +38,19 @@ protected:
         for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
     }
     GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController : nullptr; }
+    // The asset loader over the game's manifest and the scene builders, as the game installs them.
+    void InstallScenes() {
+        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        GameplaySceneBuilder::Register(*world);
+    }
+    // A fresh world on the given seed with the autopilot at the wheel, ready to load the scene.
+    void NewAutopilotWorld(uint64_t seed) {
+        world.reset();
+        world = std::make_unique<World>();
+        InstallScenes();
+        world->random().InitState(seed);
+        AutopilotSwitch::Set(true);
+    }
 
     TemplateRegistry templates;
 };
@@ -127,12 +139,7 @@ TEST_F(GameplaySceneTest, TheSameSeedDrivesTheSameRace) {
         bool operator==(const Outcome&) const = default;
     };
     auto race = [this](uint64_t seed) {
-        world.reset();
-        world = std::make_unique<World>();
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
-        GameplaySceneBuilder::Register(*world);
-        world->random().InitState(seed);
-        AutopilotSwitch::Set(true);
+        NewAutopilotWorld(seed);
         world->LoadSceneNow("Gameplay");
         Run(60);
         return Outcome{Manager()->lapsCount(), Manager()->coinsCollected(), Player()->currentFuel(),
@@ -148,12 +155,7 @@ class GameplaySoakTest : public GameplaySceneTest {};
 TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
     GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // only a hazard can end this race
     for (uint64_t seed : {11u, 12u, 13u}) {
-        world.reset();
-        world = std::make_unique<World>();
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
-        GameplaySceneBuilder::Register(*world);
-        world->random().InitState(seed);
-        AutopilotSwitch::Set(true);
+        NewAutopilotWorld(seed);
         ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
         int hazardsHit = 0;
         std::set<const GameplayItemBase*> counted;
