@@ -25,8 +25,8 @@ class GameplaySceneTest : public test::RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
-        GameplaySceneBuilder::RegisterTemplates(templates);
-        InstallScenes();
+        UseGameAssets();
+        GameplaySceneBuilder::Register(*world);
     }
     void TearDown() override {
         AutopilotSwitch::Set(false);
@@ -38,21 +38,15 @@ protected:
         for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
     }
     GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController : nullptr; }
-    // The asset loader over the game's manifest and the scene builders, as the game installs them.
-    void InstallScenes() {
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
-        GameplaySceneBuilder::Register(*world);
-    }
     // A fresh world on the given seed with the autopilot at the wheel, ready to load the scene.
     void NewAutopilotWorld(uint64_t seed) {
         world.reset();
         world = std::make_unique<World>();
-        InstallScenes();
+        InstallGameAssetLoader();
+        GameplaySceneBuilder::Register(*world);
         world->random().InitState(seed);
         AutopilotSwitch::Set(true);
     }
-
-    TemplateRegistry templates;
 };
 
 TEST_F(GameplaySceneTest, TheSceneLoadsTheTrackTheVehicleAndTheItems) {
