@@ -111,10 +111,7 @@ void GameplayManager::Start() { StartRoutine(SceneStart()); }
 
 void GameplayManager::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (!World::HasCurrent()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) {
-        for (const auto& h : _loadOperations) loader->Release(h);
-    }
+    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
 Routine GameplayManager::SceneStart() {

@@ -73,10 +73,9 @@ AssetHandle<ObjectTemplate> VehicleLookBuilder::LoadTemplate(AssetLoader& loader
 }
 
 void VehicleLookBuilder::Release() {
-    if (!World::HasCurrent()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) {
-        for (const auto& h : _templateHandles) loader->Release(h);
-        for (const auto& h : _spriteHandles) loader->Release(h);
+    if (auto* loader = AssetLoader::Current()) {
+        loader->Release(_templateHandles);
+        loader->Release(_spriteHandles);
     }
 }
 
