@@ -358,14 +358,16 @@ void GameplayManager::ConfirmQuitPausedGame() {
     BackToMenu();
 }
 
-void GameplayManager::ShowAdForFuel() {
+void GameplayManager::ShowRewardedAd(const std::string& adId, void (GameplayManager::*onReward)()) {
     if (!GameManagerScript::instance) return;
     GameManagerScript::instance->ShowRewardedAD(
-        [] {
-            if (instance) instance->RefillFuelAfterAd();
+        [onReward] {
+            if (instance) (instance->*onReward)();
         },
-        "gameplay_refill_fuel", true);
+        adId, true);
 }
+
+void GameplayManager::ShowAdForFuel() { ShowRewardedAd("gameplay_refill_fuel", &GameplayManager::RefillFuelAfterAd); }
 
 void GameplayManager::RefillFuelAfterAd() {
     if (!_canContinue) return; // one continue per race, however often the reward arrives
