@@ -20,7 +20,7 @@ constexpr float kPassedGap = -2 * kVehicleHalfLength - 1.5f;
 enum class ItemKind { Hazard, Good, Neutral };
 
 ItemKind KindOf(const std::string& code) {
-    if (code == "items_oil" || code == "items_block" || code == "items_death") return ItemKind::Hazard;
+    if (GameplayItemBase::IsHazard(code)) return ItemKind::Hazard;
     if (code.empty()) return ItemKind::Neutral;
     return ItemKind::Good;
 }
