@@ -5,11 +5,10 @@
 #include "academy/AcademyLayoutCheck.h"
 #include "academy/GameplayAcademyTeacherController.h"
 #include "academy/GameplayItemAcademyStar.h"
-#include "core/AutopilotSwitch.h"
 #include "platform/engine/GameObject.h"
+#include "race/AutopilotSteering.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayPlayerController.h"
-#include "race/ItemsSpawnerController.h"
 
 namespace brivex {
 namespace {
@@ -18,15 +17,6 @@ constexpr float VEHICLE_HALF_LENGTH = 1.15f;
 constexpr float HAZARD_HALF_LENGTH = 0.6f;
 constexpr float GLIDE_REACH = 1.5f;   // road the car covers while it leaves its lane
 constexpr float LANE_SETTLED = 0.25f; // how close to its lane the car must be for a second change
-
-int LaneOfItem(float y) {
-    int best = 0;
-    for (int lane = 1; lane < 5; ++lane) {
-        const auto& laneY = ItemsSpawnerController::LANES_ITEM_Y;
-        if (std::abs(laneY[static_cast<size_t>(lane)] - y) < std::abs(laneY[static_cast<size_t>(best)] - y)) best = lane;
-    }
-    return best;
-}
 
 } // namespace
 
@@ -42,7 +32,8 @@ bool AcademyAutopilot::HazardBetween(int lane, float fromX, float toX) const {
     for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
         if (item->used() || &item->world() != &world() || !AcademyLayoutCheck::IsHazard(item->itemCode())) continue;
         const Vector3 p = item->transform().position();
-        if (LaneOfItem(p.y) == lane && p.x + HAZARD_HALF_LENGTH > fromX && p.x - HAZARD_HALF_LENGTH < toX) return true;
+        const bool inLane = AutopilotSteering::ItemLaneAt(p.y) == lane;
+        if (inLane && p.x + HAZARD_HALF_LENGTH > fromX && p.x - HAZARD_HALF_LENGTH < toX) return true;
     }
     return false;
 }
@@ -62,7 +53,7 @@ int AcademyAutopilot::DetourLane(int baseLane) const {
         const bool collectible = item->itemCode() == "items_coin" || dynamic_cast<GameplayItemAcademyStar*>(item);
         if (!collectible) continue;
         const Vector3 p = item->transform().position();
-        const int lane = LaneOfItem(p.y);
+        const int lane = AutopilotSteering::ItemLaneAt(p.y);
         if (std::abs(lane - baseLane) != 1 || p.x - HAZARD_HALF_LENGTH > nose + DETOUR_LOOK_AHEAD) continue;
         if (p.x + HAZARD_HALF_LENGTH < x - VEHICLE_HALF_LENGTH) continue; // passed
         // Out and back before the teacher turns, and nothing in the way until the car is past it.
@@ -87,29 +78,17 @@ void AcademyAutopilot::Steer() {
     const int current = _player->currentLane();
     const int wanted = std::abs(current - _targetLane) <= 1 ? DetourLane(_targetLane) : _targetLane;
     if (wanted == current || _player->isOilActive()) return;
-    const float laneY = GameplayPlayerController::LANES_PLAYER_Y[static_cast<size_t>(current)];
-    const bool settled = std::abs(_player->transform().localPosition().y - laneY) < LANE_SETTLED;
-    const int next = current + (wanted > current ? 1 : -1);
+    const bool settled = AutopilotSteering::Settled(*_player, LANE_SETTLED);
+    const int next = AutopilotSteering::NextLaneTowards(current, wanted);
     if (!settled && std::abs(wanted - current) > 1) return;
     if (!LaneClear(next)) return;
-    if (next > current) {
-        _player->GoToUpperLane();
-    } else {
-        _player->GoToLowerLane();
-    }
+    AutopilotSteering::ChangeLaneTo(*_player, next);
 }
 
 void AcademyAutopilot::FixedUpdate() {
     if (!_player || !_teacher) return;
     NoteTeacherTurns();
-    const bool driving = AutopilotSwitch::enabled() && _player->isPlaying();
-    if (!driving) {
-        if (_wasDriving) _player->SetBraking(false);
-        _wasDriving = false;
-        return;
-    }
-    _wasDriving = true;
-    Steer();
+    if (_steering.TakesTheWheel(*_player)) Steer();
 }
 
 } // namespace brivex

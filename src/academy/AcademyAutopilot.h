@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/engine/Component.h"
+#include "race/AutopilotSteering.h"
 
 namespace brivex {
 
@@ -42,7 +43,7 @@ private:
     std::deque<Turn> _turns;
     int _lastTeacherLane = -1;
     int _targetLane = -1;
-    bool _wasDriving = false;
+    AutopilotSteering _steering;
 };
 
 } // namespace brivex

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "academy/AcademyLayoutNotation.h"
+#include "race/GameplayItemBase.h"
 
 namespace brivex {
 namespace {
@@ -26,9 +27,7 @@ const std::string& AcademyLayoutCheck::Cell(int row, int lane) const {
     return _cells[static_cast<size_t>(row)][static_cast<size_t>(lane)];
 }
 
-bool AcademyLayoutCheck::IsHazard(const std::string& code) {
-    return code == "items_oil" || code == "items_block" || code == "items_death";
-}
+bool AcademyLayoutCheck::IsHazard(const std::string& code) { return GameplayItemBase::IsHazard(code); }
 
 bool AcademyLayoutCheck::IsCollectible(const std::string& code) { return code == "items_coin" || code == "items_star"; }
 

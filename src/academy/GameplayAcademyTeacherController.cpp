@@ -10,7 +10,6 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "platform/render/SpriteRenderer.h"
 #include "race/GameplayManager.h"
 
 namespace brivex {
@@ -39,77 +38,30 @@ void GameplayAcademyTeacherController::Start() {
 
 void GameplayAcademyTeacherController::OnDestroy() {
     *_alive = false;
-    if (!World::HasCurrent()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) {
-        for (const auto& h : _templateHandles) loader->Release(h);
-        for (const auto& h : _spriteHandles) loader->Release(h);
-    }
+    _look.Release();
 }
 
 Routine GameplayAcademyTeacherController::LoadPlayerVehicle() {
     const std::string level = Load("player.academy.level", "1.1");
     const std::string track = level.substr(0, level.find('.'));
-    const std::string pilot = Load("data.academy.pilot." + track, "pilot_model_2");
-    const std::string bodyType = Load("data.pilots.bodyType." + pilot, "t1");
-    const std::string vehicle = Load("data.academy.vehicle." + track, "player_brivex_car_skin_1");
-    _vehicleModelType = Load("data.vehicles.model." + vehicle, "m1");
-    const std::string pilotBody = _vehicleModelType + "_pilot_body_" + bodyType;
-    const std::string helmet = Load("data.academy.pilot.helmet." + track, "h1");
+    VehicleLook look;
+    look.pilotCode = Load("data.academy.pilot." + track, "pilot_model_2");
+    look.vehicleCode = Load("data.academy.vehicle." + track, "player_brivex_car_skin_1");
+    _vehicleModelType = Load("data.vehicles.model." + look.vehicleCode, "m1");
+    look.modelType = _vehicleModelType;
+    look.helmetCode = Load("data.academy.pilot.helmet." + track, "h1");
+    look.liftCar = false;
+    look.collidersOff = true;
+    co_await _look.Build(this, std::move(look));
+    GameObject* body = _look.body();
     AssetLoader* loader = world().Service<AssetLoader>();
-    if (!loader) co_return;
+    if (!body || !loader) co_return;
+    _vehicleAnimator = _look.animator();
 
-    auto vehicleHandle = loader->LoadAssetAsync<ObjectTemplate>(vehicle);
-    _templateHandles.push_back(vehicleHandle);
-    co_await WaitForAsset(vehicleHandle);
-    if (!vehicleHandle.First()) co_return;
-    GameObject* body = vehicleHandle.First()->Instantiate(world(), &transform());
-    if (!body) co_return;
-    body->transform().SetSiblingIndex(0);
-    // The teacher meets only its spots: whatever collider the car template brings stays off.
-    std::vector<Collider2D*> colliders;
-    body->GetComponentsInChildren<Collider2D>(colliders, true);
-    for (Collider2D* c : colliders) c->SetEnabled(false);
-    _vehicleAnimator = body->GetComponent<Animator>();
-
-    auto pilots = loader->LoadAssetsAsync<Sprite>("gameplay_pilots");
-    _spriteHandles.push_back(pilots);
-    co_await WaitForAsset(pilots);
-    auto setSprite = [&pilots](Transform* t, const std::string& name) {
-        if (!t) return;
-        if (auto* r = t->gameObject().GetComponent<SpriteRenderer>()) r->sprite = pilots.Find(name);
-    };
-    Transform& b = body->transform();
-    Transform* helmetSlot = nullptr;
-    if (_vehicleModelType == "m2") {
-        b.SetLocalScale(0.44f);
-        Transform* pilotSlot = b.GetChild(1);
-        setSprite(pilotSlot, pilotBody);
-        helmetSlot = pilotSlot ? pilotSlot->GetChild(0) : nullptr;
-    } else {
-        b.SetLocalScale(0.47f);
-        helmetSlot = b.GetChild(1);
-    }
-    setSprite(helmetSlot, helmet);
-    if (helmetSlot && Load("data.helmets.fx." + helmet, "N") == "Y") {
-        StartRoutine(LoadHelmetFX(helmet, &helmetSlot->gameObject()));
-    }
-
-    auto marker = loader->LoadAssetAsync<ObjectTemplate>("master_pointer_" + _vehicleModelType);
-    _templateHandles.push_back(marker);
+    auto marker = _look.LoadTemplate(*loader, "master_pointer_" + _vehicleModelType);
     co_await WaitForAsset(marker);
     if (marker.First() && !body->isDestroyed()) marker.First()->Instantiate(world(), &body->transform());
     _lookLoaded = true;
-}
-
-Routine GameplayAcademyTeacherController::LoadHelmetFX(std::string pilotHelmetCode, GameObject* helmetPanel) {
-    AssetLoader* loader = world().Service<AssetLoader>();
-    if (!loader) co_return;
-    auto handle = loader->LoadAssetAsync<ObjectTemplate>("G_HelmetEffect_" + pilotHelmetCode);
-    _templateHandles.push_back(handle);
-    co_await WaitForAsset(handle);
-    if (handle.First() && helmetPanel && !helmetPanel->isDestroyed()) {
-        handle.First()->Instantiate(world(), &helmetPanel->transform());
-    }
 }
 
 void GameplayAcademyTeacherController::OnGameStarted() {

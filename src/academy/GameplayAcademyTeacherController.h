@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "race/GameplayPlayerController.h"
+#include "race/VehicleLookBuilder.h"
 
 namespace brivex {
 
@@ -44,7 +44,6 @@ public:
 
 private:
     Routine LoadPlayerVehicle();
-    Routine LoadHelmetFX(std::string pilotHelmetCode, GameObject* helmetPanel);
     void SetTarget();
 
     Animator* _vehicleAnimator = nullptr;
@@ -55,8 +54,7 @@ private:
     std::string _vehicleModelType = "m1";
     float _changeLaneSpeed = CHANGE_LANE_SPEED;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // guards the game-start callback
-    std::vector<AssetHandle<ObjectTemplate>> _templateHandles;
-    std::vector<AssetHandle<Sprite>> _spriteHandles;
+    VehicleLookBuilder _look;
 };
 
 } // namespace brivex

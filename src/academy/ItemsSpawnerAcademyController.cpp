@@ -54,10 +54,7 @@ void ItemsSpawnerAcademyController::Awake() {
 }
 
 void ItemsSpawnerAcademyController::OnDestroy() {
-    if (!World::HasCurrent()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) {
-        for (const auto& h : _loadOperations) loader->Release(h);
-    }
+    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
 Routine ItemsSpawnerAcademyController::LoadItemsSpawner() { co_await LoadTemplates(); }

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -38,44 +39,48 @@ struct OptionSpec {
     Setter set;
 };
 
+// An option that only switches something on.
+OptionSpec Flag(bool CommandLineOptions::*field) {
+    return {false, [field](CommandLineOptions& o, const std::string&) {
+                o.*field = true;
+                return std::string();
+            }};
+}
+
+// An option whose value names something (a folder, a scene, a file) and may not be empty.
+OptionSpec Named(std::string CommandLineOptions::*field, std::string whenEmpty) {
+    return {true, [field, whenEmpty](CommandLineOptions& o, const std::string& v) {
+                if (v.empty()) return whenEmpty;
+                o.*field = v;
+                return std::string();
+            }};
+}
+
+// An option whose value is one of a few words; `mustBe` says which, for the error.
+OptionSpec OneOf(std::string CommandLineOptions::*field, std::vector<std::string> words, std::string mustBe) {
+    return {true, [field, words, mustBe](CommandLineOptions& o, const std::string& v) {
+                if (std::find(words.begin(), words.end(), v) == words.end()) return mustBe + ", not \"" + v + "\"";
+                o.*field = v;
+                return std::string();
+            }};
+}
+
 const std::map<std::string, OptionSpec>& Specs() {
     static const std::map<std::string, OptionSpec> specs = {
-        {"--headless", {false, [](CommandLineOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
-        {"--check-assets", {false, [](CommandLineOptions& o, const std::string&) { o.checkAssets = true; return std::string(); }}},
-        {"--help", {false, [](CommandLineOptions& o, const std::string&) { o.help = true; return std::string(); }}},
-        {"--data-dir", {true, [](CommandLineOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--data-dir needs a folder");
-             o.dataDir = v;
-             return std::string();
-         }}},
+        {"--headless", Flag(&CommandLineOptions::headless)},
+        {"--check-assets", Flag(&CommandLineOptions::checkAssets)},
+        {"--help", Flag(&CommandLineOptions::help)},
+        {"--data-dir", Named(&CommandLineOptions::dataDir, "--data-dir needs a folder")},
         {"--seed", {true, [](CommandLineOptions& o, const std::string& v) {
              uint64_t seed = 0;
              if (!ParseNumber(v, seed)) return "--seed must be a whole number of 0 or more, not \"" + v + "\"";
              o.seed = seed;
              return std::string();
          }}},
-        {"--scene", {true, [](CommandLineOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--scene needs a scene name");
-             o.scene = v;
-             return std::string();
-         }}},
-        {"--mode", {true, [](CommandLineOptions& o, const std::string& v) {
-             if (v != "endless" && v != "academy") return "--mode must be endless or academy, not \"" + v + "\"";
-             o.mode = v;
-             return std::string();
-         }}},
-        {"--script", {true, [](CommandLineOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--script needs a file");
-             o.script = v;
-             return std::string();
-         }}},
-        {"--ads", {true, [](CommandLineOptions& o, const std::string& v) {
-             if (v != "ready" && v != "never" && v != "instant") {
-                 return "--ads must be ready, never or instant, not \"" + v + "\"";
-             }
-             o.ads = v;
-             return std::string();
-         }}},
+        {"--scene", Named(&CommandLineOptions::scene, "--scene needs a scene name")},
+        {"--mode", OneOf(&CommandLineOptions::mode, {"endless", "academy"}, "--mode must be endless or academy")},
+        {"--script", Named(&CommandLineOptions::script, "--script needs a file")},
+        {"--ads", OneOf(&CommandLineOptions::ads, {"ready", "never", "instant"}, "--ads must be ready, never or instant")},
         {"--now", {true, [](CommandLineOptions& o, const std::string& v) {
              o.now = Clock::ParseIso8601(v);
              if (!o.now) return "--now must be an ISO 8601 time such as 2026-12-23T10:00:00Z, not \"" + v + "\"";

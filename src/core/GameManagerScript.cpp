@@ -6,6 +6,7 @@
 #include "menu/HomeLevelUpPanelController.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentInstance.h"
 #include "platform/engine/World.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/services/RewardedVideoService.h"
@@ -16,13 +17,7 @@ namespace brivex {
 GameManagerScript* GameManagerScript::instance = nullptr;
 
 void GameManagerScript::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(&gameObject());
-        SetEnabled(false);
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(instance, *this)) return;
     _adsAnalyticsMap.clear();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Vibration.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentInstance.h"
 #include "platform/engine/World.h"
 #include "presentation/MusicManagerLoader.h"
 
@@ -33,13 +34,7 @@ const std::vector<std::string>& MusicManager::EffectNames() {
 }
 
 void MusicManager::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(&gameObject());
-        SetEnabled(false);
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(&gameObject());
+    if (!PersistentInstance::Claim(instance, *this)) return;
     LoadSounds();
     LoadOptionsAudioPrefs();
 }

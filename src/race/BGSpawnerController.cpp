@@ -21,10 +21,9 @@ void BGSpawnerController::Awake() {
 }
 
 void BGSpawnerController::OnDestroy() {
-    if (!World::HasCurrent()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) {
-        for (const auto& h : _spriteHandles) loader->Release(h);
-        for (const auto& h : _templateHandles) loader->Release(h);
+    if (auto* loader = AssetLoader::Current()) {
+        loader->Release(_spriteHandles);
+        loader->Release(_templateHandles);
     }
 }
 

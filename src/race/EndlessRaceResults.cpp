@@ -28,6 +28,18 @@ void EndlessRaceResults::AddTrophy(Outcome& outcome) {
     ++outcome.trophiesWon;
 }
 
+// Challenges 2 and 3 add up over races (laps, coins) and earn their trophy once, on reaching the target.
+void EndlessRaceResults::AddUp(const std::string& progressKey, int gained, int target, Outcome& outcome) {
+    int progress = Load(progressKey, 0);
+    if (progress == target) return;
+    progress += gained;
+    if (progress >= target) {
+        AddTrophy(outcome);
+        progress = target;
+    }
+    GameSaveManager::SaveKeyToFile(progressKey, progress);
+}
+
 EndlessRaceResults::Outcome EndlessRaceResults::Save(int laps, int coins) {
     Outcome outcome;
     const std::string map = GameSaveManager::LoadValueFromFile("player.map.selected", std::string("Map1"));
@@ -47,29 +59,13 @@ EndlessRaceResults::Outcome EndlessRaceResults::Save(int laps, int coins) {
     const int c2 = Load(Target(map, "2"), 1);
     const int c3 = Load(Target(map, "3"), 1);
     int p1 = Load(Progress(map, "1"), 0);
-    int p2 = Load(Progress(map, "2"), 0);
-    int p3 = Load(Progress(map, "3"), 0);
     if (p1 != c1 && laps >= c1) {
         p1 = c1;
         GameSaveManager::SaveKeyToFile(Progress(map, "1"), p1);
         AddTrophy(outcome);
     }
-    if (p2 != c2) {
-        p2 += laps;
-        if (p2 >= c2) {
-            AddTrophy(outcome);
-            p2 = c2;
-        }
-        GameSaveManager::SaveKeyToFile(Progress(map, "2"), p2);
-    }
-    if (p3 != c3) {
-        p3 += coins;
-        if (p3 >= c3) {
-            AddTrophy(outcome);
-            p3 = c3;
-        }
-        GameSaveManager::SaveKeyToFile(Progress(map, "3"), p3);
-    }
+    AddUp(Progress(map, "2"), laps, c2, outcome);
+    AddUp(Progress(map, "3"), coins, c3, outcome);
     GameSaveManager::SyncFile();
     return outcome;
 }

@@ -22,6 +22,7 @@ public:
 private:
     static bool JudgeMaster(const std::string& map, int laps, Outcome& outcome);
     static void AddTrophy(Outcome& outcome);
+    static void AddUp(const std::string& progressKey, int gained, int target, Outcome& outcome);
 };
 
 } // namespace brivex

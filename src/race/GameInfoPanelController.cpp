@@ -43,10 +43,7 @@ void GameInfoPanelController::Awake() {
 }
 
 void GameInfoPanelController::OnDestroy() {
-    if (!World::HasCurrent()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) {
-        for (const auto& h : _loadOperations) loader->Release(h);
-    }
+    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
 void GameInfoPanelController::LoadInfoImagePanel(const std::string& infoCode, std::function<void()> callback) {

@@ -35,8 +35,7 @@ void GameplayEndlessEndPanel::Awake() {
 }
 
 void GameplayEndlessEndPanel::OnDestroy() {
-    if (!World::HasCurrent() || !_pilotIconHandle.request()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) loader->Release(_pilotIconHandle);
+    if (auto* loader = AssetLoader::Current()) loader->Release(_pilotIconHandle);
 }
 
 void GameplayEndlessEndPanel::LoadTraductions() {

@@ -39,6 +39,10 @@ void GameplayItemBase::OnTriggerEnter2D(Collider2D& other) {
 
 void GameplayItemBase::DisappearOnGameEnd() { world().Destroy(&gameObject()); }
 
+bool GameplayItemBase::IsHazard(const std::string& itemCode) {
+    return itemCode == "items_oil" || itemCode == "items_block" || itemCode == "items_death";
+}
+
 GameplayItemBase* GameplayItemBase::AddItemClass(const std::string& itemCode, GameObject& item) {
     GameplayItemBase* behaviour = nullptr;
     if (itemCode == "items_coin") {

@@ -28,6 +28,8 @@ public:
 
     // Attaches the behaviour that the item code names; other codes give inert scenery (nullptr).
     static GameplayItemBase* AddItemClass(const std::string& itemCode, GameObject& item);
+    // Oil, road blocks and spike strips: what a careful driver keeps clear of.
+    static bool IsHazard(const std::string& itemCode);
     // The items on the road now, in creation order (the autopilot looks ahead through them).
     static const std::vector<GameplayItemBase*>& LiveItems();
 

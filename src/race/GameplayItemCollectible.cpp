@@ -12,8 +12,7 @@ void GameplayItemCollectible::LoadEffect(const std::string& address) {
 
 void GameplayItemCollectible::OnDestroy() {
     GameplayItemBase::OnDestroy();
-    if (!World::HasCurrent() || !_effect.valid()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) loader->Release(_effect);
+    if (auto* loader = AssetLoader::Current()) loader->Release(_effect);
 }
 
 void GameplayItemCollectible::SpawnEffect() {

@@ -111,10 +111,7 @@ void GameplayManager::Start() { StartRoutine(SceneStart()); }
 
 void GameplayManager::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (!World::HasCurrent()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) {
-        for (const auto& h : _loadOperations) loader->Release(h);
-    }
+    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
 Routine GameplayManager::SceneStart() {
@@ -361,14 +358,16 @@ void GameplayManager::ConfirmQuitPausedGame() {
     BackToMenu();
 }
 
-void GameplayManager::ShowAdForFuel() {
+void GameplayManager::ShowRewardedAd(const std::string& adId, void (GameplayManager::*onReward)()) {
     if (!GameManagerScript::instance) return;
     GameManagerScript::instance->ShowRewardedAD(
-        [] {
-            if (instance) instance->RefillFuelAfterAd();
+        [onReward] {
+            if (instance) (instance->*onReward)();
         },
-        "gameplay_refill_fuel", true);
+        adId, true);
 }
+
+void GameplayManager::ShowAdForFuel() { ShowRewardedAd("gameplay_refill_fuel", &GameplayManager::RefillFuelAfterAd); }
 
 void GameplayManager::RefillFuelAfterAd() {
     if (!_canContinue) return; // one continue per race, however often the reward arrives

@@ -139,6 +139,8 @@ public:
     const std::string& timePrefix() const { return _trad_timeText; }
 
 private:
+    // Shows a rewarded video; its reward goes to the race that is current when it arrives.
+    void ShowRewardedAd(const std::string& adId, void (GameplayManager::*onReward)());
     void LoadTraductions();
     void SetCommandsScheme();
     void BindButtons();

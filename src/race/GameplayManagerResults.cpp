@@ -32,14 +32,7 @@ void GameplayManager::ShowEndlessEndGamePanel() {
 
 void GameplayManager::SaveEndlessScore() { EndlessRaceResults::Save(_lapsCount, _coinsCollectedValue); }
 
-void GameplayManager::ShowAdForCoins() {
-    if (!GameManagerScript::instance) return;
-    GameManagerScript::instance->ShowRewardedAD(
-        [] {
-            if (instance) instance->DoubleCoinsAfterAd();
-        },
-        "gameplay_double_coins", true);
-}
+void GameplayManager::ShowAdForCoins() { ShowRewardedAd("gameplay_double_coins", &GameplayManager::DoubleCoinsAfterAd); }
 
 void GameplayManager::DoubleCoinsAfterAd() {
     auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel);

@@ -14,7 +14,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "presentation/MusicManager.h"
 #include "race/GameplayManager.h"
 #include "race/VehicleWheelSpin.h"
@@ -83,14 +82,7 @@ void GameplayPlayerController::Start() {
     if (GameplayManager::instance) GameplayManager::instance->SubscribeForOnGameStarted([this] { OnGameStarted(); });
 }
 
-void GameplayPlayerController::OnDestroy() {
-    if (World::HasCurrent()) {
-        if (auto* loader = World::Current().Service<AssetLoader>()) {
-            for (const auto& h : _templateHandles) loader->Release(h);
-            for (const auto& h : _spriteHandles) loader->Release(h);
-        }
-    }
-}
+void GameplayPlayerController::OnDestroy() { _look.Release(); }
 
 GameObject* GameplayPlayerController::body() const {
     return transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : nullptr;
@@ -102,67 +94,25 @@ GameObject* GameplayPlayerController::wheelsGroup() const {
 }
 
 Routine GameplayPlayerController::LoadPlayerVehicle() {
-    const std::string pilot = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
-    const std::string bodyType = GameSaveManager::LoadValueFromFile("data.pilots.bodyType." + pilot, std::string("t1"));
-    const std::string pilotBodyCode = _vehicleModelType + "_pilot_body_" + bodyType;
-    const std::string helmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
-    AssetLoader* loader = world().Service<AssetLoader>();
-    if (!loader) co_return;
-
-    auto vehicleHandle = loader->LoadAssetAsync<ObjectTemplate>(_vehicleCode);
-    _templateHandles.push_back(vehicleHandle);
-    co_await WaitForAsset(vehicleHandle);
-    if (!vehicleHandle.First()) co_return;
-    GameObject* bodyObject = vehicleHandle.First()->Instantiate(world(), &transform());
-    if (!bodyObject) co_return;
-    bodyObject->transform().SetSiblingIndex(0);
-    _vehicleAnimator = bodyObject->GetComponent<Animator>();
-
-    auto pilots = loader->LoadAssetsAsync<Sprite>("gameplay_pilots");
-    _spriteHandles.push_back(pilots);
-    co_await WaitForAsset(pilots);
-    auto setSprite = [&pilots](Transform* t, const std::string& name) {
-        if (!t) return;
-        if (auto* r = t->gameObject().GetComponent<SpriteRenderer>()) r->sprite = pilots.Find(name);
-    };
-    Transform& b = bodyObject->transform();
-    Transform* helmetSlot = nullptr;
-    if (_vehicleModelType == "m2") {
-        b.SetLocalScale(0.44f);
-        Transform* pilotSlot = b.GetChild(1);
-        setSprite(pilotSlot, pilotBodyCode);
-        helmetSlot = pilotSlot ? pilotSlot->GetChild(0) : nullptr;
-    } else {
-        b.SetLocalScale(0.47f);
-        b.SetLocalPosition({0, 0.127f, 0});
-        helmetSlot = b.GetChild(1);
-    }
-    setSprite(helmetSlot, helmetCode);
-    if (helmetSlot && GameSaveManager::LoadValueFromFile("data.helmets.fx." + helmetCode, std::string("N")) == "Y") {
-        StartRoutine(LoadHelmetFX(helmetCode, &helmetSlot->gameObject()));
-    }
+    VehicleLook look;
+    look.vehicleCode = _vehicleCode;
+    look.modelType = _vehicleModelType;
+    look.pilotCode = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
+    look.helmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
+    co_await _look.Build(this, std::move(look));
+    if (!_look.body()) co_return;
+    _vehicleAnimator = _look.animator();
 
     const bool academy = GameplayManager::instance &&
                          GameplayManager::instance->GetGameMode() == GameManagerScript::GameMode::Academy;
-    if (academy) {
-        auto aura = loader->LoadAssetAsync<ObjectTemplate>("vehicle_aura");
-        _templateHandles.push_back(aura);
+    AssetLoader* loader = world().Service<AssetLoader>();
+    if (academy && loader) {
+        auto aura = _look.LoadTemplate(*loader, "vehicle_aura");
         co_await WaitForAsset(aura);
         if (aura.First() && body()) {
             GameObject* auraObject = aura.First()->Instantiate(world(), &body()->transform());
             if (auraObject && _vehicleModelType == "m2") auraObject->transform().SetLocalPosition({0.37f, -0.38f, 0});
         }
-    }
-}
-
-Routine GameplayPlayerController::LoadHelmetFX(std::string helmetCode, GameObject* helmetObject) {
-    AssetLoader* loader = world().Service<AssetLoader>();
-    if (!loader) co_return;
-    auto handle = loader->LoadAssetAsync<ObjectTemplate>("G_HelmetEffect_" + helmetCode);
-    _templateHandles.push_back(handle);
-    co_await WaitForAsset(handle);
-    if (handle.First() && helmetObject && !helmetObject->isDestroyed()) {
-        handle.First()->Instantiate(world(), &helmetObject->transform());
     }
 }
 

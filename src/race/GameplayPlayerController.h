@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "race/VehicleLookBuilder.h"
 
 namespace brivex {
 
@@ -92,7 +92,6 @@ private:
     void EndTurboNow();
     void StopPlayer();
     Routine LoadPlayerVehicle();
-    Routine LoadHelmetFX(std::string helmetCode, GameObject* helmetObject);
     Routine DecreaseFuelStock();
     Routine OilSkid();
     Routine TurboEffect();
@@ -136,8 +135,7 @@ private:
     GameObject* _turboEffect = nullptr;
     GameObject* _shieldEffect = nullptr;
     Animator* _vehicleAnimator = nullptr;
-    std::vector<AssetHandle<ObjectTemplate>> _templateHandles;
-    std::vector<AssetHandle<Sprite>> _spriteHandles;
+    VehicleLookBuilder _look;
 };
 
 } // namespace brivex

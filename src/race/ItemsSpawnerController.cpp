@@ -46,8 +46,7 @@ void ItemsSpawnerController::Awake() {
 }
 
 void ItemsSpawnerController::OnDestroy() {
-    if (!World::HasCurrent() || !_itemsHandle.valid()) return;
-    if (auto* loader = World::Current().Service<AssetLoader>()) loader->Release(_itemsHandle);
+    if (auto* loader = AssetLoader::Current()) loader->Release(_itemsHandle);
 }
 
 void ItemsSpawnerController::ApplyLapRates() {

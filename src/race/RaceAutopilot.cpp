@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AutopilotSwitch.h"
 #include "platform/engine/GameObject.h"
+#include "race/AutopilotSteering.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayPlayerController.h"
-#include "race/ItemsSpawnerController.h"
 
 namespace brivex {
 namespace {
@@ -21,20 +20,9 @@ constexpr float kPassedGap = -2 * kVehicleHalfLength - 1.5f;
 enum class ItemKind { Hazard, Good, Neutral };
 
 ItemKind KindOf(const std::string& code) {
-    if (code == "items_oil" || code == "items_block" || code == "items_death") return ItemKind::Hazard;
+    if (GameplayItemBase::IsHazard(code)) return ItemKind::Hazard;
     if (code.empty()) return ItemKind::Neutral;
     return ItemKind::Good;
-}
-
-int LaneOf(float y) {
-    int best = 0;
-    for (int lane = 1; lane < RaceAutopilot::LANES; ++lane) {
-        if (std::abs(ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(lane)] - y) <
-            std::abs(ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(best)] - y)) {
-            best = lane;
-        }
-    }
-    return best;
 }
 
 } // namespace
@@ -60,7 +48,7 @@ void RaceAutopilot::Look(std::array<LaneView, LANES>& lanes) const {
         const float halfLength = turbo ? 1.5f : 0.6f;
         const float distance = p.x - halfLength - (vehicleX + kVehicleHalfLength); // gap to the vehicle's front
         if (p.x + halfLength < vehicleX - kVehicleHalfLength || distance > LOOK_AHEAD) continue;
-        LaneView& lane = lanes[static_cast<size_t>(LaneOf(p.y))];
+        LaneView& lane = lanes[static_cast<size_t>(AutopilotSteering::ItemLaneAt(p.y))];
         const ItemKind kind = KindOf(item->itemCode());
         if (kind == ItemKind::Hazard) {
             lane.hazardDistance = std::min(lane.hazardDistance, distance);
@@ -118,13 +106,7 @@ int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes) const 
 
 void RaceAutopilot::FixedUpdate() {
     if (!_player) return;
-    const bool driving = AutopilotSwitch::enabled() && _player->isPlaying();
-    if (!driving) {
-        if (_wasDriving) _player->SetBraking(false);
-        _wasDriving = false;
-        return;
-    }
-    _wasDriving = true;
+    if (!_steering.TakesTheWheel(*_player)) return;
 
     std::array<LaneView, LANES> lanes{};
     Look(lanes);
@@ -132,18 +114,11 @@ void RaceAutopilot::FixedUpdate() {
     const float speed = EffectiveSpeed();
     _targetLane = ChooseTarget(lanes);
 
-    const float laneY = GameplayPlayerController::LANES_PLAYER_Y[static_cast<size_t>(current)];
-    const bool settled = std::abs(_player->transform().localPosition().y - laneY) < kLaneSettled;
+    const bool settled = AutopilotSteering::Settled(*_player, kLaneSettled);
     const bool threatened = !LaneSafe(lanes, current, speed * 0.9f + 2);
     if (_targetLane != current && (settled || threatened) && !_player->isOilActive()) {
-        const int next = current + (_targetLane > current ? 1 : -1);
-        if (LaneSafe(lanes, next, speed * kLaneChangeTime + 1)) {
-            if (next > current) {
-                _player->GoToUpperLane();
-            } else {
-                _player->GoToLowerLane();
-            }
-        }
+        const int next = AutopilotSteering::NextLaneTowards(current, _targetLane);
+        if (LaneSafe(lanes, next, speed * kLaneChangeTime + 1)) AutopilotSteering::ChangeLaneTo(*_player, next);
     }
 
     // Brake when the lane ahead is about to be blocked and there is no way out yet.

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/engine/Component.h"
+#include "race/AutopilotSteering.h"
 
 namespace brivex {
 
@@ -36,7 +37,7 @@ private:
     float EffectiveSpeed() const;
 
     int _targetLane = 2;
-    bool _wasDriving = false;
+    AutopilotSteering _steering;
 };
 
 } // namespace brivex

@@ -66,6 +66,24 @@ protected:
     GameObject& Child(int scheme, int index) const {
         return commands->transform().GetChild(scheme - 1)->GetChild(index)->gameObject();
     }
+    // The race's keys, wired to the race controller and the control panel as the scene wires them.
+    void AddKeyboardControls() {
+        GameObject* keysObject = ui->world.CreateObject("GameplayInput");
+        keysObject->SetActive(false);
+        auto* keys = keysObject->AddComponent<GameplayKeyboardControls>();
+        keys->_manager = manager;
+        keys->_commands = commands;
+        keysObject->SetActive(true);
+    }
+    // A key goes down (or up) and the game handles it in a frame.
+    void KeyDown(const std::string& key) {
+        ui->input->QueueKeyDown(key);
+        ui->Frame();
+    }
+    void KeyUp(const std::string& key) {
+        ui->input->QueueKeyUp(key);
+        ui->Frame();
+    }
     Vector2 Centre(GameObject& object) const {
         const auto rect = ui::ScreenRectOf(object);
         EXPECT_TRUE(rect.has_value());
@@ -166,18 +184,11 @@ TEST_F(GameplayControlsTest, TheSwipeSchemeKeepsTwoPedals) {
 
 TEST_F(GameplayControlsTest, TheSpaceKeySharesTheBrakeWithThePedals) {
     Build(1);
-    GameObject* keysObject = ui->world.CreateObject("GameplayInput");
-    keysObject->SetActive(false);
-    auto* keys = keysObject->AddComponent<GameplayKeyboardControls>();
-    keys->_manager = manager;
-    keys->_commands = commands;
-    keysObject->SetActive(true);
-    ui->input->QueueKeyDown("Space");
-    ui->Frame();
+    AddKeyboardControls();
+    KeyDown("Space");
     EXPECT_TRUE(player->isBraking());
     ui->Pointer(1, PointerPhase::Down, Centre(Child(1, 2)));
-    ui->input->QueueKeyUp("Space");
-    ui->Frame();
+    KeyUp("Space");
     EXPECT_TRUE(player->isBraking()); // the finger still holds it
     ui->Pointer(1, PointerPhase::Up, Centre(Child(1, 2)));
     EXPECT_FALSE(player->isBraking());
@@ -187,22 +198,14 @@ TEST_F(GameplayControlsTest, TheKeysRestWhileThePausePanelIsUp) {
     Build(1);
     GameObject* pausePanel = ui->world.CreateObject("PausePanel");
     manager->_pausePanel = pausePanel;
-    GameObject* keysObject = ui->world.CreateObject("GameplayInput");
-    keysObject->SetActive(false);
-    auto* keys = keysObject->AddComponent<GameplayKeyboardControls>();
-    keys->_manager = manager;
-    keys->_commands = commands;
-    keysObject->SetActive(true);
-    ui->input->QueueKeyDown("Space");
-    ui->Frame();
+    AddKeyboardControls();
+    KeyDown("Space");
     EXPECT_FALSE(player->isBraking());
     pausePanel->SetActive(false);
-    ui->input->QueueKeyDown("Space");
-    ui->Frame();
+    KeyDown("Space");
     EXPECT_TRUE(player->isBraking());
     pausePanel->SetActive(true);
-    ui->input->QueueKeyUp("Space"); // let go behind the pause panel
-    ui->Frame();
+    KeyUp("Space"); // let go behind the pause panel
     EXPECT_FALSE(player->isBraking());
 }
 
@@ -230,10 +233,8 @@ protected:
         object->SetActive(true);
     }
     void Press(const std::string& key) {
-        ui->input->QueueKeyDown(key);
-        ui->Frame();
-        ui->input->QueueKeyUp(key);
-        ui->Frame();
+        KeyDown(key);
+        KeyUp(key);
     }
 
     GameObject *pauseButton = nullptr, *pausePanel = nullptr, *mainView = nullptr, *confirmView = nullptr,

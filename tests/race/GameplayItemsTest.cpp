@@ -21,18 +21,8 @@ class GameplayItemsTest : public test::RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
-        GameplaySceneBuilder::RegisterTemplates(templates);
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        UseGameAssets();
     }
-    // Puts an item in a lane, a little ahead of the vehicle.
-    GameObject* Place(const std::string& code, int lane, float ahead = 3) {
-        GameObject* item = templates.Find(code)->Instantiate(*world, nullptr);
-        const float x = player->transform().position().x + ahead;
-        item->transform().SetPosition({x, ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(lane)], 0});
-        GameplayItemBase::AddItemClass(code, *item);
-        return item;
-    }
-    TemplateRegistry templates;
 };
 
 TEST_F(GameplayItemsTest, TwoCoinsTakenInOneStepBothCount) {

@@ -25,8 +25,7 @@ class GameplaySceneTest : public test::RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
-        GameplaySceneBuilder::RegisterTemplates(templates);
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        UseGameAssets();
         GameplaySceneBuilder::Register(*world);
     }
     void TearDown() override {
@@ -39,8 +38,15 @@ protected:
         for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
     }
     GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController : nullptr; }
-
-    TemplateRegistry templates;
+    // A fresh world on the given seed with the autopilot at the wheel, ready to load the scene.
+    void NewAutopilotWorld(uint64_t seed) {
+        world.reset();
+        world = std::make_unique<World>();
+        InstallGameAssetLoader();
+        GameplaySceneBuilder::Register(*world);
+        world->random().InitState(seed);
+        AutopilotSwitch::Set(true);
+    }
 };
 
 TEST_F(GameplaySceneTest, TheSceneLoadsTheTrackTheVehicleAndTheItems) {
@@ -127,12 +133,7 @@ TEST_F(GameplaySceneTest, TheSameSeedDrivesTheSameRace) {
         bool operator==(const Outcome&) const = default;
     };
     auto race = [this](uint64_t seed) {
-        world.reset();
-        world = std::make_unique<World>();
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
-        GameplaySceneBuilder::Register(*world);
-        world->random().InitState(seed);
-        AutopilotSwitch::Set(true);
+        NewAutopilotWorld(seed);
         world->LoadSceneNow("Gameplay");
         Run(60);
         return Outcome{Manager()->lapsCount(), Manager()->coinsCollected(), Player()->currentFuel(),
@@ -148,12 +149,7 @@ class GameplaySoakTest : public GameplaySceneTest {};
 TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
     GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // only a hazard can end this race
     for (uint64_t seed : {11u, 12u, 13u}) {
-        world.reset();
-        world = std::make_unique<World>();
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
-        GameplaySceneBuilder::Register(*world);
-        world->random().InitState(seed);
-        AutopilotSwitch::Set(true);
+        NewAutopilotWorld(seed);
         ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
         int hazardsHit = 0;
         std::set<const GameplayItemBase*> counted;

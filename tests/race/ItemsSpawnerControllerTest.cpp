@@ -77,18 +77,16 @@ TEST_F(ItemsSpawnerControllerTest, StartsWithTheTrailInLane2AndTheLapZeroRates) 
 TEST_F(ItemsSpawnerControllerTest, ABlockIsFilledWhenTheCameraIs20UnitsBeforeIt) {
     auto* s = MakeSpawner(3);
     world->StartRoutine(s, s->LoadItemsSpawner());
-    camera->transform().SetLocalPosition({3.9f, 0, 0});
-    for (int i = 0; i < 20; ++i) world->Step(1.0f / 60);
-    EXPECT_EQ(s->currentRowXpos(), 24);
-    camera->transform().SetLocalPosition({4, 0, 0});
-    for (int i = 0; i < 20; ++i) world->Step(1.0f / 60);
-    EXPECT_EQ(s->currentRowXpos(), 48);
-    camera->transform().SetLocalPosition({27.9f, 0, 0});
-    for (int i = 0; i < 20; ++i) world->Step(1.0f / 60);
-    EXPECT_EQ(s->currentRowXpos(), 48);
-    camera->transform().SetLocalPosition({28, 0, 0});
-    for (int i = 0; i < 20; ++i) world->Step(1.0f / 60);
-    EXPECT_EQ(s->currentRowXpos(), 72);
+    // In turn: the camera moves to x, and after a third of a second the next row to fill is `row`.
+    const struct {
+        float cameraX;
+        int row;
+    } steps[] = {{3.9f, 24}, {4, 48}, {27.9f, 48}, {28, 72}};
+    for (const auto& step : steps) {
+        camera->transform().SetLocalPosition({step.cameraX, 0, 0});
+        for (int i = 0; i < 20; ++i) world->Step(1.0f / 60);
+        EXPECT_EQ(s->currentRowXpos(), step.row) << "camera at " << step.cameraX;
+    }
 }
 
 TEST_F(ItemsSpawnerControllerTest, TrailFuelEvery100UnitsTo1100ThenEvery200) {

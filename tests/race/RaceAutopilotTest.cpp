@@ -18,8 +18,7 @@ class RaceAutopilotTest : public test::RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
-        GameplaySceneBuilder::RegisterTemplates(templates);
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        UseGameAssets();
         AutopilotSwitch::Set(true);
     }
     void TearDown() override {
@@ -30,14 +29,6 @@ protected:
         StartRace();
         autopilot = player->gameObject().AddComponent<RaceAutopilot>();
     }
-    GameObject* Place(const std::string& code, int lane, float ahead) {
-        GameObject* item = templates.Find(code)->Instantiate(*world, nullptr);
-        item->transform().SetPosition(
-            {player->transform().position().x + ahead, ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(lane)], 0});
-        GameplayItemBase::AddItemClass(code, *item);
-        return item;
-    }
-    TemplateRegistry templates;
     RaceAutopilot* autopilot = nullptr;
 };
 

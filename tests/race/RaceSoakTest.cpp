@@ -19,9 +19,7 @@ class RaceSoakTest : public test::RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
-        GameplaySceneBuilder::RegisterTemplates(templates);
-        loader = world->SetService(
-            std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        loader = UseGameAssets();
         GameplaySceneBuilder::Register(*world);
         world->RegisterScene("Between", [](World&) {});
     }
@@ -37,7 +35,6 @@ protected:
         }
         return done();
     }
-    TemplateRegistry templates;
     AssetLoader* loader = nullptr;
 };
 } // namespace

@@ -10,14 +10,19 @@
 
 #include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "race/GameplayManager.h"
+#include "race/GameplayItemBase.h"
 #include "race/GameplayPlayerController.h"
 #include "race/IRaceText.h"
+#include "race/ItemsSpawnerController.h"
 #include "race/RaceLayers.h"
+#include "scenes/GameplaySceneBuilder.h"
 #include "support/TempDataFolder.h"
 
 namespace brivex::test {
@@ -84,9 +89,29 @@ protected:
         Run(kStartSequence + 0.05f);
         ASSERT_TRUE(player->isPlaying());
     }
+    // The game's own race templates (items, track, vehicles) behind a loader over the game's
+    // manifest, for tests that race on the real thing.
+    AssetLoader* UseGameAssets() {
+        GameplaySceneBuilder::RegisterTemplates(gameTemplates);
+        return InstallGameAssetLoader();
+    }
+    // The loader again, in a fresh world; the templates stay registered.
+    AssetLoader* InstallGameAssetLoader() {
+        return world->SetService(
+            std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &gameTemplates));
+    }
+    // A real item in a lane, a little ahead of the racing vehicle.
+    GameObject* Place(const std::string& code, int lane, float ahead = 3) {
+        GameObject* item = gameTemplates.Find(code)->Instantiate(*world, nullptr);
+        const float x = player->transform().position().x + ahead;
+        item->transform().SetPosition({x, ItemsSpawnerController::LANES_ITEM_Y[static_cast<size_t>(lane)], 0});
+        GameplayItemBase::AddItemClass(code, *item);
+        return item;
+    }
     float CameraX() const { return camera->transform().position().x; }
     void SetCameraX(float x) { camera->transform().SetLocalPosition({x, 0, 0}); }
 
+    TemplateRegistry gameTemplates; // filled by UseGameAssets; outlives the world that loads from it
     std::unique_ptr<World> world;
     GameObject* camera = nullptr;
     GameplayPlayerController* player = nullptr;

@@ -18,8 +18,7 @@ class TrackLayersTest : public test::RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
-        GameplaySceneBuilder::RegisterTemplates(templates);
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        UseGameAssets();
         camera = world->CreateObject("Main Camera");
         camera->AddComponent<Camera>();
     }
@@ -45,7 +44,6 @@ protected:
             world->Step(0.02f);
         }
     }
-    TemplateRegistry templates;
     Sprite original;
 };
 
@@ -136,12 +134,10 @@ class AcademyRaceTest : public test::RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
-        GameplaySceneBuilder::RegisterTemplates(templates);
-        world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+        UseGameAssets();
         GameObject* managerObject = world->CreateObject("GameManager");
         managerObject->AddComponent<GameManagerScript>()->SetGameMode(GameManagerScript::GameMode::Academy);
     }
-    TemplateRegistry templates;
 };
 
 TEST_F(AcademyRaceTest, TheFinishLineWinsAndTheStarsFillTheLapText) {

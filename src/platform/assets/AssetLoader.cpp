@@ -26,6 +26,8 @@ AssetLoader::AssetLoader(std::unique_ptr<AssetManifest> manifest, const Template
     if (!templates_) templates_ = &TemplateRegistry::Shared();
 }
 
+AssetLoader* AssetLoader::Current() { return World::HasCurrent() ? World::Current().Service<AssetLoader>() : nullptr; }
+
 AssetLoader& AssetLoader::Get() {
     AssetLoader* loader = World::Current().Service<AssetLoader>();
     if (!loader) {

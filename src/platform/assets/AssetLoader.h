@@ -39,6 +39,10 @@ public:
     void Release(const AssetHandle<T>& handle) {
         ReleaseRequest(handle.request());
     }
+    template <typename T>
+    void Release(const std::vector<AssetHandle<T>>& handles) {
+        for (const auto& handle : handles) ReleaseRequest(handle.request());
+    }
 
     // Completes the requests made before this frame.
     void BeginFrame() override;
@@ -49,6 +53,9 @@ public:
     const TemplateRegistry& templates() const { return *templates_; }
 
     static AssetLoader& Get();
+    // The current world's loader, or null: no world is current (an object going with its world)
+    // or the world runs without a loader. What an OnDestroy gives its handles back to.
+    static AssetLoader* Current();
 
 private:
     template <typename T>

@@ -48,17 +48,9 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     transform().SetLocalPosition({lastReference_.x + v.x, lastReference_.y + v.y, p.z});
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-    const Vector2 a = anchoredPosition();
-    anchorMin_ = v;
-    SetAnchoredPosition(a);
-}
+void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 
-void RectTransform::SetAnchorMax(Vector2 v) {
-    const Vector2 a = anchoredPosition();
-    anchorMax_ = v;
-    SetAnchoredPosition(a);
-}
+void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 a = anchoredPosition();
