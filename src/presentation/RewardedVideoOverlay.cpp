@@ -20,7 +20,8 @@ RewardedVideoOverlay* RewardedVideoOverlay::Create(World& world) {
     GameObject* canvas = ui::CreateCanvas(world, "RewardedVideoCanvas", kOverlaySorting, 1);
     world.DontDestroyOnLoad(canvas);
     GameObject* root = ui::CreatePanel(*canvas, "RewardedVideoOverlay", UiRect::Fill(), Color::FromHex("#10163a"));
-    ui::CreatePanel(*root, "Glow", UiRect::Centered({1500, 700}, {0, 40}), Color::FromHex("#2a3f8f"));
+    // The "video": the four tracks in turn behind the sponsor card, like a trailer.
+    Image* scene = ui::CreateImage(*root, "TrailerScene", SceneSprite("ui_map_Map1"), UiRect::Centered({1500, 844}, {0, 40}));
     GameObject* card = ui::CreateRect(*root, "SponsorCard", UiRect::Centered({900, 520}, {0, 60}));
     ui::CreateImage(*card, "Frame", SceneSprite("ui_panel"), UiRect::Fill());
     ui::CreateImage(*card, "Logo", SceneSprite("ui_logo_brivex"), UiRect::Centered({420, 300}, {0, 60}));
@@ -46,6 +47,10 @@ RewardedVideoOverlay* RewardedVideoOverlay::Create(World& world) {
     overlay->progressFill = fill;
     overlay->countdownText = countdown;
     overlay->sponsorCard = &card->transform();
+    overlay->trailerScene = scene;
+    for (const char* map : {"ui_map_Map1", "ui_map_Map2", "ui_map_Map3", "ui_map_Map4"}) {
+        overlay->trailerShots.push_back(SceneSprite(map));
+    }
     close->onClick.AddListener([&world] {
         if (auto* ads = world.Service<RewardedVideoService>()) ads->CloseEarly();
     });
@@ -70,8 +75,13 @@ void RewardedVideoOverlay::Progress(float secondsLeft, float duration) {
         const int seconds = static_cast<int>(std::ceil(secondsLeft));
         countdownText->SetText(std::to_string(seconds));
     }
-    // The sponsor card breathes, so the "video" moves.
+    // The trailer cuts from track to track while the sponsor card breathes.
     if (sponsorCard) sponsorCard->SetLocalScale(1.0f + 0.03f * std::sin(done * 18.0f));
+    if (trailerScene && !trailerShots.empty()) {
+        const size_t shot = static_cast<size_t>(done * 4.0f) % trailerShots.size();
+        trailerScene->sprite = trailerShots[shot];
+        trailerScene->transform().SetLocalScale(1.0f + 0.06f * std::fmod(done * 4.0f, 1.0f));
+    }
 }
 
 void RewardedVideoOverlay::Close() {

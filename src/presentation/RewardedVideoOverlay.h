@@ -1,6 +1,8 @@
 #pragma once
 // The desktop's sponsor video: a full-screen overlay with a moving sponsor card, a progress bar,
 // a countdown to the reward and a close button. Closing early forfeits the reward.
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/services/RewardedVideoService.h"
 
@@ -8,6 +10,7 @@ namespace brivex {
 
 class Image;
 class Text;
+struct Sprite;
 
 class RewardedVideoOverlay : public Component, public RewardedVideoPresenter {
 public:
@@ -22,6 +25,8 @@ public:
     Image* progressFill = nullptr;
     Text* countdownText = nullptr;
     Transform* sponsorCard = nullptr;
+    Image* trailerScene = nullptr;
+    std::vector<const Sprite*> trailerShots;
 };
 
 } // namespace brivex
