@@ -66,7 +66,8 @@ GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelContr
     c._firstCompletionExpText = Label(*panel, "ExpText", 64, UiRect::Centered({360, 110}, {60, 70}));
     ui::CreateImage(*panel, "CoinIcon", SceneSprite("ui_coin"), UiRect::Centered({110, 110}, {-200, -60}));
     c._firstCompletionCoinsText = Label(*panel, "CoinsText", 64, UiRect::Centered({360, 110}, {60, -60}));
-    GameObject* reward = ui::CreateRect(*panel, "AdditionalRewardMark", UiRect::Centered({300, 120}, {300, 230}));
+    // Beside the two reward lines: over the title it would cover its last letters.
+    GameObject* reward = ui::CreateRect(*panel, "AdditionalRewardMark", UiRect::Centered({140, 140}, {320, 5}));
     ui::CreateImage(*reward, "Gift", SceneSprite("ui_icon_gift"), UiRect::Centered({120, 120}));
     Text* close = nullptr;
     Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", "ui_button_primary", {0, -210}, close);

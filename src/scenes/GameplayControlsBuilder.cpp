@@ -37,8 +37,9 @@ UiRect At(Spot spot) {
 Image* LookOf(Button* button, const std::string& sprite) {
     button->transition = Button::Transition::SpriteSwap;
     button->pressedSprite = SceneSprite(sprite + "_pressed");
-    // See-through enough that the vehicle stays in sight when it drives behind a thumb button.
-    button->targetGraphic->color = Color(1, 1, 1, 0.8f);
+    // See-through enough that the vehicle, and the items coming in at the right edge, stay in
+    // sight behind a thumb button.
+    button->targetGraphic->color = Color(1, 1, 1, 0.62f);
     return button->targetGraphic;
 }
 

@@ -69,7 +69,8 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
     Button* share = CreateIconKitButton(*window, "ShareButton", ButtonStyle::Secondary, "ui_icon_share",
                                         UiRect::Anchored({0, 0}, {50, 50}, {320, 150}));
     Text* shareLabel = LabelOf(share);
-    ui::Place(shareLabel->gameObject(), {{0, 0}, {1, 1}, {46, 6}, {-120, -36}, {0.5f, 0.5f}});
+    // The label starts right of the 24 + 96 px icon, so the two never touch.
+    ui::Place(shareLabel->gameObject(), {{0, 0}, {1, 1}, {54, 6}, {-156, -36}, {0.5f, 0.5f}});
     Button* story = CreateIconKitButton(*window, "ShareStoryButton", ButtonStyle::Secondary, "ui_icon_share",
                                         UiRect::Anchored({0, 0}, {50, 210}, {340, 150}));
     story->gameObject().SetActive(false);
@@ -77,10 +78,11 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
     Button* doubleCoins = CreateIconKitButton(*window, "DoubleCoinsButton", ButtonStyle::Accent, "ui_icon_video",
                                               UiRect::Anchored({0.5f, 0}, {0, 50}, {560, 150}));
     Text* caption = LabelOf(doubleCoins);
-    ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {50, -4}, {-160, -10}, {0.5f, 0.5f}});
-    caption->fontSize = caption->maxSize = 36;
+    // The small caption sits under the face's gloss strip, where white text stays readable.
+    ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {50, -16}, {-160, -30}, {0.5f, 0.5f}});
+    caption->fontSize = caption->maxSize = 32;
     caption->wrap = false;
-    Text* action = CreateLabel(doubleCoins->gameObject(), "ActionText", "", 46, {{0, 0}, {1, 0.5f}, {50, 14}, {-160, -4}, {0.5f, 0.5f}},
+    Text* action = CreateLabel(doubleCoins->gameObject(), "ActionText", "", 46, {{0, 0}, {1, 0.5f}, {50, 8}, {-160, -4}, {0.5f, 0.5f}},
                                TextAnchor::MiddleCenter, Color::White(), true);
     action->bestFit = true;
     action->minSize = 26;

@@ -66,18 +66,19 @@ void BuildFuelGauge(GameObject& hud, GameplayManager& manager) {
 
 void BuildCounters(GameObject& hud, GameplayManager& manager) {
     Image* board = ui::CreateImage(hud, "RaceBoard", SceneSprite("ui_panel_dark"),
-                                   UiRect::Anchored({0.5f, 1}, {0, kHudTop}, {700, 104}));
+                                   UiRect::Anchored({0.5f, 1}, {0, kHudTop}, {680, 104}));
     board->type = Image::Type::Sliced;
     board->raycastTarget = false;
     const std::string timePrefix = GameSaveManager::LoadLocalizedString("gameplay.hud.time", "tempo: ");
-    Text* laps = CreateLabel(board->gameObject(), "LapsText", "", 50, {{0, 0}, {0.45f, 1}, {16, 0}, {-24, -16}, {0.5f, 0.5f}},
+    Text* laps = CreateLabel(board->gameObject(), "LapsText", "", 50, {{0, 0}, {0.38f, 1}, {8, 0}, {-56, -16}, {0.5f, 0.5f}},
                              TextAnchor::MiddleCenter, Color::White(), true);
     Text* time = CreateLabel(board->gameObject(), "TimeText", timePrefix + GameplayManager::FormatRaceTime(0), 50,
-                             {{0.45f, 0}, {1, 1}, {-16, 0}, {-24, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
+                             {{0.38f, 0}, {1, 1}, {-8, 0}, {-56, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
                              Color::White(), true);
     for (Text* text : {laps, time}) {
         text->bestFit = true;
-        text->minSize = 30;
+        text->minSize = 24;
+        text->wrap = false; // a narrow board shrinks "tempo: 00:00" rather than breaking it
         text->maxSize = 50;
     }
     manager._lapsText = Bind(laps);

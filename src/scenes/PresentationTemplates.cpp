@@ -71,11 +71,14 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     GameObject* root = Root(world, "HomeLevelUpPanel", parent);
     // 0: dim background that swallows taps, with the card the panel sits on.
     GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(), kDim);
-    ui::CreateImage(*background, "Card", SceneSprite("ui_panel_dark"), UiRect::Centered({1240, 900}, {0, 0}));
+    ui::CreateImage(*background, "Card", SceneSprite("ui_panel_dark"), UiRect::Centered({1240, 820}, {0, 40}))->type =
+        Image::Type::Sliced;
     ui::CreateImage(*background, "HeaderBand", SceneSprite("ui_panel_header"), UiRect::Centered({1000, 120}, {0, 180}));
     // 1: header: 0 badge, 1 title 1, 2 title 2, 3 frame, 4 arrow, 5 levels (0 old, 1 new).
     GameObject* header = ui::CreateRect(*root, "Header", UiRect::Centered({1000, 520}, {0, 140}));
-    ui::CreateImage(*header, "Badge", SceneSprite("ui_badge_level"), UiRect::Centered({200, 200}, {0, 190}));
+    Image* badge = ui::CreateImage(*header, "Badge", SceneSprite("ui_badge_level"), UiRect::Centered({200, 200}, {0, 190}));
+    // The badge's blue face carries a gold star, so it reads as a rank and not an empty ball.
+    ui::CreateImage(badge->gameObject(), "Star", SceneSprite("ui_star"), UiRect::Centered({110, 110}, {0, 2}));
     Text* title1 = ui::CreateText(*header, "Title1", "", 64, UiRect::Centered({1000, 90}, {0, 40}), TextAnchor::MiddleCenter, kGold);
     title1->bold = true;
     ui::CreateText(*header, "Title2", "", 44, UiRect::Centered({1000, 70}, {0, -40}), TextAnchor::MiddleCenter);
@@ -88,9 +91,9 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     ui::CreateText(*levels, "NewLevel", "", 96, {{0.6f, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
                    Color::FromHex("#e8590c"))->bold = true;
     // 2: a spacer between the level and the tank.
-    ui::CreateRect(*root, "Spacer", UiRect::Centered({10, 10}, {0, -190}));
+    ui::CreateRect(*root, "Spacer", UiRect::Centered({10, 10}, {0, -170}));
     // 3: fuel: 0 frame, 1 can, 2 arrow, 3 old capacity, 4 new capacity.
-    GameObject* fuel = ui::CreateRect(*root, "Fuel", UiRect::Centered({760, 130}, {0, -290}));
+    GameObject* fuel = ui::CreateRect(*root, "Fuel", UiRect::Centered({760, 130}, {0, -250}));
     ui::CreateImage(*fuel, "Frame", SceneSprite("ui_panel_dark"), UiRect::Fill());
     ui::CreateImage(*fuel, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Anchored({0, 0.5f}, {30, 0}, {96, 96}));
     ui::CreateImage(*fuel, "Arrow", SceneSprite("ui_arrow_up"), UiRect::Centered({70, 70}, {70, 0}))

@@ -89,8 +89,13 @@ GameObject* BuildBlock(World& world, Transform* parent) {
 }
 
 GameObject* BuildCollectedEffect(World& world, Transform* parent, const std::string& address) {
-    GameObject* fx = RaceArt::CreateSprite(world, address, parent, RaceArt::FindSprite(address), kItemOrder + 2);
-    auto* anim = fx->AddComponent<Animator>();
+    // The burst's art is two units wide: shown at this scale it flashes around the item without
+    // hiding the vehicle that picked it up.
+    constexpr float kBurstScale = 0.6f;
+    GameObject* fx = world.CreateObject(address, parent);
+    fx->transform().SetLocalScale({kBurstScale, kBurstScale, 1});
+    GameObject* burst = RaceArt::CreateSprite(world, "Burst", &fx->transform(), RaceArt::FindSprite(address), kItemOrder + 2);
+    auto* anim = burst->AddComponent<Animator>();
     anim->AddState(RaceArt::Pop("FxCollectedAnim", 1.3f, 0.5f));
     anim->defaultState = "FxCollectedAnim";
     anim->Play("FxCollectedAnim");

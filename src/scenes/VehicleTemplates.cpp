@@ -85,6 +85,13 @@ void KeepWorldSize(GameObject& effect, Transform* parent) {
 GameObject* BuildShield(World& world, Transform* parent) {
     GameObject* root = world.CreateObject("fx_shield_bubble", parent);
     KeepWorldSize(*root, parent);
+    if (parent && IsKart(parent->gameObject().name())) {
+        // The bubble is drawn round a car: a kart gets a smaller one, raised to take in the pilot.
+        constexpr float kKartBubble = 0.86f, kKartBubbleRise = 0.12f;
+        const Vector3 s = root->transform().localScale();
+        root->transform().SetLocalScale({s.x * kKartBubble, s.y * kKartBubble, 1});
+        root->transform().SetLocalPosition({0, kKartBubbleRise / kKartScale, 0});
+    }
     GameObject* bubble = RaceArt::CreateSprite(world, "bubble", &root->transform(), RaceArt::FindSprite("fx_shield_bubble"), kFxOrder);
     auto* anim = bubble->AddComponent<Animator>();
     AnimationClip shimmer = RaceArt::Pulse("ShieldIdleAnim", 0.96f, 1.05f, 0.8f);

@@ -164,3 +164,24 @@ TEST(CameraSizeScaler, AResizedWindowFitsAgain) {
     EXPECT_EQ(ui.canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight, 0.0f);
     EXPECT_NEAR(panel->GetComponent<RectTransform>()->anchorMax().y, 700.0f / 768, 1e-6);
 }
+
+TEST(ScreenSafeAreaController, CornerPanelsInsideFollowTheSafeArea) {
+    test::UiTestWorld ui(1920, 1080);
+    ui.screen->safeArea = {300, 100, 1920 - 300 - 50, 1080 - 100}; // notch left, insets right and bottom
+    GameObject* panel = ui::CreateRect(*ui.canvas, "SafeArea", UiRect::Fill());
+    panel->SetActive(false);
+    panel->AddComponent<ScreenSafeAreaController>();
+    GameObject* hud = ui::CreateRect(*panel, "Hud", UiRect::Fill());
+    GameObject* left = ui::CreateRect(*hud, "Left", UiRect::Anchored({0, 0}, {20, 20}, {100, 100}));
+    GameObject* right = ui::CreateRect(*hud, "Right", UiRect::Anchored({1, 1}, {-20, -20}, {100, 100}));
+    panel->SetActive(true);
+    ui.Frame();
+    const PixelRect l = left->GetComponent<RectTransform>()->ScreenRect();
+    const PixelRect r = right->GetComponent<RectTransform>()->ScreenRect();
+    // Screen pixels from the top-left: the bottom-left panel sits in from the notch and above the
+    // bottom inset, the top-right one in from the right inset.
+    EXPECT_NEAR(l.x, 320, 1);
+    EXPECT_NEAR(l.y + l.h, 1080 - 120, 1);
+    EXPECT_NEAR(r.x + r.w, 1920 - 50 - 20, 1);
+    EXPECT_NEAR(r.y, 20, 1);
+}

@@ -81,9 +81,15 @@ def bat_ears(s):
 
 
 def bat_emblem(s):
-    s.ellipse(42, 60, 20, 12, fill="#ffd21f", stroke=OUTLINE, sw=2.5)
-    s.path("M 24,60 Q 30,52 34,58 Q 38,52 42,56 L 42,52 L 44,56 Q 48,52 50,58 Q 54,52 60,60 Q 52,60 50,66 Q 46,62 42,68 Q 38,62 34,66 Q 32,60 24,60 Z",
-           fill="#1d2130")
+    # A folded bat wing on the side of the shell: three finger bones from the wrist by the visor,
+    # the membrane scalloped between their tips.
+    wrist, tips = (62, 56), [(30, 24), (20, 52), (28, 82)]
+    s.path("M 62,56 Q 46,32 30,24 Q 36,44 20,52 Q 35,62 28,82 Q 48,80 62,56 Z",
+           fill=s.lin(20, 24, 62, 82, [(0, "#b48cff"), (1, "#6a3fc8")]), stroke=OUTLINE, sw=2.5)
+    for (x, y) in tips:
+        s.line(wrist[0], wrist[1], x, y, "#3a2266", 2.5)
+    s.path(poly([(30, 24), (24, 18), (33, 21)]), fill="#f6eedb", stroke=OUTLINE, sw=1.5)
+    s.circle(wrist[0], wrist[1], 3.5, fill="#3a2266")
 
 
 def wing(s):

@@ -230,8 +230,9 @@ FLAME_MID = ["#ffd21f", "#ffc21f", "#ffb01f", "#7fe0ff", "#ff7ae0"]
 
 
 def turbo_flame(level):
-    length = 60 + 30 * (level - 1)
-    height = 36 + 9 * (level - 1)
+    # Long enough to read as a boost behind a 2.5-unit car even at level 1.
+    length = 100 + 40 * (level - 1)
+    height = 44 + 10 * (level - 1)
     w, h = length + 10, height + 10
     s = Svg(w, h)
     cy = h / 2

@@ -9,7 +9,7 @@ HIP = (62, 150)   # pivot: the hip on the seat
 BODY_TYPES = {
     # suit, stripe, glove, chest width factor, waist factor
     "t1": dict(suit="#e8403a", stripe="#ffffff", glove="#2b3040", chest=1.0, waist=1.0),
-    "t2": dict(suit="#1f9aa8", stripe="#ff8a1f", glove="#3a2a22", chest=1.28, waist=1.22),
+    "t2": dict(suit="#d63a34", stripe="#1d2130", glove="#1d2130", chest=1.28, waist=1.22),  # Tobrik's red and black
     "t3": dict(suit="#9a4dff", stripe="#ff8fd0", glove="#ff6fc0", chest=0.92, waist=0.8),
 }
 

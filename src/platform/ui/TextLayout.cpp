@@ -21,6 +21,22 @@ FontStyle StyleOf(const TextRun& run, const TextLayoutSettings& s) {
     return italic ? FontStyle::Italic : FontStyle::Regular;
 }
 
+bool IsClosingMark(const std::string& word) {
+    return !word.empty() && word.find_first_not_of("!?:;%)»") == std::string::npos;
+}
+
+// The Italian texts put a space before "!" and "?": that space must not break, or a lone mark
+// opens the last line. The spaces before a word of closing marks become part of the word.
+void GlueClosingMarks(std::vector<Segment>& segments) {
+    for (size_t i = 0; i < segments.size(); ++i) {
+        if (segments[i].kind != SegKind::Word || !IsClosingMark(segments[i].text)) continue;
+        size_t j = i;
+        while (j > 0 && segments[j - 1].kind == SegKind::Space) --j;
+        if (j == i || j == 0 || segments[j - 1].kind != SegKind::Word) continue;
+        for (size_t k = j; k < i; ++k) segments[k].kind = SegKind::Word;
+    }
+}
+
 std::vector<Segment> Split(const std::vector<TextRun>& runs) {
     std::vector<Segment> out;
     for (size_t r = 0; r < runs.size(); ++r) {
@@ -33,6 +49,7 @@ std::vector<Segment> Split(const std::vector<TextRun>& runs) {
             out.push_back({kind == SegKind::Break ? std::string() : std::string(1, c == '\t' ? ' ' : c), r, kind, 0});
         }
     }
+    GlueClosingMarks(out);
     return out;
 }
 

@@ -77,3 +77,19 @@ TEST(TextLayout, ALineAfterABreakOrAWrapStartsWithItsWord) {
     EXPECT_EQ(lines[1], "lo scudo");
     EXPECT_EQ(lines[2], "protegge");
 }
+
+TEST(TextLayout, AClosingMarkAfterASpaceStaysWithItsWord) {
+    const TextMeasure measure = [](const std::string& s, int size, FontStyle) {
+        return Vector2{static_cast<float>(s.size()) * static_cast<float>(size) / 2, static_cast<float>(size)};
+    };
+    TextLayoutSettings settings;
+    settings.pixelSize = 20;
+    settings.box = {100, 400}; // ten characters a line
+    for (const auto& [text, last] : {std::pair{"continua la partita !", "partita !"},
+                                     std::pair{"sei pronto ?", "pronto ?"}}) {
+        const auto layout = TextLayout::Build(RichText::Parse(text), settings, measure);
+        std::vector<std::string> lines(static_cast<size_t>(layout.lineCount));
+        for (const auto& p : layout.pieces) lines[static_cast<size_t>(p.y / 20 + 0.5f)] += p.text;
+        EXPECT_EQ(lines.back(), last) << text;
+    }
+}
