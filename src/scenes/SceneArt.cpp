@@ -9,7 +9,7 @@
 namespace brivex {
 
 const Sprite* SceneSprite(const std::string& address, const std::string& name) {
-    AssetLoader* loader = World::HasCurrent() ? World::Current().Service<AssetLoader>() : nullptr;
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader) return nullptr;
     for (const Sprite* s : loader->manifest().WithAddress(address)) {
         if (name.empty() || s->name == name) return s;

@@ -172,24 +172,23 @@ def tiger_ears(s):
     s.path("M 33,26 Q 32,16 38,17 L 40,23 Z", fill="#ffe0c2")
 
 
-def gear_crest(s):
-    cx, cy = 46, 26
+def toothed_ring(cx, cy, points, outer, inner):
+    """The outline of a gear: pairs of points alternate between the tooth tips and the gaps."""
     pts = []
-    for i in range(24):
-        a = math.radians(i * 15)
-        r = 24 if (i // 2) % 2 == 0 else 18
+    for i in range(points):
+        a = math.radians(i * 360 / points)
+        r = outer if (i // 2) % 2 == 0 else inner
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    s.path(poly(pts), fill="#8c96a3", stroke=OUTLINE, sw=3.5)
+    return poly(pts)
+
+
+def gear_crest(s):
+    s.path(toothed_ring(46, 26, 24, 24, 18), fill="#8c96a3", stroke=OUTLINE, sw=3.5)
 
 
 def cog(s):
     cx, cy = 44, 60
-    pts = []
-    for i in range(32):
-        a = math.radians(i * 11.25)
-        r = 17 if (i // 2) % 2 == 0 else 13
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    s.path(poly(pts), fill="#ffd21f", stroke=OUTLINE, sw=2.5)
+    s.path(toothed_ring(cx, cy, 32, 17, 13), fill="#ffd21f", stroke=OUTLINE, sw=2.5)
     s.circle(cx, cy, 6, fill="#8a6a30", stroke=OUTLINE, sw=2)
     for (x, y) in [(26, 34), (74, 88), (30, 88)]:
         s.circle(x, y, 3, fill="#59636f", stroke=OUTLINE, sw=1.5)
