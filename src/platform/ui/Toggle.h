@@ -1,0 +1,31 @@
+#pragma once
+// An on/off switch (music, sounds, vibration...): each click of its button flips it, shows the
+// graphic of its state and reports the new state. Setting it from code can stay silent, so a
+// screen can show a stored option without writing it back.
+#include "platform/engine/Component.h"
+#include "platform/ui/UiEvent.h"
+
+namespace brivex {
+
+class GameObject;
+
+class Toggle : public Component {
+public:
+    GameObject* onGraphic = nullptr;  // shown while on (may be null)
+    GameObject* offGraphic = nullptr; // shown while off (may be null)
+    UiEvent<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+    void Flip() { SetIsOn(!isOn_); }
+
+    void OnEnable() override { ShowState(); }
+
+private:
+    void ShowState();
+
+    bool isOn_ = false;
+};
+
+} // namespace brivex
