@@ -15,9 +15,9 @@ void PlayerPanel::Reload() {
     const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
     const int experience = GameSaveManager::LoadValueFromFile("player.exp", 0);
     const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
-    if (_coinsText) _coinsText->SetText(GameManagerScript::NumericFormat(coins));
-    if (_levelText) _levelText->SetText(std::to_string(level));
-    if (_experienceBar) _experienceBar->fillAmount = ExperienceFill(experience, needed);
+    if (Text* text = _coinsText.Get()) text->SetText(GameManagerScript::NumericFormat(coins));
+    if (Text* text = _levelText.Get()) text->SetText(std::to_string(level));
+    if (Image* bar = _experienceBar.Get()) bar->fillAmount = ExperienceFill(experience, needed);
 }
 
 float PlayerPanel::ExperienceFill(int experience, int needed) {

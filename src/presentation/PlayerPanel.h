@@ -2,17 +2,17 @@
 // The player panel of the home screen and its sections: the coin balance, the level badge and the
 // experience bar towards the next level, read from the save store on Reload.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace brivex {
 
-class Image;
-class Text;
-
 class PlayerPanel : public Component {
 public:
-    Text* _coinsText = nullptr;
-    Text* _levelText = nullptr;
-    Image* _experienceBar = nullptr; // a filled image
+    Ref<Text> _coinsText;
+    Ref<Text> _levelText;
+    Ref<Image> _experienceBar; // a filled image
 
     // Coins with their thousands dots, the level, and "player.exp" over the level's need.
     void Reload();

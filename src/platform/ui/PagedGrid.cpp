@@ -9,7 +9,10 @@
 
 namespace brivex {
 
-int PagedGrid::itemCount() const { return content ? content->transform().childCount() : 0; }
+int PagedGrid::itemCount() const {
+    GameObject* holder = content.Get();
+    return holder ? holder->transform().childCount() : 0;
+}
 
 int PagedGrid::pageCount() const {
     const int size = std::max(1, pageSize);
@@ -34,14 +37,12 @@ void PagedGrid::Refresh() {
     page_ = std::clamp(page_, 0, pages - 1);
     refreshedItems_ = items;
     const int size = std::max(1, pageSize);
-    for (int i = 0; i < items; ++i) {
-        content->transform().GetChild(i)->gameObject().SetActive(i / size == page_);
-    }
-    if (previousButton) previousButton->gameObject().SetActive(page_ > 0);
-    if (nextButton) nextButton->gameObject().SetActive(page_ < pages - 1);
-    if (pageText) {
-        pageText->gameObject().SetActive(pages > 1);
-        pageText->SetText(std::to_string(page_ + 1) + "/" + std::to_string(pages));
+    for (int i = 0; i < items; ++i) content->transform().GetChild(i)->gameObject().SetActive(i / size == page_);
+    if (Button* previous = previousButton.Get()) previous->gameObject().SetActive(page_ > 0);
+    if (Button* next = nextButton.Get()) next->gameObject().SetActive(page_ < pages - 1);
+    if (Text* line = pageText.Get()) {
+        line->gameObject().SetActive(pages > 1);
+        line->SetText(std::to_string(page_ + 1) + "/" + std::to_string(pages));
     }
 }
 

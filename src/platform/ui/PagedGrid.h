@@ -5,21 +5,20 @@
 // way; the page line reads "2/5" and hides when there is a single page.
 // Items added or removed are picked up on the next frame (or at once through Refresh).
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 
 namespace brivex {
 
-class Button;
-class GameObject;
-class Text;
-
 class PagedGrid : public Component {
 public:
     int pageSize = 6;
-    GameObject* content = nullptr;
-    Button* previousButton = nullptr;
-    Button* nextButton = nullptr;
-    Text* pageText = nullptr;
+    Ref<GameObject> content;
+    Ref<Button> previousButton;
+    Ref<Button> nextButton;
+    Ref<Text> pageText;
     UiEvent<int> onPageChanged; // the new page, from 0
 
     int page() const { return page_; }

@@ -25,18 +25,18 @@ void TabGroup::Select(int index) {
 }
 
 Button* TabGroup::tab(int index) const {
-    return index >= 0 && index < tabCount() ? tabs_[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < tabCount() ? tabs_[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 GameObject* TabGroup::page(int index) const {
-    return index >= 0 && index < tabCount() ? pages_[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < tabCount() ? pages_[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 void TabGroup::ShowSelection() {
     for (int i = 0; i < tabCount(); ++i) {
         const bool chosen = i == selected_;
-        if (GameObject* page = pages_[static_cast<size_t>(i)]) page->SetActive(chosen);
-        Button* tab = tabs_[static_cast<size_t>(i)];
+        if (GameObject* shown = page(i)) shown->SetActive(chosen);
+        Button* tab = this->tab(i);
         if (!tab) continue;
         const Look& look = chosen ? selectedLook : idleLook;
         if (tab->targetGraphic && look.normal) tab->targetGraphic->sprite = look.normal;

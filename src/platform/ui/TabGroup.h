@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiEvent.h"
 
 namespace brivex {
-
-class Button;
-class GameObject;
 
 class TabGroup : public Component {
 public:
@@ -35,8 +34,8 @@ public:
 private:
     void ShowSelection();
 
-    std::vector<Button*> tabs_;
-    std::vector<GameObject*> pages_;
+    std::vector<Ref<Button>> tabs_;
+    std::vector<Ref<GameObject>> pages_;
     int selected_ = -1;
 };
 

@@ -3,16 +3,15 @@
 // graphic of its state and reports the new state. Setting it from code can stay silent, so a
 // screen can show a stored option without writing it back.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/UiEvent.h"
 
 namespace brivex {
 
-class GameObject;
-
 class Toggle : public Component {
 public:
-    GameObject* onGraphic = nullptr;  // shown while on (may be null)
-    GameObject* offGraphic = nullptr; // shown while off (may be null)
+    Ref<GameObject> onGraphic;  // shown while on (may be null)
+    Ref<GameObject> offGraphic; // shown while off (may be null)
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

@@ -112,6 +112,15 @@ TEST(PagedGrid, TurnsPagesReportsChangesAndFollowsItsItems) {
     t.Frame();
     EXPECT_FALSE(added->activeSelf());
     EXPECT_EQ(parts.grid->pageText->text(), "1/3");
+
+    // The content and the page line destroyed under the grid: an empty grid, nothing touched.
+    t.world.Destroy(parts.grid->content.Get());
+    t.world.Destroy(&parts.grid->pageText->gameObject());
+    t.Frame();
+    t.Frame();
+    EXPECT_EQ(parts.grid->itemCount(), 0);
+    EXPECT_EQ(parts.grid->pageCount(), 1);
+    EXPECT_FALSE(parts.grid->nextButton->gameObject().activeSelf());
 }
 
 TEST(TabGroup, ShowsTheChosenPageWithTheSelectedLook) {
