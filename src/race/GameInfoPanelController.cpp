@@ -101,7 +101,8 @@ void GameInfoPanelController::LocalizePage(GameObject& page) {
 }
 
 void GameInfoPanelController::ShowPage(int index, bool visible) {
-    if (index >= 0 && index < static_cast<int>(_pages.size())) _pages[static_cast<size_t>(index)]->SetActive(visible);
+    if (index < 0 || index >= static_cast<int>(_pages.size())) return;
+    if (GameObject* page = _pages[static_cast<size_t>(index)].Get()) page->SetActive(visible);
 }
 
 void GameInfoPanelController::SetBackButton(bool usable) {
