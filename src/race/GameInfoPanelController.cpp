@@ -33,11 +33,15 @@ void GameInfoPanelController::Awake() {
     SetLabel(FirstText(Child(panel, 2)), "tutorial.title", "tutorial_title");
     if (_continueButton) {
         SetLabel(FirstText(&_continueButton->gameObject()), "generic.continue", "continua");
-        _continueButton->onClick.AddListener([this] { NextPage(); });
+        _continueButton->onClick.AddListener([self = Ref(this)] {
+            if (self) self->NextPage();
+        });
     }
     if (_backButton) {
         SetLabel(FirstText(&_backButton->gameObject()), "generic.back", "indietro");
-        _backButton->onClick.AddListener([this] { PreviousPage(); });
+        _backButton->onClick.AddListener([self = Ref(this)] {
+            if (self) self->PreviousPage();
+        });
     }
     SetBackButton(false);
 }
