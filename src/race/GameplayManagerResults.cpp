@@ -20,12 +20,12 @@ void GameplayManager::ShowEndlessEndGamePanel() {
     // The end-race button and a second empty tank both lead here; the race is saved only once.
     if (_endScreenShown) return;
     _endScreenShown = true;
-    ClosePanel(_continuePanel);
+    ClosePanel(_continuePanel.Get());
     SaveEndlessScore();
     PlayEffect("MenuBackButtonSFX");
     if (!_endlessEndGamePanel) return;
-    OpenPanel(_endlessEndGamePanel);
-    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel)) {
+    OpenPanel(_endlessEndGamePanel.Get());
+    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get())) {
         panel->ShowResults(_coinsCollectedValue, _lapsCount, _playTime);
     }
 }
@@ -35,7 +35,7 @@ void GameplayManager::SaveEndlessScore() { EndlessRaceResults::Save(_lapsCount, 
 void GameplayManager::ShowAdForCoins() { ShowRewardedAd("gameplay_double_coins", &GameplayManager::DoubleCoinsAfterAd); }
 
 void GameplayManager::DoubleCoinsAfterAd() {
-    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel);
+    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get());
     // One doubling per race, however often the reward arrives.
     if (!_endScreenShown || (panel && panel->coinsDoubled())) return;
     const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
@@ -44,13 +44,13 @@ void GameplayManager::DoubleCoinsAfterAd() {
 }
 
 void GameplayManager::ShareEndGame1Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::ShareSheet);
     }
 }
 
 void GameplayManager::ShareEndGame2Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::Story);
     }
 }

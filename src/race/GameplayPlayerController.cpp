@@ -269,7 +269,7 @@ Routine GameplayPlayerController::OilSkid() {
 
 void GameplayPlayerController::EndTurboNow() {
     _isTurboActive = false;
-    if (_turboEffect) World::Current().Destroy(_turboEffect);
+    if (_turboEffect) World::Current().Destroy(_turboEffect.Get());
     _turboEffect = nullptr;
     if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
     if (auto* race = GameplayManager::Instance()) race->InterruptActionPanel("turbo");
@@ -282,7 +282,7 @@ void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSp
     if (_isTurboActive) {
         _turboSpeedMultiplier = std::clamp(_turboSpeedMultiplier + 0.05f, 0.0f, 1.6f);
         _turboTimeBoost = turboTime;
-        if (_turboEffect) World::Current().Destroy(_turboEffect);
+        if (_turboEffect) World::Current().Destroy(_turboEffect.Get());
         _turboEffect = nullptr;
         if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
     } else {
@@ -306,7 +306,7 @@ Routine GameplayPlayerController::TurboEffect() {
     }
     co_await WaitForSeconds(_turboTimeBoost);
     _isTurboActive = false;
-    if (_turboEffect) World::Current().Destroy(_turboEffect);
+    if (_turboEffect) World::Current().Destroy(_turboEffect.Get());
     _turboEffect = nullptr;
 }
 
@@ -323,7 +323,7 @@ void GameplayPlayerController::ActivateRoadBlockEffect() {
 
 void GameplayPlayerController::ActivateImmunityEffect() {
     if (_isImmunityActive || _immunityEffectRoutine.IsRunning()) {
-        if (_shieldEffect) World::Current().Destroy(_shieldEffect);
+        if (_shieldEffect) World::Current().Destroy(_shieldEffect.Get());
         _shieldEffect = nullptr;
         StopRoutine(_immunityEffectRoutine);
     }
@@ -341,7 +341,7 @@ Routine GameplayPlayerController::ImmunityEffect() {
     if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &parent->transform());
     co_await WaitForSeconds(_shieldImmunityDuration);
     _isImmunityActive = false;
-    if (_shieldEffect) World::Current().Destroy(_shieldEffect);
+    if (_shieldEffect) World::Current().Destroy(_shieldEffect.Get());
     _shieldEffect = nullptr;
 }
 

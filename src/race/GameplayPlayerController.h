@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "race/VehicleLookBuilder.h"
 
 namespace brivex {
@@ -98,7 +99,7 @@ private:
     Routine ImmunityEffect();
     Routine Decelerate();
 
-    Transform* _mainCamera = nullptr;
+    Ref<Transform> _mainCamera;
     int _currentLane = 2;
     Vector3 _finalLerpPos{};
     bool _isPlaying = false;
@@ -132,9 +133,9 @@ private:
     RoutineHandle _immunityEffectRoutine;
     RoutineHandle _oilRoutine;
     RoutineHandle _decelerateRoutine;
-    GameObject* _turboEffect = nullptr;
-    GameObject* _shieldEffect = nullptr;
-    Animator* _vehicleAnimator = nullptr;
+    Ref<GameObject> _turboEffect;
+    Ref<GameObject> _shieldEffect;
+    Ref<Animator> _vehicleAnimator;
     VehicleLookBuilder _look;
 };
 
