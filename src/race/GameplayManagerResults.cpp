@@ -26,7 +26,7 @@ void GameplayManager::ShowEndlessEndGamePanel() {
     PlayEffect("MenuBackButtonSFX");
     if (!_endlessEndGamePanel) return;
     _endlessEndGamePanel->SetActive(true);
-    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel)) {
+    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get())) {
         panel->ShowResults(_coinsCollectedValue, _lapsCount, _playTime);
     }
 }
@@ -36,7 +36,7 @@ void GameplayManager::SaveEndlessScore() { EndlessRaceResults::Save(_lapsCount, 
 void GameplayManager::ShowAdForCoins() { ShowRewardedAd("gameplay_double_coins", &GameplayManager::DoubleCoinsAfterAd); }
 
 void GameplayManager::DoubleCoinsAfterAd() {
-    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel);
+    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get());
     // One doubling per race, however often the reward arrives.
     if (!_endScreenShown || (panel && panel->coinsDoubled())) return;
     StoredCount::AddToKey("player.currency.coins", _coinsCollectedValue);
@@ -45,13 +45,13 @@ void GameplayManager::DoubleCoinsAfterAd() {
 }
 
 void GameplayManager::ShareEndGame1Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::ShareSheet);
     }
 }
 
 void GameplayManager::ShareEndGame2Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::Story);
     }
 }

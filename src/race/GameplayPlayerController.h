@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "race/VehicleLookBuilder.h"
 
 namespace brivex {
@@ -102,7 +103,7 @@ private:
     Routine ImmunityEffect();
     Routine Decelerate();
 
-    Transform* _mainCamera = nullptr;
+    Ref<Transform> _mainCamera;
     int _currentLane = 2;
     Vector3 _finalLerpPos{};
     bool _isPlaying = false;
@@ -138,7 +139,7 @@ private:
     RoutineHandle _decelerateRoutine;
     Ref<GameObject> _turboEffect;
     Ref<GameObject> _shieldEffect;
-    Animator* _vehicleAnimator = nullptr;
+    Ref<Animator> _vehicleAnimator;
     VehicleLookBuilder _look;
 };
 

@@ -18,6 +18,7 @@
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
+#include "race/IRaceText.h"
 #include "race/RacePanelShowState.h"
 #include "race/RaceUiFillBar.h"
 #include "race/RaceUiSpriteImage.h"
@@ -104,7 +105,7 @@ void BuildCounters(GameObject& hud, GameplayManager& manager) {
     OnClick(pause, &manager, &GameplayManager::ShowPausePanel);
 }
 
-GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Image** bar, Text** text) {
+GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Ref<Image>* bar, Ref<Text>* text) {
     GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -140}, {210, 250}));
     ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {150, 150}))->raycastTarget = false;
     // The time left and the badge's name on one dark plate, readable over any track.
