@@ -5,6 +5,7 @@
 #include "academy/ItemsSpawnerAcademyController.h"
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "presentation/MusicManager.h"
@@ -42,7 +43,7 @@ void AcademyEndPanelController::OnEnable() {
     const GameplayManager* race = GameplayManager::Instance();
     // The results go to the level that was laid out, which is "1.1" when no level is stored.
     const std::string level = _itemsSpawner ? _itemsSpawner->levelCode()
-                                            : GameSaveManager::LoadValueFromFile("player.academy.level", std::string("1.0"));
+                                            : KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, "1.0");
     _score = AcademyRaceResults::SaveAcademyScore(level, race ? race->coinsCollected() : 0,
                                                   race ? race->academyTrophiesCollected() : 0);
     StartRoutine(FillPanel());

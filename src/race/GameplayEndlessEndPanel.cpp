@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -70,7 +71,7 @@ void GameplayEndlessEndPanel::ShowResults(int coins, int laps, float playTime) {
 Routine GameplayEndlessEndPanel::LoadPilotIcon() {
     AssetLoader* loader = world().Service<AssetLoader>();
     if (!loader || !_pilotIcon) co_return;
-    const std::string pilot = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
+    const std::string pilot = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
     _pilotIconHandle = loader->LoadAssetAsync<Sprite>("icon_" + pilot);
     co_await WaitForAsset(_pilotIconHandle);
     if (const Sprite* sprite = _pilotIconHandle.First()) _pilotIcon->sprite = sprite;

@@ -76,9 +76,13 @@ public:
     int roadBlockFuelLoss() const { return _roadBlockFuelLoss; }
     float roadBlockSpeedLoss() const { return _roadBlockSpeedLoss; }
     const std::string& vehicleCode() const { return _vehicleCode; }
+    GameObject* turboEffect() const { return _turboEffect.Get(); }
     const std::string& vehicleModelType() const { return _vehicleModelType; }
     Vector3 finalLerpPos() const { return _finalLerpPos; }
     GameObject* body() const;
+    // Where the turbo flame and the shield bubble go: the body, or the player itself when the
+    // vehicle has no body (a missing template). Never another effect.
+    Transform& EffectParent();
     GameObject* wheelsGroup() const;
 
     // A statistic of a vehicle table ("data.vehicles.stats.lv." + name) at a star level 1..8.

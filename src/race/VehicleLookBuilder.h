@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace brivex {
 
-class Animator;
 class AssetLoader;
 class Component;
 class GameObject;

@@ -13,9 +13,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/CameraSizeScaler.h"
+#include "presentation/PanelStack.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "race/GameplayActionsPanelController.h"
-#include "race/GameplayPauseKey.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
@@ -284,7 +284,6 @@ void BuildInput(World& world, GameplayManager& manager, GameplayCommandsScheme* 
     auto* keys = input->AddComponent<GameplayKeyboardControls>();
     keys->_manager = &manager;
     keys->_commands = commands;
-    input->AddComponent<GameplayPauseKey>()->_manager = &manager;
     input->SetActive(true);
 }
 
@@ -296,6 +295,11 @@ void GameplayScreenBuilder::Build(World& world, GameplayWorld& race) {
     if (!race.manager) return;
     GameplayManager& manager = *race.manager;
     GameObject* canvas = ui::CreateCanvas(world, "MainCanvas");
+    // Back (Escape) closes the open panel through its own action; with none open it pauses.
+    Ref<GameplayManager> conductor = &manager;
+    canvas->AddComponent<PanelStack>()->SetRootBackAction([conductor] {
+        if (conductor) conductor->PauseFromBackKey();
+    });
     if (race.camera) race.camera->gameObject().AddComponent<CameraSizeScaler>();
 
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());
