@@ -4,7 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/TitleArt.h"
-#include "app/Version.h"
+#include "core/Version.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
