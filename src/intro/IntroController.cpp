@@ -71,6 +71,8 @@ Routine IntroController::WaitForLogoAnim() {
 void IntroController::ShowTouchStartAnim() { StartRoutine(PlayTouchStartAnim()); }
 
 Routine IntroController::PlayTouchStartAnim() {
+    // The prompt takes the registration's place.
+    if (_introPanel) _introPanel->SetActive(false);
     Show(_touchStartBG);
     Show(_touchStartText);
     SetLabel(_trad_touchStartText, "intro.touchStart", "tocca lo schermo");

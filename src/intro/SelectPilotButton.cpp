@@ -4,6 +4,7 @@
 #include "intro/IntroRegistrationController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "presentation/MusicManager.h"
 
 namespace brivex {
@@ -12,6 +13,11 @@ void SelectPilotButton::SetButton(IntroRegistrationController* controller, const
     const bool bound = _controller != nullptr;
     _controller = controller;
     _pilotCode = pilotCode;
+    if (Transform* name = transform().Find("Name")) {
+        if (auto* text = name->gameObject().GetComponent<Text>()) {
+            text->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + pilotCode, pilotCode));
+        }
+    }
     if (bound) return;
     if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { SelectPilot(); });
 }

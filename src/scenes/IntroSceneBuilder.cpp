@@ -120,7 +120,7 @@ void BuildTouchStart(GameObject& parent, IntroController& intro) {
     GameObject* panel = ui::CreateRect(parent, "TouchStartPanel", UiRect::Fill());
     Image* hand = Picture(*panel, "Hand", "ui_hand_touch", UiRect::Anchored({0.5f, 0}, {520, 20}, {176, 208}));
     AnimationClip tap = Clip("TouchStartHandAnim", 1.2f, true);
-    tap.Track("", AnimProperty::PositionY, {{0, 20}, {0.35f, 44, Ease::Out}, {0.6f, 20, Ease::In}, {1.2f, 20}});
+    tap.Track("", AnimProperty::PositionY, {{0, 0}, {0.35f, 24, Ease::Out}, {0.6f, 0, Ease::In}, {1.2f, 0}}, true);
     tap.Track("", AnimProperty::Scale, {{0, 1}, {0.6f, 0.94f}, {0.7f, 1}});
     AddLoop(hand->gameObject(), std::move(tap));
     // Child 1: a tap anywhere on the screen starts.
@@ -138,7 +138,7 @@ GameObject* BuildPanel(GameObject& parent, const std::string& name, Vector2 size
     auto* animator = panel->AddComponent<Animator>();
     AddPopState(*animator, "IntroEnterAnim", "", 0.6f, 0.25f);
     AnimationClip exit = Clip(IntroRegistrationController::EXIT_ANIM, IntroRegistrationController::PANEL_EXIT_SECONDS);
-    exit.Track("", AnimProperty::Scale, {{0, 1}, {0.05f, 1.05f, Ease::Out}, {exit.length, 0.01f, Ease::In}});
+    exit.Track("", AnimProperty::Scale, {{0, 1}, {0.05f, 1.05f, Ease::Out}, {exit.length, 0, Ease::In}});
     animator->AddState(std::move(exit));
     animator->defaultState = "IntroEnterAnim";
     panel->SetActive(false);
@@ -196,15 +196,15 @@ void BuildTermsPanel(GameObject& root, IntroRegistrationController& c) {
 }
 
 void PilotCard(GameObject& parent, const std::string& code, Vector2 at) {
-    Button* button = ui::CreateButton(parent, "RegistrationPilot_" + code, SceneSprite("intro_pilot_card"), "", UiRect::Centered({220, 275}, at));
+    Button* button = ui::CreateButton(parent, "RegistrationPilot_" + code, SceneSprite("intro_pilot_card"), "", UiRect::Centered({210, 262}, at));
     button->targetGraphic->type = Image::Type::Sliced;
     GameObject& card = button->gameObject();
     Image* frame = Picture(card, "Selected", "intro_pilot_selected", UiRect::Fill(-16)); // child 0
     frame->type = Image::Type::Sliced;
     frame->gameObject().SetActive(false);
-    Picture(card, "Portrait", "icon_pilot_model_" + code.substr(code.rfind('_') + 1), UiRect::Centered({184, 184}, {0, 36}));
-    Text* name = CreateLabel(card, "Name", GameSaveManager::LoadValueFromFile("data.pilots.names." + code, code), 34,
-                             UiRect::Anchored({0.5f, 0}, {0, 22}, {180, 48}), TextAnchor::MiddleCenter, Color::White(), true);
+    Picture(card, "Portrait", "icon_pilot_model_" + code.substr(code.rfind('_') + 1), UiRect::Centered({176, 176}, {0, 34}));
+    Text* name = CreateLabel(card, "Name", "", 34, UiRect::Anchored({0.5f, 0}, {0, 24}, {172, 46}), TextAnchor::MiddleCenter,
+                             Color::White(), true);
     name->bestFit = true;
     name->minSize = 22;
     name->maxSize = 34;
@@ -212,11 +212,11 @@ void PilotCard(GameObject& parent, const std::string& code, Vector2 at) {
 }
 
 void BuildPilotPanel(GameObject& root, IntroRegistrationController& c) {
-    GameObject* panel = BuildPanel(root, "SelectPilotPanel", {1700, 800}, &c._trad_pilotsTitleText);
-    GameObject* grid = ui::CreateRect(*panel, "PilotsButtons", UiRect::Centered({1500, 580}, {0, 40}));
+    GameObject* panel = BuildPanel(root, "SelectPilotPanel", {1700, 860}, &c._trad_pilotsTitleText);
+    GameObject* grid = ui::CreateRect(*panel, "PilotsButtons", UiRect::Centered({1500, 560}, {0, 53}));
     const auto& pilots = IntroRegistrationController::PILOTS;
     constexpr int kPerRow = 6;
-    constexpr float kStepX = 245, kStepY = 295;
+    constexpr float kStepX = 240, kStepY = 280;
     for (size_t i = 0; i < pilots.size(); ++i) {
         const int row = static_cast<int>(i) / kPerRow;
         const int inRow = row == 0 ? kPerRow : static_cast<int>(pilots.size()) - kPerRow;
@@ -224,7 +224,7 @@ void BuildPilotPanel(GameObject& root, IntroRegistrationController& c) {
         PilotCard(*grid, pilots[i], {(col - (inRow - 1) / 2.0f) * kStepX, row == 0 ? kStepY / 2 : -kStepY / 2});
     }
     c._pilotsButtonsPanel = &grid->transform();
-    c._pilotsContinueButton = ContinueButton(*panel, "PilotsContinueButton", -300, &c._trad_continue3Text);
+    c._pilotsContinueButton = ContinueButton(*panel, "PilotsContinueButton", -335, &c._trad_continue3Text);
     c._selectPilotPanel = panel;
 }
 
@@ -292,8 +292,8 @@ void IntroSceneBuilder::Build(World& world) {
     GameObject* introObject = world.CreateObject("IntroController");
     auto* intro = introObject->AddComponent<IntroController>();
     intro->_karvettoLogo = BuildLogo(*safeArea);
-    BuildTouchStart(*safeArea, *intro);
     intro->_introPanel = BuildRegistration(*safeArea);
+    BuildTouchStart(*safeArea, *intro);
     safeArea->SetActive(true);
 }
 
