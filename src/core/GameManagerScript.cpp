@@ -7,6 +7,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/services/RewardedVideoService.h"
@@ -14,15 +15,15 @@
 
 namespace brivex {
 
-GameManagerScript* GameManagerScript::instance = nullptr;
+GameManagerScript* GameManagerScript::Instance() { return SingleInstance<GameManagerScript>::Get(); }
 
 void GameManagerScript::Awake() {
-    if (!PersistentInstance::Claim(instance, *this)) return;
+    if (!PersistentInstance::Claim(*this)) return;
     _adsAnalyticsMap.clear();
 }
 
 void GameManagerScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SingleInstance<GameManagerScript>::Clear(*this);
 }
 
 void GameManagerScript::LoadScene(const std::string& scene) {
@@ -109,14 +110,14 @@ void GameManagerScript::ShowRewardedAD(std::function<void()> callback, const std
     if (!_adClientInitialized && ads) {
         _adClientInitialized = true;
         MainLoopDispatcher* dispatcher = world().Service<MainLoopDispatcher>();
-        // Completion arrives on the service's worker thread: everything is handed to the main loop.
+        // Completion may arrive on the service's worker thread: everything runs on the main loop.
         ads->AddCompletedListener([dispatcher](const std::string&) {
             if (!dispatcher) return;
-            dispatcher->Post([] {
-                if (instance) instance->OnRewardedVideoCompleted();
+            dispatcher->Run([] {
+                if (auto* game = Instance()) game->OnRewardedVideoCompleted();
             });
-            dispatcher->Post([] {
-                if (instance) instance->SendAdCompleteEvent();
+            dispatcher->Run([] {
+                if (auto* game = Instance()) game->SendAdCompleteEvent();
             });
         });
     }
@@ -126,8 +127,8 @@ void GameManagerScript::ShowRewardedAD(std::function<void()> callback, const std
         ads->ShowRewardedVideo(adId);
         return;
     }
-    if (AlertPopupManager::instance) {
-        AlertPopupManager::instance->ShowActiveTextAlert(
+    if (AlertPopupManager::Instance()) {
+        AlertPopupManager::Instance()->ShowActiveTextAlert(
             GameSaveManager::LoadLocalizedString("generic.adLoadingMsg", "AD loading, please retry"));
     }
 }

@@ -59,10 +59,10 @@ void IntroController::InitPlatformServices() {
 
 Routine IntroController::WaitForLogoAnim() {
     co_await WaitForSeconds(LOGO_HIDDEN_SECONDS);
-    Show(_karvettoLogo);
+    Show(_karvettoLogo.Get());
     co_await WaitForSeconds(LOGO_SHOWN_SECONDS);
     if (GameSaveManager::LoadValueFromFile("player.registration.completed", "N") == "N") {
-        Show(_introPanel);
+        Show(_introPanel.Get());
     } else {
         ShowTouchStartAnim();
     }
@@ -72,11 +72,11 @@ void IntroController::ShowTouchStartAnim() { StartRoutine(PlayTouchStartAnim());
 
 Routine IntroController::PlayTouchStartAnim() {
     // The prompt takes the registration's place.
-    if (_introPanel) _introPanel->SetActive(false);
-    Show(_touchStartBG);
-    Show(_touchStartText);
-    SetLabel(_trad_touchStartText, "intro.touchStart", "tocca lo schermo");
-    Show(_touchStartPanel);
+    if (_introPanel.Get()) _introPanel->SetActive(false);
+    Show(_touchStartBG.Get());
+    Show(_touchStartText.Get());
+    SetLabel(_trad_touchStartText.Get(), "intro.touchStart", "tocca lo schermo");
+    Show(_touchStartPanel.Get());
     co_await WaitForSeconds(TOUCH_START_GUARD_SECONDS);
     // Once only, even if the prompt is shown again.
     if (_touchStartListening || !_touchStartPanel || _touchStartPanel->transform().childCount() < 2) co_return;
@@ -90,9 +90,9 @@ void IntroController::LoadMenu() {
     // A second tap while the menu loads would start a second load.
     if (_menuLoading) return;
     _menuLoading = true;
-    SetLabel(_trad_touchStartText, "intro.loading", "caricamento...");
-    if (GameManagerScript::instance) {
-        GameManagerScript::instance->LoadScene("Menu");
+    SetLabel(_trad_touchStartText.Get(), "intro.loading", "caricamento...");
+    if (GameManagerScript::Instance()) {
+        GameManagerScript::Instance()->LoadScene("Menu");
     } else {
         Log::Error("the game manager is missing: cannot load the menu");
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -21,12 +22,12 @@ public:
     static constexpr float TOUCH_START_GUARD_SECONDS = 0.4f;
     static constexpr const char* SERVICES_ENVIRONMENT = "production";
 
-    GameObject* _karvettoLogo = nullptr;
-    GameObject* _introPanel = nullptr;
-    GameObject* _touchStartBG = nullptr;
-    GameObject* _touchStartText = nullptr;
-    Text* _trad_touchStartText = nullptr;
-    GameObject* _touchStartPanel = nullptr; // child 1: the full-screen button
+    Ref<GameObject> _karvettoLogo;
+    Ref<GameObject> _introPanel;
+    Ref<GameObject> _touchStartBG;
+    Ref<GameObject> _touchStartText;
+    Ref<Text> _trad_touchStartText;
+    Ref<GameObject> _touchStartPanel; // child 1: the full-screen button
 
     void Start() override;
 

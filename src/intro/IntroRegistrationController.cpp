@@ -20,7 +20,7 @@ namespace brivex {
 namespace {
 
 void PlayButtonSound() {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuButtonSFX", 0.6f);
+    if (MusicManager::Instance()) MusicManager::Instance()->PlayEffect("MenuButtonSFX", 0.6f);
 }
 
 void SetInteractable(Button* button, bool value) {
@@ -43,31 +43,31 @@ void SetLabel(Text* text, const std::string& language, RegistrationTexts::Id id)
 } // namespace
 
 void IntroRegistrationController::Awake() {
-    Bind(_language1Button, this, &IntroRegistrationController::SetItalian);
-    Bind(_language2Button, this, &IntroRegistrationController::SetEnglish);
-    Bind(_languageContinueButton, this, &IntroRegistrationController::ShowTermsPanel);
-    Bind(_termsAcceptButton, this, &IntroRegistrationController::ToggleAcceptTerms);
-    Bind(_termsContinueButton, this, &IntroRegistrationController::ShowPilotsPanel);
-    Bind(_pilotsContinueButton, this, &IntroRegistrationController::ShowVehiclesPanel);
-    Bind(_vehiclesContinueButton, this, &IntroRegistrationController::SaveRegistrationAndStartGame);
+    Bind(_language1Button.Get(), this, &IntroRegistrationController::SetItalian);
+    Bind(_language2Button.Get(), this, &IntroRegistrationController::SetEnglish);
+    Bind(_languageContinueButton.Get(), this, &IntroRegistrationController::ShowTermsPanel);
+    Bind(_termsAcceptButton.Get(), this, &IntroRegistrationController::ToggleAcceptTerms);
+    Bind(_termsContinueButton.Get(), this, &IntroRegistrationController::ShowPilotsPanel);
+    Bind(_pilotsContinueButton.Get(), this, &IntroRegistrationController::ShowVehiclesPanel);
+    Bind(_vehiclesContinueButton.Get(), this, &IntroRegistrationController::SaveRegistrationAndStartGame);
     // Until a choice is made, each step's continue button waits.
-    SetInteractable(_languageContinueButton, false);
-    SetInteractable(_pilotsContinueButton, false);
-    SetInteractable(_vehiclesContinueButton, false);
+    SetInteractable(_languageContinueButton.Get(), false);
+    SetInteractable(_pilotsContinueButton.Get(), false);
+    SetInteractable(_vehiclesContinueButton.Get(), false);
     LoadTraductions(StoredLanguage());
 }
 
 void IntroRegistrationController::LoadTraductions(const std::string& language) {
     using Id = RegistrationTexts::Id;
-    SetLabel(_trad_languageTitleText, language, Id::LanguageTitle);
-    for (Text* text : {_trad_continue1Text, _trad_continue2Text, _trad_continue3Text, _trad_continue4Text}) {
+    SetLabel(_trad_languageTitleText.Get(), language, Id::LanguageTitle);
+    for (Text* text : {_trad_continue1Text.Get(), _trad_continue2Text.Get(), _trad_continue3Text.Get(), _trad_continue4Text.Get()}) {
         SetLabel(text, language, Id::Continue);
     }
-    SetLabel(_trad_termsTitleText, language, Id::TermsTitle);
-    SetLabel(_trad_termsLinkText, language, Id::TermsLink);
-    SetLabel(_trad_termsDeclareText, language, Id::TermsDeclare);
-    SetLabel(_trad_pilotsTitleText, language, Id::PilotsTitle);
-    SetLabel(_trad_vehiclesTitleText, language, Id::VehiclesTitle);
+    SetLabel(_trad_termsTitleText.Get(), language, Id::TermsTitle);
+    SetLabel(_trad_termsLinkText.Get(), language, Id::TermsLink);
+    SetLabel(_trad_termsDeclareText.Get(), language, Id::TermsDeclare);
+    SetLabel(_trad_pilotsTitleText.Get(), language, Id::PilotsTitle);
+    SetLabel(_trad_vehiclesTitleText.Get(), language, Id::VehiclesTitle);
 }
 
 // ---- Step 1: language
@@ -78,16 +78,16 @@ void IntroRegistrationController::SetEnglish() { SetLanguage("en", false); }
 
 void IntroRegistrationController::SetLanguage(const std::string& language, bool italian) {
     PlayButtonSound();
-    SetInteractable(_languageContinueButton, true);
-    ShowChild(_language1Button, 1, italian);
-    ShowChild(_language2Button, 1, !italian);
+    SetInteractable(_languageContinueButton.Get(), true);
+    ShowChild(_language1Button.Get(), 1, italian);
+    ShowChild(_language2Button.Get(), 1, !italian);
     GameSaveManager::SaveKeyToFile("player.options.language", language);
     LoadTraductions(language);
 }
 
 void IntroRegistrationController::ShowTermsPanel() {
     PlayButtonSound();
-    SetInteractable(_languageContinueButton, false);
+    SetInteractable(_languageContinueButton.Get(), false);
     GameSaveManager::GenerateLocalizationFile(StoredLanguage());
     GameSaveManager::SyncFile();
     StartRoutine(ShowTermsPanelAnim());
@@ -103,7 +103,7 @@ Routine IntroRegistrationController::SwitchPanels(GameObject* from, GameObject* 
 }
 
 Routine IntroRegistrationController::ShowTermsPanelAnim() {
-    co_await SwitchPanels(_selectLanguagePanel, _termsPanel);
+    co_await SwitchPanels(_selectLanguagePanel.Get(), _termsPanel.Get());
     if (_termsLinkText && !_termsLinkText->gameObject().GetComponent<OpenHyperlinks>()) {
         _termsLinkText->gameObject().AddComponent<OpenHyperlinks>();
     }
@@ -113,27 +113,27 @@ Routine IntroRegistrationController::ShowTermsPanelAnim() {
 
 void IntroRegistrationController::ToggleAcceptTerms() {
     PlayButtonSound();
-    SetInteractable(_termsContinueButton, !_termsAccepted);
-    ShowChild(_termsAcceptButton, 0, !_termsAccepted);
+    SetInteractable(_termsContinueButton.Get(), !_termsAccepted);
+    ShowChild(_termsAcceptButton.Get(), 0, !_termsAccepted);
     _termsAccepted = !_termsAccepted;
 }
 
 void IntroRegistrationController::ShowPilotsPanel() {
     PlayButtonSound();
-    SetInteractable(_termsContinueButton, false);
-    SetInteractable(_termsAcceptButton, false);
+    SetInteractable(_termsContinueButton.Get(), false);
+    SetInteractable(_termsAcceptButton.Get(), false);
     StartRoutine(ShowPilotsPanelAnim());
 }
 
 Routine IntroRegistrationController::ShowPilotsPanelAnim() {
-    co_await SwitchPanels(_termsPanel, _selectPilotPanel);
+    co_await SwitchPanels(_termsPanel.Get(), _selectPilotPanel.Get());
     LoadPilots();
 }
 
 // ---- Step 3: pilot
 
 void IntroRegistrationController::LoadPilots() {
-    if (_pilotsButtonsPanel) {
+    if (_pilotsButtonsPanel.Get()) {
         const int count = std::min(static_cast<int>(PILOTS.size()), _pilotsButtonsPanel->childCount());
         for (int i = 0; i < count; ++i) {
             GameObject& slot = _pilotsButtonsPanel->GetChild(i)->gameObject();
@@ -147,12 +147,12 @@ void IntroRegistrationController::LoadPilots() {
 }
 
 void IntroRegistrationController::DeselectAllPilotsAndActivateContinueButton() {
-    if (_pilotsButtonsPanel) {
+    if (_pilotsButtonsPanel.Get()) {
         for (Transform* child : _pilotsButtonsPanel->children()) {
             if (child->childCount() > 0) child->GetChild(0)->gameObject().SetActive(false);
         }
     }
-    SetInteractable(_pilotsContinueButton, true);
+    SetInteractable(_pilotsContinueButton.Get(), true);
 }
 
 void IntroRegistrationController::ShowVehiclesPanel() {
@@ -165,15 +165,15 @@ void IntroRegistrationController::ShowVehiclesPanel() {
             GameSaveManager::AppendCodeToList("player.unlockedHelmets", helmet, "h1");
         }
     }
-    SetInteractable(_pilotsContinueButton, false);
+    SetInteractable(_pilotsContinueButton.Get(), false);
     GameSaveManager::SyncFile();
     StartRoutine(ShowVehiclesPanelAnim());
     PlayButtonSound();
-    if (GameManagerScript::instance) GameManagerScript::instance->SendAnalyticsEvent(pilot);
+    if (GameManagerScript::Instance()) GameManagerScript::Instance()->SendAnalyticsEvent(pilot);
 }
 
 Routine IntroRegistrationController::ShowVehiclesPanelAnim() {
-    co_await SwitchPanels(_selectPilotPanel, _selectVehiclePanel);
+    co_await SwitchPanels(_selectPilotPanel.Get(), _selectVehiclePanel.Get());
     LoadVehicles();
 }
 
@@ -190,31 +190,31 @@ void IntroRegistrationController::LoadVehicles() {
 }
 
 void IntroRegistrationController::DeselectAllVehiclesAndActivateContinueButton() {
-    if (_vehiclesButtonsPanel) {
+    if (_vehiclesButtonsPanel.Get()) {
         for (Transform* child : _vehiclesButtonsPanel->children()) {
             if (auto* button = child->gameObject().GetComponent<SelectVehicleButton>()) button->SetButtonSelected(false);
         }
     }
-    SetInteractable(_vehiclesContinueButton, true);
+    SetInteractable(_vehiclesContinueButton.Get(), true);
 }
 
 void IntroRegistrationController::SaveRegistrationAndStartGame() {
-    SetInteractable(_vehiclesContinueButton, false);
+    SetInteractable(_vehiclesContinueButton.Get(), false);
     GameSaveManager::SaveKeyToFileAndSync("player.registration.completed", "Y");
     StartRoutine(LoadGame());
     PlayButtonSound();
-    if (GameManagerScript::instance) {
-        GameManagerScript::instance->SendAnalyticsEvent(GameSaveManager::LoadValueFromFile("player.vehicle.model", "ns"));
+    if (GameManagerScript::Instance()) {
+        GameManagerScript::Instance()->SendAnalyticsEvent(GameSaveManager::LoadValueFromFile("player.vehicle.model", "ns"));
     }
 }
 
 Routine IntroRegistrationController::LoadGame() {
-    if (_vehiclesButtonsPanel) {
+    if (_vehiclesButtonsPanel.Get()) {
         for (Transform* child : _vehiclesButtonsPanel->children()) {
             if (child->childCount() > 1) child->GetChild(1)->gameObject().SetActive(false);
         }
     }
-    if (_selectVehiclePanel) {
+    if (_selectVehiclePanel.Get()) {
         if (auto* animator = _selectVehiclePanel->GetComponent<Animator>()) animator->Play(EXIT_ANIM);
     }
     co_await WaitForSeconds(PANEL_EXIT_SECONDS);

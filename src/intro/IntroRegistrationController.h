@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -24,31 +25,31 @@ public:
         "pilot_model_8", "pilot_model_9", "pilot_model_10", "pilot_model_11", "pilot_model_14"};
     static constexpr std::array<const char*, 2> VEHICLES{"player_go_kart_skin_1", "player_brivex_car_skin_1"};
 
-    GameObject* _selectLanguagePanel = nullptr;
-    Button* _language1Button = nullptr; // Italian; child 1 is its mark
-    Button* _language2Button = nullptr; // English; child 1 is its mark
-    Button* _languageContinueButton = nullptr;
-    GameObject* _termsPanel = nullptr;
-    Text* _termsLinkText = nullptr;
-    Button* _termsAcceptButton = nullptr; // child 0 is the tick
-    Button* _termsContinueButton = nullptr;
-    GameObject* _selectPilotPanel = nullptr;
-    Transform* _pilotsButtonsPanel = nullptr; // one child per pilot, in PILOTS order
-    Button* _pilotsContinueButton = nullptr;
-    GameObject* _selectVehiclePanel = nullptr;
-    Transform* _vehiclesButtonsPanel = nullptr; // one child per vehicle, in VEHICLES order
-    Button* _vehiclesContinueButton = nullptr;
+    Ref<GameObject> _selectLanguagePanel;
+    Ref<Button> _language1Button; // Italian; child 1 is its mark
+    Ref<Button> _language2Button; // English; child 1 is its mark
+    Ref<Button> _languageContinueButton;
+    Ref<GameObject> _termsPanel;
+    Ref<Text> _termsLinkText;
+    Ref<Button> _termsAcceptButton; // child 0 is the tick
+    Ref<Button> _termsContinueButton;
+    Ref<GameObject> _selectPilotPanel;
+    Ref<Transform> _pilotsButtonsPanel; // one child per pilot, in PILOTS order
+    Ref<Button> _pilotsContinueButton;
+    Ref<GameObject> _selectVehiclePanel;
+    Ref<Transform> _vehiclesButtonsPanel; // one child per vehicle, in VEHICLES order
+    Ref<Button> _vehiclesContinueButton;
 
-    Text* _trad_languageTitleText = nullptr;
-    Text* _trad_continue1Text = nullptr;
-    Text* _trad_continue2Text = nullptr;
-    Text* _trad_continue3Text = nullptr;
-    Text* _trad_continue4Text = nullptr;
-    Text* _trad_termsTitleText = nullptr;
-    Text* _trad_termsLinkText = nullptr;
-    Text* _trad_termsDeclareText = nullptr;
-    Text* _trad_pilotsTitleText = nullptr;
-    Text* _trad_vehiclesTitleText = nullptr;
+    Ref<Text> _trad_languageTitleText;
+    Ref<Text> _trad_continue1Text;
+    Ref<Text> _trad_continue2Text;
+    Ref<Text> _trad_continue3Text;
+    Ref<Text> _trad_continue4Text;
+    Ref<Text> _trad_termsTitleText;
+    Ref<Text> _trad_termsLinkText;
+    Ref<Text> _trad_termsDeclareText;
+    Ref<Text> _trad_pilotsTitleText;
+    Ref<Text> _trad_vehiclesTitleText;
 
     void Awake() override;
 

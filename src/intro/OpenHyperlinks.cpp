@@ -11,7 +11,7 @@ namespace brivex {
 void OpenHyperlinks::Awake() {
     _text = gameObject().GetComponent<Text>();
     // The label takes taps from now on, so they reach the link finder rather than the panel.
-    if (_text) _text->raycastTarget = true;
+    if (_text.Get()) _text->raycastTarget = true;
     TextLinkHandler* links = gameObject().GetComponent<TextLinkHandler>();
     if (!links) links = gameObject().AddComponent<TextLinkHandler>();
     links->onLinkClicked.AddListener([](const std::string& url) {

@@ -2,6 +2,7 @@
 // Opens the link under a tap on its object's text in the player's browser; a tap elsewhere on the
 // text does nothing.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -9,7 +10,7 @@ class Text;
 
 class OpenHyperlinks : public Component {
 public:
-    Text* _text = nullptr;
+    Ref<Text> _text;
     void Awake() override;
 };
 

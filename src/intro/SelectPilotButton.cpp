@@ -23,8 +23,8 @@ void SelectPilotButton::SetButton(IntroRegistrationController* controller, const
 }
 
 void SelectPilotButton::SelectPilot() {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuButtonSFX", 0.6f);
-    if (_controller) _controller->DeselectAllPilotsAndActivateContinueButton();
+    if (MusicManager::Instance()) MusicManager::Instance()->PlayEffect("MenuButtonSFX", 0.6f);
+    if (_controller.Get()) _controller->DeselectAllPilotsAndActivateContinueButton();
     SetButtonSelected(true);
     GameSaveManager::SaveKeyToFile("player.unlockedPilots", _pilotCode);
     GameSaveManager::SaveKeyToFile("player.pilot.model", _pilotCode);

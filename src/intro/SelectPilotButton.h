@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -16,7 +17,7 @@ public:
     const std::string& pilotCode() const { return _pilotCode; }
 
 private:
-    IntroRegistrationController* _controller = nullptr;
+    Ref<IntroRegistrationController> _controller;
     std::string _pilotCode;
 };
 

@@ -77,8 +77,8 @@ Routine SelectVehicleButton::LoadVehicle(std::string vehicleCode) {
 }
 
 void SelectVehicleButton::SelectVehicle() {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuButtonSFX", 0.6f);
-    if (_controller) _controller->DeselectAllVehiclesAndActivateContinueButton();
+    if (MusicManager::Instance()) MusicManager::Instance()->PlayEffect("MenuButtonSFX", 0.6f);
+    if (_controller.Get()) _controller->DeselectAllVehiclesAndActivateContinueButton();
     SetButtonSelected(true);
     GameSaveManager::SaveKeyToFile("player.unlockedVehicles", _vehicleCode);
     GameSaveManager::SaveKeyToFile("player.vehicle.model", _vehicleCode);

@@ -5,6 +5,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -22,7 +23,7 @@ public:
 private:
     Routine LoadVehicle(std::string vehicleCode);
 
-    IntroRegistrationController* _controller = nullptr;
+    Ref<IntroRegistrationController> _controller;
     std::string _vehicleCode;
     AssetHandle<ObjectTemplate> _modelHandle;
     AssetHandle<Sprite> _pilotsHandle;

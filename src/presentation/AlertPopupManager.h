@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -13,7 +14,7 @@ struct ObjectTemplate;
 
 class AlertPopupManager : public Component {
 public:
-    static AlertPopupManager* instance;
+    static AlertPopupManager* Instance(); // nullptr when absent
     const ObjectTemplate* _infoCostAlertPrefab = nullptr; // set when the scene is authored
     const ObjectTemplate* _textAlertPrefab = nullptr;
 
@@ -24,10 +25,10 @@ public:
     static void CloseAlertPopup();
     void DestroyActiveTextPopup();
 
-    GameObject* textAlertInstance() const { return _textAlertInstance; }
+    GameObject* textAlertInstance() const { return _textAlertInstance.Get(); }
 
 private:
-    GameObject* _textAlertInstance = nullptr;
+    Ref<GameObject> _textAlertInstance; // empty once the notice's time or scene is over
 };
 
 } // namespace brivex

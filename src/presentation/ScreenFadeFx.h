@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -11,8 +12,8 @@ class Animator;
 
 class ScreenFadeFx : public Component {
 public:
-    static ScreenFadeFx* instance;
-    Animator* _screenFadeAnim = nullptr; // set when the scene is authored
+    static ScreenFadeFx* Instance(); // nullptr when absent
+    Ref<Animator> _screenFadeAnim; // set when the scene is authored
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -16,7 +17,7 @@ namespace brivex {
 void BGSpawnerController::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = 24;
-    _mapCode = GameSaveManager::LoadValueFromFile("player.map.selected", std::string("Map1"));
+    _mapCode = KnownCodes::Load("player.map.selected", CatalogueCode::Track);
     if (GameObject* layers = world().Find("BGLayers")) _bgLayers = layers->transform().children();
 }
 
@@ -76,8 +77,8 @@ GameObject* BGSpawnerController::SpawnFinishLine() {
 }
 
 GameObject* BGSpawnerController::SpawnFinishLineAtPos(float xPos) {
-    const bool academy = GameplayManager::instance &&
-                         GameplayManager::instance->GetGameMode() == GameManagerScript::GameMode::Academy;
+    const bool academy = GameplayManager::Instance() &&
+                         GameplayManager::Instance()->GetGameMode() == GameManagerScript::GameMode::Academy;
     auto it = _mapElements.find(academy ? "academy_map_finish_line" : "map_finish_line");
     if (it == _mapElements.end()) return nullptr;
     Transform* parent = static_cast<size_t>(FINISH_LINE_LAYER) < _bgLayers.size() ? _bgLayers[FINISH_LINE_LAYER] : nullptr;

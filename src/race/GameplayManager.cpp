@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -24,7 +25,7 @@
 
 namespace brivex {
 
-GameplayManager* GameplayManager::instance = nullptr;
+GameplayManager* GameplayManager::Instance() { return SingleInstance<GameplayManager>::Get(); }
 
 namespace {
 constexpr float kSequenceWait = 0.5f;
@@ -49,7 +50,7 @@ std::string GameplayManager::FormatRaceTime(float seconds) {
 }
 
 void GameplayManager::PlayEffect(const std::string& name) {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect(name, 0.6f);
+    if (auto* music = MusicManager::Instance()) music->PlayEffect(name, 0.6f);
 }
 
 void GameplayManager::SetLabel(IRaceText* text, const std::string& value) {
@@ -57,14 +58,14 @@ void GameplayManager::SetLabel(IRaceText* text, const std::string& value) {
 }
 
 void GameplayManager::Awake() {
-    instance = this;
-    if (GameManagerScript::instance) _gameMode = GameManagerScript::instance->GetGameMode();
+    SingleInstance<GameplayManager>::Set(*this);
+    if (GameManagerScript::Instance()) _gameMode = GameManagerScript::Instance()->GetGameMode();
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = CHUNK_LENGTH;
-    if (MusicManager::instance) MusicManager::instance->StopMusic();
+    if (auto* music = MusicManager::Instance()) music->StopMusic();
     // Shown when the lights have turned green.
-    SetActive(_pauseButton, false);
-    SetActive(_fuelGauge, false);
+    SetActive(_pauseButton.Get(), false);
+    SetActive(_fuelGauge.Get(), false);
     LoadTraductions();
     SetCommandsScheme();
     BindButtons();
@@ -74,31 +75,31 @@ void GameplayManager::Awake() {
     } else {
         _canContinue = false;
     }
-    SetLabel(_lapsText, _trad_lapsText + "0");
+    SetLabel(_lapsText.Get(), _trad_lapsText + "0");
 }
 
 void GameplayManager::LoadTraductions() {
     const bool endless = _gameMode == GameMode::Endless;
     _trad_lapsText = endless ? Localized("gameplay.hud.laps", "giri: ") : Localized("gameplay.hud.trophies", "stelle: ");
     _trad_timeText = Localized("gameplay.hud.time", "tempo: ");
-    SetLabel(_newLapAlertText, Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
-    SetLabel(_pauseTitleText, Localized("gameplay.pause.title1", "pausa"));
-    SetLabel(_pauseQuitText, Localized("gameplay.pause.quit", "abbandona"));
-    SetLabel(_pauseResumeText, Localized("gameplay.pause.resume", "continua"));
-    SetLabel(_quitTitleText, Localized("gameplay.pause.title2", "abbandonare?"));
-    SetLabel(_quitWarningText,
+    SetLabel(_newLapAlertText.Get(), Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
+    SetLabel(_pauseTitleText.Get(), Localized("gameplay.pause.title1", "pausa"));
+    SetLabel(_pauseQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
+    SetLabel(_pauseResumeText.Get(), Localized("gameplay.pause.resume", "continua"));
+    SetLabel(_quitTitleText.Get(), Localized("gameplay.pause.title2", "abbandonare?"));
+    SetLabel(_quitWarningText.Get(),
              Localized("gameplay.pause.alert", "se abbandoni perderai tutte le monete ottenute durante la corsa"));
-    SetLabel(_confirmQuitText, Localized("gameplay.pause.quit", "abbandona"));
-    SetLabel(_cancelQuitText, Localized("generic.cancel", "indietro"));
+    SetLabel(_confirmQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
+    SetLabel(_cancelQuitText.Get(), Localized("generic.cancel", "indietro"));
     if (!endless) return;
-    SetLabel(_continueTitleText, Localized("gameplay.continue.title", "carburante esaurito"));
-    SetLabel(_continueDescrText,
+    SetLabel(_continueTitleText.Get(), Localized("gameplay.continue.title", "carburante esaurito"));
+    SetLabel(_continueDescrText.Get(),
              Localized("gameplay.continue.descr", "guarda un breve video per continuare subito la partita !"));
     const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
-    SetLabel(_continueVideoText, adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
+    SetLabel(_continueVideoText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
                                             : Localized("gameplay.continue.recharge1", "guarda un video !"));
-    SetLabel(_continueVideoSubText, Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
-    SetLabel(_continueEndRaceText, Localized("gameplay.endGame", "termina corsa"));
+    SetLabel(_continueVideoSubText.Get(), Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
+    SetLabel(_continueEndRaceText.Get(), Localized("gameplay.endGame", "termina corsa"));
 }
 
 // The chosen control scheme is shown and its buttons wired by the controls of the race screen.
@@ -110,7 +111,7 @@ void GameplayManager::BindButtons() {}
 void GameplayManager::Start() { StartRoutine(SceneStart()); }
 
 void GameplayManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SingleInstance<GameplayManager>::Clear(*this);
     if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
@@ -128,15 +129,15 @@ Routine GameplayManager::SceneStart() {
         co_await _academyItemsSpawnerLoader();
     }
     auto begin = [] {
-        if (!instance) return;
-        if (instance->_gameMode == GameMode::Endless) {
-            instance->StartEndlessGame();
+        if (!Instance()) return;
+        if (Instance()->_gameMode == GameMode::Endless) {
+            Instance()->StartEndlessGame();
         } else {
-            instance->StartAcademyGame();
+            Instance()->StartAcademyGame();
         }
     };
-    if (ScreenFadeFx::instance) {
-        ScreenFadeFx::instance->StartFadeOutFx(begin, true);
+    if (ScreenFadeFx::Instance()) {
+        ScreenFadeFx::Instance()->StartFadeOutFx(begin, true);
     } else {
         begin();
     }
@@ -165,7 +166,7 @@ Routine GameplayManager::OpenTutorialInfoPages() {
     }
     if (panel) {
         panel->LoadInfoImagePanel("gameplay_info_1", [] {
-            if (instance) instance->StartGameAfterTutorial();
+            if (auto* self = Instance()) self->StartGameAfterTutorial();
         });
     } else {
         // Without its pages the tutorial must not hold the race back.
@@ -194,7 +195,7 @@ void GameplayManager::SetLightsSprite(const Sprite* sprite) {
 }
 
 Routine GameplayManager::StartGameSequence() {
-    SetActive(_startGamePanel, true);
+    SetActive(_startGamePanel.Get(), true);
     co_await WaitForSeconds(kSequenceWait);
     co_await WaitForSeconds(kSequenceWait);
     for (int i = 0; i < kLightCount; ++i) {
@@ -206,13 +207,13 @@ Routine GameplayManager::StartGameSequence() {
     if (_startGamePanel) {
         if (auto* anim = _startGamePanel->GetComponent<Animator>()) anim->Play("StartGamePanelHideAnim");
     }
-    SetActive(_fuelGauge, true);
+    SetActive(_fuelGauge.Get(), true);
     _isPlaying = true;
     for (const auto& callback : std::vector<std::function<void()>>(_onGameStarted)) callback();
-    if (MusicManager::instance) MusicManager::instance->PlayMusic("GameplayST");
+    if (auto* music = MusicManager::Instance()) music->PlayMusic("GameplayST");
     co_await WaitForSeconds(kSequenceWait);
-    SetActive(_startGamePanel, false);
-    SetActive(_pauseButton, true);
+    SetActive(_startGamePanel.Get(), false);
+    SetActive(_pauseButton.Get(), true);
 }
 
 void GameplayManager::Update() {
@@ -223,7 +224,7 @@ void GameplayManager::Update() {
     if (!_isPlaying) return;
     if (_gameMode == GameMode::Endless) CountChunksAndLaps();
     _playTime += Time::deltaTime();
-    SetLabel(_timeText, _trad_timeText + FormatRaceTime(_playTime));
+    SetLabel(_timeText.Get(), _trad_timeText + FormatRaceTime(_playTime));
 }
 
 void GameplayManager::CountChunksAndLaps() {
@@ -237,24 +238,24 @@ void GameplayManager::CountChunksAndLaps() {
         ++_lapsCount;
         if (_itemSpawnerController) _itemSpawnerController->IncrementCurrentLap();
         StartRoutine(ShowNewLapAlert());
-        SetLabel(_lapsText, _trad_lapsText + std::to_string(_lapsCount));
+        SetLabel(_lapsText.Get(), _trad_lapsText + std::to_string(_lapsCount));
     }
 }
 
 Routine GameplayManager::ShowNewLapAlert() {
-    SetActive(_newLapAlert, true);
+    SetActive(_newLapAlert.Get(), true);
     co_await WaitForSeconds(kNewLapAlertTime);
-    SetActive(_newLapAlert, false);
+    SetActive(_newLapAlert.Get(), false);
 }
 
 void GameplayManager::AddCoins(int value) {
     _coinsCollectedValue += value;
-    SetLabel(_coinsText, "x " + std::to_string(_coinsCollectedValue));
+    SetLabel(_coinsText.Get(), "x " + std::to_string(_coinsCollectedValue));
 }
 
 void GameplayManager::AddAcademyTrophy() {
     _academyTrophiesCollectedValue += 1;
-    SetLabel(_lapsText, _trad_lapsText + std::to_string(_academyTrophiesCollectedValue));
+    SetLabel(_lapsText.Get(), _trad_lapsText + std::to_string(_academyTrophiesCollectedValue));
 }
 
 void GameplayManager::SetFuelBar(float value) {
@@ -275,7 +276,7 @@ void GameplayManager::SetGameVictory() {
 void GameplayManager::ShowEndGame(bool victory) {
     if (_gameMode == GameMode::Endless) {
         if (_canContinue) {
-            SetActive(_continuePanel, true);
+            SetActive(_continuePanel.Get(), true);
         } else {
             ShowEndlessEndGamePanel();
         }
@@ -284,7 +285,7 @@ void GameplayManager::ShowEndGame(bool victory) {
     } else {
         PlayEffect("MenuBackButtonSFX");
         _endScreenShown = true;
-        SetActive(_academyLosePanel, true);
+        SetActive(_academyLosePanel.Get(), true);
     }
 }
 
@@ -294,7 +295,7 @@ void GameplayManager::ShowEndGame(bool victory) {
 void GameplayManager::ShowAcademyEndGamePanel() {
     _endScreenShown = true;
     PlayEffect("MenuBackButtonSFX");
-    SetActive(_academyEndGamePanel, true);
+    SetActive(_academyEndGamePanel.Get(), true);
 }
 
 void GameplayManager::ShowActionPanel(const std::string& actionCode, const std::string& text, float duration) {
@@ -306,7 +307,7 @@ void GameplayManager::InterruptActionPanel(const std::string& actionCode) {
 }
 
 void GameplayManager::ShowTextActionPanel(const std::string& text) {
-    SetLabel(_textActionPanelText, text);
+    SetLabel(_textActionPanelText.Get(), text);
     if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
     _textActionPanelRoutine = StartRoutine(TextActionPanelRoutine());
 }
@@ -330,39 +331,39 @@ void GameplayManager::ShowPausePanel() {
     PlayEffect("MenuBackButtonSFX");
     Time::SetTimeScale(0);
     const int count = _gameMode == GameMode::Endless ? _lapsCount : _academyTrophiesCollectedValue;
-    SetLabel(_pauseDescriptionText,
+    SetLabel(_pauseDescriptionText.Get(),
              _trad_lapsText + std::to_string(count) + "<br>" + _trad_timeText + FormatRaceTime(_playTime));
-    SetActive(_pausePanel, true);
+    SetActive(_pausePanel.Get(), true);
 }
 
 void GameplayManager::ResumePausedGame() {
     Time::SetTimeScale(1);
-    SetActive(_pausePanel, false);
+    SetActive(_pausePanel.Get(), false);
     PlayEffect("MenuButtonSFX");
 }
 
 void GameplayManager::QuitPausedGame() {
-    SetActive(_pauseMainView, false);
-    SetActive(_pauseConfirmView, true);
+    SetActive(_pauseMainView.Get(), false);
+    SetActive(_pauseConfirmView.Get(), true);
     PlayEffect("MenuButtonSFX");
 }
 
 void GameplayManager::CancelQuitPausedGame() {
-    SetActive(_pauseConfirmView, false);
-    SetActive(_pauseMainView, true);
+    SetActive(_pauseConfirmView.Get(), false);
+    SetActive(_pauseMainView.Get(), true);
     PlayEffect("MenuButtonSFX");
 }
 
 void GameplayManager::ConfirmQuitPausedGame() {
-    if (MusicManager::instance) MusicManager::instance->StopVehicleEffects();
+    if (auto* music = MusicManager::Instance()) music->StopVehicleEffects();
     BackToMenu();
 }
 
 void GameplayManager::ShowRewardedAd(const std::string& adId, void (GameplayManager::*onReward)()) {
-    if (!GameManagerScript::instance) return;
-    GameManagerScript::instance->ShowRewardedAD(
+    if (!GameManagerScript::Instance()) return;
+    GameManagerScript::Instance()->ShowRewardedAD(
         [onReward] {
-            if (instance) (instance->*onReward)();
+            if (Instance()) (Instance()->*onReward)();
         },
         adId, true);
 }
@@ -370,10 +371,12 @@ void GameplayManager::ShowRewardedAd(const std::string& adId, void (GameplayMana
 void GameplayManager::ShowAdForFuel() { ShowRewardedAd("gameplay_refill_fuel", &GameplayManager::RefillFuelAfterAd); }
 
 void GameplayManager::RefillFuelAfterAd() {
-    if (!_canContinue) return; // one continue per race, however often the reward arrives
+    // One continue per race, however often the reward arrives, and none once the race has ended:
+    // its results are saved and the end panel is up.
+    if (!_canContinue || _endScreenShown) return;
     _canContinue = false;
-    SetActive(_continuePanel, false);
-    SetActive(_startGamePanel, true);
+    SetActive(_continuePanel.Get(), false);
+    SetActive(_startGamePanel.Get(), true);
     SetLightsSprite(_redLightSprite);
     _startSequenceRoutine = StartRoutine(StartGameSequence());
 }
@@ -383,8 +386,8 @@ void GameplayManager::LeaveScene(const std::string& scene) {
     _stopButtonsInteraction = true;
     PlayEffect("MenuBackButtonSFX");
     Time::SetTimeScale(1);
-    if (GameManagerScript::instance) {
-        GameManagerScript::instance->LoadScene(scene);
+    if (GameManagerScript::Instance()) {
+        GameManagerScript::Instance()->LoadScene(scene);
     } else {
         world().LoadSceneAsync(scene);
     }

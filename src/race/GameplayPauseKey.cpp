@@ -9,12 +9,12 @@ namespace {
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 } // namespace
 
-bool GameplayPauseKey::IsPaused() const { return _manager && Shown(_manager->_pausePanel); }
+bool GameplayPauseKey::IsPaused() const { return _manager && Shown(_manager->_pausePanel.Get()); }
 
 bool GameplayPauseKey::CanPause() const {
     if (!_manager || IsPaused() || _manager->endScreenShown()) return false;
-    if (Shown(_manager->_continuePanel)) return false;
-    return Shown(_manager->_pauseButton);
+    if (Shown(_manager->_continuePanel.Get())) return false;
+    return Shown(_manager->_pauseButton.Get());
 }
 
 void GameplayPauseKey::Update() {
@@ -22,7 +22,7 @@ void GameplayPauseKey::Update() {
     if (!input || !_manager || !input->GetKeyDown("Escape")) return;
     if (!IsPaused()) {
         if (CanPause()) _manager->ShowPausePanel();
-    } else if (Shown(_manager->_pauseConfirmView)) {
+    } else if (Shown(_manager->_pauseConfirmView.Get())) {
         _manager->CancelQuitPausedGame();
     } else {
         _manager->ResumePausedGame();

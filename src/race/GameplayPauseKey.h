@@ -4,6 +4,7 @@
 // the start lights, not over the continue offer or an end panel. (Losing focus pauses the race
 // through the race controller.)
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -11,7 +12,7 @@ class GameplayManager;
 
 class GameplayPauseKey : public Component {
 public:
-    GameplayManager* _manager = nullptr; // set in the scene
+    Ref<GameplayManager> _manager; // set in the scene
 
     void Update() override;
     bool CanPause() const;

@@ -6,6 +6,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -52,7 +53,7 @@ std::string InvariantNumber(float value) {
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-MusicManager* Audio() { return MusicManager::instance; }
+MusicManager* Audio() { return MusicManager::Instance(); }
 
 } // namespace
 
@@ -71,7 +72,7 @@ float GameplayPlayerController::StatTableValue(const std::string& statName, int 
 
 void GameplayPlayerController::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
-    _vehicleCode = GameSaveManager::LoadValueFromFile("player.vehicle.model", std::string("player_brivex_car_skin_1"));
+    _vehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
     _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
     _currentLane = std::clamp(_startLane, 0, TOP_LANE);
     _finalLerpPos = transform().localPosition();
@@ -79,14 +80,24 @@ void GameplayPlayerController::Awake() {
 }
 
 void GameplayPlayerController::Start() {
-    if (GameplayManager::instance) GameplayManager::instance->SubscribeForOnGameStarted([this] { OnGameStarted(); });
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([this] { OnGameStarted(); });
 }
 
 void GameplayPlayerController::OnDestroy() { _look.Release(); }
 
-GameObject* GameplayPlayerController::body() const {
-    return transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : nullptr;
+GameObject* GameplayPlayerController::body() const { return _look.body(); }
+
+Transform& GameplayPlayerController::EffectParent() {
+    GameObject* b = body();
+    return b ? b->transform() : transform();
 }
+
+namespace {
+void DestroyEffect(Ref<GameObject>& effect) {
+    if (GameObject* e = effect.Get()) World::Current().Destroy(e);
+    effect.Reset();
+}
+} // namespace
 
 GameObject* GameplayPlayerController::wheelsGroup() const {
     GameObject* b = body();
@@ -97,14 +108,14 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
     VehicleLook look;
     look.vehicleCode = _vehicleCode;
     look.modelType = _vehicleModelType;
-    look.pilotCode = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
-    look.helmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
+    look.pilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
+    look.helmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
     co_await _look.Build(this, std::move(look));
     if (!_look.body()) co_return;
     _vehicleAnimator = _look.animator();
 
-    const bool academy = GameplayManager::instance &&
-                         GameplayManager::instance->GetGameMode() == GameManagerScript::GameMode::Academy;
+    const bool academy = GameplayManager::Instance() &&
+                         GameplayManager::Instance()->GetGameMode() == GameManagerScript::GameMode::Academy;
     AssetLoader* loader = world().Service<AssetLoader>();
     if (academy && loader) {
         auto aura = _look.LoadTemplate(*loader, "vehicle_aura");
@@ -207,14 +218,14 @@ void GameplayPlayerController::GoToLowerLane() {
 }
 
 void GameplayPlayerController::ShowAction(const std::string& key) {
-    if (GameplayManager::instance) {
-        GameplayManager::instance->ShowTextActionPanel(GameSaveManager::LoadLocalizedString(key, kActionFallback));
+    if (GameplayManager::Instance()) {
+        GameplayManager::Instance()->ShowTextActionPanel(GameSaveManager::LoadLocalizedString(key, kActionFallback));
     }
 }
 
 void GameplayPlayerController::SetFuelBar() {
-    if (GameplayManager::instance && _fuelCapacity > 0) {
-        GameplayManager::instance->SetFuelBar(static_cast<float>(_currentFuel) / static_cast<float>(_fuelCapacity));
+    if (GameplayManager::Instance() && _fuelCapacity > 0) {
+        GameplayManager::Instance()->SetFuelBar(static_cast<float>(_currentFuel) / static_cast<float>(_fuelCapacity));
     }
 }
 
@@ -269,10 +280,9 @@ Routine GameplayPlayerController::OilSkid() {
 
 void GameplayPlayerController::EndTurboNow() {
     _isTurboActive = false;
-    if (_turboEffect) World::Current().Destroy(_turboEffect);
-    _turboEffect = nullptr;
+    DestroyEffect(_turboEffect);
     if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
-    if (GameplayManager::instance) GameplayManager::instance->InterruptActionPanel("turbo");
+    if (auto* race = GameplayManager::Instance()) race->InterruptActionPanel("turbo");
 }
 
 void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSpeed, float turboTime) {
@@ -282,8 +292,7 @@ void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSp
     if (_isTurboActive) {
         _turboSpeedMultiplier = std::clamp(_turboSpeedMultiplier + 0.05f, 0.0f, 1.6f);
         _turboTimeBoost = turboTime;
-        if (_turboEffect) World::Current().Destroy(_turboEffect);
-        _turboEffect = nullptr;
+        DestroyEffect(_turboEffect);
         if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
     } else {
         _turboSpeedMultiplier = turboSpeed;
@@ -291,28 +300,28 @@ void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSp
     }
     _turboIndex = std::clamp(turboIndex, 0, 4);
     _turboEffectRoutine = StartRoutine(TurboEffect());
-    if (GameplayManager::instance) {
+    if (GameplayManager::Instance()) {
         const std::string text = GameSaveManager::LoadLocalizedString(
             "gameplay.actions.turbo." + InvariantNumber(_turboSpeedMultiplier), "extreme speed");
-        GameplayManager::instance->ShowActionPanel("turbo", text, turboTime);
+        GameplayManager::Instance()->ShowActionPanel("turbo", text, turboTime);
     }
 }
 
 Routine GameplayPlayerController::TurboEffect() {
     _isTurboActive = true;
-    GameObject* parent = body() ? body() : &gameObject();
     if (const ObjectTemplate* t = _turboEffectTemplates[static_cast<size_t>(_turboIndex)]) {
-        _turboEffect = t->Instantiate(world(), &parent->transform());
+        _turboEffect = t->Instantiate(world(), &EffectParent());
     }
     co_await WaitForSeconds(_turboTimeBoost);
     _isTurboActive = false;
-    if (_turboEffect) World::Current().Destroy(_turboEffect);
-    _turboEffect = nullptr;
+    DestroyEffect(_turboEffect);
 }
 
 void GameplayPlayerController::ActivateRoadBlockEffect() {
     if (_isImmunityActive || _isTurboActive) return;
-    _movementSpeed = std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed);
+    // The loss stops at the minimum speed, but a hit never speeds up a vehicle that is already
+    // slower (braking or coasting).
+    _movementSpeed = std::min(_movementSpeed, std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed));
     if (_isPlaying) ShowAction("gameplay.actions.block");
     PlayBlinkAnim();
     _currentFuel -= _roadBlockFuelLoss;
@@ -321,26 +330,23 @@ void GameplayPlayerController::ActivateRoadBlockEffect() {
 
 void GameplayPlayerController::ActivateImmunityEffect() {
     if (_isImmunityActive || _immunityEffectRoutine.IsRunning()) {
-        if (_shieldEffect) World::Current().Destroy(_shieldEffect);
-        _shieldEffect = nullptr;
+        DestroyEffect(_shieldEffect);
         StopRoutine(_immunityEffectRoutine);
     }
     _immunityEffectRoutine = StartRoutine(ImmunityEffect());
     const std::string text = GameSaveManager::LoadLocalizedString("gameplay.actions.shield", kActionFallback);
-    if (GameplayManager::instance) {
-        GameplayManager::instance->ShowTextActionPanel(text);
-        GameplayManager::instance->ShowActionPanel("shield", text, _shieldImmunityDuration);
+    if (GameplayManager::Instance()) {
+        GameplayManager::Instance()->ShowTextActionPanel(text);
+        GameplayManager::Instance()->ShowActionPanel("shield", text, _shieldImmunityDuration);
     }
 }
 
 Routine GameplayPlayerController::ImmunityEffect() {
     _isImmunityActive = true;
-    GameObject* parent = body() ? body() : &gameObject();
-    if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &parent->transform());
+    if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &EffectParent());
     co_await WaitForSeconds(_shieldImmunityDuration);
     _isImmunityActive = false;
-    if (_shieldEffect) World::Current().Destroy(_shieldEffect);
-    _shieldEffect = nullptr;
+    DestroyEffect(_shieldEffect);
 }
 
 void GameplayPlayerController::ActivateDeathEffect() {
@@ -348,7 +354,7 @@ void GameplayPlayerController::ActivateDeathEffect() {
     if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
     ShowAction("gameplay.actions.death");
     _currentFuel = 0;
-    if (GameplayManager::instance) GameplayManager::instance->SetFuelBar(0);
+    if (auto* race = GameplayManager::Instance()) race->SetFuelBar(0);
     StopPlayer();
 }
 
@@ -375,7 +381,7 @@ void GameplayPlayerController::SetWheelsAnimated(bool animated) {
 void GameplayPlayerController::StopPlayer() {
     _isPlaying = false;
     _endGameDeceleration = true;
-    if (GameplayManager::instance) GameplayManager::instance->EndGame();
+    if (auto* race = GameplayManager::Instance()) race->EndGame();
     _decelerateRoutine = StartRoutine(Decelerate());
 }
 
@@ -395,7 +401,7 @@ Routine GameplayPlayerController::Decelerate() {
     SetWheelsAnimated(false);
     co_await WaitForSeconds(0.5f);
     if (auto* audio = Audio()) audio->StopVehicleEffects();
-    if (GameplayManager::instance) GameplayManager::instance->ShowEndGame(_isVictory);
+    if (auto* race = GameplayManager::Instance()) race->ShowEndGame(_isVictory);
 }
 
 } // namespace brivex

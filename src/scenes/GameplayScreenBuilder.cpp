@@ -18,6 +18,7 @@
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
+#include "race/IRaceText.h"
 #include "race/RacePanelShowState.h"
 #include "race/RaceUiFillBar.h"
 #include "race/RaceUiSpriteImage.h"
@@ -25,13 +26,15 @@
 #include "scenes/GameplayControlsBuilder.h"
 #include "scenes/GameplayEndPanelBuilder.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "scenes/RacePanelKit.h"
+#include "scenes/RaceTextBinding.h"
 #include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
 namespace {
 
-using namespace race_ui;
+using namespace kit;
+using race_ui::Bind;
 
 constexpr float kHudTop = -24; // the heads-up bar's distance from the top of the safe area
 
@@ -102,7 +105,7 @@ void BuildCounters(GameObject& hud, GameplayManager& manager) {
     OnClick(pause, &manager, &GameplayManager::ShowPausePanel);
 }
 
-GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Image** bar, Text** text) {
+GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Ref<Image>* bar, Ref<Text>* text) {
     GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -140}, {210, 250}));
     ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {150, 150}))->raycastTarget = false;
     // The time left and the badge's name on one dark plate, readable over any track.

@@ -15,13 +15,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/ScreenSafeAreaController.h"
-#include "scenes/RacePanelKit.h"
+#include "scenes/UiKit.h"
 #include "scenes/SceneArt.h"
 
 namespace brivex {
 namespace {
 
-using namespace race_ui;
+using namespace kit;
 
 constexpr float kWindowY = -30; // windows sit a little low, so their header clears the top edge
 
@@ -133,8 +133,10 @@ void BuildTouchStart(GameObject& parent, IntroController& intro) {
 
 // ---- registration
 
-GameObject* BuildPanel(GameObject& parent, const std::string& name, Vector2 size, Text** title) {
-    GameObject* panel = CreateWindow(parent, name, size, {0, kWindowY}, title);
+GameObject* BuildPanel(GameObject& parent, const std::string& name, Vector2 size, Ref<Text>& title) {
+    Text* titleText = nullptr;
+    GameObject* panel = CreateWindow(parent, name, size, {0, kWindowY}, &titleText);
+    title = titleText;
     auto* animator = panel->AddComponent<Animator>();
     AddPopState(*animator, "IntroEnterAnim", "", 0.6f, 0.25f);
     AnimationClip exit = Clip(IntroRegistrationController::EXIT_ANIM, IntroRegistrationController::PANEL_EXIT_SECONDS);
@@ -145,9 +147,9 @@ GameObject* BuildPanel(GameObject& parent, const std::string& name, Vector2 size
     return panel;
 }
 
-Button* ContinueButton(GameObject& panel, const std::string& name, float y, Text** label) {
+Button* ContinueButton(GameObject& panel, const std::string& name, float y, Ref<Text>& label) {
     Button* button = CreateKitButton(panel, name, ButtonStyle::Primary, " ", UiRect::Centered({460, 128}, {0, y}), 54);
-    *label = LabelOf(button);
+    label = LabelOf(button);
     return button;
 }
 
@@ -166,15 +168,15 @@ Button* LanguageButton(GameObject& panel, const std::string& name, const std::st
 }
 
 void BuildLanguagePanel(GameObject& root, IntroRegistrationController& c) {
-    GameObject* panel = BuildPanel(root, "SelectLanguagePanel", {1240, 720}, &c._trad_languageTitleText);
+    GameObject* panel = BuildPanel(root, "SelectLanguagePanel", {1240, 720}, c._trad_languageTitleText);
     c._language1Button = LanguageButton(*panel, "LanguageItalianButton", "Italiano", "intro_flag_it", -250);
     c._language2Button = LanguageButton(*panel, "LanguageEnglishButton", "English", "intro_flag_en", 250);
-    c._languageContinueButton = ContinueButton(*panel, "LanguageContinueButton", -245, &c._trad_continue1Text);
+    c._languageContinueButton = ContinueButton(*panel, "LanguageContinueButton", -245, c._trad_continue1Text);
     c._selectLanguagePanel = panel;
 }
 
 void BuildTermsPanel(GameObject& root, IntroRegistrationController& c) {
-    GameObject* panel = BuildPanel(root, "TermsPanel", {1320, 760}, &c._trad_termsTitleText);
+    GameObject* panel = BuildPanel(root, "TermsPanel", {1320, 760}, c._trad_termsTitleText);
     Picture(*panel, "TermsScroll", "intro_terms_scroll", UiRect::Centered({240, 240}, {-460, 90}));
     Text* terms = CreateLabel(*panel, "TermsLinkText", "", 46, UiRect::Centered({860, 280}, {130, 90}), TextAnchor::MiddleLeft, kInk);
     terms->bestFit = true;
@@ -191,7 +193,7 @@ void BuildTermsPanel(GameObject& root, IntroRegistrationController& c) {
     declare->minSize = 28;
     declare->maxSize = 44;
     c._trad_termsDeclareText = declare;
-    c._termsContinueButton = ContinueButton(*panel, "TermsContinueButton", -265, &c._trad_continue2Text);
+    c._termsContinueButton = ContinueButton(*panel, "TermsContinueButton", -265, c._trad_continue2Text);
     c._termsPanel = panel;
 }
 
@@ -212,7 +214,7 @@ void PilotCard(GameObject& parent, const std::string& code, Vector2 at) {
 }
 
 void BuildPilotPanel(GameObject& root, IntroRegistrationController& c) {
-    GameObject* panel = BuildPanel(root, "SelectPilotPanel", {1700, 860}, &c._trad_pilotsTitleText);
+    GameObject* panel = BuildPanel(root, "SelectPilotPanel", {1700, 860}, c._trad_pilotsTitleText);
     GameObject* grid = ui::CreateRect(*panel, "PilotsButtons", UiRect::Centered({1500, 560}, {0, 53}));
     const auto& pilots = IntroRegistrationController::PILOTS;
     constexpr int kPerRow = 6;
@@ -224,7 +226,7 @@ void BuildPilotPanel(GameObject& root, IntroRegistrationController& c) {
         PilotCard(*grid, pilots[i], {(col - (inRow - 1) / 2.0f) * kStepX, row == 0 ? kStepY / 2 : -kStepY / 2});
     }
     c._pilotsButtonsPanel = &grid->transform();
-    c._pilotsContinueButton = ContinueButton(*panel, "PilotsContinueButton", -335, &c._trad_continue3Text);
+    c._pilotsContinueButton = ContinueButton(*panel, "PilotsContinueButton", -335, c._trad_continue3Text);
     c._selectPilotPanel = panel;
 }
 
@@ -247,12 +249,12 @@ void VehicleCard(GameObject& parent, const std::string& code, float x) {
 }
 
 void BuildVehiclePanel(GameObject& root, IntroRegistrationController& c) {
-    GameObject* panel = BuildPanel(root, "SelectVehiclePanel", {1560, 800}, &c._trad_vehiclesTitleText);
+    GameObject* panel = BuildPanel(root, "SelectVehiclePanel", {1560, 800}, c._trad_vehiclesTitleText);
     GameObject* cards = ui::CreateRect(*panel, "VehiclesButtons", UiRect::Centered({1400, 500}, {0, 40}));
     const auto& vehicles = IntroRegistrationController::VEHICLES;
     for (size_t i = 0; i < vehicles.size(); ++i) VehicleCard(*cards, vehicles[i], i == 0 ? -350.0f : 350.0f);
     c._vehiclesButtonsPanel = &cards->transform();
-    c._vehiclesContinueButton = ContinueButton(*panel, "VehiclesContinueButton", -300, &c._trad_continue4Text);
+    c._vehiclesContinueButton = ContinueButton(*panel, "VehiclesContinueButton", -300, c._trad_continue4Text);
     c._selectVehiclePanel = panel;
 }
 
