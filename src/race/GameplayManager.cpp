@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 #include "presentation/ScreenFadeFx.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayPlayerController.h"
@@ -36,6 +37,8 @@ constexpr int kLightCount = 5;
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
+
+bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
 std::string Localized(const std::string& key, const std::string& fallback) {
     return GameSaveManager::LoadLocalizedString(key, fallback);
@@ -276,7 +279,7 @@ void GameplayManager::SetGameVictory() {
 void GameplayManager::ShowEndGame(bool victory) {
     if (_gameMode == GameMode::Endless) {
         if (_canContinue) {
-            SetActive(_continuePanel.Get(), true);
+            OpenPanel(_continuePanel.Get());
         } else {
             ShowEndlessEndGamePanel();
         }
@@ -285,7 +288,7 @@ void GameplayManager::ShowEndGame(bool victory) {
     } else {
         PlayEffect("MenuBackButtonSFX");
         _endScreenShown = true;
-        SetActive(_academyLosePanel.Get(), true);
+        OpenPanel(_academyLosePanel.Get());
     }
 }
 
@@ -295,7 +298,7 @@ void GameplayManager::ShowEndGame(bool victory) {
 void GameplayManager::ShowAcademyEndGamePanel() {
     _endScreenShown = true;
     PlayEffect("MenuBackButtonSFX");
-    SetActive(_academyEndGamePanel.Get(), true);
+    OpenPanel(_academyEndGamePanel.Get());
 }
 
 void GameplayManager::ShowActionPanel(const std::string& actionCode, const std::string& text, float duration) {
@@ -333,12 +336,32 @@ void GameplayManager::ShowPausePanel() {
     const int count = _gameMode == GameMode::Endless ? _lapsCount : _academyTrophiesCollectedValue;
     SetLabel(_pauseDescriptionText.Get(),
              _trad_lapsText + std::to_string(count) + "<br>" + _trad_timeText + FormatRaceTime(_playTime));
-    SetActive(_pausePanel.Get(), true);
+    Ref<GameplayManager> self = this;
+    OpenPanel(_pausePanel.Get(), [self] {
+        if (self) self->BackFromPausePanel();
+    });
+}
+
+bool GameplayManager::CanPause() const {
+    if (Shown(_pausePanel.Get()) || _endScreenShown || Shown(_continuePanel.Get())) return false;
+    return Shown(_pauseButton.Get());
+}
+
+void GameplayManager::PauseFromBackKey() {
+    if (CanPause()) ShowPausePanel();
+}
+
+void GameplayManager::BackFromPausePanel() {
+    if (Shown(_pauseConfirmView.Get())) {
+        CancelQuitPausedGame();
+    } else {
+        ResumePausedGame();
+    }
 }
 
 void GameplayManager::ResumePausedGame() {
     Time::SetTimeScale(1);
-    SetActive(_pausePanel.Get(), false);
+    ClosePanel(_pausePanel.Get());
     PlayEffect("MenuButtonSFX");
 }
 
@@ -375,10 +398,22 @@ void GameplayManager::RefillFuelAfterAd() {
     // its results are saved and the end panel is up.
     if (!_canContinue || _endScreenShown) return;
     _canContinue = false;
-    SetActive(_continuePanel.Get(), false);
+    ClosePanel(_continuePanel.Get());
     SetActive(_startGamePanel.Get(), true);
     SetLightsSprite(_redLightSprite);
     _startSequenceRoutine = StartRoutine(StartGameSequence());
+}
+
+void GameplayManager::OpenPanel(GameObject* panel, std::function<void()> back) {
+    if (!panel) return;
+    panel->SetActive(true);
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Push(panel, std::move(back));
+}
+
+void GameplayManager::ClosePanel(GameObject* panel) {
+    if (!panel) return;
+    panel->SetActive(false);
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Remove(panel);
 }
 
 void GameplayManager::LeaveScene(const std::string& scene) {

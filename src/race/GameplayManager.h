@@ -100,6 +100,12 @@ public:
 
     // Button handlers.
     void ShowPausePanel();
+    // The Back key with no panel open: pauses when the pause button itself could be pressed (from
+    // the end of the start lights, not over the continue offer or an end panel).
+    void PauseFromBackKey();
+    bool CanPause() const;
+    // The Back key over the pause panel: steps back from the quit question, else resumes.
+    void BackFromPausePanel();
     void ResumePausedGame();
     void QuitPausedGame();
     void ConfirmQuitPausedGame();
@@ -152,6 +158,9 @@ private:
     IRaceSpriteImage* LightImage(int index) const;
     void SetLightsSprite(const Sprite* sprite);
     void LeaveScene(const std::string& scene);
+    // Shows a panel and puts it on the scene's panel stack (Back then runs `back`; none swallows it).
+    void OpenPanel(GameObject* panel, std::function<void()> back = nullptr);
+    void ClosePanel(GameObject* panel);
     static void PlayEffect(const std::string& name);
     static void SetLabel(IRaceText* text, const std::string& value);
     Routine SceneStart();

@@ -21,11 +21,11 @@ void GameplayManager::ShowEndlessEndGamePanel() {
     // The end-race button and a second empty tank both lead here; the race is saved only once.
     if (_endScreenShown) return;
     _endScreenShown = true;
-    if (_continuePanel) _continuePanel->SetActive(false);
+    ClosePanel(_continuePanel.Get());
     SaveEndlessScore();
     PlayEffect("MenuBackButtonSFX");
     if (!_endlessEndGamePanel) return;
-    _endlessEndGamePanel->SetActive(true);
+    OpenPanel(_endlessEndGamePanel.Get());
     if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get())) {
         panel->ShowResults(_coinsCollectedValue, _lapsCount, _playTime);
     }
