@@ -6,13 +6,13 @@
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
-#include "scenes/TitleSceneBuilder.h"
+#include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
 
 void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     RegisterPresentationTemplates(templates);
-    TitleSceneBuilder::Register(world);
+    IntroSceneBuilder::Register(world);
     GameplaySceneBuilder::RegisterTemplates(templates);
     RegisterAcademyTemplates(templates);
     GameplaySceneBuilder::Register(world);
