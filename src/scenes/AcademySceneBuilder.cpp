@@ -8,6 +8,7 @@
 #include "academy/GameplayAcademyTeacherController.h"
 #include "academy/ItemsSpawnerAcademyController.h"
 #include "core/GameManagerScript.h"
+#include "platform/assets/SceneArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Ref.h"
@@ -24,7 +25,6 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceLayers.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "scenes/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
