@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -70,7 +68,7 @@ int GameApp::Run(const CommandLineOptions& options) {
     g_current = this;
     const int status = RunWorld(options);
     g_current = nullptr;
-    SDL_Quit();
+    SdlBackend::QuitLibraries();
     return status;
 }
 

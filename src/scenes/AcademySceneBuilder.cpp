@@ -24,7 +24,7 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceLayers.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex {
 namespace {

@@ -4,6 +4,7 @@
 #include "scenes/AcademySceneBuilder.h"
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
+#include "scenes/MenuSceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/IntroSceneBuilder.h"
 
@@ -16,6 +17,8 @@ void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     RegisterAcademyTemplates(templates);
     GameplaySceneBuilder::Register(world);
     AcademySceneBuilder::Register(world);
+    MenuSceneBuilder::RegisterTemplates(templates);
+    MenuSceneBuilder::Register(world);
 }
 
 } // namespace brivex

@@ -28,7 +28,7 @@
 #include "scenes/GameplayEndPanelBuilder.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/RaceTextBinding.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {

@@ -17,7 +17,7 @@
 #include "presentation/PanelStack.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "scenes/UiKit.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex {
 namespace {
