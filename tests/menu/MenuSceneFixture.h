@@ -19,6 +19,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/services/MainLoopDispatcher.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
@@ -72,9 +73,22 @@ protected:
         GameObject* object = world->Find(name);
         return object && object->activeInHierarchy();
     }
-    std::string TextOf(const std::string& name) const {
-        GameObject* object = world->Find(name);
-        return object ? ui::VisibleTextOf(*object).value_or("") : "";
+    // The first object of that name, shown or hidden; "Parent/Child" finds a child of it.
+    GameObject* FindAny(const std::string& path) const {
+        const auto slash = path.find('/');
+        const std::string name = path.substr(0, slash);
+        GameObject* found = nullptr;
+        world->ForEachObject([&](GameObject& o) {
+            if (!found && o.name() == name && !o.isDestroyed()) found = &o;
+        });
+        if (!found || slash == std::string::npos) return found;
+        Transform* child = found->transform().Find(path.substr(slash + 1));
+        return child ? &child->gameObject() : nullptr;
+    }
+    std::string TextOf(const std::string& path) const {
+        GameObject* object = FindAny(path);
+        const Text* text = object ? object->GetComponent<Text>() : nullptr;
+        return text ? text->text() : "";
     }
     // A finger down and up at the centre of the named object, as the automation's tap.
     void Tap(const std::string& name) {
