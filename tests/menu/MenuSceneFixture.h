@@ -11,6 +11,8 @@
 #include "menu/MenuController.h"
 #include "platform/Clock.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioDevice.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -21,6 +23,7 @@
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "presentation/MusicManager.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/PersistentObjectsBuilder.h"
@@ -52,7 +55,9 @@ protected:
         options.height = 540;
         ASSERT_TRUE(backend.Init(*world, options));
         world->SetService(std::make_unique<MainLoopDispatcher>());
+        world->SetService(std::make_unique<AudioSystem>(std::make_unique<RecordingAudioDevice>(), std::make_unique<SoundLibrary>()));
         BuildPersistentObjects(*world);
+        ASSERT_NE(MusicManager::Instance(), nullptr);
         MenuSceneBuilder::Register(*world);
     }
     void TearDown() override {
