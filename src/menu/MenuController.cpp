@@ -24,7 +24,6 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -32,6 +31,7 @@
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 
 namespace brivex {
 namespace {
@@ -106,11 +106,6 @@ void MenuController::Awake() {
     LoadOptions();
     CheckEvents();
     WireButtons();
-}
-
-void MenuController::Update() {
-    Input* input = world().Service<Input>();
-    if (input && input->GetKeyDown("Escape")) BackKey();
 }
 
 void MenuController::WireButtons() {
@@ -307,7 +302,12 @@ void MenuController::CheckEvents() {
         break;
     case MenuEventCheck::Event::LuckyWheel:
         SetShown(_homePanel.Get(), false);
-        SetShown(_luckyWheelPanel.Get(), true);
+        if (GameObject* wheel = _luckyWheelPanel.Get()) {
+            wheel->SetActive(true);
+            if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
+                PushPanel(wheel, [controller] { controller->ClosePanel(); });
+            }
+        }
         break;
     case MenuEventCheck::Event::AcademyUnlockables:
         GrantUnlockables(state.unlockables);
@@ -378,8 +378,20 @@ void MenuController::BackToHome() {
     SetShown(ObjectOf(_optionsButton), true);
     SetShown(ObjectOf(_pilotNamePanelAnim), true);
     _optionsMoving = false;
+    RemovePanel(ObjectOf(_optionsPanelAnim));
+    RemovePanel(_luckyWheelPanel.Get());
     if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->DestroyActiveTextPopup();
     PlaySound("MenuBackButtonSFX");
+}
+
+void MenuController::PushPanel(GameObject* panel, std::function<void()> close) {
+    PanelStack* stack = PanelStack::Of(world());
+    if (stack && panel) stack->Push(panel, std::move(close));
+}
+
+void MenuController::RemovePanel(GameObject* panel) {
+    PanelStack* stack = PanelStack::Of(world());
+    if (stack && panel) stack->Remove(panel);
 }
 
 GameObject* MenuController::helmetPanel() const { return ObjectOf(_helmetPanel); }
@@ -392,6 +404,8 @@ void MenuController::ShowChangeHelmetPanel() {
     if (auto* controller = panel->GetComponent<HomeChangeHelmetPanelController>()) {
         _helmetPanel = controller;
         controller->SetMenuController(this, "");
+        // The panel destroys itself when closed, and so leaves the stack.
+        PushPanel(panel, [controller] { controller->ClosePanel(); });
     }
     PlaySound("MenuChangeHelmetButtonSFX");
 }
@@ -433,6 +447,7 @@ Routine MenuController::OpenOptionsRoutine() {
     SetShown(ObjectOf(_optionsPanelAnim), true);
     SetInteractable(_closeOptionsButton, true);
     _optionsMoving = false;
+    PushPanel(ObjectOf(_optionsPanelAnim), [this] { CloseOptionsPanel(); });
 }
 
 void MenuController::CloseOptionsPanel() {
@@ -443,6 +458,7 @@ void MenuController::CloseOptionsPanel() {
 
 Routine MenuController::CloseOptionsRoutine() {
     _optionsMoving = true;
+    RemovePanel(ObjectOf(_optionsPanelAnim));
     SetInteractable(_closeOptionsButton, false);
     PlayState(_optionsPanelAnim.Get(), "OptionsPanelCloseAnim");
     co_await WaitForSeconds(OPTIONS_ANIM_TIME);
@@ -467,8 +483,15 @@ void MenuController::SetVibration(bool on) {
 void MenuController::SelectVibrationOn() { SetVibration(true); }
 void MenuController::SelectVibrationOff() { SetVibration(false); }
 
-void MenuController::ShowCommandsPanel() { SetShown(_selectCommandsPanel.Get(), true); }
-void MenuController::CloseCommandsPanel() { SetShown(_selectCommandsPanel.Get(), false); }
+void MenuController::ShowCommandsPanel() {
+    SetShown(_selectCommandsPanel.Get(), true);
+    PushPanel(_selectCommandsPanel.Get(), [this] { CloseCommandsPanel(); });
+}
+
+void MenuController::CloseCommandsPanel() {
+    SetShown(_selectCommandsPanel.Get(), false);
+    RemovePanel(_selectCommandsPanel.Get());
+}
 
 void MenuController::ShowSchemeTick(int scheme) {
     for (int i = 0; i < SCHEMES; ++i) SetTick(_selectControlsSchemeButtons[static_cast<size_t>(i)], i + 1 == scheme);
@@ -496,46 +519,14 @@ void MenuController::SetLanguage(const std::string& code) {
 void MenuController::SetItalianLanguage() { SetLanguage("it"); }
 void MenuController::SetEnglishLanguage() { SetLanguage("en"); }
 
-void MenuController::ShowCredits() { SetShown(_creditsPanel.Get(), true); }
-void MenuController::CloseCredits() { SetShown(_creditsPanel.Get(), false); }
-
-// ---- the back key ----
-
-HomeSectionController* MenuController::OpenSectionOnTop() const {
-    HomeSectionController* sections[] = {_academySectionPanel.Get(), _mapsSectionPanel.Get(), _modeSelectionPanel.Get(),
-                                         _pilotsSectionPanel.Get(),  _vehiclesSectionPanel.Get(), _shopSectionPanel.Get()};
-    for (HomeSectionController* section : sections) {
-        if (section && section->gameObject().activeInHierarchy()) return section;
-    }
-    return nullptr;
+void MenuController::ShowCredits() {
+    SetShown(_creditsPanel.Get(), true);
+    PushPanel(_creditsPanel.Get(), [this] { CloseCredits(); });
 }
 
-bool MenuController::BackKey() {
-    if (HomeChangeHelmetPanelController* panel = _helmetPanel.Get()) {
-        panel->ClosePanel();
-        return true;
-    }
-    if (Shown(_creditsPanel.Get())) {
-        CloseCredits();
-        return true;
-    }
-    if (Shown(_selectCommandsPanel.Get())) {
-        CloseCommandsPanel();
-        return true;
-    }
-    if (Shown(ObjectOf(_optionsPanelAnim))) {
-        CloseOptionsPanel();
-        return true;
-    }
-    if (GameObject* wheel = _luckyWheelPanel.Get(); Shown(wheel)) {
-        if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) controller->ClosePanel();
-        return true;
-    }
-    if (HomeSectionController* section = OpenSectionOnTop()) {
-        section->BackToHome();
-        return true;
-    }
-    return false;
+void MenuController::CloseCredits() {
+    SetShown(_creditsPanel.Get(), false);
+    RemovePanel(_creditsPanel.Get());
 }
 
 } // namespace brivex
