@@ -58,7 +58,7 @@ int GameApp::Run(const CommandLineOptions& options) {
     if (options.checkAssets) {
         World world;
         registerContent(world);
-        return AssetCheck::Run(AssetManifest::DefaultAssetDir(), TemplateRegistry::Shared(), std::cout, std::cerr);
+        return AssetCheck::Run(AssetManifest::DefaultAssetDir(), TemplateRegistry::Of(world), std::cout, std::cerr);
     }
     if (!options.headless && !HasDisplay()) {
         std::cerr << "brivex: there is no display here to open the game's window on.\n"

@@ -73,7 +73,7 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
     hooks.screenRectOf = [](GameObject& o) { return ui::ScreenRectOf(o); };
     hooks.textOf = [](GameObject& o) { return ui::VisibleTextOf(o); };
     hooks.readSaveKey = [](const std::string& key) { return GameSaveManager::SaveDataFile().Get(key); };
-    hooks.setAutopilot = [](bool on) { AutopilotSwitch::Set(on); };
+    hooks.setAutopilot = [&world](bool on) { AutopilotSwitch::Set(world, on); };
     hooks.screenshot = [&world](const std::string& file) {
         ScreenCapture* capture = world.Service<ScreenCapture>();
         return capture && capture->CaptureNow(file);
@@ -89,7 +89,7 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
 } // namespace
 
 void InstallGameContent(GameApp& app) {
-    app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Shared()); };
+    app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Of(world)); };
     app.launch = [](World& world, const CommandLineOptions& options) {
         GameSaveManager::Reset();
         AddGameServices(world, options);
