@@ -318,7 +318,7 @@ MenuController* MenuSceneBuilder::Build(World& world) {
     GameObject* controllerObject = world.CreateObject("MenuController");
     controllerObject->SetActive(false);
     MenuController& menu = *controllerObject->AddComponent<MenuController>();
-    if (const AssetLoader* loader = world.Service<AssetLoader>()) {
+    if (const AssetLoader* loader = AssetLoader::Current()) {
         menu._changeHelmetPanelPrefab = loader->templates().Find(MenuHelmetPanelBuilder::ADDRESS);
     }
 
