@@ -15,11 +15,11 @@ int CodeExp(const std::string& code, int defaultExp) {
 }
 
 void SavePilot(const std::string& code, bool addExp) {
-    if (GameManagerScript::instance) GameManagerScript::instance->SaveUnlockedPilot(code, addExp);
+    if (GameManagerScript* gm = GameManagerScript::Instance()) gm->SaveUnlockedPilot(code, addExp);
 }
 
 void SaveVehicle(const std::string& code, bool addExp) {
-    if (GameManagerScript::instance) GameManagerScript::instance->SaveUnlockedVehicle(code, addExp);
+    if (GameManagerScript* gm = GameManagerScript::Instance()) gm->SaveUnlockedVehicle(code, addExp);
 }
 
 void AppendHelmet(const std::string& code) { GameSaveManager::AppendCodeToList(HELMETS_KEY, code, "h1"); }
