@@ -5,6 +5,7 @@
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
+#include "scenes/ShopOfferTemplates.h"
 #include "scenes/TitleSceneBuilder.h"
 
 namespace brivex {
@@ -14,6 +15,7 @@ void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     TitleSceneBuilder::Register(world);
     GameplaySceneBuilder::RegisterTemplates(templates);
     RegisterAcademyTemplates(templates);
+    ShopOfferTemplates::Register(templates);
     GameplaySceneBuilder::Register(world);
     AcademySceneBuilder::Register(world);
 }

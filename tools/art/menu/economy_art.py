@@ -212,9 +212,13 @@ def offer_card(kit, kind):
         (0, lighten(colour, 0.15)), (1, darken(colour, 0.3))]), stroke=OUTLINE, sw=5)
     gloss(s, 26, 324, CARD_W - 52, 18, 9, 0.3)
     if kind == "flash":
+        # a dark strip across the top of the window for the countdown, with its clock
+        s.path(rounded_rect_d(40, 34, CARD_W - 80, 56, 28), fill="#2a1a2e", opacity=0.85, stroke=OUTLINE, sw=4)
+        s.circle(72, 62, 20, fill="#ffffff", stroke=OUTLINE, sw=3.5)
+        s.path(poly_d([(72, 49), (72, 62), (82, 68)], False), stroke=RED, sw=4)
         # lightning corners: a flash offer never looks like a fixed one
         for x, flip in ((44, 1), (CARD_W - 44, -1)):
-            s.raw('<g transform="translate(%s 52) scale(%s 1)">' % (f(x), f(flip)))
+            s.raw('<g transform="translate(%s 300) scale(%s 1)">' % (f(x), f(flip)))
             pictogram(s, bolt_d(0, 0, 0.9), 0, 0, fill="#ffe14d", sw=4)
             s.raw("</g>")
     kit.out("shop_card_" + kind, s)
