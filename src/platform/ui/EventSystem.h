@@ -5,11 +5,13 @@
 // can hold the brake while another taps a lane button. A finger is over objects only while it
 // touches: it enters where it goes down and exits everything when lifted; its pointer up goes to
 // the object where it went down, and a click needs the down and the up on the same object.
-// A drag goes to the nearest object (from the press upwards) with any of the drag handlers.
+// A drag goes to the nearest object (from the press upwards) with any of the drag handlers, and a
+// wheel turn to the nearest scroll handler above the topmost object under the mouse.
 // Add it to the world after Input: it reads the events in its BeginFrame.
 #include <map>
 #include <vector>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/PointerEventData.h"
@@ -33,6 +35,8 @@ public:
 
     // One pointer event (screen pixels, top-left origin, as Input gives them).
     void Process(const PointerEvent& event);
+    // A wheel turn: to the nearest object that handles scrolling, from the topmost one under it up.
+    void Process(const ScrollEvent& event);
     // The topmost object that takes taps at a screen point (top-left origin), or null.
     GameObject* RaycastTopmost(Vector2 screenPx) const;
     // Fingers down now.
@@ -41,12 +45,12 @@ public:
 private:
     struct PointerState {
         Vector2 position, pressPosition;
-        GameObject* press = nullptr; // took the down; gets the up
-        GameObject* drag = nullptr;  // would take a drag
+        Ref<GameObject> press; // took the down; gets the up
+        Ref<GameObject> drag;  // would take a drag
         bool dragging = false;
         bool eligibleForClick = false;
         bool pressed = false;
-        std::vector<GameObject*> hovered; // the object under the pointer and its ancestors
+        std::vector<Ref<GameObject>> hovered; // the object under the pointer and its ancestors
     };
     void Down(int id, Vector2 pos);
     void Move(int id, Vector2 pos);
