@@ -53,4 +53,14 @@ void FlashOfferStore::Remove(const std::string& code) {
     GameSaveManager::SaveKeyToFileAndSync(ACTIVE_KEY, SaveEncoding::Join(active, SaveEncoding::LIST_SEPARATOR));
 }
 
+bool FlashOfferStore::RemoveExpired(Time now) {
+    bool removed = false;
+    for (const std::string& code : ActiveCodes()) {
+        if (SecondsLeft(code, now) > 0) continue;
+        Remove(code);
+        removed = true;
+    }
+    return removed;
+}
+
 } // namespace brivex

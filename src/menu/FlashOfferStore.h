@@ -29,6 +29,8 @@ public:
     static double SecondsLeft(const std::string& code, Time now);
     // Takes the code out of the active list for good (availability "N"), with a sync.
     static void Remove(const std::string& code);
+    // Removes the active offers whose moment has passed (or that have none); true when any went.
+    static bool RemoveExpired(Time now);
 };
 
 } // namespace brivex

@@ -108,3 +108,13 @@ TEST_F(FlashOfferStoreTest, RemovingTakesTheFirstOccurrenceOutForGood) {
     FlashOfferStore::Remove("flash_offer_06");
     EXPECT_FALSE(FlashOfferStore::AnyActive());
 }
+
+TEST_F(FlashOfferStoreTest, ExpiredOffersAndOffersWithoutAMomentGoAtOnce) {
+    GameSaveManager::SaveKeyToFile("offers.flash.active", std::string("flash_offer_01;flash_offer_03;flash_offer_07"));
+    GameSaveManager::SaveKeyToFile("offers.flash.duration.flash_offer_01", std::string("2026-12-23T09:59:59Z"));
+    GameSaveManager::SaveKeyToFile("offers.flash.duration.flash_offer_07", std::string("2026-12-24T09:00:00Z"));
+    EXPECT_TRUE(FlashOfferStore::RemoveExpired(Now()));
+    EXPECT_EQ(Text("offers.flash.active"), "flash_offer_07");
+    EXPECT_EQ(Text("player.shop.offers.available.flash_offer_03"), "N");
+    EXPECT_FALSE(FlashOfferStore::RemoveExpired(Now()));
+}
