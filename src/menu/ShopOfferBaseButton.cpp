@@ -40,7 +40,7 @@ void ShopOfferBaseButton::BindTakeOffer() {
     Button* button = _offerButton.Get();
     if (!button || _takeBound) return;
     _takeBound = true;
-    button->onClick.AddListener([this] { TakeOffer(); });
+    button->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->TakeOffer(); });
 }
 
 void ShopOfferBaseButton::SaveTaken() const {
