@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "race/GameplayPlayerController.h"
 #include "race/VehicleLookBuilder.h"
 
@@ -46,14 +47,13 @@ private:
     Routine LoadPlayerVehicle();
     void SetTarget();
 
-    Animator* _vehicleAnimator = nullptr;
+    Ref<Animator> _vehicleAnimator;
     Vector3 _finalLerpPos{};
     int _currentLane = START_LANE;
     bool _isPlaying = false;
     bool _lookLoaded = false;
     std::string _vehicleModelType = "m1";
     float _changeLaneSpeed = CHANGE_LANE_SPEED;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // guards the game-start callback
     VehicleLookBuilder _look;
 };
 

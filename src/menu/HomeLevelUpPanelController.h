@@ -1,25 +1,27 @@
 #pragma once
 // The panel that announces a new player level and the larger fuel tank that comes with it.
+#include "core/ILevelUpPanel.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
 class Text;
 
-class HomeLevelUpPanelController : public Component {
+class HomeLevelUpPanelController : public Component, public ILevelUpPanel {
 public:
     void Awake() override;
-    void SetPlayerLevel(int playerLevel, int newPlayerLevel);
+    void SetPlayerLevel(int playerLevel, int newPlayerLevel) override;
     void ClosePanel();
 
 private:
     Routine PlaySFX();
-    Text* _trad_title1Text = nullptr;
-    Text* _trad_title2Text = nullptr;
-    Text* _oldLevelText = nullptr;
-    Text* _newLevelText = nullptr;
-    Text* _oldFuelText = nullptr;
-    Text* _newFuelText = nullptr;
+    Ref<Text> _trad_title1Text;
+    Ref<Text> _trad_title2Text;
+    Ref<Text> _oldLevelText;
+    Ref<Text> _newLevelText;
+    Ref<Text> _oldFuelText;
+    Ref<Text> _newFuelText;
 };
 
 } // namespace brivex

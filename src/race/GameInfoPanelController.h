@@ -10,6 +10,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "race/IRaceInfoPanel.h"
 
 namespace brivex {
@@ -39,16 +40,16 @@ private:
     void ShowPage(int index, bool visible);
     void SetBackButton(bool usable);
 
-    GameObject* _pagesContainer = nullptr;
-    Button* _continueButton = nullptr;
-    Button* _backButton = nullptr;
+    Ref<GameObject> _pagesContainer;
+    Ref<Button> _continueButton;
+    Ref<Button> _backButton;
     std::function<void()> _callback;
     std::string _infoCode;
     int _pageIndex = 0;
     int _pageCount = 1;
     bool _pagesLoaded = false;
     bool _closed = false;
-    std::vector<GameObject*> _pages;
+    std::vector<Ref<GameObject>> _pages;
     std::vector<AssetHandle<ObjectTemplate>> _loadOperations;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -21,13 +22,13 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
-    const std::vector<Transform*>& tiles() const { return _bgs; }
+    std::vector<Transform*> tiles() const { return LiveTargets(_bgs); }
     bool moves() const { return _move; }
 
 private:
-    BGSpawnerController* _bgController = nullptr;
-    Transform* _mainCamera = nullptr;
-    std::vector<Transform*> _bgs;
+    Ref<BGSpawnerController> _bgController;
+    Ref<Transform> _mainCamera;
+    std::vector<Ref<Transform>> _bgs;
     float _startPos = 0;
     bool _move = false;
 };

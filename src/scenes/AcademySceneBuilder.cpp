@@ -10,19 +10,21 @@
 #include "core/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "race/BGSpawnerController.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
 #include "race/ItemsSpawnerController.h"
 #include "race/RaceAutopilot.h"
 #include "race/RaceLayers.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex {
 namespace {
@@ -37,7 +39,7 @@ void OnClick(Button* button, void (GameplayManager::*handler)()) {
     });
 }
 
-Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Vector2 at, Text*& label) {
+Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Vector2 at, Ref<Text>& label) {
     Button* button = ui::CreateButton(parent, name, SceneSprite(sprite), " ", UiRect::Centered({420, 150}, at), 46);
     label = button->transform().GetChild(0)->gameObject().GetComponent<Text>();
     if (label) label->bold = true;
@@ -69,11 +71,13 @@ GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelContr
     // Beside the two reward lines: over the title it would cover its last letters.
     GameObject* reward = ui::CreateRect(*panel, "AdditionalRewardMark", UiRect::Centered({140, 140}, {320, 5}));
     ui::CreateImage(*reward, "Gift", SceneSprite("ui_icon_gift"), UiRect::Centered({120, 120}));
-    Text* close = nullptr;
+    Ref<Text> close;
     Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", "ui_button_primary", {0, -210}, close);
     close->SetText("OK");
     AcademyEndPanelController* controller = &c;
-    closeButton->onClick.AddListener([controller] { controller->CloseFirstCompletionPanel(); });
+    closeButton->onClick.AddListener([controller = Ref(controller)] {
+        if (controller) controller->CloseFirstCompletionPanel();
+    });
     c._additionalRewardMark = reward;
     return panel;
 }

@@ -11,7 +11,8 @@
 #include "presentation/PointerUpDownEventButton.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayControlsSwipeDetector.h"
-#include "scenes/SceneArt.h"
+#include "race/GameplayPlayerController.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex {
 namespace {

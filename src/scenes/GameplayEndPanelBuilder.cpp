@@ -8,7 +8,7 @@
 #include "platform/ui/UiFactory.h"
 #include "race/GameplayEndlessEndPanel.h"
 #include "race/GameplayScreenshotShare.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {

@@ -1,5 +1,7 @@
 #include "scenes/PresentationTemplates.h"
 
+#include "menu/HomeLevelUpPanelController.h"
+#include "platform/assets/SceneArt.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -7,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "scenes/SceneArt.h"
 
 namespace brivex {
 namespace {
@@ -106,6 +107,8 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     Button* close = ui::CreateButton(*root, "LevelUpCloseButton", SceneSprite("ui_button_close"), "",
                                      UiRect::Anchored({0.5f, 0.5f}, {555, 385}, {112, 112}));
     close->pressedSprite = SceneSprite("ui_button_close_pressed");
+    // The panel brings its own behaviour: whoever shows it only sets the levels.
+    root->AddComponent<HomeLevelUpPanelController>();
     return root;
 }
 } // namespace

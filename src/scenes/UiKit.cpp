@@ -14,7 +14,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/PlayerPanel.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex::kit {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// A reference to a game object or a component that knows when its target is gone: the target's
+// A reference to a game object, its transform or a component that knows when its target is gone: the target's
 // id (slot and generation) in its world's registry, checked on every use. Keep one of these in
 // any field that holds an object across frames; raw pointers are for calls within one frame.
 //
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -61,6 +62,9 @@ private:
         if constexpr (std::is_base_of_v<GameObject, T> || std::is_base_of_v<Component, T>) {
             registry = target->registry();
             id = target->objectId();
+        } else if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) { // lives and dies with its object
+            registry = target->gameObject().registry();
+            id = target->gameObject().objectId();
         } else if (const auto* c = dynamic_cast<const Component*>(target)) { // an interface components implement
             registry = c->registry();
             id = c->objectId();
@@ -77,6 +81,22 @@ private:
     uint64_t serial_ = 0;
     ObjectId id_;
 };
+
+// References to each of the targets, in order.
+template <typename T>
+std::vector<Ref<T>> RefsTo(const std::vector<T*>& targets) {
+    return std::vector<Ref<T>>(targets.begin(), targets.end());
+}
+
+// The targets still alive, in order.
+template <typename T>
+std::vector<T*> LiveTargets(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> out;
+    for (const Ref<T>& r : refs) {
+        if (T* t = r.Get()) out.push_back(t);
+    }
+    return out;
+}
 
 } // namespace brivex
 
