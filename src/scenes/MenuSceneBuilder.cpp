@@ -172,7 +172,7 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {1030, -34}, {330, 110}));
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {1010, -26}, {390, 140}), menu);
 }
 
 // The helmet on its stand beside the pilot, and the frame where the models stand.
@@ -282,6 +282,7 @@ void BuildSections(GameObject& parent, MenuController& menu) {
     menu._pilotsSectionPanel = pilots->GetComponent<HomePilotsMenuController>();
     menu._vehiclesSectionPanel = vehicles->GetComponent<HomeVehiclesMenuController>();
     menu._shopSectionPanel = shop->GetComponent<HomeShopMenuController>();
+    if (Button* shopButton = menu._shopButton.Get()) MenuShopSectionBuilder::BuildBadge(*shopButton, *menu._shopSectionPanel.Get());
 }
 
 } // namespace
