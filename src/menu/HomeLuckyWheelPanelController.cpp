@@ -98,6 +98,10 @@ Routine HomeLuckyWheelPanelController::Spin() {
         if (const Sprite* sprite = _prizeImage.First()) image->sprite = sprite;
     }
     if (Text* value = ComponentAt<Text>(prize ? prize->GetChild(0) : nullptr)) value->SetText(_rolledRewardInfo[1]);
+    if (Text* kind = ComponentAt<Text>(Child(_wheelResultPanel.Get(), 3))) {
+        kind->SetText(_rolledRewardInfo[0] == "exp" ? GameSaveManager::LoadLocalizedString("home.luckyWheel.exp", "punti esperienza")
+                                                    : GameSaveManager::LoadLocalizedString("home.luckyWheel.coins", "monete"));
+    }
     co_await WaitForSeconds(0.2f);
     ShowResultPanel();
     SaveRewards();

@@ -68,14 +68,14 @@ void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>
     for (size_t i = 0; i < prizes.size(); ++i) {
         GameObject* segment = ui::CreateRect(wheel, "Segment" + std::to_string(i), UiRect::Centered({200, WHEEL_SIZE}));
         segment->transform().SetLocalRotation(-(step * static_cast<float>(i) + step / 2));
-        Picture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({104, 104}, {0, WHEEL_RIM - 78}));
-        Image* shine = Picture(*segment, "Shine", "ui_star", UiRect::Centered({26, 26}, {34, WHEEL_RIM - 30}));
+        Picture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({92, 92}, {0, WHEEL_RIM - 60}));
+        Image* shine = Picture(*segment, "Shine", "ui_star", UiRect::Centered({24, 24}, {40, WHEEL_RIM - 22}));
         shine->color = {1, 1, 1, 0.7f};
-        Text* value = kit::CreateLabel(*segment, "Value", prizes[i].valueText, 40, UiRect::Centered({130, 56}, {0, WHEEL_RIM * 0.5f}),
+        Text* value = kit::CreateLabel(*segment, "Value", prizes[i].valueText, 36, UiRect::Centered({104, 50}, {0, WHEEL_RIM * 0.6f}),
                                        TextAnchor::MiddleCenter, kValueInk, true);
         value->bestFit = true;
-        value->minSize = 24;
-        value->maxSize = 40;
+        value->minSize = 22;
+        value->maxSize = 36;
         value->wrap = false;
     }
 }

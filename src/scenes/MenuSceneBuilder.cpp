@@ -172,7 +172,7 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {1010, -26}, {390, 140}), menu);
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {990, -26}, {380, 140}), menu);
 }
 
 // The helmet on its stand beside the pilot, and the frame where the models stand.
