@@ -22,7 +22,9 @@ void FlashOfferPanelController::SetOfferPanel(ShopOffersHost* shopController, co
 }
 
 Routine FlashOfferPanelController::LoadFlashOffer(std::string offerCode) {
-    auto handle = AssetLoader::Get().LoadAssetAsync<ObjectTemplate>(offerCode);
+    AssetLoader* loader = AssetLoader::Current();
+    if (!loader) co_return;
+    auto handle = loader->LoadAssetAsync<ObjectTemplate>(offerCode);
     co_await WaitForAsset(handle);
     Transform* place = transform().GetChild(1);
     const ObjectTemplate* card = handle.First();

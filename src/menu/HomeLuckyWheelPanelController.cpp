@@ -79,8 +79,10 @@ void HomeLuckyWheelPanelController::StartSpin() {
 }
 
 Routine HomeLuckyWheelPanelController::Spin() {
-    _prizeImage = AssetLoader::Get().LoadAssetAsync<Sprite>("lucky_wheel_loot_" + _rolledRewardInfo[0]);
-    co_await WaitForAsset(_prizeImage);
+    if (AssetLoader* loader = AssetLoader::Current()) {
+        _prizeImage = loader->LoadAssetAsync<Sprite>("lucky_wheel_loot_" + _rolledRewardInfo[0]);
+        co_await WaitForAsset(_prizeImage);
+    }
     GameObject* wheel = _wheel.Get();
     float elapsed = 0;
     const float startAngle = wheel ? wheel->transform().localRotation() : 0;

@@ -78,7 +78,9 @@ Routine HomeShopMenuController::LoadFlashOffers() {
     int placed = 0;
     for (const std::string& code : FlashOfferStore::ActiveCodes()) {
         if (std::find(_builtFlashOffers.begin(), _builtFlashOffers.end(), code) != _builtFlashOffers.end()) continue;
-        auto handle = AssetLoader::Get().LoadAssetAsync<ObjectTemplate>(code);
+        AssetLoader* loader = AssetLoader::Current();
+        if (!loader) co_return;
+        auto handle = loader->LoadAssetAsync<ObjectTemplate>(code);
         co_await WaitForAsset(handle);
         panel = _offersPanel.Get();
         const ObjectTemplate* card = handle.First();
