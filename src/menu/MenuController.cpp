@@ -31,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -39,12 +40,10 @@ namespace brivex {
 namespace {
 
 void SetLabel(const Ref<Text>& label, const std::string& key, const std::string& fallback) {
-    if (Text* text = label.Get()) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+    LocalizedText::SetText(label.Get(), key, fallback);
 }
 
-void SetShown(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+void SetShown(GameObject* object, bool shown) { ui::SetActive(object, shown); }
 
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
