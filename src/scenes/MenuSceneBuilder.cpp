@@ -158,7 +158,7 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-530, -30}, {320, 110}));
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-530, -16}, {380, 140}), menu);
 }
 
 // The podium where the pilot and the vehicle stand (world sprites on "PlayerPanel", which follows
@@ -299,6 +299,7 @@ void BuildSections(GameObject& parent, MenuController& menu) {
     menu._pilotsSectionPanel = pilots->GetComponent<HomePilotsMenuController>();
     menu._vehiclesSectionPanel = vehicles->GetComponent<HomeVehiclesMenuController>();
     menu._shopSectionPanel = shop->GetComponent<HomeShopMenuController>();
+    if (Button* shopButton = menu._shopButton.Get()) MenuShopSectionBuilder::BuildBadge(*shopButton, *menu._shopSectionPanel.Get());
 }
 
 } // namespace
