@@ -44,6 +44,7 @@ void HomeSelectAcademyLevelButton::OnDestroy() {
 
 void HomeSelectAcademyLevelButton::LoadTraductions() {
     L::SetLocalized(_trad_challengesFrontText, "home.academy.levelButton.challenges", "sfide");
+    L::SetLocalized(_backTitleText, "home.academy.levelButton.challenges", "sfide");
     L::SetLocalized(_trad_challengesBackText, "generic.cancel", "indietro");
     L::SetLocalized(_trad_unlockText, "home.academy.levelButton.unlock", "completa il livello precedente per sbloccare");
     L::SetLocalized(_trad_playText, "home.buttons.play.1", "gioca");
@@ -53,6 +54,7 @@ void HomeSelectAcademyLevelButton::LoadButton(const std::string& trackCode, cons
     _trackCode = trackCode;
     _levelCode = levelCode;
     L::Set(_levelCodeText, levelCode);
+    L::SetLocalized(_trackNameText, "maps.academy.names." + trackCode, "map_name");
     const auto level = SaveEncoding::ParseAcademyLevel(levelCode);
     if (!level) Log::Warning("academy level card given \"" + levelCode + "\", not a level code; it stays locked");
     _unlocked = level && AcademyUnlockRules::IsLevelUnlocked(*level, AcademyUnlockRules::LastLevelDone());

@@ -27,7 +27,9 @@ public:
     Ref<GameObject> _starsPanel; // three stars, children 0 to 2
     std::array<Ref<GameObject>, 3> _challengeStars;
     Ref<Button> _challengesButton, _backToFrontButton, _playButton;
-    Ref<Text> _levelCodeText; // the level's code on the card's badge
+    Ref<Text> _levelCodeText;      // the level's code on the card's badge
+    Ref<Text> _trackNameText;      // the academy track's name under the pictures
+    Ref<Text> _backTitleText;      // the title of the back face
 
     void Awake() override;
     void OnEnable() override;

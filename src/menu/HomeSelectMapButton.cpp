@@ -105,7 +105,10 @@ Routine HomeSelectMapButton::LoadHelmet() {
     _helmetHandle = loader->LoadAssetAsync<Sprite>(helmet + "_menu");
     co_await WaitForAsset(_helmetHandle);
     if (Image* image = _masterMissionHelmetImage.Get()) {
-        if (const Sprite* sprite = _helmetHandle.First()) image->sprite = sprite;
+        if (const Sprite* sprite = _helmetHandle.First()) {
+            image->sprite = sprite;
+            image->color = Color::White();
+        }
     }
 }
 
