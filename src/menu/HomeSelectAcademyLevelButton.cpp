@@ -26,6 +26,10 @@ void Listen(const Ref<Button>& button, std::function<void()> action) {
 void HomeSelectAcademyLevelButton::Awake() {
     _currentButtonFace = 0;
     LoadTraductions();
+}
+
+// The buttons are wired once the whole card is built and first shown.
+void HomeSelectAcademyLevelButton::Start() {
     Listen(_playButton, [this] { LoadLevel(); });
     Listen(_challengesButton, [this] { SwitchButtonFace(); });
     Listen(_backToFrontButton, [this] { SwitchButtonFace(); });

@@ -32,6 +32,7 @@ public:
     Ref<Text> _backTitleText;      // the title of the back face
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 

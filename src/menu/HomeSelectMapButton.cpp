@@ -22,12 +22,13 @@ void ShowChild(const Ref<GameObject>& parent, int index, bool visible) {
 
 } // namespace
 
-void HomeSelectMapButton::Awake() {
+// The button is wired once the whole card is built and first shown.
+void HomeSelectMapButton::Start() {
     if (Button* button = _mapButton.Get()) button->onClick.AddListener([this] { SetMapAndStartGame(); });
 }
 
 void HomeSelectMapButton::OnEnable() {
-    if (_loadHelmet) StartRoutine(LoadHelmet());
+    if (_loadHelmet && !_mapCode.empty()) StartRoutine(LoadHelmet());
 }
 
 void HomeSelectMapButton::OnDestroy() {
@@ -72,6 +73,7 @@ void HomeSelectMapButton::SetButton(const std::string& mapCode, int /*mapIndex*/
             L::SetLocalized(_trad_unlockHelmetText, "maps.quests.master.helmet", "completa sfida maestro");
         }
         ShowHelmetState(masterDone);
+        if (_loadHelmet && isActiveAndEnabled()) StartRoutine(LoadHelmet());
         L::Show(_missionsPanel, false);
         L::Show(_masterMissionPanel, true);
     } else {

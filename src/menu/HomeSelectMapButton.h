@@ -28,7 +28,7 @@ public:
     Ref<GameObject> _masterMissionHelmetPanel; // child 1: master still open; child 2: master done
     Ref<Image> _masterMissionHelmetImage;
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 

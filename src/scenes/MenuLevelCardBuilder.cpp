@@ -54,11 +54,11 @@ void BuildFront(HomeSelectAcademyLevelButton& b, GameObject& card, const std::st
     GameObject* playable = ui::CreateRect(front, "PlayablePanel", UiRect::Fill());
     b._playablePanel = playable;
     Picture(*playable, "StarsTray", "menu_stars_tray", TopLeft(232, 318, 280, 90));
-    GameObject* stars = ui::CreateRect(*playable, "Stars", TopLeft(232, 318, 280, 90));
     const float sockets[] = {47, 140, 233};
     for (int k = 0; k < 3; ++k) {
         Picture(*playable, "StarSocket" + std::to_string(k + 1), "ui_star_empty", CentredAt(232 + sockets[k], 362, 66, 66));
     }
+    GameObject* stars = ui::CreateRect(*playable, "Stars", TopLeft(232, 318, 280, 90));
     b._starsPanel = stars;
     for (int k = 0; k < 3; ++k) {
         Picture(*stars, "Star" + std::to_string(k + 1), "ui_star", CentredAt(sockets[k], 44, 72, 72))->gameObject().SetActive(false);

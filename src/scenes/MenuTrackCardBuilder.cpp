@@ -88,13 +88,13 @@ void BuildLocked(HomeSelectMapButton& b, GameObject& card) {
     GameObject& panel = cover->gameObject();
     panel.SetActive(false);
     b._lockedMapPanel = &panel;
-    Picture(panel, "Padlock", "ui_padlock", TopLeft(205, 168, 150, 150));
-    b._trad_lockedMapText = Label(panel, "LockedMapText", {34, 54}, TopLeft(30, 380, 500, 76), TextAnchor::MiddleCenter, kLight);
+    Picture(panel, "Padlock", "ui_padlock", TopLeft(210, 102, 140, 140));
+    b._trad_lockedMapText = Label(panel, "LockedMapText", {32, 50}, TopLeft(40, 420, 480, 66), TextAnchor::MiddleCenter, kLight);
     b._trad_howToUnlockText =
-        Label(panel, "HowToUnlockText", {24, 36}, TopLeft(30, 460, 500, 60), TextAnchor::MiddleCenter, kGold, false);
+        Label(panel, "HowToUnlockText", {22, 34}, TopLeft(40, 488, 480, 50), TextAnchor::MiddleCenter, kGold, false);
     b._trad_unlockNeedsText =
-        Label(panel, "UnlockNeedsText", {34, 52}, TopLeft(30, 540, 270, 90), TextAnchor::MiddleRight, kLight);
-    Picture(panel, "NeedsTrophy", "ui_trophy", TopLeft(312, 540, 90, 90));
+        Label(panel, "UnlockNeedsText", {32, 50}, TopLeft(40, 560, 262, 84), TextAnchor::MiddleRight, kLight);
+    Picture(panel, "NeedsTrophy", "ui_trophy", TopLeft(312, 558, 88, 88));
 }
 
 } // namespace
