@@ -355,19 +355,6 @@ def level_cards(out):
     out("menu_stars_tray", s)
 
 
-def exp_bar(out):
-    """The sections' experience bar: a frame (sliced) and its purple fill (sliced; stretch it to
-    the fraction of 340 px, at least 40, 10 px in from the frame's left, 8 px down)."""
-    s = Svg(360, 56)
-    s.path(rounded_rect_d(3, 3, 354, 50, 25), fill="#1b2544", stroke=OUTLINE, sw=5)
-    s.path(rounded_rect_d(10, 8, 340, 16, 8), fill="#000000", opacity=0.25)
-    out("menu_exp_bar_frame", s, slice=[28, 26, 28, 26])
-    s = Svg(340, 40)
-    s.path(rounded_rect_d(2, 2, 336, 36, 18), fill=s.linear(0, 0, 0, 40, [(0, "#c9a3ff"), (0.5, PURPLE), (1, "#5a2aa8")]))
-    s.path(rounded_rect_d(12, 6, 316, 9, 4.5), fill="#ffffff", opacity=0.45)
-    out("menu_exp_bar_fill", s, slice=[20, 18, 20, 18])
-
-
 ROOT = "assets/art"
 
 
@@ -391,7 +378,6 @@ def build(root):
     mode_buttons(out, root)
     academy_track_buttons(out)
     level_cards(out)
-    exp_bar(out)
     manifest.save()
     return sizes
 
