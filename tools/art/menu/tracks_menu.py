@@ -1,7 +1,7 @@
 """Art of the tracks menu, mode selection and the academy menu: track cards with their locked
 cover, trophy slots, the lap-record flag, the master-helmet medallion, the two mode buttons, the
 academy track buttons (normal, selected, locked), the level cards (front and back) with their
-locked cover and stars tray, and the experience bar of the sections' player panel.
+locked cover and stars tray.
 
 Sizes are pixels of the 1920x1080 UI canvas; light from the top-left, the shared dark outline, no
 text (names and figures are UI labels laid over the free areas noted below).
