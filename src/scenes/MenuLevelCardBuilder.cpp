@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/MenuCardParts.h"
 #include "scenes/SceneArt.h"
 #include "scenes/UiKit.h"
 
@@ -16,16 +17,10 @@ namespace brivex {
 namespace {
 
 using namespace kit;
+constexpr auto TopLeft = &MenuCardParts::TopLeft;
+constexpr auto CentredAt = &MenuCardParts::CentredAt;
+constexpr auto Picture = &MenuCardParts::Picture;
 
-UiRect TopLeft(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}, {0, 1}}; }
-UiRect CentredAt(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}, {0.5f, 0.5f}}; }
-
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
 
 // The turn: the card folds to its edge, the other face comes up, and it opens again.
 void AddTurnState(Animator& animator, const std::string& state, const std::string& from, const std::string& to) {

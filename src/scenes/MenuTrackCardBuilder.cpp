@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/MenuCardParts.h"
 #include "scenes/SceneArt.h"
 #include "scenes/UiKit.h"
 
@@ -14,19 +15,13 @@ namespace brivex {
 namespace {
 
 using namespace kit;
+constexpr auto TopLeft = &MenuCardParts::TopLeft;
+constexpr auto CentredAt = &MenuCardParts::CentredAt;
+constexpr auto Picture = &MenuCardParts::Picture;
 
 const Color kLight = Color::White();
 const Color kDone = Color::FromHex("#1d8f3c");
 
-// A rectangle by its top-left corner and size, inside a parent laid out from its top-left.
-UiRect TopLeft(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}, {0, 1}}; }
-
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
 
 Text* Label(GameObject& parent, const std::string& name, FitRange fit, const UiRect& rect, TextAnchor align, Color color,
             bool bold = true) {
