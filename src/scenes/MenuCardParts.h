@@ -20,7 +20,8 @@ public:
     static UiRect CentredAt(float x, float y, float w, float h);
     // A picture keeping its shape, that does not take taps (the card below it does).
     static Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
-    // A dark pill with the icon at its left and a gold count label beside it; returns the label.
+    // A dark pill with the icon at its left and a gold count label (name + "Text") beside it;
+    // returns the label.
     static Text* CountPill(GameObject& parent, const std::string& name, const std::string& icon, const UiRect& rect);
 };
 
