@@ -22,7 +22,7 @@
 #include "presentation/PlayerPanel.h"
 #include "scenes/MenuLevelCardBuilder.h"
 #include "scenes/MenuTrackCardBuilder.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
                     ShowLevelCards(*canvas);
                     continue;
                 }
-                const ObjectTemplate* t = TemplateRegistry::Shared().Find(name);
+                const ObjectTemplate* t = TemplateRegistry::Of(w).Find(name);
                 GameObject* made = t ? t->Instantiate(w, &canvas->transform()) : nullptr;
                 // Panels that fill themselves in get sample numbers.
                 if (made && name == "HomeLevelUpPanel") made->AddComponent<HomeLevelUpPanelController>()->SetPlayerLevel(4, 5);

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/Version.h"
+#include "core/Version.h"
 
 namespace brivex {
 namespace {

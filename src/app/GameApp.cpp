@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -19,7 +17,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/WorldSpritePass.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/TitleSceneBuilder.h"
+#include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
 namespace {
@@ -56,11 +54,11 @@ int GameApp::Main(int argc, char** argv) {
 }
 
 int GameApp::Run(const CommandLineOptions& options) {
-    if (!registerContent) registerContent = [](World& world) { TitleSceneBuilder::Register(world); };
+    if (!registerContent) registerContent = [](World& world) { IntroSceneBuilder::Register(world); };
     if (options.checkAssets) {
         World world;
         registerContent(world);
-        return AssetCheck::Run(AssetManifest::DefaultAssetDir(), TemplateRegistry::Shared(), std::cout, std::cerr);
+        return AssetCheck::Run(AssetManifest::DefaultAssetDir(), TemplateRegistry::Of(world), std::cout, std::cerr);
     }
     if (!options.headless && !HasDisplay()) {
         std::cerr << "brivex: there is no display here to open the game's window on.\n"
@@ -70,7 +68,7 @@ int GameApp::Run(const CommandLineOptions& options) {
     g_current = this;
     const int status = RunWorld(options);
     g_current = nullptr;
-    SDL_Quit();
+    SdlBackend::QuitLibraries();
     return status;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/services/WebBrowser.h"
 #include "platform/ui/UiQuery.h"
 #include "scenes/GameScenes.h"
+#include "scenes/IntroSceneBuilder.h"
 #include "scenes/PersistentObjectsBuilder.h"
 
 namespace brivex {
@@ -72,7 +73,7 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
     hooks.screenRectOf = [](GameObject& o) { return ui::ScreenRectOf(o); };
     hooks.textOf = [](GameObject& o) { return ui::VisibleTextOf(o); };
     hooks.readSaveKey = [](const std::string& key) { return GameSaveManager::SaveDataFile().Get(key); };
-    hooks.setAutopilot = [](bool on) { AutopilotSwitch::Set(on); };
+    hooks.setAutopilot = [&world](bool on) { AutopilotSwitch::Set(world, on); };
     hooks.screenshot = [&world](const std::string& file) {
         ScreenCapture* capture = world.Service<ScreenCapture>();
         return capture && capture->CaptureNow(file);
@@ -88,11 +89,12 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
 } // namespace
 
 void InstallGameContent(GameApp& app) {
-    app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Shared()); };
+    app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Of(world)); };
     app.launch = [](World& world, const CommandLineOptions& options) {
         GameSaveManager::Reset();
         AddGameServices(world, options);
-        RunLaunchWork();
+        // The intro scene does the launch work itself, in its own order, as it starts.
+        if (!options.scene.empty() && options.scene != IntroSceneBuilder::SCENE) RunLaunchWork();
         BuildPersistentObjects(world);
     };
     app.startScript = StartScript;

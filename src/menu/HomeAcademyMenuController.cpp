@@ -1,5 +1,7 @@
 #include "menu/HomeAcademyMenuController.h"
 
+#include <algorithm>
+
 #include "core/GameSaveManager.h"
 #include "menu/AcademyGridFit.h"
 #include "menu/AcademyUnlockRules.h"
@@ -19,10 +21,15 @@ using L = MenuLabels;
 
 Image* ImageOf(GameObject& button) { return button.GetComponent<Image>(); }
 
+const RectTransform* RectOf(const GameObject* o) { return o ? o->GetComponent<RectTransform>() : nullptr; }
+
 // Spreads a row's cells by the fit: the row is scaled as a whole, so its gaps are set before it.
-void ApplyFit(GameObject* row, const AcademyGridFit::Row& fit) {
+// A row that must also stand lower than drawn (its area is short) is fitted to the width it has
+// at that height and scaled down as a whole.
+void ApplyFit(GameObject* row, AcademyGridFit::Row fit, float heightScale = 1) {
     if (!row) return;
-    if (auto* grid = row->GetComponent<GridLayoutGroup>()) grid->spacing = {fit.spacing / fit.scale, 0};
+    fit.scale *= heightScale;
+    if (auto* grid = row->GetComponent<GridLayoutGroup>()) grid->spacing = {fit.spacing * heightScale / fit.scale, 0};
     row->transform().SetLocalScale(fit.scale);
 }
 
@@ -153,11 +160,17 @@ void HomeAcademyMenuController::ReloadPlayerPanel() {
 void HomeAcademyMenuController::ResizeButtonsSpacing() {
     GameObject* tracks = _tracksButtonsPanel.Get();
     Transform* area = tracks ? tracks->transform().parent() : nullptr;
-    const auto* rect = area ? area->gameObject().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* rect = area ? RectOf(&area->gameObject()) : nullptr;
     if (!rect) return;
     const float width = rect->rect().width;
     ApplyFit(tracks, AcademyGridFit::FitTracks(width, TrackButtonCount()));
-    ApplyFit(_levelButtonsPanel.Get(), AcademyGridFit::FitLevels(width / LEVEL_ROW_SCALE));
+    GameObject* levels = _levelButtonsPanel.Get();
+    Transform* levelsArea = levels ? levels->transform().parent() : nullptr;
+    const RectTransform* levelsRect = levelsArea ? RectOf(&levelsArea->gameObject()) : nullptr;
+    const RectTransform* row = RectOf(levels);
+    if (!levelsRect || !row) return;
+    const float heightScale = std::min(1.0f, levelsRect->rect().height / row->rect().height);
+    ApplyFit(levels, AcademyGridFit::FitLevels(width / heightScale), heightScale);
 }
 
 Routine HomeAcademyMenuController::PlayMapsAnim() {

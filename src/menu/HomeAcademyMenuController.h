@@ -19,8 +19,6 @@ public:
     static constexpr int TOTAL_STARS = 36;
     static constexpr float REVEAL_DELAY = 0.116f;
     static constexpr float REVEAL_STEP = 0.05f;
-    // The level cards' row stands at this scale under the track buttons, so the player bar fits.
-    static constexpr float LEVEL_ROW_SCALE = 0.85f;
 
     // One academy track button (added at run time to each button under the tracks row).
     class AcademySelectTrackButton : public Component {

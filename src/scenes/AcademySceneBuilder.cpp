@@ -8,8 +8,10 @@
 #include "academy/GameplayAcademyTeacherController.h"
 #include "academy/ItemsSpawnerAcademyController.h"
 #include "core/GameManagerScript.h"
+#include "platform/assets/SceneArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -23,7 +25,7 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceLayers.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
 namespace {
@@ -45,12 +47,9 @@ Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Ve
     return button;
 }
 
+// Academy labels shrink down to half their size to fit.
 Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect, Color color = INK) {
-    Text* text = ui::CreateText(parent, name, "", size, rect, TextAnchor::MiddleCenter, color);
-    text->bold = true;
-    text->bestFit = true;
-    text->minSize = size / 2;
-    return text;
+    return kit::CreateLabel(parent, name, "", kit::FitRange{size / 2, size}, rect, TextAnchor::MiddleCenter, color, true);
 }
 
 GameObject* Modal(GameObject& canvas, const char* name) {
@@ -74,7 +73,9 @@ GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelContr
     Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", "ui_button_primary", {0, -210}, close);
     close->SetText("OK");
     AcademyEndPanelController* controller = &c;
-    closeButton->onClick.AddListener([controller] { controller->CloseFirstCompletionPanel(); });
+    closeButton->onClick.AddListener([controller = Ref(controller)] {
+        if (controller) controller->CloseFirstCompletionPanel();
+    });
     c._additionalRewardMark = reward;
     return panel;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Regenerates the menu pilots, their portraits and the UI kit, with their manifests, and refreshes
+"""Regenerates the menu pilots, their portraits, the UI kit and the intro's art, with their manifests, and refreshes
 the address table of the "Menu and UI art" section in assets/art/README.md.
 
     python3 tools/art/menu/generate_menu_art.py          (from the repository root)
@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pilots_menu  # noqa: E402
+import intro_art  # noqa: E402
 import ui_kit  # noqa: E402
 import tracks_menu  # noqa: E402
 
@@ -23,7 +24,7 @@ def address_table(root):
     import json
     import re
     rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
-    for folder in ("pilots_menu", "ui", "menu_tracks"):
+    for folder in ("pilots_menu", "ui", "menu_tracks", "intro"):
         with open(os.path.join(root, folder, "manifest.json")) as fh:
             entries = json.load(fh)["sprites"]
         for e in entries:
@@ -55,6 +56,7 @@ def main():
     pilots_menu.build(root)
     ui_kit.build(root)
     tracks_menu.build(root)
+    intro_art.build(root)
     refresh_readme(root, address_table(root))
 
 

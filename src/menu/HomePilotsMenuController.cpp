@@ -1,0 +1,7 @@
+#include "menu/HomePilotsMenuController.h"
+
+namespace brivex {
+
+void HomePilotsMenuController::LoadPilots() {}
+
+} // namespace brivex

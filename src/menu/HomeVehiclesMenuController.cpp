@@ -1,0 +1,7 @@
+#include "menu/HomeVehiclesMenuController.h"
+
+namespace brivex {
+
+void HomeVehiclesMenuController::LoadVehicles() {}
+
+} // namespace brivex
