@@ -111,14 +111,16 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
     if (!backend_->Init(*world, backendOptions)) return finish(1);
     WorldSpritePass::Install(*world->Service<RenderPipeline>(), *world);
     registerContent(*world);
-    if (launch) launch(*world, options);
-    if (openAudio) openAudio(*world, *backend_);
-
+    // A scene name is checked against the scenes the game has before any launch work writes files.
     const std::string scene = options.scene.empty() ? firstScene : options.scene;
     if (!world->HasScene(scene)) {
-        std::cerr << "brivex: there is no scene \"" << scene << "\"\n";
+        std::string names;
+        for (const auto& name : world->SceneNames()) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "brivex: there is no scene \"" << scene << "\" (scenes: " << names << ")\n\n" << CommandLine::Usage();
         return finish(2);
     }
+    if (launch) launch(*world, options);
+    if (openAudio) openAudio(*world, *backend_);
     world->LoadSceneNow(scene);
     if (!options.script.empty()) {
         if (!startScript) {
@@ -135,7 +137,8 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
         world->Step(backend_->FrameDelta());
         backend_->FrameDone();
     }
-    return finish(exitStatus_);
+    const int status = finish(exitStatus_);
+    return atExit ? atExit(status, options) : status;
 }
 
 } // namespace brivex

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DurableWrite.h"
 #include "platform/Log.h"
 
 namespace brivex {
@@ -18,29 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& content) {
-    const char* data = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Makes the rename itself durable: without it a power cut can bring the old name back.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
     fs::path result = path;
@@ -271,23 +249,14 @@ bool KeyValueFile::Sync() {
         ::unlink(TemporaryPath().c_str());
         return Fail("cannot replace it: " + ec.message(), ec.message());
     }
-    SyncFolder(folder);
+    DurableWrite::SyncFolder(folder);
     _diskCopyGood = true;
     _lastSyncError.clear();
     return true;
 }
 
 bool KeyValueFile::WriteTemporaryFile(const std::string& content, std::string& reason) const {
-    const int fd = ::open(TemporaryPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        reason = ErrnoText();
-        return false;
-    }
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    if (!written) reason = ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (written && !closed) reason = ErrnoText();
-    return written && closed;
+    return DurableWrite::WriteFile(TemporaryPath(), content, reason);
 }
 
 // The backup is replaced by a rename, never removed first: a kill at any moment leaves either
