@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/RaceArt.h"
-#include "platform/assets/SceneArt.h"
+#include "scenes/SceneArt.h"
 
 namespace brivex {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "platform/assets/SceneArt.h"
+#include "scenes/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
