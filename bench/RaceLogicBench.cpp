@@ -42,7 +42,7 @@ struct RaceAtLapTen {
         world->LoadSceneNow("Gameplay");
         auto* spawner = world->Find("ItemsSpawnerController")->GetComponent<ItemsSpawnerController>();
         for (int lap = 0; lap < 10; ++lap) spawner->IncrementCurrentLap();
-        player = GameplayManager::instance->_playerController;
+        player = GameplayManager::Instance()->_playerController;
         for (int i = 0; i < 60 * 20; ++i) Step(); // lights, then the road fills up
     }
     ~RaceAtLapTen() {
@@ -67,8 +67,8 @@ struct RaceAtLapTen {
 void BM_RaceFrameLap10(benchmark::State& state) {
     RaceAtLapTen race(state.range(0) != 0);
     for (auto _ : state) race.Step();
-    state.counters["laps"] = GameplayManager::instance->lapsCount();
-    state.counters["racing"] = GameplayManager::instance->isPlaying() ? 1 : 0;
+    state.counters["laps"] = GameplayManager::Instance()->lapsCount();
+    state.counters["racing"] = GameplayManager::Instance()->isPlaying() ? 1 : 0;
 }
 BENCHMARK(BM_RaceFrameLap10)->Arg(1)->Arg(0)->ArgName("autopilot")->Unit(benchmark::kMicrosecond)->Iterations(6000);
 

@@ -39,7 +39,7 @@ void AcademyEndPanelController::Awake() {
 void AcademyEndPanelController::OnEnable() {
     if (_saved) return; // one save per race, when the panel is first shown
     _saved = true;
-    const GameplayManager* race = GameplayManager::instance;
+    const GameplayManager* race = GameplayManager::Instance();
     // The results go to the level that was laid out, which is "1.1" when no level is stored.
     const std::string level = _itemsSpawner ? _itemsSpawner->levelCode()
                                             : GameSaveManager::LoadValueFromFile("player.academy.level", std::string("1.0"));
@@ -50,7 +50,7 @@ void AcademyEndPanelController::OnEnable() {
 
 Routine AcademyEndPanelController::FillPanel() {
     co_await NextFrame();
-    const GameplayManager* race = GameplayManager::instance;
+    const GameplayManager* race = GameplayManager::Instance();
     const int coins = race ? race->coinsCollected() : 0;
     const int stars = race ? race->academyTrophiesCollected() : 0;
     for (size_t k = 0; k < 3; ++k) SetActive(_starImages[k], _score.challengesDone[k]);
@@ -70,7 +70,7 @@ Routine AcademyEndPanelController::FillPanel() {
 }
 
 void AcademyEndPanelController::CloseFirstCompletionPanel() {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuBackButtonSFX", 0.6f);
+    if (auto* music = MusicManager::Instance()) music->PlayEffect("MenuBackButtonSFX", 0.6f);
     SetActive(_firstCompletionPanel, false);
 }
 

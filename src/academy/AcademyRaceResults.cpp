@@ -61,8 +61,8 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
         GameSaveManager::SaveKeyToFile("player.academy.lastLvDone", level);
         ParseBonus(GameSaveManager::LoadValueFromFile("data.academy.ftc." + level, std::string("50,2000")), score.bonusExp,
                    score.bonusCoins);
-        if (GameManagerScript::instance) {
-            GameManagerScript::instance->GetPlayerExp(score.bonusExp, LEVEL_UP_ANIM_DELAY);
+        if (GameManagerScript::Instance()) {
+            GameManagerScript::Instance()->GetPlayerExp(score.bonusExp, LEVEL_UP_ANIM_DELAY);
         } else {
             Log::Warning("no game manager: the first-completion experience of " + level + " is not granted");
         }

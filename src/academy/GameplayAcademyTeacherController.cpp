@@ -30,8 +30,8 @@ void GameplayAcademyTeacherController::Awake() {
 }
 
 void GameplayAcademyTeacherController::Start() {
-    if (!GameplayManager::instance) return;
-    GameplayManager::instance->SubscribeForOnGameStarted([this, alive = _alive] {
+    if (!GameplayManager::Instance()) return;
+    GameplayManager::Instance()->SubscribeForOnGameStarted([this, alive = _alive] {
         if (*alive) OnGameStarted();
     });
 }

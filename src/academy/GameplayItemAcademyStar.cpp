@@ -10,7 +10,7 @@ void GameplayItemAcademyStar::Awake() {
 }
 
 void GameplayItemAcademyStar::ApplyItemEffect(Collider2D& /*other*/) {
-    if (GameplayManager::instance) GameplayManager::instance->AddAcademyTrophy();
+    if (auto* race = GameplayManager::Instance()) race->AddAcademyTrophy();
     Collect("GameplayCoinSFX", 0.4f);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/services/RewardedVideoService.h"
@@ -14,15 +15,15 @@
 
 namespace brivex {
 
-GameManagerScript* GameManagerScript::instance = nullptr;
+GameManagerScript* GameManagerScript::Instance() { return SingleInstance<GameManagerScript>::Get(); }
 
 void GameManagerScript::Awake() {
-    if (!PersistentInstance::Claim(instance, *this)) return;
+    if (!PersistentInstance::Claim(*this)) return;
     _adsAnalyticsMap.clear();
 }
 
 void GameManagerScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SingleInstance<GameManagerScript>::Clear(*this);
 }
 
 void GameManagerScript::LoadScene(const std::string& scene) {
@@ -113,10 +114,10 @@ void GameManagerScript::ShowRewardedAD(std::function<void()> callback, const std
         ads->AddCompletedListener([dispatcher](const std::string&) {
             if (!dispatcher) return;
             dispatcher->Post([] {
-                if (instance) instance->OnRewardedVideoCompleted();
+                if (auto* self = Instance()) self->OnRewardedVideoCompleted();
             });
             dispatcher->Post([] {
-                if (instance) instance->SendAdCompleteEvent();
+                if (auto* self = Instance()) self->SendAdCompleteEvent();
             });
         });
     }
@@ -126,8 +127,8 @@ void GameManagerScript::ShowRewardedAD(std::function<void()> callback, const std
         ads->ShowRewardedVideo(adId);
         return;
     }
-    if (AlertPopupManager::instance) {
-        AlertPopupManager::instance->ShowActiveTextAlert(
+    if (AlertPopupManager::Instance()) {
+        AlertPopupManager::Instance()->ShowActiveTextAlert(
             GameSaveManager::LoadLocalizedString("generic.adLoadingMsg", "AD loading, please retry"));
     }
 }

@@ -15,7 +15,7 @@ class GameManagerScript : public Component {
 public:
     enum class GameMode { Academy = 0, Endless = 1 };
     static constexpr int MAX_PLAYER_LEVEL = 40;
-    static GameManagerScript* instance;
+    static GameManagerScript* Instance(); // nullptr when absent
 
     void Awake() override;
     void OnDestroy() override;

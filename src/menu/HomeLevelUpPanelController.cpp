@@ -45,7 +45,7 @@ void HomeLevelUpPanelController::Awake() {
 
 Routine HomeLevelUpPanelController::PlaySFX() {
     co_await WaitForSeconds(1.6f);
-    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuLevelUpSFX", 0.6f);
+    if (auto* music = MusicManager::Instance()) music->PlayEffect("MenuLevelUpSFX", 0.6f);
 }
 
 void HomeLevelUpPanelController::SetPlayerLevel(int playerLevel, int newPlayerLevel) {

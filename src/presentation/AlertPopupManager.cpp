@@ -4,6 +4,7 @@
 #include "core/GameSaveManager.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
 #include "presentation/MusicManager.h"
 #include "platform/ui/Button.h"
@@ -11,7 +12,7 @@
 
 namespace brivex {
 
-AlertPopupManager* AlertPopupManager::instance = nullptr;
+AlertPopupManager* AlertPopupManager::Instance() { return SingleInstance<AlertPopupManager>::Get(); }
 
 namespace {
 constexpr const char* kCostPopupName = "AlertPopupEX1";
@@ -29,12 +30,12 @@ void OnClick(Transform* t, std::function<void()> action) {
 } // namespace
 
 void AlertPopupManager::Awake() {
-    instance = this;
+    SingleInstance<AlertPopupManager>::Set(*this);
     world().DontDestroyOnLoad(&gameObject());
 }
 
 void AlertPopupManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SingleInstance<AlertPopupManager>::Clear(*this);
 }
 
 void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* parent) {
@@ -90,7 +91,7 @@ void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValu
 }
 
 void AlertPopupManager::CloseAlertPopup() {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect("MenuBackButtonSFX", 0.6f);
+    if (auto* music = MusicManager::Instance()) music->PlayEffect("MenuBackButtonSFX", 0.6f);
     if (!World::HasCurrent()) return;
     if (GameObject* popup = World::Current().Find(kCostPopupName)) World::Current().Destroy(popup);
 }

@@ -13,7 +13,7 @@ struct ObjectTemplate;
 
 class AlertPopupManager : public Component {
 public:
-    static AlertPopupManager* instance;
+    static AlertPopupManager* Instance(); // nullptr when absent
     const ObjectTemplate* _infoCostAlertPrefab = nullptr; // set when the scene is authored
     const ObjectTemplate* _textAlertPrefab = nullptr;
 

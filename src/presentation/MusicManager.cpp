@@ -5,12 +5,13 @@
 #include "platform/Vibration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
 #include "presentation/MusicManagerLoader.h"
 
 namespace brivex {
 
-MusicManager* MusicManager::instance = nullptr;
+MusicManager* MusicManager::Instance() { return SingleInstance<MusicManager>::Get(); }
 
 const std::vector<std::string>& MusicManager::SoundtrackNames() {
     static const std::vector<std::string> names = {"GameplayST", "MenuST"};
@@ -34,13 +35,13 @@ const std::vector<std::string>& MusicManager::EffectNames() {
 }
 
 void MusicManager::Awake() {
-    if (!PersistentInstance::Claim(instance, *this)) return;
+    if (!PersistentInstance::Claim(*this)) return;
     LoadSounds();
     LoadOptionsAudioPrefs();
 }
 
 void MusicManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SingleInstance<MusicManager>::Clear(*this);
 }
 
 void MusicManager::LoadSounds() {

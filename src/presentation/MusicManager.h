@@ -13,7 +13,7 @@ namespace brivex {
 
 class MusicManager : public Component {
 public:
-    static MusicManager* instance;
+    static MusicManager* Instance(); // nullptr when absent
 
     // Clip names by position in the loader's arrays.
     static const std::vector<std::string>& SoundtrackNames();

@@ -2,16 +2,17 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/ui/Graphic.h"
 
 namespace brivex {
 
-ScreenFadeFx* ScreenFadeFx::instance = nullptr;
+ScreenFadeFx* ScreenFadeFx::Instance() { return SingleInstance<ScreenFadeFx>::Get(); }
 
-void ScreenFadeFx::Awake() { instance = this; }
+void ScreenFadeFx::Awake() { SingleInstance<ScreenFadeFx>::Set(*this); }
 
 void ScreenFadeFx::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SingleInstance<ScreenFadeFx>::Clear(*this);
 }
 
 void ScreenFadeFx::StartFadeInFx(std::function<void()> callback, bool disableFx) {

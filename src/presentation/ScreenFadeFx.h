@@ -11,7 +11,7 @@ class Animator;
 
 class ScreenFadeFx : public Component {
 public:
-    static ScreenFadeFx* instance;
+    static ScreenFadeFx* Instance(); // nullptr when absent
     Animator* _screenFadeAnim = nullptr; // set when the scene is authored
 
     void Awake() override;

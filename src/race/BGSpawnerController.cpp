@@ -76,8 +76,8 @@ GameObject* BGSpawnerController::SpawnFinishLine() {
 }
 
 GameObject* BGSpawnerController::SpawnFinishLineAtPos(float xPos) {
-    const bool academy = GameplayManager::instance &&
-                         GameplayManager::instance->GetGameMode() == GameManagerScript::GameMode::Academy;
+    const bool academy = GameplayManager::Instance() &&
+                         GameplayManager::Instance()->GetGameMode() == GameManagerScript::GameMode::Academy;
     auto it = _mapElements.find(academy ? "academy_map_finish_line" : "map_finish_line");
     if (it == _mapElements.end()) return nullptr;
     Transform* parent = static_cast<size_t>(FINISH_LINE_LAYER) < _bgLayers.size() ? _bgLayers[FINISH_LINE_LAYER] : nullptr;

@@ -85,8 +85,8 @@ bool EndlessRaceResults::JudgeMaster(const std::string& map, int laps, Outcome& 
     const std::string owned = GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string("h1"));
     // A helmet the player already owns is not listed twice.
     if (!Owns(owned, helmet)) GameSaveManager::AppendCodeToList("player.unlockedHelmets", helmet, "h1");
-    if (GameManagerScript::instance) {
-        GameManagerScript::instance->GetPlayerExp(Load("data.exp." + helmet, 50), 0);
+    if (GameManagerScript::Instance()) {
+        GameManagerScript::Instance()->GetPlayerExp(Load("data.exp." + helmet, 50), 0);
     }
     GameSaveManager::SyncFile();
     return true;

@@ -9,7 +9,7 @@ namespace brivex {
 
 void GameplayFinishLine::OnTriggerEnter2D(Collider2D& other) {
     if (!other.gameObject().GetComponent<GameplayPlayerController>()) return;
-    if (GameplayManager::instance) GameplayManager::instance->SetGameVictory();
+    if (auto* race = GameplayManager::Instance()) race->SetGameVictory();
 }
 
 } // namespace brivex

@@ -69,15 +69,15 @@ GameplayPlayerController* GameplayItemBase::VehicleOf(Collider2D& other) {
 }
 
 GameplayPlayerController* GameplayItemBase::RaceVehicle() {
-    return GameplayManager::instance ? GameplayManager::instance->_playerController : nullptr;
+    return GameplayManager::Instance() ? GameplayManager::Instance()->_playerController : nullptr;
 }
 
 void GameplayItemBase::PlayEffect(const std::string& name, float volumeScale) {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect(name, volumeScale);
+    if (auto* music = MusicManager::Instance()) music->PlayEffect(name, volumeScale);
 }
 
 void GameplayItemBase::Vibrate() {
-    if (MusicManager::instance) MusicManager::instance->Vibrate();
+    if (auto* music = MusicManager::Instance()) music->Vibrate();
 }
 
 Routine GameplayItemBase::DisappearWithAnimation() {

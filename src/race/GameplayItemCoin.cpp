@@ -10,7 +10,7 @@ void GameplayItemCoin::Awake() {
 }
 
 void GameplayItemCoin::ApplyItemEffect(Collider2D& /*other*/) {
-    if (GameplayManager::instance) GameplayManager::instance->AddCoins(1);
+    if (auto* race = GameplayManager::Instance()) race->AddCoins(1);
     Collect("GameplayCoinSFX", 0.4f);
 }
 

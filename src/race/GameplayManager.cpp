@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -24,7 +25,7 @@
 
 namespace brivex {
 
-GameplayManager* GameplayManager::instance = nullptr;
+GameplayManager* GameplayManager::Instance() { return SingleInstance<GameplayManager>::Get(); }
 
 namespace {
 constexpr float kSequenceWait = 0.5f;
@@ -49,7 +50,7 @@ std::string GameplayManager::FormatRaceTime(float seconds) {
 }
 
 void GameplayManager::PlayEffect(const std::string& name) {
-    if (MusicManager::instance) MusicManager::instance->PlayEffect(name, 0.6f);
+    if (auto* music = MusicManager::Instance()) music->PlayEffect(name, 0.6f);
 }
 
 void GameplayManager::SetLabel(IRaceText* text, const std::string& value) {
@@ -57,11 +58,11 @@ void GameplayManager::SetLabel(IRaceText* text, const std::string& value) {
 }
 
 void GameplayManager::Awake() {
-    instance = this;
-    if (GameManagerScript::instance) _gameMode = GameManagerScript::instance->GetGameMode();
+    SingleInstance<GameplayManager>::Set(*this);
+    if (GameManagerScript::Instance()) _gameMode = GameManagerScript::Instance()->GetGameMode();
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = CHUNK_LENGTH;
-    if (MusicManager::instance) MusicManager::instance->StopMusic();
+    if (auto* music = MusicManager::Instance()) music->StopMusic();
     // Shown when the lights have turned green.
     SetActive(_pauseButton, false);
     SetActive(_fuelGauge, false);
@@ -110,7 +111,7 @@ void GameplayManager::BindButtons() {}
 void GameplayManager::Start() { StartRoutine(SceneStart()); }
 
 void GameplayManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SingleInstance<GameplayManager>::Clear(*this);
     if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
@@ -128,15 +129,15 @@ Routine GameplayManager::SceneStart() {
         co_await _academyItemsSpawnerLoader();
     }
     auto begin = [] {
-        if (!instance) return;
-        if (instance->_gameMode == GameMode::Endless) {
-            instance->StartEndlessGame();
+        if (!Instance()) return;
+        if (Instance()->_gameMode == GameMode::Endless) {
+            Instance()->StartEndlessGame();
         } else {
-            instance->StartAcademyGame();
+            Instance()->StartAcademyGame();
         }
     };
-    if (ScreenFadeFx::instance) {
-        ScreenFadeFx::instance->StartFadeOutFx(begin, true);
+    if (ScreenFadeFx::Instance()) {
+        ScreenFadeFx::Instance()->StartFadeOutFx(begin, true);
     } else {
         begin();
     }
@@ -165,7 +166,7 @@ Routine GameplayManager::OpenTutorialInfoPages() {
     }
     if (panel) {
         panel->LoadInfoImagePanel("gameplay_info_1", [] {
-            if (instance) instance->StartGameAfterTutorial();
+            if (auto* self = Instance()) self->StartGameAfterTutorial();
         });
     } else {
         // Without its pages the tutorial must not hold the race back.
@@ -209,7 +210,7 @@ Routine GameplayManager::StartGameSequence() {
     SetActive(_fuelGauge, true);
     _isPlaying = true;
     for (const auto& callback : std::vector<std::function<void()>>(_onGameStarted)) callback();
-    if (MusicManager::instance) MusicManager::instance->PlayMusic("GameplayST");
+    if (auto* music = MusicManager::Instance()) music->PlayMusic("GameplayST");
     co_await WaitForSeconds(kSequenceWait);
     SetActive(_startGamePanel, false);
     SetActive(_pauseButton, true);
@@ -354,15 +355,15 @@ void GameplayManager::CancelQuitPausedGame() {
 }
 
 void GameplayManager::ConfirmQuitPausedGame() {
-    if (MusicManager::instance) MusicManager::instance->StopVehicleEffects();
+    if (auto* music = MusicManager::Instance()) music->StopVehicleEffects();
     BackToMenu();
 }
 
 void GameplayManager::ShowRewardedAd(const std::string& adId, void (GameplayManager::*onReward)()) {
-    if (!GameManagerScript::instance) return;
-    GameManagerScript::instance->ShowRewardedAD(
+    if (!GameManagerScript::Instance()) return;
+    GameManagerScript::Instance()->ShowRewardedAD(
         [onReward] {
-            if (instance) (instance->*onReward)();
+            if (Instance()) (Instance()->*onReward)();
         },
         adId, true);
 }
@@ -383,8 +384,8 @@ void GameplayManager::LeaveScene(const std::string& scene) {
     _stopButtonsInteraction = true;
     PlayEffect("MenuBackButtonSFX");
     Time::SetTimeScale(1);
-    if (GameManagerScript::instance) {
-        GameManagerScript::instance->LoadScene(scene);
+    if (GameManagerScript::Instance()) {
+        GameManagerScript::Instance()->LoadScene(scene);
     } else {
         world().LoadSceneAsync(scene);
     }

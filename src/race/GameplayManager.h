@@ -2,7 +2,7 @@
 // The conductor of one race scene: waits for the track and item loaders, uncovers the screen,
 // runs the five start lights, counts time, chunks and laps, keeps the coin and star tallies,
 // owns the pause panel and the continue offer, chooses the end screen and leaves the scene.
-// Every race object reaches it through `instance`.
+// Every race object reaches it through `Instance()`.
 #include <array>
 #include <functional>
 #include <string>
@@ -28,7 +28,7 @@ struct Sprite;
 class GameplayManager : public Component {
 public:
     using GameMode = GameManagerScript::GameMode;
-    static GameplayManager* instance;
+    static GameplayManager* Instance(); // nullptr when absent
     static constexpr float CHUNK_LENGTH = 24;
     static constexpr int ENDLESS_LAP_CHUNKS = 10;
 

@@ -52,7 +52,7 @@ std::string InvariantNumber(float value) {
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-MusicManager* Audio() { return MusicManager::instance; }
+MusicManager* Audio() { return MusicManager::Instance(); }
 
 } // namespace
 
@@ -79,7 +79,7 @@ void GameplayPlayerController::Awake() {
 }
 
 void GameplayPlayerController::Start() {
-    if (GameplayManager::instance) GameplayManager::instance->SubscribeForOnGameStarted([this] { OnGameStarted(); });
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([this] { OnGameStarted(); });
 }
 
 void GameplayPlayerController::OnDestroy() { _look.Release(); }
@@ -103,8 +103,8 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
     if (!_look.body()) co_return;
     _vehicleAnimator = _look.animator();
 
-    const bool academy = GameplayManager::instance &&
-                         GameplayManager::instance->GetGameMode() == GameManagerScript::GameMode::Academy;
+    const bool academy = GameplayManager::Instance() &&
+                         GameplayManager::Instance()->GetGameMode() == GameManagerScript::GameMode::Academy;
     AssetLoader* loader = world().Service<AssetLoader>();
     if (academy && loader) {
         auto aura = _look.LoadTemplate(*loader, "vehicle_aura");
@@ -207,14 +207,14 @@ void GameplayPlayerController::GoToLowerLane() {
 }
 
 void GameplayPlayerController::ShowAction(const std::string& key) {
-    if (GameplayManager::instance) {
-        GameplayManager::instance->ShowTextActionPanel(GameSaveManager::LoadLocalizedString(key, kActionFallback));
+    if (GameplayManager::Instance()) {
+        GameplayManager::Instance()->ShowTextActionPanel(GameSaveManager::LoadLocalizedString(key, kActionFallback));
     }
 }
 
 void GameplayPlayerController::SetFuelBar() {
-    if (GameplayManager::instance && _fuelCapacity > 0) {
-        GameplayManager::instance->SetFuelBar(static_cast<float>(_currentFuel) / static_cast<float>(_fuelCapacity));
+    if (GameplayManager::Instance() && _fuelCapacity > 0) {
+        GameplayManager::Instance()->SetFuelBar(static_cast<float>(_currentFuel) / static_cast<float>(_fuelCapacity));
     }
 }
 
@@ -272,7 +272,7 @@ void GameplayPlayerController::EndTurboNow() {
     if (_turboEffect) World::Current().Destroy(_turboEffect);
     _turboEffect = nullptr;
     if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
-    if (GameplayManager::instance) GameplayManager::instance->InterruptActionPanel("turbo");
+    if (auto* race = GameplayManager::Instance()) race->InterruptActionPanel("turbo");
 }
 
 void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSpeed, float turboTime) {
@@ -291,10 +291,10 @@ void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSp
     }
     _turboIndex = std::clamp(turboIndex, 0, 4);
     _turboEffectRoutine = StartRoutine(TurboEffect());
-    if (GameplayManager::instance) {
+    if (GameplayManager::Instance()) {
         const std::string text = GameSaveManager::LoadLocalizedString(
             "gameplay.actions.turbo." + InvariantNumber(_turboSpeedMultiplier), "extreme speed");
-        GameplayManager::instance->ShowActionPanel("turbo", text, turboTime);
+        GameplayManager::Instance()->ShowActionPanel("turbo", text, turboTime);
     }
 }
 
@@ -327,9 +327,9 @@ void GameplayPlayerController::ActivateImmunityEffect() {
     }
     _immunityEffectRoutine = StartRoutine(ImmunityEffect());
     const std::string text = GameSaveManager::LoadLocalizedString("gameplay.actions.shield", kActionFallback);
-    if (GameplayManager::instance) {
-        GameplayManager::instance->ShowTextActionPanel(text);
-        GameplayManager::instance->ShowActionPanel("shield", text, _shieldImmunityDuration);
+    if (GameplayManager::Instance()) {
+        GameplayManager::Instance()->ShowTextActionPanel(text);
+        GameplayManager::Instance()->ShowActionPanel("shield", text, _shieldImmunityDuration);
     }
 }
 
@@ -348,7 +348,7 @@ void GameplayPlayerController::ActivateDeathEffect() {
     if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
     ShowAction("gameplay.actions.death");
     _currentFuel = 0;
-    if (GameplayManager::instance) GameplayManager::instance->SetFuelBar(0);
+    if (auto* race = GameplayManager::Instance()) race->SetFuelBar(0);
     StopPlayer();
 }
 
@@ -375,7 +375,7 @@ void GameplayPlayerController::SetWheelsAnimated(bool animated) {
 void GameplayPlayerController::StopPlayer() {
     _isPlaying = false;
     _endGameDeceleration = true;
-    if (GameplayManager::instance) GameplayManager::instance->EndGame();
+    if (auto* race = GameplayManager::Instance()) race->EndGame();
     _decelerateRoutine = StartRoutine(Decelerate());
 }
 
@@ -395,7 +395,7 @@ Routine GameplayPlayerController::Decelerate() {
     SetWheelsAnimated(false);
     co_await WaitForSeconds(0.5f);
     if (auto* audio = Audio()) audio->StopVehicleEffects();
-    if (GameplayManager::instance) GameplayManager::instance->ShowEndGame(_isVictory);
+    if (auto* race = GameplayManager::Instance()) race->ShowEndGame(_isVictory);
 }
 
 } // namespace brivex

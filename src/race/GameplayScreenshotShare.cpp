@@ -61,8 +61,8 @@ void GameplayScreenshotShare::OnCaptured(Way way, bool ok, const std::string& pa
 }
 
 void GameplayScreenshotShare::Notify(bool ok) {
-    if (!AlertPopupManager::instance) return;
-    AlertPopupManager::instance->ShowActiveTextAlert(
+    if (!AlertPopupManager::Instance()) return;
+    AlertPopupManager::Instance()->ShowActiveTextAlert(
         ok ? GameSaveManager::LoadLocalizedString("alerts.shareSuccess", "Condivisione riuscita")
            : GameSaveManager::LoadLocalizedString("alerts.shareFail", "Condivisione fallita"));
 }

@@ -33,7 +33,7 @@ constexpr int PANEL_SORTING = 600; // over the race screen, under the fade
 
 void OnClick(Button* button, void (GameplayManager::*handler)()) {
     button->onClick.AddListener([handler] {
-        if (GameplayManager::instance) (GameplayManager::instance->*handler)();
+        if (GameplayManager::Instance()) (GameplayManager::Instance()->*handler)();
     });
 }
 
@@ -86,7 +86,7 @@ void AcademySceneBuilder::Register(World& world) {
 
 void AcademySceneBuilder::Build(World& world) {
     // This scene is always an academy race, also when it is opened straight from the command line.
-    if (GameManagerScript::instance) GameManagerScript::instance->SetGameMode(GameManagerScript::GameMode::Academy);
+    if (auto* game = GameManagerScript::Instance()) game->SetGameMode(GameManagerScript::GameMode::Academy);
     GameplayWorld race = GameplaySceneBuilder::BuildWorld(world);
     ItemsSpawnerAcademyController* spawner = BuildItemsSpawner(world, race);
     GameplayAcademyTeacherController* teacher = BuildTeacher(world, race);

@@ -11,13 +11,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "race/GameInfoPanelController.h"
-#include "scenes/RacePanelKit.h"
 #include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
 namespace {
 
-using namespace race_ui;
+using namespace kit;
 
 constexpr float kWindowWidth = 1500;
 constexpr float kWindowHeight = 820;

@@ -8,13 +8,13 @@
 #include "platform/ui/UiFactory.h"
 #include "race/GameplayEndlessEndPanel.h"
 #include "race/GameplayScreenshotShare.h"
-#include "scenes/RacePanelKit.h"
 #include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
 namespace {
 
-using namespace race_ui;
+using namespace kit;
 
 Text* CreateStat(GameObject& parent, const char* name, float y) {
     Text* text = CreateLabel(parent, name, "", 50, UiRect::Anchored({0, 1}, {40, y}, {560, 70}), TextAnchor::MiddleLeft,

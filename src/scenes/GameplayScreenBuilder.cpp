@@ -25,13 +25,15 @@
 #include "scenes/GameplayControlsBuilder.h"
 #include "scenes/GameplayEndPanelBuilder.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "scenes/RacePanelKit.h"
+#include "scenes/RaceTextBinding.h"
 #include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
 namespace {
 
-using namespace race_ui;
+using namespace kit;
+using race_ui::Bind;
 
 constexpr float kHudTop = -24; // the heads-up bar's distance from the top of the safe area
 

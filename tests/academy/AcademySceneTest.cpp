@@ -65,7 +65,7 @@ protected:
     void RunToTheStart() {
         for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(FRAME);
     }
-    GameplayManager* Manager() const { return GameplayManager::instance; }
+    GameplayManager* Manager() const { return GameplayManager::Instance(); }
     GameplayAcademyTeacherController* Teacher() const {
         GameObject* t = world->Find("Teacher");
         return t ? t->GetComponent<GameplayAcademyTeacherController>() : nullptr;

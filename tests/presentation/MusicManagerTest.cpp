@@ -101,7 +101,7 @@ TEST_F(MusicManagerTest, OnlyTheFirstManagerSurvives) {
     GameObject* copy = world->CreateObject("MusicManager2");
     copy->AddComponent<MusicManager>();
     world->Step(1.0f / 60);
-    EXPECT_EQ(MusicManager::instance, first);
+    EXPECT_EQ(MusicManager::Instance(), first);
     EXPECT_EQ(world->Find("MusicManager2"), nullptr);
 }
 

@@ -32,7 +32,7 @@ protected:
         AutopilotSwitch::Set(false);
         RaceTestWorld::TearDown();
     }
-    GameplayManager* Manager() const { return GameplayManager::instance; }
+    GameplayManager* Manager() const { return GameplayManager::Instance(); }
     // Through the fade and the lights (ten seconds at most).
     void RunToTheStart() {
         for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);

@@ -47,7 +47,7 @@ TEST_F(RaceSoakTest, TwentyRacesInARowLeaveNothingBehind) {
         SCOPED_TRACE("race " + std::to_string(race + 1));
         world->random().InitState(7000 + static_cast<uint64_t>(race));
         ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
-        auto* manager = GameplayManager::instance;
+        auto* manager = GameplayManager::Instance();
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(RunUntil([&] { return manager->isPlaying(); }, 60 * 15));
         ASSERT_TRUE(RunUntil([&] { return !manager->isPlaying(); }, 60 * 60 * 10)) << "the race never ended";

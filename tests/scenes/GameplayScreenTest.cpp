@@ -68,8 +68,8 @@ protected:
     void StartRace() {
         ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
         Run(5.5f); // loaders, the fade, the lights and the pause button
-        ASSERT_NE(GameplayManager::instance, nullptr);
-        ASSERT_TRUE(GameplayManager::instance->isPlaying());
+        ASSERT_NE(GameplayManager::Instance(), nullptr);
+        ASSERT_TRUE(GameplayManager::Instance()->isPlaying());
     }
     bool Visible(const char* name) const {
         GameObject* object = world->Find(name);
@@ -120,16 +120,16 @@ TEST_F(GameplayScreenTest, LosingFocusPausesTheRaceAndResumeCarriesOn) {
     EXPECT_TRUE(Visible("PausePanel"));
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_EQ(TextOf("DescriptionText").rfind("giri: 0", 0), 0u);
-    const float time = GameplayManager::instance->playTime();
-    GameplayManager::instance->ResumePausedGame();
+    const float time = GameplayManager::Instance()->playTime();
+    GameplayManager::Instance()->ResumePausedGame();
     Run(1);
     EXPECT_FALSE(Visible("PausePanel"));
-    EXPECT_GT(GameplayManager::instance->playTime(), time);
+    EXPECT_GT(GameplayManager::Instance()->playTime(), time);
 }
 
 TEST_F(GameplayScreenTest, TheRaceIsSavedOnceWhicheverWayTheEndPanelIsReached) {
     StartRace();
-    GameplayManager& manager = *GameplayManager::instance;
+    GameplayManager& manager = *GameplayManager::Instance();
     EndRace(manager);
     manager.ShowEndlessEndGamePanel(); // a second press of the end-race button
     Run(0.5f);
@@ -142,7 +142,7 @@ TEST_F(GameplayScreenTest, TheRaceIsSavedOnceWhicheverWayTheEndPanelIsReached) {
 TEST_F(GameplayScreenTest, DoubleCoinsAddsTheRaceCoinsOnceMore) {
     GameSaveManager::SaveKeyToFile("player.ads.removed", std::string("Y")); // the reward follows at once
     StartRace();
-    GameplayManager& manager = *GameplayManager::instance;
+    GameplayManager& manager = *GameplayManager::Instance();
     EndRace(manager);
     manager.ShowAdForCoins();
     EXPECT_EQ(Int("player.currency.coins"), 80);
@@ -155,7 +155,7 @@ TEST_F(GameplayScreenTest, DoubleCoinsAddsTheRaceCoinsOnceMore) {
 
 TEST_F(GameplayScreenTest, TheStoryShareWritesTheScreenshotAndTellsTheOutcome) {
     StartRace();
-    GameplayManager& manager = *GameplayManager::instance;
+    GameplayManager& manager = *GameplayManager::Instance();
     EndRace(manager);
     manager.ShareEndGame2Screenshot();
     Run(0.2f);
@@ -164,8 +164,8 @@ TEST_F(GameplayScreenTest, TheStoryShareWritesTheScreenshotAndTellsTheOutcome) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].filename().string().rfind("Screenshot_", 0), 0u);
     EXPECT_GT(std::filesystem::file_size(shots[0]), 0u);
-    ASSERT_NE(AlertPopupManager::instance, nullptr);
-    GameObject* notice = AlertPopupManager::instance->textAlertInstance();
+    ASSERT_NE(AlertPopupManager::Instance(), nullptr);
+    GameObject* notice = AlertPopupManager::Instance()->textAlertInstance();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(ui::VisibleTextOf(*notice).value_or(""), "Condivisione riuscita");
     EXPECT_EQ(world->Service<ShareServices>()->sharedCount(), 1);
@@ -173,7 +173,7 @@ TEST_F(GameplayScreenTest, TheStoryShareWritesTheScreenshotAndTellsTheOutcome) {
 
 TEST_F(GameplayScreenTest, TheShareButtonOpensTheShareSheet) {
     StartRace();
-    EndRace(*GameplayManager::instance);
+    EndRace(*GameplayManager::Instance());
     GameObject* share = world->Find("ShareButton");
     const auto rect = ui::ScreenRectOf(*share);
     ASSERT_TRUE(rect.has_value());
@@ -187,7 +187,7 @@ TEST_F(GameplayScreenTest, TheShareButtonOpensTheShareSheet) {
 TEST_F(GameplayScreenTest, TheSwipeSchemeSteersByVerticalDrags) {
     GameSaveManager::SaveKeyToFile("player.controls.scheme", 5);
     StartRace();
-    GameplayPlayerController* player = GameplayManager::instance->_playerController;
+    GameplayPlayerController* player = GameplayManager::Instance()->_playerController;
     ASSERT_TRUE(Visible("SwipeArea"));
     EXPECT_FALSE(Visible("UpButton"));
     const int lane = player->currentLane();
@@ -212,7 +212,7 @@ TEST_F(GameplayScreenTest, TheSwipeSchemeSteersByVerticalDrags) {
 TEST_F(GameplayScreenTest, TheLightsComeBackWholeForTheRestartAfterAContinue) {
     GameSaveManager::SaveKeyToFile("player.ads.removed", std::string("Y")); // the reward follows at once
     StartRace();
-    GameplayManager& manager = *GameplayManager::instance;
+    GameplayManager& manager = *GameplayManager::Instance();
     manager.EndGame();
     manager.ShowEndGame(false);
     manager.ShowAdForFuel();

@@ -7,6 +7,7 @@ namespace brivex {
 
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
+const ObjectRegistry* Component::registry() const { return owner_ ? &owner_->world().objects() : nullptr; }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 

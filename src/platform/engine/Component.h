@@ -2,6 +2,7 @@
 // A behaviour attached to a game object. The world calls the hooks in this order: Awake (when
 // the object is first active), OnEnable, Start (before its first update), then every frame
 // FixedUpdate (per physics step) and Update; OnDisable and OnDestroy on the way out.
+#include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Routine.h"
 
 namespace brivex {
@@ -21,6 +22,9 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     World& world() const;
+    // Its id in its world's registry (see Ref); null registry before it is attached.
+    ObjectId objectId() const { return id_; }
+    const ObjectRegistry* registry() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -46,6 +50,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    ObjectId id_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

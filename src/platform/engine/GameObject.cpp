@@ -4,7 +4,10 @@
 
 namespace brivex {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), id_(world.objects().Acquire()), name_(std::move(name)), transform_(*this) {}
+
+const ObjectRegistry* GameObject::registry() const { return &world_.objects(); }
 
 GameObject::~GameObject() = default;
 
@@ -48,6 +51,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->id_ = world_.objects().Acquire();
     components_.push_back(std::move(component));
     world_.RegisterComponent(raw);
     if (activeInHierarchy()) world_.ActivateComponent(raw);

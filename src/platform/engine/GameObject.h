@@ -25,6 +25,9 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     World& world() const { return world_; }
+    // Its id in its world's registry (see Ref).
+    ObjectId objectId() const { return id_; }
+    const ObjectRegistry* registry() const;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -98,6 +101,7 @@ private:
     void PropagateActivation(bool nowActive);
 
     World& world_;
+    ObjectId id_;
     std::string name_;
     Transform transform_;
     bool activeSelf_ = true;

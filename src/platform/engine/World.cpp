@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "platform/Log.h"
@@ -12,6 +13,11 @@ namespace {
 World* g_current = nullptr;
 constexpr int kSurvivorScene = -1;
 } // namespace
+
+size_t detail::NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 World::World() : random_(std::make_unique<Random>(1)), physics_(std::make_unique<Physics2D>()) { g_current = this; }
 
@@ -283,6 +289,11 @@ void World::DestroyNow(GameObject* object) {
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
         }
+    }
+    // References read as empty only now, so OnDestroy still reaches its neighbours.
+    for (GameObject* o : order) {
+        registry_.Release(o->id_);
+        for (auto& c : o->components_) registry_.Release(c->id_);
     }
     object->transform().DetachFromParent();
     std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return p.object->destroyRequested_; });

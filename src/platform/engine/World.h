@@ -10,10 +10,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 
@@ -31,6 +31,22 @@ public:
     virtual void EndFrame() {}
     // Called when the current scene is about to be replaced.
     virtual void OnSceneUnload() {}
+};
+
+namespace detail {
+size_t NextServiceSlot();
+// A small number per service type, so a lookup is an index and not a search.
+template <typename T>
+size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+}
+} // namespace detail
+
+template <typename T>
+class SharedValue final : public WorldService {
+public:
+    T value{};
 };
 
 struct SceneLoadOperation {
@@ -59,6 +75,9 @@ public:
     std::vector<GameObject*> RootObjects() const;
     size_t ObjectCount() const { return objects_.size(); }
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+    // Ids of the live objects and components (see Ref).
+    ObjectRegistry& objects() { return registry_; }
+    const ObjectRegistry& objects() const { return registry_; }
 
     // Time
     TimeState& time() { return time_; }
@@ -79,24 +98,38 @@ public:
     // Services, one per type; their frame hooks run in the order they were added.
     template <typename T>
     T* Service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = detail::ServiceSlot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
     }
     template <typename T>
     T* SetService(std::unique_ptr<T> service) {
         T* raw = service.get();
         RemoveService<T>();
-        services_[std::type_index(typeid(T))] = raw;
+        const size_t slot = detail::ServiceSlot<T>();
+        if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+        services_[slot] = raw;
         ownedServices_.push_back(std::move(service));
         return raw;
     }
     template <typename T>
     void RemoveService() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it == services_.end()) return;
-        WorldService* raw = it->second;
-        services_.erase(it);
+        const size_t slot = detail::ServiceSlot<T>();
+        if (slot >= services_.size() || !services_[slot]) return;
+        WorldService* raw = services_[slot];
+        services_[slot] = nullptr;
         std::erase_if(ownedServices_, [raw](const auto& s) { return s.get() == raw; });
+    }
+    // A value the world holds for the game (a registry, the single instance of a manager): made
+    // on first use and gone with the world, so a fresh world starts with none.
+    template <typename T>
+    T& Shared() {
+        if (auto* held = Service<SharedValue<T>>()) return held->value;
+        return SetService(std::make_unique<SharedValue<T>>())->value;
+    }
+    template <typename T>
+    T* FindShared() const {
+        auto* held = Service<SharedValue<T>>();
+        return held ? &held->value : nullptr;
     }
 
     // One frame of realDelta seconds of wall time.
@@ -128,6 +161,7 @@ private:
     void ProcessSceneLoad();
     void ReplaceScene(const std::string& name);
 
+    ObjectRegistry registry_; // first in, last out: objects release their ids into it
     TimeState time_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Physics2D> physics_;
@@ -146,7 +180,7 @@ private:
     std::string currentScene_;
     int currentSceneId_ = 1;
     std::shared_ptr<SceneLoadOperation> pendingLoad_;
-    std::map<std::type_index, WorldService*> services_;
+    std::vector<WorldService*> services_; // by detail::ServiceSlot
     std::vector<std::unique_ptr<WorldService>> ownedServices_;
     bool tearingDown_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The race screen's shared building blocks, in the UI kit's look: modal panels over a dimmed
-// screen, headed windows, kit buttons with their pressed and disabled looks, and labels the race
-// controller writes through IRaceText. The academy panels use them too.
+// The game's UI kit: the building blocks every screen is made of, in one look. Modal panels over a
+// dimmed screen, headed windows, kit buttons with their pressed and disabled looks, icon buttons,
+// labels, and the pop and bump animation states panels use. Race, academy and menu screens alike.
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -13,10 +13,9 @@ namespace brivex {
 class Animator;
 class Button;
 class GameObject;
-class IRaceText;
 class Text;
 
-namespace race_ui {
+namespace kit {
 
 enum class ButtonStyle { Primary, Secondary, Accent };
 
@@ -35,13 +34,11 @@ Button* CreateIconButton(GameObject& parent, const std::string& name, const std:
 Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                   const UiRect& rect, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(),
                   bool bold = false);
-// Lets the race controller write the label.
-IRaceText* Bind(Text* text);
 // The label of a kit button (its child "Text").
 Text* LabelOf(Button* button);
 // A pop-in state (scale from `from` to 1) and a scale bump, for panels and figures.
 void AddPopState(Animator& animator, const std::string& state, const std::string& path, float from, float length);
 void AddBumpState(Animator& animator, const std::string& state, float peak, float length);
 
-} // namespace race_ui
+} // namespace kit
 } // namespace brivex

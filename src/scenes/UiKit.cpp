@@ -1,4 +1,4 @@
-#include "scenes/RacePanelKit.h"
+#include "scenes/UiKit.h"
 
 #include <cmath>
 
@@ -8,10 +8,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "race/RaceUiText.h"
 #include "scenes/SceneArt.h"
 
-namespace brivex::race_ui {
+namespace brivex::kit {
 namespace {
 
 const char* StyleSprite(ButtonStyle style) {
@@ -89,13 +88,6 @@ Text* CreateLabel(GameObject& parent, const std::string& name, const std::string
     return label;
 }
 
-IRaceText* Bind(Text* text) {
-    if (!text) return nullptr;
-    auto* bound = text->gameObject().AddComponent<RaceUiText>();
-    bound->_text = text;
-    return bound;
-}
-
 Text* LabelOf(Button* button) {
     if (!button) return nullptr;
     Transform* child = button->transform().Find("Text");
@@ -118,4 +110,4 @@ void AddBumpState(Animator& animator, const std::string& state, float peak, floa
     animator.AddState(std::move(clip));
 }
 
-} // namespace brivex::race_ui
+} // namespace brivex::kit

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/World.h"
+
+using namespace brivex;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Marker : Component {
+    int value = 0;
+};
+
+struct Shape {
+    virtual ~Shape() = default;
+    virtual int Corners() const = 0;
+};
+
+struct Square : Component, Shape {
+    int Corners() const override { return 4; }
+};
+
+// Destroys the object and then creates objects until one lands at the freed address; returns it.
+GameObject* ReuseAddressOf(World& world, GameObject* gone) {
+    const void* address = gone;
+    world.Destroy(gone);
+    world.Step(kFrame);
+    for (int i = 0; i < 10000; ++i) {
+        GameObject* fresh = world.CreateObject("Fresh");
+        if (static_cast<const void*>(fresh) == address) return fresh;
+    }
+    return nullptr;
+}
+
+TEST(RefTest, ReadsItsTargetUntilTheTargetIsDestroyed) {
+    World world;
+    GameObject* object = world.CreateObject("Target");
+    Marker* marker = object->AddComponent<Marker>();
+    marker->value = 7;
+    Ref<GameObject> objectRef(object);
+    Ref<Marker> markerRef(*marker);
+    ASSERT_EQ(objectRef.Get(), object);
+    ASSERT_TRUE(markerRef);
+    EXPECT_EQ(markerRef->value, 7);
+
+    world.Destroy(object);
+    EXPECT_EQ(objectRef.Get(), object) << "a destroy takes effect at the end of the frame";
+    world.Step(kFrame);
+    EXPECT_EQ(objectRef.Get(), nullptr);
+    EXPECT_EQ(markerRef.Get(), nullptr);
+    EXPECT_FALSE(markerRef);
+    EXPECT_TRUE(markerRef == nullptr);
+}
+
+TEST(RefTest, DestroyingTheParentEmptiesReferencesToItsChildren) {
+    World world;
+    GameObject* parent = world.CreateObject("Parent");
+    GameObject* child = world.CreateObject("Child", &parent->transform());
+    Ref<Marker> childMarker(child->AddComponent<Marker>());
+    world.Destroy(parent);
+    world.Step(kFrame);
+    EXPECT_FALSE(childMarker);
+}
+
+TEST(RefTest, AnObjectAtAReusedAddressIsNotTheOldTarget) {
+    World world;
+    GameObject* first = world.CreateObject("First");
+    Ref<GameObject> old(first);
+    GameObject* fresh = ReuseAddressOf(world, first);
+    ASSERT_NE(fresh, nullptr) << "the allocator never handed the address back";
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_NE(old, Ref<GameObject>(fresh));
+    EXPECT_TRUE(Ref<GameObject>(fresh));
+}
+
+TEST(RefTest, AComponentAtAReusedAddressIsNotTheOldTarget) {
+    World world;
+    Marker* first = world.CreateObject("First")->AddComponent<Marker>();
+    const void* address = first;
+    Ref<Marker> old(first);
+    world.Destroy(&first->gameObject());
+    world.Step(kFrame);
+    Marker* reused = nullptr;
+    for (int i = 0; i < 10000 && !reused; ++i) {
+        Marker* m = world.CreateObject("Fresh")->AddComponent<Marker>();
+        if (static_cast<const void*>(m) == address) reused = m;
+    }
+    ASSERT_NE(reused, nullptr) << "the allocator never handed the address back";
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_EQ(Ref<Marker>(reused).Get(), reused);
+}
+
+TEST(RefTest, ComparesByTargetAndOrdersForSets) {
+    World world;
+    GameObject* a = world.CreateObject("A");
+    GameObject* b = world.CreateObject("B");
+    EXPECT_EQ(Ref<GameObject>(a), Ref<GameObject>(*a));
+    EXPECT_NE(Ref<GameObject>(a), Ref<GameObject>(b));
+    std::set<Ref<GameObject>> set{Ref<GameObject>(a), Ref<GameObject>(b), Ref<GameObject>(a)};
+    EXPECT_EQ(set.size(), 2u);
+    EXPECT_EQ(Ref<GameObject>(), Ref<GameObject>(nullptr));
+}
+
+TEST(RefTest, ReachesAComponentThroughAnInterfaceItImplements) {
+    World world;
+    Square* square = world.CreateObject("Square")->AddComponent<Square>();
+    Ref<Shape> shape(static_cast<Shape*>(square));
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->Corners(), 4);
+    Ref<Component> asComponent = Ref<Square>(square);
+    EXPECT_EQ(asComponent.Get(), square);
+    world.Destroy(&square->gameObject());
+    world.Step(kFrame);
+    EXPECT_FALSE(shape);
+    EXPECT_FALSE(asComponent);
+}
+
+TEST(RefTest, AReferenceThatOutlivesItsWorldIsEmpty) {
+    Ref<GameObject> kept;
+    {
+        World world;
+        kept = Ref<GameObject>(world.CreateObject("Gone"));
+        ASSERT_TRUE(kept);
+    }
+    World next;
+    for (int i = 0; i < 100; ++i) next.CreateObject("Other");
+    EXPECT_FALSE(kept);
+}
+
+TEST(RefTest, OnDestroyStillReachesItsNeighbours) {
+    struct Watcher : Component {
+        Ref<Marker> neighbour;
+        int* out = nullptr;
+        void OnDestroy() override { *out = neighbour ? neighbour->value : -1; }
+    };
+    World world;
+    GameObject* object = world.CreateObject("Pair");
+    Marker* marker = object->AddComponent<Marker>();
+    marker->value = 3;
+    int seen = 0;
+    auto* watcher = object->AddComponent<Watcher>();
+    watcher->neighbour = marker;
+    watcher->out = &seen;
+    world.Step(kFrame);
+    world.Destroy(object);
+    world.Step(kFrame);
+    EXPECT_EQ(seen, 3);
+}
+
+struct Manager : Component {
+    void Awake() override { SingleInstance<Manager>::Set(*this); }
+    void OnDestroy() override { SingleInstance<Manager>::Clear(*this); }
+};
+
+TEST(SingleInstanceTest, AFreshWorldStartsWithoutOneAndADestroyedOneIsGone) {
+    {
+        World world;
+        EXPECT_EQ(SingleInstance<Manager>::Get(), nullptr);
+        Manager* manager = world.CreateObject("Manager")->AddComponent<Manager>();
+        EXPECT_EQ(SingleInstance<Manager>::Get(), manager);
+        world.Destroy(&manager->gameObject());
+        world.Step(kFrame);
+        EXPECT_EQ(SingleInstance<Manager>::Get(), nullptr);
+        world.CreateObject("Again")->AddComponent<Manager>();
+    }
+    World next;
+    EXPECT_EQ(SingleInstance<Manager>::Get(), nullptr);
+}
+
+TEST(SingleInstanceTest, OnlyTheHolderLetsGo) {
+    World world;
+    Manager* first = world.CreateObject("First")->AddComponent<Manager>();
+    Manager* second = world.CreateObject("Second")->AddComponent<Manager>();
+    ASSERT_EQ(SingleInstance<Manager>::Get(), second);
+    world.Destroy(&first->gameObject());
+    world.Step(kFrame);
+    EXPECT_EQ(SingleInstance<Manager>::Get(), second);
+}
+
+} // namespace
