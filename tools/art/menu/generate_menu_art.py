@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Regenerates the menu pilots, their portraits and the UI kit, with their manifests, and refreshes
+"""Regenerates the menu pilots, their portraits, the UI kit and the collection screens' art, with their manifests, and refreshes
 the address table of the "Menu and UI art" section in assets/art/README.md.
 
     python3 tools/art/menu/generate_menu_art.py          (from the repository root)
@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import collections_art  # noqa: E402
 import pilots_menu  # noqa: E402
 import ui_kit  # noqa: E402
 
@@ -22,7 +23,7 @@ def address_table(root):
     import json
     import re
     rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
-    for folder in ("pilots_menu", "ui"):
+    for folder in ("pilots_menu", "ui", "collections"):
         with open(os.path.join(root, folder, "manifest.json")) as fh:
             entries = json.load(fh)["sprites"]
         for e in entries:
@@ -53,6 +54,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "assets/art"
     pilots_menu.build(root)
     ui_kit.build(root)
+    collections_art.build(root)
     refresh_readme(root, address_table(root))
 
 
