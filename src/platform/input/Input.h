@@ -27,6 +27,8 @@ public:
     void QueueKeyDown(const std::string& key) { queuedDown_.push_back(key); }
     void QueueKeyUp(const std::string& key) { queuedUp_.push_back(key); }
     void QueueFocusLost() { focusLostQueued_ = true; }
+    // Mouse wheel notches: positive away from the player (up), negative towards (down).
+    void QueueWheel(float notches) { wheelQueued_ += notches; }
 
     // Read by the game during a frame.
     const std::vector<PointerEvent>& PointerEvents() const { return pointers_; }
@@ -35,6 +37,8 @@ public:
     bool GetKeyUp(const std::string& key) const { return up_.count(key) > 0; }
     // True in the frame after the window was minimised, lost focus or the app went to the background.
     bool FocusLost() const { return focusLost_; }
+    // Wheel notches turned this frame (0 when none).
+    float WheelDelta() const { return wheel_; }
 
     void BeginFrame() override {
         pointers_.swap(queued_);
@@ -53,6 +57,8 @@ public:
         queuedUp_.clear();
         focusLost_ = focusLostQueued_;
         focusLostQueued_ = false;
+        wheel_ = wheelQueued_;
+        wheelQueued_ = 0;
     }
 
     static Input* Get() { return World::Current().Service<Input>(); }
@@ -62,6 +68,7 @@ private:
     std::vector<std::string> queuedDown_, queuedUp_;
     std::set<std::string> held_, down_, up_;
     bool focusLost_ = false, focusLostQueued_ = false;
+    float wheel_ = 0, wheelQueued_ = 0;
 };
 
 } // namespace brivex

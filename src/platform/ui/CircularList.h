@@ -26,6 +26,9 @@ public:
     float visibleRange = 2.5f;   // boxes; < 0 shows all
     float decelerationRate = 0.05f;
     float snapSpeed = 12;        // how fast it settles on the nearest box (1/s)
+    // On desktop the Left/Right keys and the mouse wheel turn the list a box at a time while it is
+    // on screen.
+    bool keysAndWheel = false;
     UiEvent<int> onCenteredChanged;
 
     // Takes the bank's objects as this list's boxes (they are moved under this object).
@@ -34,12 +37,16 @@ public:
     void Refresh();
     // Turns the list at once so the box of a content index is centred.
     void ResetCenteredBox(int centeredId);
+    // Turns the list smoothly by whole boxes (positive brings the next boxes in from the right).
+    void StepBoxes(int boxes);
     // The content index of the box at the centre (or nearest to it).
     int centeredIndex() const;
     int count() const { return static_cast<int>(boxes_.size()); }
     // Scroll position in boxes (the index at the centre, fractional while moving).
     float position() const { return position_; }
-    bool isSettled() const { return !dragging_ && velocity_ == 0 && position_ == std::round(position_); }
+    bool isSettled() const {
+        return !dragging_ && velocity_ == 0 && !hasTarget_ && position_ == std::round(position_);
+    }
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -51,6 +58,9 @@ public:
 
 private:
     void Layout();
+    void ReadKeysAndWheel();
+    // Moves the position a frame's worth towards target (snapping or stepping).
+    void SettleTowards(float target, float dt);
     void NoteCentered();
     // Canvas units a drag moved along the list's direction.
     float AlongSpacing(Vector2 screenDelta) const;
@@ -59,6 +69,8 @@ private:
     std::vector<Transform*> boxes_;
     float position_ = 0;
     float velocity_ = 0; // boxes per second
+    float target_ = 0;   // where a step is heading, unwrapped
+    bool hasTarget_ = false;
     bool dragging_ = false;
     int lastCentered_ = -1;
     double lastMoveTime_ = 0;
