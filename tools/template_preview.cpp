@@ -1,6 +1,7 @@
 // Shows object templates on a plain screen, to look at them without playing up to them:
 //   BRIVEX_PREVIEW="HomeLevelUpPanel AlertCostPopup" template_preview --headless --data-dir DIR --script S
 // opens the scene "Preview" with each named template under "MainCanvas" (the last one on top).
+// The name "KitSampler" shows the UI kit's widgets on a window instead.
 #include <cstdlib>
 #include <sstream>
 
@@ -9,7 +10,47 @@
 #include "menu/HomeLevelUpPanelController.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/PagedGrid.h"
+#include "platform/ui/TabGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
+#include "presentation/PlayerPanel.h"
+#include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+// Every kit widget on one window, with sample content.
+void ShowKitSampler(brivex::GameObject& canvas) {
+    using namespace brivex;
+    using namespace brivex::kit;
+    Text* title = nullptr;
+    GameObject* window = CreateWindow(canvas, "SamplerWindow", {1700, 900}, {0, -40}, &title);
+    title->SetText("collezione veicoli");
+    CreatePlayerPanel(*window, "PlayerPanel", UiRect::Anchored({0.5f, 1}, {0, -90}, {900, 140}))->Reload();
+    PagedGrid* grid = CreatePagedGrid(*window, "Grid", UiRect::Anchored({0, 0}, {40, 40}, {1000, 620}), {240, 220}, 3, 6);
+    for (int i = 0; i < 14; ++i) {
+        Button* item = CreateKitButton(*grid->content, "Item" + std::to_string(i + 1), ButtonStyle::Secondary,
+                                       std::to_string(i + 1), UiRect::Centered({240, 220}));
+        (void)item;
+    }
+    grid->SetPage(1);
+    TabGroup* tabs = CreateTabs(*window, "Tabs", UiRect::Anchored({1, 0}, {-40, 200}, {600, 460}), {"offerte", "monete"}, {280, 110});
+    CreateLabel(*tabs->page(0), "Text", "le offerte del giorno, una sola volta", FitRange{28, 44}, UiRect::Fill(20),
+                TextAnchor::MiddleCenter, kInk, true);
+    CreateLabel(*tabs->page(1), "Text", "pacchetti di monete", FitRange{28, 44}, UiRect::Fill(20), TextAnchor::MiddleCenter,
+                kInk, true);
+    tabs->Select(1);
+    Toggle* music = CreateToggle(*window, "MusicToggle", "ui_icon_music", "ui_icon_music_off",
+                                 UiRect::Anchored({1, 0}, {-420, 60}, {120, 120}));
+    music->SetIsOnWithoutNotify(true);
+    CreateToggle(*window, "SoundToggle", "ui_icon_sound", "ui_icon_sound_off", UiRect::Anchored({1, 0}, {-280, 60}, {120, 120}));
+    CreateIconKitButton(*window, "ShareButton", ButtonStyle::Accent, "ui_icon_share", "condividi",
+                        UiRect::Anchored({1, 0}, {-40, 50}, {340, 140}), 80, 40);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace brivex;
@@ -25,6 +66,10 @@ int main(int argc, char** argv) {
             std::istringstream list(names ? names : "");
             std::string name;
             while (list >> name) {
+                if (name == "KitSampler") {
+                    ShowKitSampler(*canvas);
+                    continue;
+                }
                 const ObjectTemplate* t = TemplateRegistry::Shared().Find(name);
                 GameObject* made = t ? t->Instantiate(w, &canvas->transform()) : nullptr;
                 // Panels that fill themselves in get sample numbers.

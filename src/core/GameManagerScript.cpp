@@ -110,14 +110,14 @@ void GameManagerScript::ShowRewardedAD(std::function<void()> callback, const std
     if (!_adClientInitialized && ads) {
         _adClientInitialized = true;
         MainLoopDispatcher* dispatcher = world().Service<MainLoopDispatcher>();
-        // Completion arrives on the service's worker thread: everything is handed to the main loop.
+        // Completion may arrive on the service's worker thread: everything runs on the main loop.
         ads->AddCompletedListener([dispatcher](const std::string&) {
             if (!dispatcher) return;
-            dispatcher->Post([] {
-                if (auto* self = Instance()) self->OnRewardedVideoCompleted();
+            dispatcher->Run([] {
+                if (auto* game = Instance()) game->OnRewardedVideoCompleted();
             });
-            dispatcher->Post([] {
-                if (auto* self = Instance()) self->SendAdCompleteEvent();
+            dispatcher->Run([] {
+                if (auto* game = Instance()) game->SendAdCompleteEvent();
             });
         });
     }

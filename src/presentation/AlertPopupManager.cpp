@@ -53,12 +53,8 @@ void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* 
 }
 
 void AlertPopupManager::DestroyActiveTextPopup() {
-    if (!_textAlertInstance) return;
-    // The notice may already be gone with its scene or its four seconds.
-    bool alive = false;
-    world().ForEachObject([&](GameObject& o) { alive = alive || &o == _textAlertInstance; });
-    if (alive) world().Destroy(_textAlertInstance);
-    _textAlertInstance = nullptr;
+    world().Destroy(_textAlertInstance.Get());
+    _textAlertInstance.Reset();
 }
 
 void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValue, std::function<void()> onConfirmCallback) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -24,10 +25,10 @@ public:
     static void CloseAlertPopup();
     void DestroyActiveTextPopup();
 
-    GameObject* textAlertInstance() const { return _textAlertInstance; }
+    GameObject* textAlertInstance() const { return _textAlertInstance.Get(); }
 
 private:
-    GameObject* _textAlertInstance = nullptr;
+    Ref<GameObject> _textAlertInstance; // empty once the notice's time or scene is over
 };
 
 } // namespace brivex

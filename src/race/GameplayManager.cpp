@@ -371,7 +371,9 @@ void GameplayManager::ShowRewardedAd(const std::string& adId, void (GameplayMana
 void GameplayManager::ShowAdForFuel() { ShowRewardedAd("gameplay_refill_fuel", &GameplayManager::RefillFuelAfterAd); }
 
 void GameplayManager::RefillFuelAfterAd() {
-    if (!_canContinue) return; // one continue per race, however often the reward arrives
+    // One continue per race, however often the reward arrives, and none once the race has ended:
+    // its results are saved and the end panel is up.
+    if (!_canContinue || _endScreenShown) return;
     _canContinue = false;
     SetActive(_continuePanel, false);
     SetActive(_startGamePanel, true);

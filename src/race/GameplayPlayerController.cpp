@@ -312,7 +312,9 @@ Routine GameplayPlayerController::TurboEffect() {
 
 void GameplayPlayerController::ActivateRoadBlockEffect() {
     if (_isImmunityActive || _isTurboActive) return;
-    _movementSpeed = std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed);
+    // The loss stops at the minimum speed, but a hit never speeds up a vehicle that is already
+    // slower (braking or coasting).
+    _movementSpeed = std::min(_movementSpeed, std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed));
     if (_isPlaying) ShowAction("gameplay.actions.block");
     PlayBlinkAnim();
     _currentFuel -= _roadBlockFuelLoss;

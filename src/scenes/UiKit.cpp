@@ -5,9 +5,15 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PagedGrid.h"
+#include "platform/ui/TabGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
+#include "presentation/PlayerPanel.h"
 #include "scenes/SceneArt.h"
 
 namespace brivex::kit {
@@ -31,6 +37,19 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
     if (!disabled.empty()) button->disabledSprite = SceneSprite(disabled);
 }
 
+Image* CreateSlicedImage(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    image->type = Image::Type::Sliced;
+    image->raycastTarget = false;
+    return image;
+}
+
+Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    image->raycastTarget = false;
+    return image;
+}
+
 } // namespace
 
 GameObject* CreateModal(GameObject& parent, const std::string& name) {
@@ -48,11 +67,8 @@ GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 si
     Image* header = ui::CreateImage(window, "Header", SceneSprite("ui_panel_header"),
                                     UiRect::Anchored({0.5f, 1}, {0, 50}, {HeaderWidth(size.x), 130}));
     header->type = Image::Type::Sliced;
-    Text* label = CreateLabel(header->gameObject(), "Title", "", 62, UiRect::Fill(20), TextAnchor::MiddleCenter,
+    Text* label = CreateLabel(header->gameObject(), "Title", "", FitRange{36, 62}, UiRect::Fill(20), TextAnchor::MiddleCenter,
                               Color::White(), true);
-    label->bestFit = true;
-    label->minSize = 36;
-    label->maxSize = 62;
     if (title) *title = label;
     return &window;
 }
@@ -64,11 +80,9 @@ Button* CreateKitButton(GameObject& parent, const std::string& name, ButtonStyle
     Button* button = ui::CreateButton(parent, name, SceneSprite(sprite), label.empty() ? " " : label, rect, fontSize);
     button->targetGraphic->type = Image::Type::Sliced;
     UseSpriteLooks(button, sprite, "ui_button_disabled");
-    if (Text* text = LabelOf(button)) {
+    if (Text* text = Fit(LabelOf(button), {28, fontSize})) {
+        text->fontSize = fontSize;
         text->bold = true;
-        text->bestFit = true;
-        text->minSize = 28;
-        text->maxSize = fontSize;
         text->wrap = true;
         ui::Place(text->gameObject(), {{0, 0}, {1, 1}, {0, 6}, {-56, -36}, {0.5f, 0.5f}});
     }
@@ -86,6 +100,120 @@ Text* CreateLabel(GameObject& parent, const std::string& name, const std::string
     Text* label = ui::CreateText(parent, name, text, fontSize, rect, alignment, color);
     label->bold = bold;
     return label;
+}
+
+Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, FitRange fit, const UiRect& rect,
+                  TextAnchor alignment, Color color, bool bold) {
+    return Fit(CreateLabel(parent, name, text, fit.max, rect, alignment, color, bold), fit);
+}
+
+Text* Fit(Text* text, FitRange fit) {
+    if (!text) return nullptr;
+    text->bestFit = true;
+    text->minSize = fit.min;
+    text->maxSize = fit.max;
+    text->fontSize = fit.max;
+    return text;
+}
+
+Button* CreateIconKitButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& icon,
+                            const std::string& label, const UiRect& rect, float iconSize, int fontSize) {
+    Button* button = CreateKitButton(parent, name, style, label, rect, fontSize);
+    CreatePicture(button->gameObject(), "Icon", icon, UiRect::Anchored({0, 0.5f}, {24, 6}, {iconSize, iconSize}));
+    // The label starts 12 units right of the icon, so the two never touch.
+    if (Text* text = LabelOf(button)) {
+        ui::Place(text->gameObject(), {{0, 0}, {1, 1}, {(12 + iconSize) / 2, 6}, {-(60 + iconSize), -36}, {0.5f, 0.5f}});
+    }
+    return button;
+}
+
+Toggle* CreateToggle(GameObject& parent, const std::string& name, const std::string& onIcon, const std::string& offIcon,
+                     const UiRect& rect) {
+    Button* button = ui::CreateButton(parent, name, nullptr, "", rect);
+    button->targetGraphic->color = Color::Clear();
+    button->transition = Button::Transition::None;
+    auto* toggle = button->gameObject().AddComponent<Toggle>();
+    toggle->onGraphic = &CreatePicture(button->gameObject(), "On", onIcon, UiRect::Fill())->gameObject();
+    toggle->offGraphic = &CreatePicture(button->gameObject(), "Off", offIcon, UiRect::Fill())->gameObject();
+    toggle->SetIsOnWithoutNotify(false);
+    // Both live on the button's object, so neither outlives the other.
+    button->onClick.AddListener([toggle] { toggle->Flip(); });
+    return toggle;
+}
+
+PagedGrid* CreatePagedGrid(GameObject& parent, const std::string& name, const UiRect& rect, Vector2 cellSize, int columns,
+                           int pageSize, Vector2 spacing) {
+    constexpr float kArrow = 112;
+    constexpr float kPageLine = 60;
+    GameObject* root = ui::CreateRect(parent, name, rect);
+    GameObject* content = ui::CreateRect(*root, "Content", {{0, 0}, {1, 1}, {0, kPageLine / 2}, {-2 * (kArrow + 20), -kPageLine}, {0.5f, 0.5f}});
+    auto* layout = content->AddComponent<GridLayoutGroup>();
+    layout->cellSize = cellSize;
+    layout->spacing = spacing;
+    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = columns;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    auto* grid = root->AddComponent<PagedGrid>();
+    grid->pageSize = pageSize;
+    grid->content = content;
+    grid->previousButton = CreateIconButton(*root, "PreviousButton", "ui_button_back",
+                                            UiRect::Anchored({0, 0.5f}, {0, kPageLine / 2}, {kArrow, kArrow}));
+    grid->nextButton = CreateIconButton(*root, "NextButton", "ui_button_next",
+                                        UiRect::Anchored({1, 0.5f}, {0, kPageLine / 2}, {kArrow, kArrow}));
+    grid->pageText = CreateLabel(*root, "PageText", "1/1", FitRange{24, 40}, UiRect::Anchored({0.5f, 0}, {0, 0}, {300, kPageLine}),
+                                 TextAnchor::MiddleCenter, kInk, true);
+    grid->previousButton->onClick.AddListener([grid] { grid->PreviousPage(); });
+    grid->nextButton->onClick.AddListener([grid] { grid->NextPage(); });
+    grid->Refresh();
+    return grid;
+}
+
+TabGroup* CreateTabs(GameObject& parent, const std::string& name, const UiRect& rect, const std::vector<std::string>& labels,
+                     Vector2 tabSize) {
+    GameObject* root = ui::CreateRect(parent, name, rect);
+    GameObject* row = ui::CreateRect(*root, "Tabs", {{0, 1}, {1, 1}, {0, 0}, {0, tabSize.y}, {0.5f, 1}});
+    auto* rowLayout = row->AddComponent<HorizontalLayoutGroup>();
+    rowLayout->spacing = 16;
+    GameObject* pages = ui::CreateRect(*root, "Pages", {{0, 0}, {1, 1}, {0, -tabSize.y / 2 - 10}, {0, -tabSize.y - 20}, {0.5f, 0.5f}});
+    auto* tabs = root->AddComponent<TabGroup>();
+    tabs->selectedLook = {SceneSprite("ui_button_primary"), SceneSprite("ui_button_primary_pressed")};
+    tabs->idleLook = {SceneSprite("ui_button_secondary"), SceneSprite("ui_button_secondary_pressed")};
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        Button* tab = CreateKitButton(*row, "Tab" + number, ButtonStyle::Secondary, labels[i], UiRect::Centered(tabSize), 44);
+        tabs->AddTab(tab, ui::CreateRect(*pages, "Page" + number, UiRect::Fill()));
+    }
+    return tabs;
+}
+
+PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, const UiRect& rect) {
+    GameObject* root = ui::CreateRect(parent, name, rect);
+    auto* row = root->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 20;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    auto* panel = root->AddComponent<PlayerPanel>();
+
+    Image* badge = CreatePicture(*root, "LevelBadge", "ui_badge_level", UiRect::Centered({130, 130}));
+    panel->_levelText = CreateLabel(badge->gameObject(), "LevelText", "1", FitRange{28, 54}, UiRect::Fill(28),
+                                    TextAnchor::MiddleCenter, Color::White(), true);
+
+    Image* experience = CreateSlicedImage(*root, "Experience", "ui_panel_dark", UiRect::Centered({400, 84}));
+    CreatePicture(experience->gameObject(), "ExpIcon", "ui_exp", UiRect::Anchored({0, 0.5f}, {10, 0}, {64, 64}));
+    Image* track = ui::CreateImage(experience->gameObject(), "BarBack", nullptr, {{0, 0.5f}, {1, 0.5f}, {40, 0}, {-120, 30}, {0.5f, 0.5f}});
+    track->color = Color(0, 0, 0, 0.45f);
+    track->raycastTarget = false;
+    Image* bar = ui::CreateImage(experience->gameObject(), "Bar", nullptr, {{0, 0.5f}, {1, 0.5f}, {40, 0}, {-120, 30}, {0.5f, 0.5f}});
+    bar->color = Color::FromHex("#b07cff");
+    bar->type = Image::Type::Filled;
+    bar->fillAmount = 0;
+    bar->raycastTarget = false;
+    panel->_experienceBar = bar;
+
+    Image* coins = CreateSlicedImage(*root, "Coins", "ui_panel_dark", UiRect::Centered({330, 100}));
+    CreatePicture(coins->gameObject(), "Coin", "ui_coin", UiRect::Anchored({0, 0.5f}, {12, 0}, {76, 76}));
+    panel->_coinsText = CreateLabel(coins->gameObject(), "CoinsText", "0", FitRange{26, 50},
+                                    {{0, 0}, {1, 1}, {44, 0}, {-112, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, kGold, true);
+    return panel;
 }
 
 Text* LabelOf(Button* button) {

@@ -2,7 +2,10 @@
 // The game's UI kit: the building blocks every screen is made of, in one look. Modal panels over a
 // dimmed screen, headed windows, kit buttons with their pressed and disabled looks, icon buttons,
 // labels, and the pop and bump animation states panels use. Race, academy and menu screens alike.
+// Also the menu widgets: toggles, paged grids, tabs and the player panel (coins, level, experience).
+// Every function makes named objects under `parent`, laid out in 1920x1080 canvas units.
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/ui/TextAnchor.h"
@@ -13,7 +16,11 @@ namespace brivex {
 class Animator;
 class Button;
 class GameObject;
+class PagedGrid;
+class PlayerPanel;
+class TabGroup;
 class Text;
+class Toggle;
 
 namespace kit {
 
@@ -22,6 +29,12 @@ enum class ButtonStyle { Primary, Secondary, Accent };
 inline const Color kInk = Color::FromHex("#1e2235");
 inline const Color kGold = Color::FromHex("#ffc933");
 inline const Color kDim{0.02f, 0.03f, 0.08f, 0.7f};
+
+// Best-fit font sizes: a label is drawn at `max` and shrinks, down to `min`, until its text fits.
+struct FitRange {
+    int min;
+    int max;
+};
 
 // A full-screen panel whose first child is a dimmed background that swallows taps; inactive.
 GameObject* CreateModal(GameObject& parent, const std::string& name);
@@ -34,6 +47,34 @@ Button* CreateIconButton(GameObject& parent, const std::string& name, const std:
 Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                   const UiRect& rect, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(),
                   bool bold = false);
+// A label with a fit range in place of a fixed size.
+Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, FitRange fit, const UiRect& rect,
+                  TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(), bool bold = false);
+// Gives a label made elsewhere (a button's) a fit range; null stays null.
+Text* Fit(Text* text, FitRange fit);
+// A kit button with an icon ("Icon", iconSize square, 24 in from the left) and its label to the
+// right of the icon.
+Button* CreateIconKitButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& icon,
+                            const std::string& label, const UiRect& rect, float iconSize = 96, int fontSize = 50);
+// An on/off round button: children "On" and "Off" hold the two icons, the toggle shows one.
+// Starts off; set the stored state with SetIsOnWithoutNotify, listen to onValueChanged.
+Toggle* CreateToggle(GameObject& parent, const std::string& name, const std::string& onIcon, const std::string& offIcon,
+                     const UiRect& rect);
+// Pages of `pageSize` items: add the items under the grid's `content` ("Content", a grid layout of
+// `cellSize` cells, `columns` to a row, `spacing` apart, centred). "PreviousButton" and
+// "NextButton" sit left and right of the content, "PageText" ("2/5") under it, inside `rect`.
+PagedGrid* CreatePagedGrid(GameObject& parent, const std::string& name, const UiRect& rect, Vector2 cellSize, int columns,
+                           int pageSize, Vector2 spacing = {30, 30});
+// Tabs: a row "Tabs" of kit buttons (one per label, `tabSize`, from the top-left of `rect`) over
+// "Pages", which holds one empty page per tab ("Page1", "Page2"...; fill them). The chosen tab
+// has the primary look, the others the secondary one. tabs->tab(i) and tabs->page(i) reach them.
+TabGroup* CreateTabs(GameObject& parent, const std::string& name, const UiRect& rect, const std::vector<std::string>& labels,
+                     Vector2 tabSize = {360, 120});
+// The player panel: level badge ("LevelBadge/LevelText"), experience bar ("Experience/Bar", a
+// filled image) and coin balance ("Coins/CoinsText"), left to right, centred in `rect` by a
+// horizontal layout group (900x140 holds them). Reload() on the returned panel shows the save
+// store's values.
+PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, const UiRect& rect);
 // The label of a kit button (its child "Text").
 Text* LabelOf(Button* button);
 // A pop-in state (scale from `from` to 1) and a scale bump, for panels and figures.

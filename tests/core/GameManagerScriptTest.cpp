@@ -104,16 +104,23 @@ TEST_F(GameManagerTest, NumericFormatGroupsThousandsWithDots) {
     for (auto [n, text] : cases) EXPECT_EQ(GameManagerScript::NumericFormat(n), text);
 }
 
+TEST_F(GameManagerTest, AnInstantVideoPaysOnTheNextFrameEveryTime) {
+    world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
+    int paid = 0;
+    for (int i = 0; i < 20; ++i) {
+        manager->ShowRewardedAD([&] { ++paid; }, "gameplay_double_coins", true);
+        EXPECT_EQ(paid, i) << "the reward waits for the main loop";
+        Frames(1);
+        ASSERT_EQ(paid, i + 1) << "video " << i;
+    }
+}
+
 TEST_F(GameManagerTest, RewardedVideosPayOnTheMainLoopAndTheLatestRequestWins) {
-    auto* ads = world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
-    (void)ads;
+    world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
     int first = 0, second = 0;
     manager->ShowRewardedAD([&] { ++first; }, "gameplay_double_coins", true);
     EXPECT_EQ(first, 0) << "the reward waits for the main loop";
-    for (int i = 0; i < 200 && first == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Frames(1);
-    }
+    Frames(1);
     EXPECT_EQ(first, 1);
 
     // Ads removed: skippable videos pay at once, the free-coins video still plays.
@@ -123,10 +130,7 @@ TEST_F(GameManagerTest, RewardedVideosPayOnTheMainLoopAndTheLatestRequestWins) {
     int freeCoins = 0;
     manager->ShowRewardedAD([&] { ++freeCoins; }, "home_free_coins", false);
     EXPECT_EQ(freeCoins, 0);
-    for (int i = 0; i < 200 && freeCoins == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Frames(1);
-    }
+    Frames(1);
     EXPECT_EQ(freeCoins, 1);
 }
 

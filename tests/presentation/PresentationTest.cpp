@@ -4,6 +4,7 @@
 #include "../support/TempDataFolder.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -100,6 +101,47 @@ TEST_F(PopupTest, ANewNoticeReplacesTheOldOneAndLivesFourSeconds) {
     EXPECT_EQ(Count("TextNotice"), 1) << "the second notice keeps its full four seconds";
     Seconds(0.4f);
     EXPECT_EQ(Count("TextNotice"), 0);
+}
+
+namespace {
+// Creates objects until one lands at the address a destroyed object had (the allocator hands
+// freed blocks back); every one of them is a bystander that must survive.
+std::vector<Ref<GameObject>> FillFreedAddress(World& world, const void* address, bool& reused) {
+    std::vector<Ref<GameObject>> bystanders;
+    reused = false;
+    for (int i = 0; i < 5000 && !reused; ++i) {
+        GameObject* o = world.CreateObject("Bystander");
+        bystanders.emplace_back(o);
+        reused = static_cast<const void*>(o) == address;
+    }
+    return bystanders;
+}
+} // namespace
+
+TEST_F(PopupTest, AnExpiredNoticeNeverTakesABystanderWithTheNextOne) {
+    for (bool sceneLoad : {false, true}) {
+        SCOPED_TRACE(sceneLoad ? "the notice went with its scene" : "the notice ran out of time");
+        ui->world.RegisterScene("Next", [](World& w) { ui::CreateCanvas(w, "MainCanvas", 0, 0); });
+        alerts->ShowActiveTextAlert("non hai abbastanza monete");
+        ui->Frame();
+        const void* address = alerts->textAlertInstance();
+        ASSERT_NE(address, nullptr);
+        if (sceneLoad) {
+            ui->world.LoadSceneNow("Next");
+        } else {
+            Seconds(4.2f);
+        }
+        ASSERT_EQ(Count("TextNotice"), 0);
+        bool reused = false;
+        auto bystanders = FillFreedAddress(ui->world, address, reused);
+        ASSERT_TRUE(reused) << "no object landed at the old notice's address";
+        alerts->ShowActiveTextAlert("AD loading, please retry");
+        ui->Frame();
+        for (const auto& b : bystanders) ASSERT_TRUE(b) << "a bystander was destroyed";
+        EXPECT_EQ(Count("TextNotice"), 1);
+        for (const auto& b : bystanders) ui->world.Destroy(b.Get());
+        Seconds(4.2f);
+    }
 }
 
 TEST_F(PopupTest, ConfirmRunsTheActionBeforeClosingCancelOnlyCloses) {

@@ -205,6 +205,22 @@ public:
     std::function<void()> done;
 };
 
+TEST_F(GameplayManagerTest, AContinueRewardAfterEndRaceDoesNothing) {
+    StartRace();
+    player->ActivateDeathEffect();
+    Run(3);
+    ASSERT_TRUE(manager->canContinue());
+    manager->ShowEndlessEndGamePanel(); // the player ends the race while the video still plays
+    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
+    manager->RefillFuelAfterAd();
+    Run(kStartSequence + 0.5f);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(manager->isPlaying());
+    EXPECT_TRUE(manager->endScreenShown());
+    EXPECT_FALSE(manager->_startGamePanel && manager->_startGamePanel->activeSelf());
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), coins);
+}
+
 TEST_F(GameplayManagerTest, TheTutorialInfoPagesComeBeforeTheLights) {
     TemplateRegistry templates;
     templates.Register("GameInfoPanel", {}, [](World& w, Transform* parent) {

@@ -166,6 +166,31 @@ TEST_F(GameplayPlayerControllerTest, RoadBlockAtMinimumSpeedKeepsTheMinimum) {
     EXPECT_EQ(player->currentFuel(), player->fuelCapacity() - player->roadBlockFuelLoss());
 }
 
+TEST_F(GameplayPlayerControllerTest, ARoadBlockNeverRaisesTheSpeedOfASlowVehicle) {
+    struct Case {
+        const char* name;
+        void (*slowDown)(GameplayPlayerController&);
+        float seconds;
+    };
+    const Case cases[] = {
+        {"braking below the minimum", [](GameplayPlayerController& p) { p.SetBraking(true); }, 3},
+        {"coasting to a halt", [](GameplayPlayerController& p) { p.ActivateDeathEffect(); }, 0.35f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.reset();
+        world = std::make_unique<World>();
+        Time::SetTimeScale(1);
+        StartRace();
+        c.slowDown(*player);
+        Run(c.seconds);
+        const float before = player->movementSpeed();
+        ASSERT_LT(before, player->minSpeed());
+        player->ActivateRoadBlockEffect();
+        EXPECT_LE(player->movementSpeed(), before);
+    }
+}
+
 TEST_F(GameplayPlayerControllerTest, RoadBlockUnderAShieldCostsNothing) {
     StartRace();
     player->ActivateImmunityEffect();

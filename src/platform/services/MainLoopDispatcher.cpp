@@ -7,6 +7,14 @@ void MainLoopDispatcher::Post(std::function<void()> action) {
     pending_.push_back(std::move(action));
 }
 
+void MainLoopDispatcher::Run(std::function<void()> action) {
+    if (std::this_thread::get_id() == mainThread_) {
+        action();
+    } else {
+        Post(std::move(action));
+    }
+}
+
 void MainLoopDispatcher::BeginFrame() {
     std::vector<std::function<void()>> now;
     {

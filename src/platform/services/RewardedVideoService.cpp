@@ -22,7 +22,7 @@ void RewardedVideoService::ShowRewardedVideo(const std::string& placement) {
     }
     placement_ = placement;
     if (availability_ == AdAvailability::Instant) {
-        ReportCompleted(placement);
+        instantDone_.push_back(placement);
         return;
     }
     showing_ = true;
@@ -38,6 +38,7 @@ void RewardedVideoService::CloseEarly() {
 }
 
 void RewardedVideoService::BeginFrame() {
+    ReportInstantVideos();
     if (!showing_) return;
     const double now = World::Current().time().unscaledTime;
     secondsLeft_ -= static_cast<float>(now - lastTime_);
@@ -52,14 +53,24 @@ void RewardedVideoService::BeginFrame() {
     ReportCompleted(placement_);
 }
 
+std::vector<std::function<void(const std::string&)>> RewardedVideoService::Listeners() {
+    std::lock_guard lock(listenersMutex_);
+    return listeners_;
+}
+
+void RewardedVideoService::ReportInstantVideos() {
+    if (instantDone_.empty()) return;
+    std::vector<std::string> done;
+    done.swap(instantDone_);
+    for (const std::string& placement : done) {
+        ++completed_;
+        for (const auto& l : Listeners()) l(placement);
+    }
+}
+
 void RewardedVideoService::ReportCompleted(const std::string& placement) {
     ++completed_;
-    std::vector<std::function<void(const std::string&)>> listeners;
-    {
-        std::lock_guard lock(listenersMutex_);
-        listeners = listeners_;
-    }
-    workers_.emplace_back([listeners = std::move(listeners), placement] {
+    workers_.emplace_back([listeners = Listeners(), placement] {
         for (const auto& l : listeners) l(placement);
     });
     // Finished workers are joined at the next report or when the service goes.

@@ -2,7 +2,9 @@
 // The rewarded-video service as the game sees it on a phone: is a video ready, show it, and a
 // completion event. On the desktop a "video" is a full-screen sponsor overlay with a countdown and
 // a close button; closing it early reports nothing. As with the real networks, completion is
-// reported from a worker thread, so listeners must hand their work to the main loop.
+// reported from a worker thread, so listeners must hand their work to the main loop. An instant
+// video (automation) reports on the main loop at the start of the next frame, so a script knows
+// when its reward has come.
 #include <functional>
 #include <mutex>
 #include <string>
@@ -34,7 +36,8 @@ public:
 
     bool IsRewardedVideoReady() const;
     void ShowRewardedVideo(const std::string& placement);
-    // Called on a worker thread with the placement of the completed video.
+    // Called with the placement of the completed video: on a worker thread, or for an instant
+    // video on the main loop at the start of the next frame.
     void AddCompletedListener(std::function<void(const std::string&)> listener);
     // The player closed the overlay before the end: no reward.
     void CloseEarly();
@@ -45,10 +48,12 @@ public:
     AdAvailability availability() const { return availability_; }
     int completedCount() const { return completed_; }
 
-    void BeginFrame() override; // runs the countdown in real time
+    void BeginFrame() override; // runs the countdown in real time, reports instant videos
 
 private:
     void ReportCompleted(const std::string& placement);
+    void ReportInstantVideos();
+    std::vector<std::function<void(const std::string&)>> Listeners();
     void JoinWorkers();
 
     AdAvailability availability_;
@@ -57,6 +62,7 @@ private:
     float secondsLeft_ = 0;
     double lastTime_ = 0;
     std::string placement_;
+    std::vector<std::string> instantDone_; // shown this frame, reported at the next
     int completed_ = 0;
     std::mutex listenersMutex_;
     std::vector<std::function<void(const std::string&)>> listeners_;

@@ -1,7 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -44,8 +43,8 @@ void Execute(GameObject* object, Fn&& fn) {
     for (H* h : HandlersOn<H>(*object)) fn(*h);
 }
 
-std::vector<GameObject*> ChainOf(GameObject* hit) {
-    std::vector<GameObject*> chain;
+std::vector<Ref<GameObject>> ChainOf(GameObject* hit) {
+    std::vector<Ref<GameObject>> chain;
     for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
         chain.push_back(o);
     }
@@ -63,7 +62,9 @@ GameObject* FindDragTarget(GameObject* start) {
     return nullptr;
 }
 
-bool Contains(const std::vector<GameObject*>& v, GameObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); }
+bool Contains(const std::vector<Ref<GameObject>>& v, const Ref<GameObject>& o) {
+    return std::find(v.begin(), v.end(), o) != v.end();
+}
 
 } // namespace
 
@@ -85,12 +86,10 @@ int EventSystem::pressedPointerCount() const {
 }
 
 void EventSystem::ForgetDestroyedObjects() {
-    std::unordered_set<GameObject*> live;
-    world_.ForEachObject([&live](GameObject& o) { live.insert(&o); });
     for (auto& [id, s] : pointers_) {
-        if (s.press && !live.count(s.press)) s.press = nullptr;
-        if (s.drag && !live.count(s.drag)) s.drag = nullptr;
-        std::erase_if(s.hovered, [&live](GameObject* o) { return !live.count(o); });
+        if (!s.press) s.press.Reset();
+        if (!s.drag) s.drag.Reset();
+        std::erase_if(s.hovered, [](const Ref<GameObject>& o) { return !o; });
     }
 }
 
@@ -118,7 +117,7 @@ PointerEventData EventSystem::MakeData(int id, const PointerState& s, GameObject
     d.position = s.position;
     d.pressPosition = s.pressPosition;
     d.delta = delta;
-    d.pointerPress = s.press;
+    d.pointerPress = s.press.Get();
     d.pointerEnter = hit;
     d.dragging = s.dragging;
     d.eligibleForClick = s.eligibleForClick;
@@ -126,15 +125,15 @@ PointerEventData EventSystem::MakeData(int id, const PointerState& s, GameObject
 }
 
 void EventSystem::UpdateHover(int id, PointerState& s, GameObject* hit) {
-    const std::vector<GameObject*> now = ChainOf(hit);
-    const std::vector<GameObject*> before = s.hovered;
+    const std::vector<Ref<GameObject>> now = ChainOf(hit);
+    const std::vector<Ref<GameObject>> before = s.hovered;
     s.hovered = now;
     PointerEventData d = MakeData(id, s, hit, {});
-    for (GameObject* o : before) {
-        if (!Contains(now, o)) Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+    for (const Ref<GameObject>& o : before) {
+        if (!Contains(now, o)) Execute<IPointerExitHandler>(o.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
     }
-    for (GameObject* o : now) {
-        if (!Contains(before, o)) Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+    for (const Ref<GameObject>& o : now) {
+        if (!Contains(before, o)) Execute<IPointerEnterHandler>(o.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
 }
 
@@ -173,17 +172,17 @@ void EventSystem::Move(int id, Vector2 pos) {
         s.dragging = true;
         PointerEventData d = MakeData(id, s, hit, delta);
         d.position = s.pressPosition;
-        Execute<IBeginDragHandler>(s.drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        Execute<IBeginDragHandler>(s.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         // A drag taken by another object (a scroll view under a button) ends the press.
         if (s.press != s.drag) {
-            Execute<IPointerUpHandler>(s.press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-            s.press = nullptr;
+            Execute<IPointerUpHandler>(s.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            s.press.Reset();
             s.eligibleForClick = false;
         }
     }
     if (s.dragging) {
         PointerEventData d = MakeData(id, s, hit, delta);
-        Execute<IDragHandler>(s.drag, [&](IDragHandler& h) { h.OnDrag(d); });
+        Execute<IDragHandler>(s.drag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
     }
 }
 
@@ -197,11 +196,12 @@ void EventSystem::Release(int id, Vector2 pos, bool cancelled) {
     pointers_.erase(it);
     GameObject* hit = RaycastYUp(pos);
     PointerEventData d = MakeData(id, s, hit, {});
-    Execute<IPointerUpHandler>(s.press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    if (!cancelled && s.press && s.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == s.press) {
-        Execute<IPointerClickHandler>(s.press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    Execute<IPointerUpHandler>(s.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* press = s.press.Get();
+    if (!cancelled && press && s.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == press) {
+        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
-    if (s.dragging) Execute<IEndDragHandler>(s.drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (s.dragging) Execute<IEndDragHandler>(s.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     UpdateHover(id, s, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/PointerEventData.h"
@@ -41,12 +42,12 @@ public:
 private:
     struct PointerState {
         Vector2 position, pressPosition;
-        GameObject* press = nullptr; // took the down; gets the up
-        GameObject* drag = nullptr;  // would take a drag
+        Ref<GameObject> press; // took the down; gets the up
+        Ref<GameObject> drag;  // would take a drag
         bool dragging = false;
         bool eligibleForClick = false;
         bool pressed = false;
-        std::vector<GameObject*> hovered; // the object under the pointer and its ancestors
+        std::vector<Ref<GameObject>> hovered; // the object under the pointer and its ancestors
     };
     void Down(int id, Vector2 pos);
     void Move(int id, Vector2 pos);

@@ -60,6 +60,22 @@ TEST(RewardedVideo, CompletionComesFromAWorkerAndRewardRunsOnTheMainLoop) {
     EXPECT_EQ(f.rewardsOnMain, 1);
 }
 
+TEST(RewardedVideo, AnInstantVideoReportsOnTheMainLoopAtTheNextFrame) {
+    World world;
+    auto* ads = world.SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
+    std::vector<std::string> heard;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    ads->AddCompletedListener([&](const std::string& placement) {
+        heard.push_back(placement + (std::this_thread::get_id() == mainThread ? "@main" : "@worker"));
+    });
+    ads->ShowRewardedVideo("home_free_coins");
+    EXPECT_TRUE(heard.empty()) << "not while the request is still being made";
+    world.Step(1.0f / 60);
+    EXPECT_EQ(heard, std::vector<std::string>{"home_free_coins@main"});
+    world.Step(1.0f / 60);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST(RewardedVideo, ClosingEarlyGivesNothingAndNeverHasNoVideo) {
     VideoFixture f(AdAvailability::Ready);
     f.ads->ShowRewardedVideo("home_free_coins");

@@ -198,6 +198,26 @@ TEST(EventSystem, AButtonDestroyedWhileHeldIsForgotten) {
     EXPECT_EQ(t.world.Service<EventSystem>()->pressedPointerCount(), 0);
 }
 
+TEST(EventSystem, AnObjectAtTheAddressOfAHeldOneGetsNoneOfItsEvents) {
+    UiTestWorld t;
+    GameObject* held = ui::CreateRect(*t.canvas, "Held", UiRect::Centered({200, 100}));
+    held->AddComponent<Image>();
+    held->AddComponent<HoldButton>();
+    const void* address = held;
+    t.Pointer(1, PointerPhase::Down, kCentre);
+    t.world.Destroy(held);
+    t.Frame();
+    // Made between frames, where nothing has looked at the held object since it went.
+    HoldButton* newcomer = nullptr;
+    for (int i = 0; i < 5000 && !newcomer; ++i) {
+        GameObject* o = t.world.CreateObject("Newcomer");
+        if (static_cast<const void*>(o) == address) newcomer = o->AddComponent<HoldButton>();
+    }
+    ASSERT_NE(newcomer, nullptr) << "no object landed at the held one's address";
+    t.Pointer(1, PointerPhase::Up, kCentre);
+    EXPECT_EQ(newcomer->events, std::vector<std::string>{});
+}
+
 TEST(EventSystem, ADragEndsOnTheSwipeAreaWithItsVector) {
     UiTestWorld t;
     GameObject* area = ui::CreatePanel(*t.canvas, "SwipeArea", UiRect::Fill(), Color::Clear());

@@ -131,6 +131,11 @@ def arrow_left_d(cx, cy, k):
                    (cx + 28 * k, cy + 11 * k), (cx - 2 * k, cy + 11 * k), (cx - 2 * k, cy + 26 * k)])
 
 
+def arrow_right_d(cx, cy, k):
+    return poly_d([(cx + 28 * k, cy), (cx + 2 * k, cy - 26 * k), (cx + 2 * k, cy - 11 * k), (cx - 28 * k, cy - 11 * k),
+                   (cx - 28 * k, cy + 11 * k), (cx + 2 * k, cy + 11 * k), (cx + 2 * k, cy + 26 * k)])
+
+
 def shield_d(cx, cy, k):
     return smooth_d([(cx, cy - 32 * k), (cx + 26 * k, cy - 22 * k), (cx + 24 * k, cy + 6 * k), (cx, cy + 32 * k),
                      (cx - 24 * k, cy + 6 * k), (cx - 26 * k, cy - 22 * k)], tension=0.25)
@@ -190,9 +195,10 @@ def buttons(kit):
     for pressed in (False, True):
         s, c, cy, r = round_button(128, BLUE, pressed)
         kit.out("ui_button_round" + ("_pressed" if pressed else ""), s)
-    # close, back and pause are complete round buttons with their pictogram
+    # close, back, next and pause are complete round buttons with their pictogram
     for name, colour, draw in (("close", RED, lambda s, c, cy: pictogram(s, cross_d(c, cy, 1.05), c, cy)),
                                ("back", BLUE, lambda s, c, cy: pictogram(s, arrow_left_d(c, cy, 1.05), c, cy)),
+                               ("next", BLUE, lambda s, c, cy: pictogram(s, arrow_right_d(c, cy, 1.05), c, cy)),
                                ("pause", ORANGE, lambda s, c, cy: [pictogram(s, rounded_rect_d(c - 22, cy - 26, 15, 52, 5), c, cy),
                                                                    pictogram(s, rounded_rect_d(c + 7, cy - 26, 15, 52, 5), c, cy)]),
                                ("play", GREEN, lambda s, c, cy: pictogram(s, smooth_d([(c - 16, cy - 28), (c + 28, cy),
