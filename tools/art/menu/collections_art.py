@@ -168,7 +168,7 @@ def pip_track(out):
 
 
 def helmet_slots(out):
-    """A helmet slot (9-slice): a rounded tile with a spotlit floor; the in-use frame goes over it."""
+    """A helmet slot (9-slice): a dark rounded tile; the in-use frame goes over it."""
     s = Svg(280, 320)
     s.path(rounded_rect_d(5, 12, 270, 304, 36), fill="#000000", opacity=0.22)
     s.path(rounded_rect_d(5, 5, 270, 304, 36), fill=s.linear(0, 5, 0, 309, [(0, "#4d66a6"), (1, "#24315a")]),
@@ -181,11 +181,6 @@ def helmet_slots(out):
     s.path(rounded_rect_d(6, 6, 268, 308, 36), stroke=OUTLINE, sw=6)
     s.path(rounded_rect_d(14, 14, 252, 292, 30), stroke=GREEN, sw=8)
     out("ui_helmet_slot_selected", s, slice=[48, 48, 48, 48])
-    # the floor light under the helmet picture
-    s = Svg(240, 80)
-    s.ellipse(120, 40, 112, 30, fill=s.radial(120, 40, 112, [(0, "#ffffff", 0.55), (0.7, "#bcd2ff", 0.25),
-                                                            (1, "#bcd2ff", 0.0)]))
-    out("ui_helmet_floor", s)
 
 
 def unlock(out):
