@@ -147,7 +147,7 @@ void HomeCollectionButton::ConfirmBuyItem() {
         ShowAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
         return;
     }
-    GrantPurchase();
+    if (!GrantPurchase()) return;
     _isUnlocked = true;
     ShowState(_isSelected ? CollectionButtonState::InUse : CollectionButtonState::Owned);
     PlaySfx("MenuBuyObjectSFX");

@@ -44,7 +44,7 @@ public:
 
     // An owned button goes back to the owned look; one not owned does not change.
     void DeselectButton();
-    void LoadTraductions();
+    virtual void LoadTraductions();
     // The buy button: the shop, the hint, the cost popup or the not-enough notice.
     void BuyItem();
     // The cost popup's confirm action: the coins are read again now.
@@ -65,8 +65,9 @@ protected:
         const char* ownedKey;       // "player.unlockedVehicles"
     };
     virtual const Keys& keys() const = 0;
-    // Records the purchase (owned list, experience, grants); the coins are charged afterwards.
-    virtual void GrantPurchase() = 0;
+    // Records the purchase (owned list, experience, grants); the coins are charged afterwards,
+    // and only when it was recorded.
+    virtual bool GrantPurchase() = 0;
     // Tells the section (and through it the home) which item is now in use.
     virtual void TellSelected() = 0;
     virtual void GoToShop() = 0;
