@@ -65,7 +65,25 @@ void HomeCollectionButton::LoadTraductions() {
     _labelsSet = true;
     SetText(_trad_selectedText, GameSaveManager::LoadLocalizedString("home.pilots.selected", "in uso"));
     SetText(_trad_useText, GameSaveManager::LoadLocalizedString("home.pilots.use", "seleziona"));
-    if (_state == CollectionButtonState::ObtainedElsewhere) SetText(_costText, HintText());
+    if (_state == CollectionButtonState::ObtainedElsewhere) SetText(_hintText, HintText());
+    ShowBuyLabel();
+}
+
+void HomeCollectionButton::ShowBuyLabel() {
+    Button* buy = _buyButton.Get();
+    Transform* label = buy ? buy->transform().Find("Text") : nullptr;
+    Text* text = label ? label->gameObject().GetComponent<Text>() : nullptr;
+    if (!text) return;
+    text->SetText(_isBuyableInShop ? GameSaveManager::LoadLocalizedString("home.buttons.shop", "negozio")
+                                   : GameSaveManager::LoadLocalizedString("generic.buy", "acquista"));
+}
+
+void HomeCollectionButton::NameObjects() {
+    const std::string prefix = NamePrefix();
+    gameObject().SetName(prefix + "Button_" + _code);
+    if (Button* buy = _buyButton.Get()) buy->gameObject().SetName(prefix + "BuyButton_" + _code);
+    if (Button* use = _useButton.Get()) use->gameObject().SetName(prefix + "UseButton_" + _code);
+    if (GameObject* mark = _selectButton.Get()) mark->SetName(prefix + "InUseMark_" + _code);
 }
 
 std::string HomeCollectionButton::HintText() const {
@@ -76,6 +94,7 @@ void HomeCollectionButton::SetCode(const std::string& code) {
     Listen();
     const Keys& k = keys();
     _code = code;
+    NameObjects();
     _isSelected = code == GameSaveManager::LoadValueFromFile(k.selectedKey, std::string(k.selectedDefault));
     // Once owned, a button stays owned for the life of the scene.
     if (OwnedCodeList(GameSaveManager::LoadValueFromFile(k.ownedKey, std::string())).Contains(code)) _isUnlocked = true;
@@ -85,9 +104,10 @@ void HomeCollectionButton::SetCode(const std::string& code) {
     if (state == CollectionButtonState::ForSale) {
         SetText(_costText, GameManagerScript::NumericFormat(_cost));
     } else if (state == CollectionButtonState::ObtainedElsewhere) {
-        SetText(_costText, HintText());
+        SetText(_hintText, HintText());
         _isBuyableInShop = CollectionButtonRules::IsShopOnly(GameSaveManager::LoadValueFromFile(k.shopPrefix + code, std::string("N")));
     }
+    ShowBuyLabel();
     ShowState(state);
     if (isActiveAndEnabled()) StartRoutine(LoadModel());
 }
@@ -97,12 +117,9 @@ void HomeCollectionButton::ShowState(CollectionButtonState state) {
     SetActive(_buyButton, state == CollectionButtonState::ForSale || state == CollectionButtonState::ObtainedElsewhere);
     SetActive(_useButton, state == CollectionButtonState::Owned);
     SetActive(_selectButton, state == CollectionButtonState::InUse);
-    // The price line keeps what it showed last while the item is owned or in use (it is hidden
-    // with the buy button).
-    if (state == CollectionButtonState::ForSale || state == CollectionButtonState::ObtainedElsewhere) {
-        SetActive(_coinCostImage, state == CollectionButtonState::ForSale);
-        SetActive(_hintBadge, state == CollectionButtonState::ObtainedElsewhere);
-    }
+    // The price and the hint belong to the buy button: an owned item shows neither.
+    SetActive(_priceRow, state == CollectionButtonState::ForSale);
+    SetActive(_hintRow, state == CollectionButtonState::ObtainedElsewhere);
     if (Image* card = _cardImage.Get()) {
         const Sprite* look = state == CollectionButtonState::InUse ? _cardInUseSprite : _cardSprite;
         if (look) card->sprite = look;

@@ -22,10 +22,12 @@ class HomeCollectionButton : public Component {
 public:
     // Wired by the builder.
     Ref<Text> _trad_selectedText, _trad_useText;
-    Ref<Text> _nameText, _costText;
-    Ref<GameObject> _modelPanel;   // holds the model (at most one child)
-    Ref<GameObject> _coinCostImage; // coin icon beside the price
-    Ref<GameObject> _hintBadge;     // beside the "obtained elsewhere" text
+    Ref<Text> _nameText;
+    Ref<GameObject> _modelPanel; // holds the model (at most one child)
+    Ref<GameObject> _priceRow;   // the coin icon and the price
+    Ref<Text> _costText;
+    Ref<GameObject> _hintRow;    // the "obtained elsewhere" badge and hint
+    Ref<Text> _hintText;
     Ref<Button> _buyButton, _useButton;
     Ref<GameObject> _selectButton; // the in-use mark; no action
     Ref<Image> _cardImage;
@@ -73,6 +75,9 @@ protected:
     virtual void GoToShop() = 0;
     virtual void ReloadHome() = 0;
     virtual std::string ModelAddress() const = 0;
+    // "Vehicle" or "Pilot": the button and its controls are named after it and the code, so each
+    // is found by name ("VehicleBuyButton_player_go_kart_skin_2").
+    virtual const char* NamePrefix() const = 0;
     virtual void PlaceModel(GameObject& model) const = 0;
 
     // Reads the item's state from the save file and shows it.
@@ -81,6 +86,8 @@ protected:
 
 private:
     void Listen();
+    void NameObjects();
+    void ShowBuyLabel();
     void ShowState(CollectionButtonState state);
     Routine LoadModel();
 

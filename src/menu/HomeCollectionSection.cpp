@@ -1,22 +1,15 @@
 #include "menu/HomeCollectionSection.h"
 
-#include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "menu/MenuController.h"
 #include "menu/OwnedCodeList.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/PlayerPanel.h"
 
 namespace brivex {
 
 void HomeCollectionSection::ReloadPlayerPanel() {
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
-    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
-    const int exp = GameSaveManager::LoadValueFromFile("player.exp", 0);
-    const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
-    if (Text* text = _playerCoinsText.Get()) text->SetText(GameManagerScript::NumericFormat(coins));
-    if (Text* text = _playerLevelText.Get()) text->SetText(std::to_string(level));
-    if (Image* bar = _playerExpImage.Get()) bar->fillAmount = needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 0;
+    if (PlayerPanel* panel = _playerPanel.Get()) panel->Reload();
     if (Text* text = _ownedText.Get()) {
         // Damaged entries (empty, unknown or listed twice) count for nothing.
         const int owned = OwnedCodeList(GameSaveManager::LoadValueFromFile(OwnedKey(), std::string())).CountOf(Codes());

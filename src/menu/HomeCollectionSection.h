@@ -10,13 +10,12 @@
 
 namespace brivex {
 
-class Image;
+class PlayerPanel;
 
 class HomeCollectionSection : public HomeSectionController {
 public:
-    Ref<Text> _playerCoinsText, _playerLevelText;
-    Ref<Image> _playerExpImage;
-    Ref<Text> _ownedText; // "OwnedCountText"
+    Ref<PlayerPanel> _playerPanel; // coins, level and experience bar
+    Ref<Text> _ownedText;          // "OwnedCountText"
 
     void ReloadPlayerPanel() override;
     void BackToHome() override;

@@ -28,6 +28,7 @@ protected:
     void ReloadHome() override;
     std::string ModelAddress() const override { return code() + MODEL_SUFFIX; }
     void PlaceModel(GameObject& model) const override;
+    const char* NamePrefix() const override { return "Pilot"; }
 
 private:
     Ref<HomePilotsMenuController> _controller;

@@ -58,6 +58,7 @@ void HomeSelectVehicleButton::SetButton(HomeVehiclesMenuController* controller, 
     if (Text* name = _nameText.Get()) name->SetText(VehicleName(vehicleCode));
     ShowStars(_starsPanel.Get(), vehicleCode);
     SetCode(vehicleCode);
+    if (Button* stats = _showStatsButton.Get()) stats->gameObject().SetName("VehicleStatsButton_" + vehicleCode);
 }
 
 void HomeSelectVehicleButton::LoadTraductions() {

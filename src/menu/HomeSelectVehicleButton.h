@@ -39,6 +39,7 @@ protected:
     void ReloadHome() override;
     std::string ModelAddress() const override { return code(); }
     void PlaceModel(GameObject& model) const override;
+    const char* NamePrefix() const override { return "Vehicle"; }
 
 private:
     Ref<HomeVehiclesMenuController> _controller;
