@@ -42,7 +42,7 @@ struct RaceAtLapTen {
         world->LoadSceneNow("Gameplay");
         auto* spawner = world->Find("ItemsSpawnerController")->GetComponent<ItemsSpawnerController>();
         for (int lap = 0; lap < 10; ++lap) spawner->IncrementCurrentLap();
-        player = GameplayManager::Instance()->_playerController;
+        player = GameplayManager::Instance()->_playerController.Get();
         for (int i = 0; i < 60 * 20; ++i) Step(); // lights, then the road fills up
     }
     ~RaceAtLapTen() {

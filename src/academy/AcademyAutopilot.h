@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "race/AutopilotSteering.h"
 
 namespace brivex {
@@ -22,8 +23,8 @@ public:
     static constexpr float DETOUR_LOOK_AHEAD = 4.0f;      // how far before its nose the car looks for a coin or star
 
     // Scene references.
-    GameplayPlayerController* _player = nullptr;
-    GameplayAcademyTeacherController* _teacher = nullptr;
+    Ref<GameplayPlayerController> _player;
+    Ref<GameplayAcademyTeacherController> _teacher;
 
     void FixedUpdate() override;
 

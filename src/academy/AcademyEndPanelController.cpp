@@ -5,6 +5,7 @@
 #include "academy/ItemsSpawnerAcademyController.h"
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "presentation/MusicManager.h"
@@ -28,12 +29,12 @@ std::string Localized(const std::string& key, const char* fallback) {
 } // namespace
 
 void AcademyEndPanelController::Awake() {
-    SetText(_titleText, Localized("gameplay.academy.endGamePanel.title", "sfida completata"));
-    SetText(_backText, Localized("generic.cancel", "indietro"));
-    SetText(_retryText, Localized("generic.retry", "rigioca gara"));
-    SetText(_firstCompletionTitleText, Localized("gameplay.academy.ftc", "bonus primo completamento"));
-    SetActive(_firstCompletionPanel, false);
-    SetActive(_content, false);
+    SetText(_titleText.Get(), Localized("gameplay.academy.endGamePanel.title", "sfida completata"));
+    SetText(_backText.Get(), Localized("generic.cancel", "indietro"));
+    SetText(_retryText.Get(), Localized("generic.retry", "rigioca gara"));
+    SetText(_firstCompletionTitleText.Get(), Localized("gameplay.academy.ftc", "bonus primo completamento"));
+    SetActive(_firstCompletionPanel.Get(), false);
+    SetActive(_content.Get(), false);
 }
 
 void AcademyEndPanelController::OnEnable() {
@@ -42,7 +43,7 @@ void AcademyEndPanelController::OnEnable() {
     const GameplayManager* race = GameplayManager::Instance();
     // The results go to the level that was laid out, which is "1.1" when no level is stored.
     const std::string level = _itemsSpawner ? _itemsSpawner->levelCode()
-                                            : GameSaveManager::LoadValueFromFile("player.academy.level", std::string("1.0"));
+                                            : KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, "1.0");
     _score = AcademyRaceResults::SaveAcademyScore(level, race ? race->coinsCollected() : 0,
                                                   race ? race->academyTrophiesCollected() : 0);
     StartRoutine(FillPanel());
@@ -59,19 +60,19 @@ Routine AcademyEndPanelController::FillPanel() {
                                     std::to_string(_score.levelCoins));
     SetText(_challengeTexts[2], Localized("home.academy.challenges.gameplay.3", "sfida 3") + std::to_string(stars) + "/" +
                                     std::to_string(_score.levelStars));
-    SetText(_coinsText, "+ " + GameManagerScript::NumericFormat(coins));
-    SetActive(_content, true);
+    SetText(_coinsText.Get(), "+ " + GameManagerScript::NumericFormat(coins));
+    SetActive(_content.Get(), true);
     if (_score.firstTimeClear) {
-        SetText(_firstCompletionExpText, "+ " + GameManagerScript::NumericFormat(_score.bonusExp));
-        SetText(_firstCompletionCoinsText, "+ " + GameManagerScript::NumericFormat(_score.bonusCoins));
-        SetActive(_additionalRewardMark, _score.hasUnlockables);
-        SetActive(_firstCompletionPanel, true);
+        SetText(_firstCompletionExpText.Get(), "+ " + GameManagerScript::NumericFormat(_score.bonusExp));
+        SetText(_firstCompletionCoinsText.Get(), "+ " + GameManagerScript::NumericFormat(_score.bonusCoins));
+        SetActive(_additionalRewardMark.Get(), _score.hasUnlockables);
+        SetActive(_firstCompletionPanel.Get(), true);
     }
 }
 
 void AcademyEndPanelController::CloseFirstCompletionPanel() {
     if (auto* music = MusicManager::Instance()) music->PlayEffect("MenuBackButtonSFX", 0.6f);
-    SetActive(_firstCompletionPanel, false);
+    SetActive(_firstCompletionPanel.Get(), false);
 }
 
 } // namespace brivex

@@ -7,6 +7,7 @@
 
 #include "academy/AcademyRaceResults.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -17,19 +18,19 @@ class Text;
 class AcademyEndPanelController : public Component {
 public:
     // Scene references. The spawner tells which level was played.
-    ItemsSpawnerAcademyController* _itemsSpawner = nullptr;
-    GameObject* _content = nullptr;                // shown once the panel is filled
+    Ref<ItemsSpawnerAcademyController> _itemsSpawner;
+    Ref<GameObject> _content;                // shown once the panel is filled
     std::array<GameObject*, 3> _starImages{};      // one per challenge, shown when complete
     std::array<Text*, 3> _challengeTexts{};
-    Text* _coinsText = nullptr;
-    Text* _titleText = nullptr;
-    Text* _backText = nullptr;
-    Text* _retryText = nullptr;
-    GameObject* _firstCompletionPanel = nullptr;
-    Text* _firstCompletionTitleText = nullptr;
-    Text* _firstCompletionExpText = nullptr;
-    Text* _firstCompletionCoinsText = nullptr;
-    GameObject* _additionalRewardMark = nullptr;
+    Ref<Text> _coinsText;
+    Ref<Text> _titleText;
+    Ref<Text> _backText;
+    Ref<Text> _retryText;
+    Ref<GameObject> _firstCompletionPanel;
+    Ref<Text> _firstCompletionTitleText;
+    Ref<Text> _firstCompletionExpText;
+    Ref<Text> _firstCompletionCoinsText;
+    Ref<GameObject> _additionalRewardMark;
 
     void Awake() override;
     void OnEnable() override;

@@ -18,10 +18,10 @@ void SetText(Text* text, const std::string& value) {
 
 void AcademyLosePanelController::Awake() {
     _adviceNumber = world().random().Range(1, ADVICE_COUNT + 1);
-    SetText(_titleText, GameSaveManager::LoadLocalizedString("gameplay.academy.youLose", "hai perso"));
-    SetText(_adviceText, GameSaveManager::LoadLocalizedString("gameplay.academy.loseAdvice" + std::to_string(_adviceNumber), "consiglio"));
-    SetText(_backText, GameSaveManager::LoadLocalizedString("generic.cancel", "indietro"));
-    SetText(_retryText, GameSaveManager::LoadLocalizedString("generic.retry", "rigioca gara"));
+    SetText(_titleText.Get(), GameSaveManager::LoadLocalizedString("gameplay.academy.youLose", "hai perso"));
+    SetText(_adviceText.Get(), GameSaveManager::LoadLocalizedString("gameplay.academy.loseAdvice" + std::to_string(_adviceNumber), "consiglio"));
+    SetText(_backText.Get(), GameSaveManager::LoadLocalizedString("generic.cancel", "indietro"));
+    SetText(_retryText.Get(), GameSaveManager::LoadLocalizedString("generic.retry", "rigioca gara"));
 }
 
 } // namespace brivex

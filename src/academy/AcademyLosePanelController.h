@@ -3,6 +3,7 @@
 // or a spike strip ends the race: nothing is saved; it carries one of six pieces of advice, drawn
 // when the panel first wakes.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -13,10 +14,10 @@ public:
     static constexpr int ADVICE_COUNT = 6;
 
     // Scene references.
-    Text* _titleText = nullptr;
-    Text* _adviceText = nullptr;
-    Text* _backText = nullptr;
-    Text* _retryText = nullptr;
+    Ref<Text> _titleText;
+    Ref<Text> _adviceText;
+    Ref<Text> _backText;
+    Ref<Text> _retryText;
 
     void Awake() override;
 

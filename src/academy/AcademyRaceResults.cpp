@@ -4,6 +4,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/StoredCount.h"
 #include "platform/Log.h"
 
 namespace brivex {
@@ -17,10 +18,7 @@ bool ParseInt(std::string_view text, int& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-void AddCoins(int amount) {
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
-    GameSaveManager::SaveKeyToFile("player.currency.coins", coins + amount);
-}
+void AddCoins(int amount) { StoredCount::AddToKey("player.currency.coins", amount); }
 
 } // namespace
 
@@ -87,8 +85,7 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
         }
         score.challengesDone[static_cast<size_t>(k)] = done;
     }
-    const int stars = GameSaveManager::LoadValueFromFile("player.academy.starsCount", 0);
-    GameSaveManager::SaveKeyToFile("player.academy.starsCount", stars + score.challengesCompletedNow);
+    StoredCount::AddToKey("player.academy.starsCount", score.challengesCompletedNow);
     GameSaveManager::SyncFile();
     return score;
 }

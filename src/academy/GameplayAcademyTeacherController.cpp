@@ -4,6 +4,8 @@
 
 #include "academy/GameplayItemTeacherChangeLaneSpot.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
+#include "core/KnownCodes.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -42,14 +44,14 @@ void GameplayAcademyTeacherController::OnDestroy() {
 }
 
 Routine GameplayAcademyTeacherController::LoadPlayerVehicle() {
-    const std::string level = Load("player.academy.level", "1.1");
+    const std::string level = KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel);
     const std::string track = level.substr(0, level.find('.'));
     VehicleLook look;
-    look.pilotCode = Load("data.academy.pilot." + track, "pilot_model_2");
-    look.vehicleCode = Load("data.academy.vehicle." + track, "player_brivex_car_skin_1");
+    look.pilotCode = KnownCodes::Load("data.academy.pilot." + track, CatalogueCode::Pilot);
+    look.vehicleCode = KnownCodes::Load("data.academy.vehicle." + track, CatalogueCode::Vehicle);
     _vehicleModelType = Load("data.vehicles.model." + look.vehicleCode, "m1");
     look.modelType = _vehicleModelType;
-    look.helmetCode = Load("data.academy.pilot.helmet." + track, "h1");
+    look.helmetCode = KnownCodes::Load("data.academy.pilot.helmet." + track, CatalogueCode::Helmet);
     look.liftCar = false;
     look.collidersOff = true;
     co_await _look.Build(this, std::move(look));

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "race/GameplayPlayerController.h"
 #include "race/VehicleLookBuilder.h"
 
@@ -46,7 +47,7 @@ private:
     Routine LoadPlayerVehicle();
     void SetTarget();
 
-    Animator* _vehicleAnimator = nullptr;
+    Ref<Animator> _vehicleAnimator;
     Vector3 _finalLerpPos{};
     int _currentLane = START_LANE;
     bool _isPlaying = false;

@@ -6,6 +6,7 @@
 #include "academy/GameplayItemAcademyStar.h"
 #include "academy/GameplayItemTeacherChangeLaneSpot.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/Log.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -41,7 +42,7 @@ void ItemsSpawnerAcademyController::Awake() {
     _isPlaying = true;
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _currentRowXpos = FIRST_ROW_X;
-    _levelCode = GameSaveManager::LoadValueFromFile("player.academy.level", std::string(DEFAULT_LEVEL));
+    _levelCode = KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, DEFAULT_LEVEL);
     GameObject* host = world().CreateObject(LEVEL_SCRIPT_OBJECT);
     _levelInfo = AcademyLevelFactory::AddLevelScript(*host, _levelCode);
     if (!_levelInfo) {

@@ -11,6 +11,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "race/ItemsSpawnerController.h"
 
 namespace brivex {
@@ -31,7 +32,7 @@ public:
     static constexpr const char* LEVEL_SCRIPT_OBJECT = "PopsShooter";
 
     // Scene reference.
-    BGSpawnerController* _bgSpawnerController = nullptr;
+    Ref<BGSpawnerController> _bgSpawnerController;
     // Told of every item put on the road (code, lane, world x): tests and tools watch the layout.
     std::function<void(const std::string& itemCode, int lane, float x)> _onItemPlaced;
 
@@ -46,7 +47,7 @@ public:
     // Attaches the behaviour the code names; a code without one leaves the item inert.
     static GameplayItemBase* AddItemClass(const std::string& itemCode, GameObject& item);
 
-    AcademyTLevelBase* levelInfo() const { return _levelInfo; }
+    AcademyTLevelBase* levelInfo() const { return _levelInfo.Get(); }
     // The level being played: the stored one, or "1.1" when none (or no real one) is stored.
     const std::string& levelCode() const { return _levelCode; }
     bool isPlaying() const { return _isPlaying; }
@@ -57,10 +58,10 @@ public:
     static std::string TemplateNameFor(const std::string& itemCode);
 
 private:
-    Transform* _mainCamera = nullptr;
+    Ref<Transform> _mainCamera;
     std::array<float, LANES> _spawnPosYs = ItemsSpawnerController::LANES_ITEM_Y; // the endless spawner's lanes
     std::map<std::string, const ObjectTemplate*> _itemsMap;
-    AcademyTLevelBase* _levelInfo = nullptr;
+    Ref<AcademyTLevelBase> _levelInfo;
     std::string _levelCode;
     bool _isPlaying = true;
     int _currentRowXpos = FIRST_ROW_X;

@@ -1,5 +1,6 @@
 #include "core/GameCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -262,7 +263,29 @@ constexpr std::array INFO_PANELS{
     InfoPanelRow{"gameplay_info_1", 6},
 };
 
+template <typename Rows, typename Field>
+std::vector<std::string> CodesOf(const Rows& rows, Field field) {
+    std::vector<std::string> codes;
+    for (const auto& row : rows) {
+        std::string code = row.*field;
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(std::move(code));
+    }
+    return codes;
+}
+
 } // namespace
+
+std::vector<std::string> GameCatalogue::Codes(CatalogueCode kind) {
+    switch (kind) {
+    case CatalogueCode::Vehicle: return CodesOf(VEHICLES, &VehicleRow::code);
+    case CatalogueCode::Pilot: return CodesOf(PILOTS, &PilotRow::code);
+    case CatalogueCode::Helmet: return CodesOf(HELMETS, &HelmetRow::code);
+    case CatalogueCode::BodyType: return CodesOf(PILOTS, &PilotRow::bodyType);
+    case CatalogueCode::Track: return CodesOf(TRACKS, &TrackRow::map);
+    case CatalogueCode::AcademyLevel: return CodesOf(ACADEMY_LEVELS, &AcademyLevelRow::level);
+    }
+    return {};
+}
 
 void GameCatalogue::GenerateDataInfo() {
     WriteVehicles();

@@ -1,6 +1,7 @@
 #pragma once
 // The panel that announces a new player level and the larger fuel tank that comes with it.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -14,12 +15,12 @@ public:
 
 private:
     Routine PlaySFX();
-    Text* _trad_title1Text = nullptr;
-    Text* _trad_title2Text = nullptr;
-    Text* _oldLevelText = nullptr;
-    Text* _newLevelText = nullptr;
-    Text* _oldFuelText = nullptr;
-    Text* _newFuelText = nullptr;
+    Ref<Text> _trad_title1Text;
+    Ref<Text> _trad_title2Text;
+    Ref<Text> _oldLevelText;
+    Ref<Text> _newLevelText;
+    Ref<Text> _oldFuelText;
+    Ref<Text> _newFuelText;
 };
 
 } // namespace brivex

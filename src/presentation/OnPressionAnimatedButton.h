@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -21,8 +22,8 @@ public:
 
 private:
     void SetLook(size_t index);
-    Image* _buttonImage = nullptr;
-    Transform* _text = nullptr;
+    Ref<Image> _buttonImage;
+    Ref<Transform> _text;
 };
 
 } // namespace brivex

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -12,7 +13,7 @@ class Animator;
 class ScreenFadeFx : public Component {
 public:
     static ScreenFadeFx* Instance(); // nullptr when absent
-    Animator* _screenFadeAnim = nullptr; // set when the scene is authored
+    Ref<Animator> _screenFadeAnim; // set when the scene is authored
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -16,7 +17,7 @@ namespace brivex {
 void BGSpawnerController::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = 24;
-    _mapCode = GameSaveManager::LoadValueFromFile("player.map.selected", std::string("Map1"));
+    _mapCode = KnownCodes::Load("player.map.selected", CatalogueCode::Track);
     if (GameObject* layers = world().Find("BGLayers")) _bgLayers = layers->transform().children();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -40,7 +41,7 @@ public:
     bool mapLoaded() const { return _mapLoaded; }
 
 private:
-    Transform* _mainCamera = nullptr;
+    Ref<Transform> _mainCamera;
     float _cameraLenght = 24;
     std::string _mapCode;
     bool _mapLoaded = false;

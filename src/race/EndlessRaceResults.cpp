@@ -4,7 +4,9 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "core/SaveEncoding.h"
+#include "core/StoredCount.h"
 
 namespace brivex {
 namespace {
@@ -24,7 +26,7 @@ bool Owns(const std::string& list, const std::string& code) {
 } // namespace
 
 void EndlessRaceResults::AddTrophy(Outcome& outcome) {
-    GameSaveManager::SaveKeyToFile("player.maps.trophiesCount", Load("player.maps.trophiesCount", 0) + 1);
+    StoredCount::AddToKey("player.maps.trophiesCount", 1);
     ++outcome.trophiesWon;
 }
 
@@ -32,7 +34,7 @@ void EndlessRaceResults::AddTrophy(Outcome& outcome) {
 void EndlessRaceResults::AddUp(const std::string& progressKey, int gained, int target, Outcome& outcome) {
     int progress = Load(progressKey, 0);
     if (progress == target) return;
-    progress += gained;
+    progress = StoredCount::Add(progress, gained);
     if (progress >= target) {
         AddTrophy(outcome);
         progress = target;
@@ -42,15 +44,16 @@ void EndlessRaceResults::AddUp(const std::string& progressKey, int gained, int t
 
 EndlessRaceResults::Outcome EndlessRaceResults::Save(int laps, int coins) {
     Outcome outcome;
-    const std::string map = GameSaveManager::LoadValueFromFile("player.map.selected", std::string("Map1"));
+    const std::string map = KnownCodes::Load("player.map.selected", CatalogueCode::Track);
 
     const std::string recordKey = "player.maps.lapsRecord." + map;
     if (laps > Load(recordKey, 0)) {
         GameSaveManager::SaveKeyToFile(recordKey, laps);
         outcome.newLapRecord = true;
     }
-    GameSaveManager::SaveKeyToFile("player.currency.coins", Load("player.currency.coins", 0) + coins);
-    GameSaveManager::SaveKeyToFileAndSync("player.games.completed.count", Load("player.games.completed.count", 0) + 1);
+    StoredCount::AddToKey("player.currency.coins", coins);
+    StoredCount::AddToKey("player.games.completed.count", 1);
+    GameSaveManager::SyncFile();
 
     // The master challenge is judged on the progress from before this race.
     JudgeMaster(map, laps, outcome);

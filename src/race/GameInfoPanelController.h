@@ -10,6 +10,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "race/IRaceInfoPanel.h"
 
 namespace brivex {
@@ -39,9 +40,9 @@ private:
     void ShowPage(int index, bool visible);
     void SetBackButton(bool usable);
 
-    GameObject* _pagesContainer = nullptr;
-    Button* _continueButton = nullptr;
-    Button* _backButton = nullptr;
+    Ref<GameObject> _pagesContainer;
+    Ref<Button> _continueButton;
+    Ref<Button> _backButton;
     std::function<void()> _callback;
     std::string _infoCode;
     int _pageIndex = 0;

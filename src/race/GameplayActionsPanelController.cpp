@@ -21,8 +21,8 @@ Routine GameplayActionsPanelController::HideAfterExit(GameObject* panel) {
 }
 
 GameplayActionsPanelController::Parts GameplayActionsPanelController::PartsOf(const Badge& badge) const {
-    if (&badge == &_shield) return {_shieldActionPanel, _shieldActionDurationBar, _shieldActionText};
-    return {_turboActionPanel, _turboActionDurationBar, _turboActionText};
+    if (&badge == &_shield) return {_shieldActionPanel.Get(), _shieldActionDurationBar.Get(), _shieldActionText.Get()};
+    return {_turboActionPanel.Get(), _turboActionDurationBar.Get(), _turboActionText.Get()};
 }
 
 GameplayActionsPanelController::Badge* GameplayActionsPanelController::BadgeFor(const std::string& actionCode) {

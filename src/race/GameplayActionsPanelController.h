@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "race/IRaceActionsPanel.h"
 
 namespace brivex {
@@ -17,12 +18,12 @@ public:
     static constexpr float HIDE_DELAY = 0.167f; // the length of the exit animation
 
     // Set in the scene; each badge carries an Animator with the enter and exit states.
-    GameObject* _shieldActionPanel = nullptr;
-    GameObject* _turboActionPanel = nullptr;
-    Image* _shieldActionDurationBar = nullptr;
-    Image* _turboActionDurationBar = nullptr;
-    Text* _shieldActionText = nullptr;
-    Text* _turboActionText = nullptr;
+    Ref<GameObject> _shieldActionPanel;
+    Ref<GameObject> _turboActionPanel;
+    Ref<Image> _shieldActionDurationBar;
+    Ref<Image> _turboActionDurationBar;
+    Ref<Text> _shieldActionText;
+    Ref<Text> _turboActionText;
 
     void ShowActionPanel(const std::string& actionCode, const std::string& text, float duration) override;
     void InterruptActionPanel(const std::string& actionCode) override;

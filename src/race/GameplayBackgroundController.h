@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -25,8 +26,8 @@ public:
     bool moves() const { return _move; }
 
 private:
-    BGSpawnerController* _bgController = nullptr;
-    Transform* _mainCamera = nullptr;
+    Ref<BGSpawnerController> _bgController;
+    Ref<Transform> _mainCamera;
     std::vector<Transform*> _bgs;
     float _startPos = 0;
     bool _move = false;

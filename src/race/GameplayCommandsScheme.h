@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -32,7 +33,7 @@ public:
 private:
     void BindBrakePedal(PointerUpDownEventButton* pedal, int source);
 
-    GameplayManager* _manager = nullptr;
+    Ref<GameplayManager> _manager;
     int _scheme = 0;
     std::multiset<int> _brakeSources; // one entry per finger on a pedal, or the key
 };

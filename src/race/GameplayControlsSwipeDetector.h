@@ -3,6 +3,7 @@
 // the vehicle one lane up or down when the finger is lifted. Nothing happens while dragging.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
 
@@ -12,7 +13,7 @@ class GameplayPlayerController;
 
 class GameplayControlsSwipeDetector : public Component, public IBeginDragHandler, public IEndDragHandler {
 public:
-    GameplayPlayerController* _player = nullptr; // set in the scene
+    Ref<GameplayPlayerController> _player; // set in the scene
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;

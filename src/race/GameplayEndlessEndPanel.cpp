@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +24,7 @@ void SetLabel(Text* text, const std::string& value) {
 }
 
 template <typename T>
-void Show(T* part, bool visible) {
+void Show(const Ref<T>& part, bool visible) {
     if (part) part->gameObject().SetActive(visible);
 }
 
@@ -39,13 +40,13 @@ void GameplayEndlessEndPanel::OnDestroy() {
 }
 
 void GameplayEndlessEndPanel::LoadTraductions() {
-    SetLabel(_rewardCaptionText, Localized("gameplay.endGamePanel.reward", "bottino"));
+    SetLabel(_rewardCaptionText.Get(), Localized("gameplay.endGamePanel.reward", "bottino"));
     const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
-    SetLabel(_doubleCoinsCaptionText, adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
+    SetLabel(_doubleCoinsCaptionText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
                                                  : Localized("gameplay.endGamePanel.showAd", "breve video con premio!"));
-    SetLabel(_doubleCoinsActionText, Localized("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
-    SetLabel(_shareText, Localized("gameplay.endGamePanel.share", "condividi"));
-    SetLabel(_exitText, Localized("gameplay.endGame", "termina corsa"));
+    SetLabel(_doubleCoinsActionText.Get(), Localized("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
+    SetLabel(_shareText.Get(), Localized("gameplay.endGamePanel.share", "condividi"));
+    SetLabel(_exitText.Get(), Localized("gameplay.endGame", "termina corsa"));
 }
 
 void GameplayEndlessEndPanel::HideSteps() {
@@ -70,7 +71,7 @@ void GameplayEndlessEndPanel::ShowResults(int coins, int laps, float playTime) {
 Routine GameplayEndlessEndPanel::LoadPilotIcon() {
     AssetLoader* loader = world().Service<AssetLoader>();
     if (!loader || !_pilotIcon) co_return;
-    const std::string pilot = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
+    const std::string pilot = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
     _pilotIconHandle = loader->LoadAssetAsync<Sprite>("icon_" + pilot);
     co_await WaitForAsset(_pilotIconHandle);
     if (const Sprite* sprite = _pilotIconHandle.First()) _pilotIcon->sprite = sprite;
@@ -78,16 +79,16 @@ Routine GameplayEndlessEndPanel::LoadPilotIcon() {
 
 Routine GameplayEndlessEndPanel::ShowSteps(int coins, int laps, float playTime) {
     Show(_pilotIcon, true);
-    SetLabel(_coinsFigureText, GameManagerScript::NumericFormat(coins));
+    SetLabel(_coinsFigureText.Get(), GameManagerScript::NumericFormat(coins));
     Show(_coinsFigureText, true);
-    SetLabel(_timeStatText, Localized("gameplay.hud.time", "tempo: ") + GameplayManager::FormatRaceTime(playTime));
+    SetLabel(_timeStatText.Get(), Localized("gameplay.hud.time", "tempo: ") + GameplayManager::FormatRaceTime(playTime));
     Show(_timeStatText, true);
     co_await WaitForSeconds(STAT_STEP_WAIT);
-    SetLabel(_lapsStatText, Localized("gameplay.hud.laps", "giri: ") + std::to_string(laps));
+    SetLabel(_lapsStatText.Get(), Localized("gameplay.hud.laps", "giri: ") + std::to_string(laps));
     Show(_lapsStatText, true);
     co_await WaitForSeconds(STAT_STEP_WAIT);
     // A reward that came in while the steps ran keeps its doubled figure.
-    if (!_coinsDoubled) SetLabel(_coinsStatText, Localized("gameplay.egp.coins", "monete: ") + std::to_string(coins));
+    if (!_coinsDoubled) SetLabel(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(coins));
     Show(_coinsStatText, true);
     co_await WaitForSeconds(BUTTONS_WAIT);
     Show(_shareButton, true);
@@ -98,8 +99,8 @@ Routine GameplayEndlessEndPanel::ShowSteps(int coins, int laps, float playTime) 
 void GameplayEndlessEndPanel::ShowDoubledCoins(int doubledCoins) {
     if (_coinsDoubled) return;
     _coinsDoubled = true;
-    SetLabel(_coinsFigureText, GameManagerScript::NumericFormat(doubledCoins));
-    SetLabel(_coinsStatText, Localized("gameplay.egp.coins", "monete: ") + std::to_string(doubledCoins));
+    SetLabel(_coinsFigureText.Get(), GameManagerScript::NumericFormat(doubledCoins));
+    SetLabel(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(doubledCoins));
     if (_doubleCoinsButton) _doubleCoinsButton->SetInteractable(false);
     if (_coinsStatText) {
         if (auto* anim = _coinsStatText->gameObject().GetComponent<Animator>()) anim->Play("CoinsStatTextBumpAnim");

@@ -6,6 +6,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -21,20 +22,20 @@ public:
     static constexpr float BUTTONS_WAIT = 0.5f;
 
     // Set in the scene.
-    Image* _pilotIcon = nullptr;
-    Text* _coinsFigureText = nullptr;
-    Text* _timeStatText = nullptr;
-    Text* _lapsStatText = nullptr;
-    Text* _coinsStatText = nullptr; // its object carries the "CoinsStatTextBumpAnim" state
-    Button* _shareButton = nullptr;
-    Button* _doubleCoinsButton = nullptr;
-    Button* _exitButton = nullptr;
+    Ref<Image> _pilotIcon;
+    Ref<Text> _coinsFigureText;
+    Ref<Text> _timeStatText;
+    Ref<Text> _lapsStatText;
+    Ref<Text> _coinsStatText; // its object carries the "CoinsStatTextBumpAnim" state
+    Ref<Button> _shareButton;
+    Ref<Button> _doubleCoinsButton;
+    Ref<Button> _exitButton;
     // Labels.
-    Text* _rewardCaptionText = nullptr;
-    Text* _doubleCoinsCaptionText = nullptr;
-    Text* _doubleCoinsActionText = nullptr;
-    Text* _shareText = nullptr;
-    Text* _exitText = nullptr;
+    Ref<Text> _rewardCaptionText;
+    Ref<Text> _doubleCoinsCaptionText;
+    Ref<Text> _doubleCoinsActionText;
+    Ref<Text> _shareText;
+    Ref<Text> _exitText;
 
     void Awake() override;
     void OnDestroy() override;

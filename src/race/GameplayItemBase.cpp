@@ -69,7 +69,7 @@ GameplayPlayerController* GameplayItemBase::VehicleOf(Collider2D& other) {
 }
 
 GameplayPlayerController* GameplayItemBase::RaceVehicle() {
-    return GameplayManager::Instance() ? GameplayManager::Instance()->_playerController : nullptr;
+    return GameplayManager::Instance() ? GameplayManager::Instance()->_playerController.Get() : nullptr;
 }
 
 void GameplayItemBase::PlayEffect(const std::string& name, float volumeScale) {

@@ -3,6 +3,7 @@
 // for the brake. They go through the same race controller handlers as the on-screen buttons, and
 // rest while the pause panel is up.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -11,8 +12,8 @@ class GameplayManager;
 
 class GameplayKeyboardControls : public Component {
 public:
-    GameplayManager* _manager = nullptr;          // set in the scene
-    GameplayCommandsScheme* _commands = nullptr;  // shares the brake with the pedals
+    Ref<GameplayManager> _manager;          // set in the scene
+    Ref<GameplayCommandsScheme> _commands;  // shares the brake with the pedals
 
     void Update() override;
     void OnDisable() override;

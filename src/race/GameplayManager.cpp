@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 #include "presentation/ScreenFadeFx.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayPlayerController.h"
@@ -36,6 +37,8 @@ constexpr int kLightCount = 5;
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
+
+bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
 std::string Localized(const std::string& key, const std::string& fallback) {
     return GameSaveManager::LoadLocalizedString(key, fallback);
@@ -64,8 +67,8 @@ void GameplayManager::Awake() {
     _cameraLenght = CHUNK_LENGTH;
     if (auto* music = MusicManager::Instance()) music->StopMusic();
     // Shown when the lights have turned green.
-    SetActive(_pauseButton, false);
-    SetActive(_fuelGauge, false);
+    SetActive(_pauseButton.Get(), false);
+    SetActive(_fuelGauge.Get(), false);
     LoadTraductions();
     SetCommandsScheme();
     BindButtons();
@@ -75,31 +78,31 @@ void GameplayManager::Awake() {
     } else {
         _canContinue = false;
     }
-    SetLabel(_lapsText, _trad_lapsText + "0");
+    SetLabel(_lapsText.Get(), _trad_lapsText + "0");
 }
 
 void GameplayManager::LoadTraductions() {
     const bool endless = _gameMode == GameMode::Endless;
     _trad_lapsText = endless ? Localized("gameplay.hud.laps", "giri: ") : Localized("gameplay.hud.trophies", "stelle: ");
     _trad_timeText = Localized("gameplay.hud.time", "tempo: ");
-    SetLabel(_newLapAlertText, Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
-    SetLabel(_pauseTitleText, Localized("gameplay.pause.title1", "pausa"));
-    SetLabel(_pauseQuitText, Localized("gameplay.pause.quit", "abbandona"));
-    SetLabel(_pauseResumeText, Localized("gameplay.pause.resume", "continua"));
-    SetLabel(_quitTitleText, Localized("gameplay.pause.title2", "abbandonare?"));
-    SetLabel(_quitWarningText,
+    SetLabel(_newLapAlertText.Get(), Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
+    SetLabel(_pauseTitleText.Get(), Localized("gameplay.pause.title1", "pausa"));
+    SetLabel(_pauseQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
+    SetLabel(_pauseResumeText.Get(), Localized("gameplay.pause.resume", "continua"));
+    SetLabel(_quitTitleText.Get(), Localized("gameplay.pause.title2", "abbandonare?"));
+    SetLabel(_quitWarningText.Get(),
              Localized("gameplay.pause.alert", "se abbandoni perderai tutte le monete ottenute durante la corsa"));
-    SetLabel(_confirmQuitText, Localized("gameplay.pause.quit", "abbandona"));
-    SetLabel(_cancelQuitText, Localized("generic.cancel", "indietro"));
+    SetLabel(_confirmQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
+    SetLabel(_cancelQuitText.Get(), Localized("generic.cancel", "indietro"));
     if (!endless) return;
-    SetLabel(_continueTitleText, Localized("gameplay.continue.title", "carburante esaurito"));
-    SetLabel(_continueDescrText,
+    SetLabel(_continueTitleText.Get(), Localized("gameplay.continue.title", "carburante esaurito"));
+    SetLabel(_continueDescrText.Get(),
              Localized("gameplay.continue.descr", "guarda un breve video per continuare subito la partita !"));
     const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
-    SetLabel(_continueVideoText, adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
+    SetLabel(_continueVideoText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
                                             : Localized("gameplay.continue.recharge1", "guarda un video !"));
-    SetLabel(_continueVideoSubText, Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
-    SetLabel(_continueEndRaceText, Localized("gameplay.endGame", "termina corsa"));
+    SetLabel(_continueVideoSubText.Get(), Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
+    SetLabel(_continueEndRaceText.Get(), Localized("gameplay.endGame", "termina corsa"));
 }
 
 // The chosen control scheme is shown and its buttons wired by the controls of the race screen.
@@ -195,7 +198,7 @@ void GameplayManager::SetLightsSprite(const Sprite* sprite) {
 }
 
 Routine GameplayManager::StartGameSequence() {
-    SetActive(_startGamePanel, true);
+    SetActive(_startGamePanel.Get(), true);
     co_await WaitForSeconds(kSequenceWait);
     co_await WaitForSeconds(kSequenceWait);
     for (int i = 0; i < kLightCount; ++i) {
@@ -207,13 +210,13 @@ Routine GameplayManager::StartGameSequence() {
     if (_startGamePanel) {
         if (auto* anim = _startGamePanel->GetComponent<Animator>()) anim->Play("StartGamePanelHideAnim");
     }
-    SetActive(_fuelGauge, true);
+    SetActive(_fuelGauge.Get(), true);
     _isPlaying = true;
     for (const auto& callback : std::vector<std::function<void()>>(_onGameStarted)) callback();
     if (auto* music = MusicManager::Instance()) music->PlayMusic("GameplayST");
     co_await WaitForSeconds(kSequenceWait);
-    SetActive(_startGamePanel, false);
-    SetActive(_pauseButton, true);
+    SetActive(_startGamePanel.Get(), false);
+    SetActive(_pauseButton.Get(), true);
 }
 
 void GameplayManager::Update() {
@@ -224,7 +227,7 @@ void GameplayManager::Update() {
     if (!_isPlaying) return;
     if (_gameMode == GameMode::Endless) CountChunksAndLaps();
     _playTime += Time::deltaTime();
-    SetLabel(_timeText, _trad_timeText + FormatRaceTime(_playTime));
+    SetLabel(_timeText.Get(), _trad_timeText + FormatRaceTime(_playTime));
 }
 
 void GameplayManager::CountChunksAndLaps() {
@@ -238,24 +241,24 @@ void GameplayManager::CountChunksAndLaps() {
         ++_lapsCount;
         if (_itemSpawnerController) _itemSpawnerController->IncrementCurrentLap();
         StartRoutine(ShowNewLapAlert());
-        SetLabel(_lapsText, _trad_lapsText + std::to_string(_lapsCount));
+        SetLabel(_lapsText.Get(), _trad_lapsText + std::to_string(_lapsCount));
     }
 }
 
 Routine GameplayManager::ShowNewLapAlert() {
-    SetActive(_newLapAlert, true);
+    SetActive(_newLapAlert.Get(), true);
     co_await WaitForSeconds(kNewLapAlertTime);
-    SetActive(_newLapAlert, false);
+    SetActive(_newLapAlert.Get(), false);
 }
 
 void GameplayManager::AddCoins(int value) {
     _coinsCollectedValue += value;
-    SetLabel(_coinsText, "x " + std::to_string(_coinsCollectedValue));
+    SetLabel(_coinsText.Get(), "x " + std::to_string(_coinsCollectedValue));
 }
 
 void GameplayManager::AddAcademyTrophy() {
     _academyTrophiesCollectedValue += 1;
-    SetLabel(_lapsText, _trad_lapsText + std::to_string(_academyTrophiesCollectedValue));
+    SetLabel(_lapsText.Get(), _trad_lapsText + std::to_string(_academyTrophiesCollectedValue));
 }
 
 void GameplayManager::SetFuelBar(float value) {
@@ -276,7 +279,7 @@ void GameplayManager::SetGameVictory() {
 void GameplayManager::ShowEndGame(bool victory) {
     if (_gameMode == GameMode::Endless) {
         if (_canContinue) {
-            SetActive(_continuePanel, true);
+            OpenPanel(_continuePanel.Get());
         } else {
             ShowEndlessEndGamePanel();
         }
@@ -285,7 +288,7 @@ void GameplayManager::ShowEndGame(bool victory) {
     } else {
         PlayEffect("MenuBackButtonSFX");
         _endScreenShown = true;
-        SetActive(_academyLosePanel, true);
+        OpenPanel(_academyLosePanel.Get());
     }
 }
 
@@ -295,7 +298,7 @@ void GameplayManager::ShowEndGame(bool victory) {
 void GameplayManager::ShowAcademyEndGamePanel() {
     _endScreenShown = true;
     PlayEffect("MenuBackButtonSFX");
-    SetActive(_academyEndGamePanel, true);
+    OpenPanel(_academyEndGamePanel.Get());
 }
 
 void GameplayManager::ShowActionPanel(const std::string& actionCode, const std::string& text, float duration) {
@@ -307,7 +310,7 @@ void GameplayManager::InterruptActionPanel(const std::string& actionCode) {
 }
 
 void GameplayManager::ShowTextActionPanel(const std::string& text) {
-    SetLabel(_textActionPanelText, text);
+    SetLabel(_textActionPanelText.Get(), text);
     if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
     _textActionPanelRoutine = StartRoutine(TextActionPanelRoutine());
 }
@@ -331,26 +334,46 @@ void GameplayManager::ShowPausePanel() {
     PlayEffect("MenuBackButtonSFX");
     Time::SetTimeScale(0);
     const int count = _gameMode == GameMode::Endless ? _lapsCount : _academyTrophiesCollectedValue;
-    SetLabel(_pauseDescriptionText,
+    SetLabel(_pauseDescriptionText.Get(),
              _trad_lapsText + std::to_string(count) + "<br>" + _trad_timeText + FormatRaceTime(_playTime));
-    SetActive(_pausePanel, true);
+    Ref<GameplayManager> self = this;
+    OpenPanel(_pausePanel.Get(), [self] {
+        if (self) self->BackFromPausePanel();
+    });
+}
+
+bool GameplayManager::CanPause() const {
+    if (Shown(_pausePanel.Get()) || _endScreenShown || Shown(_continuePanel.Get())) return false;
+    return Shown(_pauseButton.Get());
+}
+
+void GameplayManager::PauseFromBackKey() {
+    if (CanPause()) ShowPausePanel();
+}
+
+void GameplayManager::BackFromPausePanel() {
+    if (Shown(_pauseConfirmView.Get())) {
+        CancelQuitPausedGame();
+    } else {
+        ResumePausedGame();
+    }
 }
 
 void GameplayManager::ResumePausedGame() {
     Time::SetTimeScale(1);
-    SetActive(_pausePanel, false);
+    ClosePanel(_pausePanel.Get());
     PlayEffect("MenuButtonSFX");
 }
 
 void GameplayManager::QuitPausedGame() {
-    SetActive(_pauseMainView, false);
-    SetActive(_pauseConfirmView, true);
+    SetActive(_pauseMainView.Get(), false);
+    SetActive(_pauseConfirmView.Get(), true);
     PlayEffect("MenuButtonSFX");
 }
 
 void GameplayManager::CancelQuitPausedGame() {
-    SetActive(_pauseConfirmView, false);
-    SetActive(_pauseMainView, true);
+    SetActive(_pauseConfirmView.Get(), false);
+    SetActive(_pauseMainView.Get(), true);
     PlayEffect("MenuButtonSFX");
 }
 
@@ -375,10 +398,22 @@ void GameplayManager::RefillFuelAfterAd() {
     // its results are saved and the end panel is up.
     if (!_canContinue || _endScreenShown) return;
     _canContinue = false;
-    SetActive(_continuePanel, false);
-    SetActive(_startGamePanel, true);
+    ClosePanel(_continuePanel.Get());
+    SetActive(_startGamePanel.Get(), true);
     SetLightsSprite(_redLightSprite);
     _startSequenceRoutine = StartRoutine(StartGameSequence());
+}
+
+void GameplayManager::OpenPanel(GameObject* panel, std::function<void()> back) {
+    if (!panel) return;
+    panel->SetActive(true);
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Push(panel, std::move(back));
+}
+
+void GameplayManager::ClosePanel(GameObject* panel) {
+    if (!panel) return;
+    panel->SetActive(false);
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Remove(panel);
 }
 
 void GameplayManager::LeaveScene(const std::string& scene) {

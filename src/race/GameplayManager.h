@@ -11,6 +11,7 @@
 #include "core/GameManagerScript.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -34,48 +35,48 @@ public:
 
     // Scene references, wired when the scene is authored. Any of them may be missing (a test
     // scene, a scene still without its screen); the race then simply has nothing to show there.
-    ItemsSpawnerController* _itemSpawnerController = nullptr;
+    Ref<ItemsSpawnerController> _itemSpawnerController;
     // The academy spawner runs through this loader so that the race controller needs no academy
     // header; the academy scene sets it.
     std::function<Routine()> _academyItemsSpawnerLoader;
-    BGSpawnerController* _bgSpawnerController = nullptr;
-    GameplayPlayerController* _playerController = nullptr;
-    GameObject* _commandsSchemePanel = nullptr;
-    GameObject* _pauseButton = nullptr;
-    GameObject* _startGamePanel = nullptr; // five light slots, each with its image as first child
+    Ref<BGSpawnerController> _bgSpawnerController;
+    Ref<GameplayPlayerController> _playerController;
+    Ref<GameObject> _commandsSchemePanel;
+    Ref<GameObject> _pauseButton;
+    Ref<GameObject> _startGamePanel; // five light slots, each with its image as first child
     const Sprite* _greenLightSprite = nullptr;
     const Sprite* _redLightSprite = nullptr;
-    IRaceFillBar* _fuelBar = nullptr;
-    GameObject* _fuelGauge = nullptr; // the bar's parent, hidden until the race starts
-    IRaceText* _coinsText = nullptr;
-    IRaceText* _lapsText = nullptr;
-    IRaceText* _timeText = nullptr;
-    IRaceActionsPanel* _actionsPanelController = nullptr;
-    GameObject* _textActionPanel = nullptr; // carries the enter/exit animation
-    IRaceText* _textActionPanelText = nullptr;
-    GameObject* _newLapAlert = nullptr;
-    GameObject* _pausePanel = nullptr;
-    GameObject* _pauseMainView = nullptr;
-    GameObject* _pauseConfirmView = nullptr;
-    IRaceText* _pauseDescriptionText = nullptr;
-    GameObject* _continuePanel = nullptr;
-    GameObject* _endlessEndGamePanel = nullptr;
-    GameObject* _academyEndGamePanel = nullptr;
-    GameObject* _academyLosePanel = nullptr;
+    Ref<IRaceFillBar> _fuelBar;
+    Ref<GameObject> _fuelGauge; // the bar's parent, hidden until the race starts
+    Ref<IRaceText> _coinsText;
+    Ref<IRaceText> _lapsText;
+    Ref<IRaceText> _timeText;
+    Ref<IRaceActionsPanel> _actionsPanelController;
+    Ref<GameObject> _textActionPanel; // carries the enter/exit animation
+    Ref<IRaceText> _textActionPanelText;
+    Ref<GameObject> _newLapAlert;
+    Ref<GameObject> _pausePanel;
+    Ref<GameObject> _pauseMainView;
+    Ref<GameObject> _pauseConfirmView;
+    Ref<IRaceText> _pauseDescriptionText;
+    Ref<GameObject> _continuePanel;
+    Ref<GameObject> _endlessEndGamePanel;
+    Ref<GameObject> _academyEndGamePanel;
+    Ref<GameObject> _academyLosePanel;
     // Label elements, filled with the localized texts at creation.
-    IRaceText* _newLapAlertText = nullptr;
-    IRaceText* _pauseTitleText = nullptr;
-    IRaceText* _pauseQuitText = nullptr;
-    IRaceText* _pauseResumeText = nullptr;
-    IRaceText* _quitTitleText = nullptr;
-    IRaceText* _quitWarningText = nullptr;
-    IRaceText* _confirmQuitText = nullptr;
-    IRaceText* _cancelQuitText = nullptr;
-    IRaceText* _continueTitleText = nullptr;
-    IRaceText* _continueDescrText = nullptr;
-    IRaceText* _continueVideoText = nullptr;
-    IRaceText* _continueVideoSubText = nullptr;
-    IRaceText* _continueEndRaceText = nullptr;
+    Ref<IRaceText> _newLapAlertText;
+    Ref<IRaceText> _pauseTitleText;
+    Ref<IRaceText> _pauseQuitText;
+    Ref<IRaceText> _pauseResumeText;
+    Ref<IRaceText> _quitTitleText;
+    Ref<IRaceText> _quitWarningText;
+    Ref<IRaceText> _confirmQuitText;
+    Ref<IRaceText> _cancelQuitText;
+    Ref<IRaceText> _continueTitleText;
+    Ref<IRaceText> _continueDescrText;
+    Ref<IRaceText> _continueVideoText;
+    Ref<IRaceText> _continueVideoSubText;
+    Ref<IRaceText> _continueEndRaceText;
 
     void Awake() override;
     void Start() override;
@@ -99,6 +100,12 @@ public:
 
     // Button handlers.
     void ShowPausePanel();
+    // The Back key with no panel open: pauses when the pause button itself could be pressed (from
+    // the end of the start lights, not over the continue offer or an end panel).
+    void PauseFromBackKey();
+    bool CanPause() const;
+    // The Back key over the pause panel: steps back from the quit question, else resumes.
+    void BackFromPausePanel();
     void ResumePausedGame();
     void QuitPausedGame();
     void ConfirmQuitPausedGame();
@@ -151,6 +158,9 @@ private:
     IRaceSpriteImage* LightImage(int index) const;
     void SetLightsSprite(const Sprite* sprite);
     void LeaveScene(const std::string& scene);
+    // Shows a panel and puts it on the scene's panel stack (Back then runs `back`; none swallows it).
+    void OpenPanel(GameObject* panel, std::function<void()> back = nullptr);
+    void ClosePanel(GameObject* panel);
     static void PlayEffect(const std::string& name);
     static void SetLabel(IRaceText* text, const std::string& value);
     Routine SceneStart();
@@ -160,7 +170,7 @@ private:
     Routine OpenTutorialInfoPages();
 
     GameMode _gameMode = GameMode::Endless;
-    Transform* _mainCamera = nullptr;
+    Ref<Transform> _mainCamera;
     float _cameraLenght = CHUNK_LENGTH;
     bool _isPlaying = false;
     bool _stopButtonsInteraction = false;

@@ -1,5 +1,6 @@
 // The endless race's results: saving them, the end panel, double coins and sharing.
 #include "core/GameSaveManager.h"
+#include "core/StoredCount.h"
 #include "platform/engine/GameObject.h"
 #include "race/EndlessRaceResults.h"
 #include "race/GameplayEndlessEndPanel.h"
@@ -20,12 +21,12 @@ void GameplayManager::ShowEndlessEndGamePanel() {
     // The end-race button and a second empty tank both lead here; the race is saved only once.
     if (_endScreenShown) return;
     _endScreenShown = true;
-    if (_continuePanel) _continuePanel->SetActive(false);
+    ClosePanel(_continuePanel.Get());
     SaveEndlessScore();
     PlayEffect("MenuBackButtonSFX");
     if (!_endlessEndGamePanel) return;
-    _endlessEndGamePanel->SetActive(true);
-    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel)) {
+    OpenPanel(_endlessEndGamePanel.Get());
+    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get())) {
         panel->ShowResults(_coinsCollectedValue, _lapsCount, _playTime);
     }
 }
@@ -35,22 +36,22 @@ void GameplayManager::SaveEndlessScore() { EndlessRaceResults::Save(_lapsCount, 
 void GameplayManager::ShowAdForCoins() { ShowRewardedAd("gameplay_double_coins", &GameplayManager::DoubleCoinsAfterAd); }
 
 void GameplayManager::DoubleCoinsAfterAd() {
-    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel);
+    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get());
     // One doubling per race, however often the reward arrives.
     if (!_endScreenShown || (panel && panel->coinsDoubled())) return;
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
-    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", coins + _coinsCollectedValue);
+    StoredCount::AddToKey("player.currency.coins", _coinsCollectedValue);
+    GameSaveManager::SyncFile();
     if (panel) panel->ShowDoubledCoins(2 * _coinsCollectedValue);
 }
 
 void GameplayManager::ShareEndGame1Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::ShareSheet);
     }
 }
 
 void GameplayManager::ShareEndGame2Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel)) {
+    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::Story);
     }
 }

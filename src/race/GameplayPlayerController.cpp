@@ -6,6 +6,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -71,7 +72,7 @@ float GameplayPlayerController::StatTableValue(const std::string& statName, int 
 
 void GameplayPlayerController::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
-    _vehicleCode = GameSaveManager::LoadValueFromFile("player.vehicle.model", std::string("player_brivex_car_skin_1"));
+    _vehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
     _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
     _currentLane = std::clamp(_startLane, 0, TOP_LANE);
     _finalLerpPos = transform().localPosition();
@@ -84,9 +85,19 @@ void GameplayPlayerController::Start() {
 
 void GameplayPlayerController::OnDestroy() { _look.Release(); }
 
-GameObject* GameplayPlayerController::body() const {
-    return transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : nullptr;
+GameObject* GameplayPlayerController::body() const { return _look.body(); }
+
+Transform& GameplayPlayerController::EffectParent() {
+    GameObject* b = body();
+    return b ? b->transform() : transform();
 }
+
+namespace {
+void DestroyEffect(Ref<GameObject>& effect) {
+    if (GameObject* e = effect.Get()) World::Current().Destroy(e);
+    effect.Reset();
+}
+} // namespace
 
 GameObject* GameplayPlayerController::wheelsGroup() const {
     GameObject* b = body();
@@ -97,8 +108,8 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
     VehicleLook look;
     look.vehicleCode = _vehicleCode;
     look.modelType = _vehicleModelType;
-    look.pilotCode = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
-    look.helmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
+    look.pilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
+    look.helmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
     co_await _look.Build(this, std::move(look));
     if (!_look.body()) co_return;
     _vehicleAnimator = _look.animator();
@@ -269,8 +280,7 @@ Routine GameplayPlayerController::OilSkid() {
 
 void GameplayPlayerController::EndTurboNow() {
     _isTurboActive = false;
-    if (_turboEffect) World::Current().Destroy(_turboEffect);
-    _turboEffect = nullptr;
+    DestroyEffect(_turboEffect);
     if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
     if (auto* race = GameplayManager::Instance()) race->InterruptActionPanel("turbo");
 }
@@ -282,8 +292,7 @@ void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSp
     if (_isTurboActive) {
         _turboSpeedMultiplier = std::clamp(_turboSpeedMultiplier + 0.05f, 0.0f, 1.6f);
         _turboTimeBoost = turboTime;
-        if (_turboEffect) World::Current().Destroy(_turboEffect);
-        _turboEffect = nullptr;
+        DestroyEffect(_turboEffect);
         if (_turboEffectRoutine.IsRunning()) StopRoutine(_turboEffectRoutine);
     } else {
         _turboSpeedMultiplier = turboSpeed;
@@ -300,14 +309,12 @@ void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSp
 
 Routine GameplayPlayerController::TurboEffect() {
     _isTurboActive = true;
-    GameObject* parent = body() ? body() : &gameObject();
     if (const ObjectTemplate* t = _turboEffectTemplates[static_cast<size_t>(_turboIndex)]) {
-        _turboEffect = t->Instantiate(world(), &parent->transform());
+        _turboEffect = t->Instantiate(world(), &EffectParent());
     }
     co_await WaitForSeconds(_turboTimeBoost);
     _isTurboActive = false;
-    if (_turboEffect) World::Current().Destroy(_turboEffect);
-    _turboEffect = nullptr;
+    DestroyEffect(_turboEffect);
 }
 
 void GameplayPlayerController::ActivateRoadBlockEffect() {
@@ -323,8 +330,7 @@ void GameplayPlayerController::ActivateRoadBlockEffect() {
 
 void GameplayPlayerController::ActivateImmunityEffect() {
     if (_isImmunityActive || _immunityEffectRoutine.IsRunning()) {
-        if (_shieldEffect) World::Current().Destroy(_shieldEffect);
-        _shieldEffect = nullptr;
+        DestroyEffect(_shieldEffect);
         StopRoutine(_immunityEffectRoutine);
     }
     _immunityEffectRoutine = StartRoutine(ImmunityEffect());
@@ -337,12 +343,10 @@ void GameplayPlayerController::ActivateImmunityEffect() {
 
 Routine GameplayPlayerController::ImmunityEffect() {
     _isImmunityActive = true;
-    GameObject* parent = body() ? body() : &gameObject();
-    if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &parent->transform());
+    if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &EffectParent());
     co_await WaitForSeconds(_shieldImmunityDuration);
     _isImmunityActive = false;
-    if (_shieldEffect) World::Current().Destroy(_shieldEffect);
-    _shieldEffect = nullptr;
+    DestroyEffect(_shieldEffect);
 }
 
 void GameplayPlayerController::ActivateDeathEffect() {

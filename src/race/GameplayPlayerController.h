@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "race/VehicleLookBuilder.h"
 
 namespace brivex {
@@ -75,9 +76,13 @@ public:
     int roadBlockFuelLoss() const { return _roadBlockFuelLoss; }
     float roadBlockSpeedLoss() const { return _roadBlockSpeedLoss; }
     const std::string& vehicleCode() const { return _vehicleCode; }
+    GameObject* turboEffect() const { return _turboEffect.Get(); }
     const std::string& vehicleModelType() const { return _vehicleModelType; }
     Vector3 finalLerpPos() const { return _finalLerpPos; }
     GameObject* body() const;
+    // Where the turbo flame and the shield bubble go: the body, or the player itself when the
+    // vehicle has no body (a missing template). Never another effect.
+    Transform& EffectParent();
     GameObject* wheelsGroup() const;
 
     // A statistic of a vehicle table ("data.vehicles.stats.lv." + name) at a star level 1..8.
@@ -98,7 +103,7 @@ private:
     Routine ImmunityEffect();
     Routine Decelerate();
 
-    Transform* _mainCamera = nullptr;
+    Ref<Transform> _mainCamera;
     int _currentLane = 2;
     Vector3 _finalLerpPos{};
     bool _isPlaying = false;
@@ -132,9 +137,9 @@ private:
     RoutineHandle _immunityEffectRoutine;
     RoutineHandle _oilRoutine;
     RoutineHandle _decelerateRoutine;
-    GameObject* _turboEffect = nullptr;
-    GameObject* _shieldEffect = nullptr;
-    Animator* _vehicleAnimator = nullptr;
+    Ref<GameObject> _turboEffect;
+    Ref<GameObject> _shieldEffect;
+    Ref<Animator> _vehicleAnimator;
     VehicleLookBuilder _look;
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -67,7 +68,7 @@ private:
     void PutItem(const std::string& itemCode, int lane);
     Routine PlacementRoutine();
 
-    Transform* _mainCamera = nullptr;
+    Ref<Transform> _mainCamera;
     int _currentLap = 0;
     int _currentRowXpos = FIRST_ROW_X;
     std::array<int, LANES> _mapBlockedBoxes{};

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "race/AutopilotSteering.h"
 
 namespace brivex {
@@ -18,7 +19,7 @@ public:
     static constexpr int LANES = 5;
     static constexpr float LOOK_AHEAD = 26;
 
-    GameplayPlayerController* _player = nullptr; // set in the scene; else the vehicle of this object
+    Ref<GameplayPlayerController> _player; // set in the scene; else the vehicle of this object
 
     void Awake() override;
     void FixedUpdate() override;

@@ -9,7 +9,7 @@ void RaceUiText::Awake() { Label(); }
 
 Text* RaceUiText::Label() {
     if (!_text) _text = gameObject().GetComponent<Text>();
-    return _text;
+    return _text.Get();
 }
 
 void RaceUiText::SetText(const std::string& text) {

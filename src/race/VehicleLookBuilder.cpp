@@ -1,6 +1,7 @@
 #include "race/VehicleLookBuilder.h"
 
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Component.h"
@@ -12,7 +13,8 @@
 namespace brivex {
 
 Routine VehicleLookBuilder::Build(Component* owner, VehicleLook look) {
-    const std::string bodyType = GameSaveManager::LoadValueFromFile("data.pilots.bodyType." + look.pilotCode, std::string("t1"));
+    const std::string bodyTypeKey = "data.pilots.bodyType." + look.pilotCode;
+    const std::string bodyType = KnownCodes::Load(bodyTypeKey, CatalogueCode::BodyType);
     const std::string pilotBodyCode = look.modelType + "_pilot_body_" + bodyType;
     AssetLoader* loader = owner->world().Service<AssetLoader>();
     if (!loader) co_return;

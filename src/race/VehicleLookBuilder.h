@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/assets/AssetHandle.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace brivex {
 
-class Animator;
 class AssetLoader;
 class Component;
 class GameObject;
@@ -36,14 +37,14 @@ public:
     AssetHandle<ObjectTemplate> LoadTemplate(AssetLoader& loader, const std::string& address);
     void Release();
 
-    GameObject* body() const { return _body; }
-    Animator* animator() const { return _animator; }
+    GameObject* body() const { return _body.Get(); }
+    Animator* animator() const { return _animator.Get(); }
 
 private:
     Routine LoadHelmetFX(Component* owner, std::string helmetCode, GameObject* helmetObject);
 
-    GameObject* _body = nullptr;
-    Animator* _animator = nullptr;
+    Ref<GameObject> _body;
+    Ref<Animator> _animator;
     std::vector<AssetHandle<ObjectTemplate>> _templateHandles;
     std::vector<AssetHandle<Sprite>> _spriteHandles;
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "race/BGSpawnerController.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
 #include "race/ItemsSpawnerController.h"
@@ -37,7 +38,7 @@ void OnClick(Button* button, void (GameplayManager::*handler)()) {
     });
 }
 
-Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Vector2 at, Text*& label) {
+Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Vector2 at, Ref<Text>& label) {
     Button* button = ui::CreateButton(parent, name, SceneSprite(sprite), " ", UiRect::Centered({420, 150}, at), 46);
     label = button->transform().GetChild(0)->gameObject().GetComponent<Text>();
     if (label) label->bold = true;
@@ -69,7 +70,7 @@ GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelContr
     // Beside the two reward lines: over the title it would cover its last letters.
     GameObject* reward = ui::CreateRect(*panel, "AdditionalRewardMark", UiRect::Centered({140, 140}, {320, 5}));
     ui::CreateImage(*reward, "Gift", SceneSprite("ui_icon_gift"), UiRect::Centered({120, 120}));
-    Text* close = nullptr;
+    Ref<Text> close;
     Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", "ui_button_primary", {0, -210}, close);
     close->SetText("OK");
     AcademyEndPanelController* controller = &c;

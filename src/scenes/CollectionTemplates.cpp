@@ -316,7 +316,7 @@ void CollectionTemplates::BuildPilotsSection(GameObject& root, HomePilotsMenuCon
     list->sideScale = 0.82f;
     list->minScale = 0.6f;
     list->visibleRange = 2.6f;
-    list->keysAndWheel = true;
+    list->arrowKeys = true;
     auto* bank = list->gameObject().AddComponent<PilotsListBank>();
     const auto& codes = HomePilotsMenuController::PilotCodes();
     for (size_t i = 0; i < codes.size() && i < section._selectPilotButtons.size(); ++i) {

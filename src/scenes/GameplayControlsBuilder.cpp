@@ -11,6 +11,7 @@
 #include "presentation/PointerUpDownEventButton.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayControlsSwipeDetector.h"
+#include "race/GameplayPlayerController.h"
 #include "scenes/SceneArt.h"
 
 namespace brivex {

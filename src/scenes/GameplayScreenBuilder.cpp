@@ -12,12 +12,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/CameraSizeScaler.h"
+#include "presentation/PanelStack.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "race/GameplayActionsPanelController.h"
-#include "race/GameplayPauseKey.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
+#include "race/IRaceText.h"
 #include "race/RacePanelShowState.h"
 #include "race/RaceUiFillBar.h"
 #include "race/RaceUiSpriteImage.h"
@@ -104,7 +105,7 @@ void BuildCounters(GameObject& hud, GameplayManager& manager) {
     OnClick(pause, &manager, &GameplayManager::ShowPausePanel);
 }
 
-GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Image** bar, Text** text) {
+GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Ref<Image>* bar, Ref<Text>* text) {
     GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -140}, {210, 250}));
     ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {150, 150}))->raycastTarget = false;
     // The time left and the badge's name on one dark plate, readable over any track.
@@ -280,7 +281,6 @@ void BuildInput(World& world, GameplayManager& manager, GameplayCommandsScheme* 
     auto* keys = input->AddComponent<GameplayKeyboardControls>();
     keys->_manager = &manager;
     keys->_commands = commands;
-    input->AddComponent<GameplayPauseKey>()->_manager = &manager;
     input->SetActive(true);
 }
 
@@ -292,6 +292,11 @@ void GameplayScreenBuilder::Build(World& world, GameplayWorld& race) {
     if (!race.manager) return;
     GameplayManager& manager = *race.manager;
     GameObject* canvas = ui::CreateCanvas(world, "MainCanvas");
+    // Back (Escape) closes the open panel through its own action; with none open it pauses.
+    Ref<GameplayManager> conductor = &manager;
+    canvas->AddComponent<PanelStack>()->SetRootBackAction([conductor] {
+        if (conductor) conductor->PauseFromBackKey();
+    });
     if (race.camera) race.camera->gameObject().AddComponent<CameraSizeScaler>();
 
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());

@@ -42,6 +42,12 @@ TEST_F(AcademyRaceResultsTest, FirstClearOfOneOneWithEverythingTaken) {
     EXPECT_EQ(Int("player.currency.coins"), 2565);
 }
 
+TEST_F(AcademyRaceResultsTest, CoinsNearTheLimitStopThereInsteadOfWrapping) {
+    GameSaveManager::SaveKeyToFile("player.currency.coins", 2147483600);
+    AcademyRaceResults::SaveAcademyScore("1.1", 65, 2);
+    EXPECT_EQ(Int("player.currency.coins"), 2147483647);
+}
+
 struct ChallengeCase {
     int coins;
     int stars;

@@ -57,6 +57,17 @@ TEST_F(EndlessRaceResultsTest, AFirstRaceOfFiveLapsCompletesTheFirstChallenge) {
     EXPECT_EQ(Int("player.currency.coins"), 120);
 }
 
+TEST_F(EndlessRaceResultsTest, CountsNearTheLimitStopThereInsteadOfWrapping) {
+    GameSaveManager::SaveKeyToFile("player.currency.coins", 2147483600);
+    GameSaveManager::SaveKeyToFile("player.games.completed.count", 2147483647);
+    GameSaveManager::SaveKeyToFile("player.maps.Map1.mission.3", 2147483600);
+    EndlessRaceResults::Save(3, 222);
+    EXPECT_EQ(Int("player.currency.coins"), 2147483647);
+    EXPECT_EQ(Int("player.games.completed.count"), 2147483647);
+    // Past its target the challenge rests at the target.
+    EXPECT_EQ(Int("player.maps.Map1.mission.3"), 3000);
+}
+
 TEST_F(EndlessRaceResultsTest, ResultsAddUpOverRacesAndKeepTheBestLapRecord) {
     GameSaveManager::SaveKeyToFile("player.currency.coins", 1000);
     EndlessRaceResults::Save(3, 50);

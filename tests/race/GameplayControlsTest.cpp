@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiQuery.h"
-#include "race/GameplayPauseKey.h"
+#include "presentation/PanelStack.h"
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayControlsSwipeDetector.h"
 #include "race/GameplayKeyboardControls.h"
@@ -209,7 +209,8 @@ TEST_F(GameplayControlsTest, TheKeysRestWhileThePausePanelIsUp) {
     EXPECT_FALSE(player->isBraking());
 }
 
-class GameplayPauseKeyTest : public GameplayControlsTest {
+// Escape (the phone's back key) goes through the scene's panel stack, as the race screen wires it.
+class RaceBackKeyTest : public GameplayControlsTest {
 protected:
     void SetUp() override {
         GameplayControlsTest::SetUp();
@@ -227,10 +228,11 @@ protected:
         manager->_pauseMainView = mainView;
         manager->_pauseConfirmView = confirmView;
         manager->_continuePanel = continuePanel;
-        GameObject* object = ui->world.CreateObject("GameplayInput");
-        object->SetActive(false);
-        object->AddComponent<GameplayPauseKey>()->_manager = manager;
-        object->SetActive(true);
+        endPanel = ui->world.CreateObject("EndGamePanel");
+        endPanel->SetActive(false);
+        manager->_endlessEndGamePanel = endPanel;
+        stack = ui->canvas->AddComponent<PanelStack>();
+        stack->SetRootBackAction([this] { manager->PauseFromBackKey(); });
     }
     void Press(const std::string& key) {
         KeyDown(key);
@@ -238,10 +240,11 @@ protected:
     }
 
     GameObject *pauseButton = nullptr, *pausePanel = nullptr, *mainView = nullptr, *confirmView = nullptr,
-               *continuePanel = nullptr;
+               *continuePanel = nullptr, *endPanel = nullptr;
+    PanelStack* stack = nullptr;
 };
 
-TEST_F(GameplayPauseKeyTest, NoPauseBeforeThePauseButtonIsShownOrOverTheContinueOffer) {
+TEST_F(RaceBackKeyTest, NoPauseBeforeThePauseButtonIsShownOrOverTheContinueOffer) {
     Press("Escape");
     EXPECT_FALSE(pausePanel->activeSelf());
     pauseButton->SetActive(true);
@@ -251,10 +254,22 @@ TEST_F(GameplayPauseKeyTest, NoPauseBeforeThePauseButtonIsShownOrOverTheContinue
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(GameplayPauseKeyTest, EscapePausesResumesAndStepsBackFromTheQuitQuestion) {
+TEST_F(RaceBackKeyTest, TheEndPanelKeepsBackToItself) {
+    pauseButton->SetActive(true);
+    manager->ShowEndGame(false); // no continue left: straight to the end panel
+    EXPECT_TRUE(endPanel->activeSelf());
+    EXPECT_EQ(stack->Top(), endPanel);
+    Press("Escape");
+    EXPECT_TRUE(endPanel->activeSelf());
+    EXPECT_FALSE(pausePanel->activeSelf());
+    EXPECT_EQ(stack->OpenPanels(), (std::vector<GameObject*>{endPanel}));
+}
+
+TEST_F(RaceBackKeyTest, EscapePausesResumesAndStepsBackFromTheQuitQuestion) {
     pauseButton->SetActive(true);
     Press("Escape");
     EXPECT_TRUE(pausePanel->activeSelf());
+    EXPECT_TRUE(stack->IsVisible(pausePanel));
     manager->QuitPausedGame();
     Press("Escape");
     EXPECT_TRUE(pausePanel->activeSelf());
@@ -263,6 +278,12 @@ TEST_F(GameplayPauseKeyTest, EscapePausesResumesAndStepsBackFromTheQuitQuestion)
     Press("Escape");
     EXPECT_FALSE(pausePanel->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(stack->empty());
+    // The resume button closes it too, and takes it off the stack.
+    Press("Escape");
+    EXPECT_TRUE(stack->IsOpen(pausePanel));
+    manager->ResumePausedGame();
+    EXPECT_FALSE(stack->IsOpen(pausePanel));
 }
 
 } // namespace

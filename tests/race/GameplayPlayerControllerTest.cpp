@@ -6,6 +6,7 @@
 #include "race/IRaceActionsPanel.h"
 
 using namespace brivex;
+using brivex::test::LogCapture;
 
 namespace {
 
@@ -135,6 +136,44 @@ TEST_F(GameplayPlayerControllerTest, TurboChainsRaiseTheMultiplierToItsCap) {
     }
     Run(2.1f); // each pickup restarted the 3 s
     EXPECT_FALSE(player->isTurboActive());
+}
+
+TEST_F(GameplayPlayerControllerTest, AnUnknownVehicleCodeRacesTheDefaultVehicleWithOneWarning) {
+    UseGameAssets();
+    GameSaveManager::SaveKeyToFile("player.vehicle.model", std::string("nosuch"));
+    GameSaveManager::SaveKeyToFile("player.pilot.model", std::string("pilot_model_99"));
+    GameSaveManager::SaveKeyToFile("player.pilot.helmet", std::string("h0"));
+    LogCapture log;
+    StartRace();
+    EXPECT_EQ(player->vehicleCode(), "player_brivex_car_skin_1");
+    ASSERT_NE(player->body(), nullptr);
+    for (const char* code : {"nosuch", "pilot_model_99", "h0"}) {
+        size_t mentions = 0;
+        for (const auto& [level, line] : log.lines) mentions += line.find(code) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(mentions, 1u) << code;
+    }
+}
+
+// With no body (its template missing) the flame goes on the vehicle itself, and a second turbo
+// never hangs its flame under the one being taken down.
+TEST_F(GameplayPlayerControllerTest, ChainedTurboFlamesNeverHangUnderEachOther) {
+    GameplaySceneBuilder::RegisterTemplates(gameTemplates);
+    StartRace();
+    ASSERT_EQ(player->body(), nullptr);
+    for (size_t i = 0; i < player->_turboEffectTemplates.size(); ++i) {
+        player->_turboEffectTemplates[i] = gameTemplates.Find("fx_turbo_" + std::to_string(i + 1));
+    }
+    for (int turbo = 0; turbo < 4; ++turbo) {
+        player->ActivateTurboEffect(turbo, 1.4f, 3);
+        player->ActivateTurboEffect(turbo + 1, 1.4f, 3); // the same frame
+        Run(0.5f);
+        GameObject* flame = player->turboEffect();
+        ASSERT_NE(flame, nullptr) << "turbo " << turbo;
+        EXPECT_EQ(flame->transform().parent(), &player->transform());
+    }
+    Run(3.5f);
+    EXPECT_FALSE(player->isTurboActive());
+    EXPECT_EQ(player->turboEffect(), nullptr);
 }
 
 TEST_F(GameplayPlayerControllerTest, SpikesUnderATurboOrAShieldDoNothing) {

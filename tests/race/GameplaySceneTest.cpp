@@ -37,7 +37,7 @@ protected:
     void RunToTheStart() {
         for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
     }
-    GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController : nullptr; }
+    GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController.Get() : nullptr; }
     // A fresh world on the given seed with the autopilot at the wheel, ready to load the scene.
     void NewAutopilotWorld(uint64_t seed) {
         world.reset();

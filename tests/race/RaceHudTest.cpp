@@ -228,12 +228,12 @@ TEST_F(EndPanelTest, TheResultsComeInStepByStep) {
     ui->Frame();
     EXPECT_EQ(panel._coinsFigureText->text(), "1.234");
     EXPECT_EQ(panel._timeStatText->text(), "tempo: 02:05");
-    EXPECT_TRUE(Shown(panel._timeStatText));
-    EXPECT_FALSE(Shown(panel._lapsStatText));
+    EXPECT_TRUE(Shown(panel._timeStatText.Get()));
+    EXPECT_FALSE(Shown(panel._lapsStatText.Get()));
     Run(0.16f);
     EXPECT_EQ(panel._lapsStatText->text(), "giri: 7");
-    EXPECT_TRUE(Shown(panel._lapsStatText));
-    EXPECT_FALSE(Shown(panel._coinsStatText));
+    EXPECT_TRUE(Shown(panel._lapsStatText.Get()));
+    EXPECT_FALSE(Shown(panel._coinsStatText.Get()));
     Run(0.15f);
     EXPECT_EQ(panel._coinsStatText->text(), "monete: 1234");
     EXPECT_FALSE(Shown(parts.exitButton));

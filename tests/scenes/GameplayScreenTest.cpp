@@ -187,7 +187,7 @@ TEST_F(GameplayScreenTest, TheShareButtonOpensTheShareSheet) {
 TEST_F(GameplayScreenTest, TheSwipeSchemeSteersByVerticalDrags) {
     GameSaveManager::SaveKeyToFile("player.controls.scheme", 5);
     StartRace();
-    GameplayPlayerController* player = GameplayManager::Instance()->_playerController;
+    GameplayPlayerController* player = GameplayManager::Instance()->_playerController.Get();
     ASSERT_TRUE(Visible("SwipeArea"));
     EXPECT_FALSE(Visible("UpButton"));
     const int lane = player->currentLane();

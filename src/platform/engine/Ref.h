@@ -1,5 +1,5 @@
 #pragma once
-// A reference to a game object or a component that knows when its target is gone: the target's
+// A reference to a game object, its transform or a component that knows when its target is gone: the target's
 // id (slot and generation) in its world's registry, checked on every use. Keep one of these in
 // any field that holds an object across frames; raw pointers are for calls within one frame.
 //
@@ -61,6 +61,9 @@ private:
         if constexpr (std::is_base_of_v<GameObject, T> || std::is_base_of_v<Component, T>) {
             registry = target->registry();
             id = target->objectId();
+        } else if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) { // lives and dies with its object
+            registry = target->gameObject().registry();
+            id = target->gameObject().objectId();
         } else if (const auto* c = dynamic_cast<const Component*>(target)) { // an interface components implement
             registry = c->registry();
             id = c->objectId();

@@ -18,6 +18,12 @@ struct PointerEvent {
     Vector2 screen;          // output pixels, origin top-left, y down
 };
 
+// A turn of the mouse wheel (or a two-finger scroll on a touchpad) over a point of the screen.
+struct ScrollEvent {
+    Vector2 screen; // output pixels, origin top-left, y down
+    Vector2 amount; // notches: y > 0 away from the player (up), x > 0 to the right
+};
+
 // Names are the game's own: "Up", "Down", "Left", "Right", "W", "S", "Space", "Escape", "F11",
 // "Return" (as SDL names them, upper-cased first letter).
 class Input : public WorldService {
@@ -27,22 +33,22 @@ public:
     void QueueKeyDown(const std::string& key) { queuedDown_.push_back(key); }
     void QueueKeyUp(const std::string& key) { queuedUp_.push_back(key); }
     void QueueFocusLost() { focusLostQueued_ = true; }
-    // Mouse wheel notches: positive away from the player (up), negative towards (down).
-    void QueueWheel(float notches) { wheelQueued_ += notches; }
+    void QueueScroll(const ScrollEvent& e) { queuedScrolls_.push_back(e); }
 
     // Read by the game during a frame.
     const std::vector<PointerEvent>& PointerEvents() const { return pointers_; }
+    const std::vector<ScrollEvent>& ScrollEvents() const { return scrolls_; }
     bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
     bool GetKeyDown(const std::string& key) const { return down_.count(key) > 0; }
     bool GetKeyUp(const std::string& key) const { return up_.count(key) > 0; }
     // True in the frame after the window was minimised, lost focus or the app went to the background.
     bool FocusLost() const { return focusLost_; }
-    // Wheel notches turned this frame (0 when none).
-    float WheelDelta() const { return wheel_; }
 
     void BeginFrame() override {
         pointers_.swap(queued_);
         queued_.clear();
+        scrolls_.swap(queuedScrolls_);
+        queuedScrolls_.clear();
         down_.clear();
         up_.clear();
         for (auto& k : queuedDown_) {
@@ -57,18 +63,16 @@ public:
         queuedUp_.clear();
         focusLost_ = focusLostQueued_;
         focusLostQueued_ = false;
-        wheel_ = wheelQueued_;
-        wheelQueued_ = 0;
     }
 
     static Input* Get() { return World::Current().Service<Input>(); }
 
 private:
     std::vector<PointerEvent> queued_, pointers_;
+    std::vector<ScrollEvent> queuedScrolls_, scrolls_;
     std::vector<std::string> queuedDown_, queuedUp_;
     std::set<std::string> held_, down_, up_;
     bool focusLost_ = false, focusLostQueued_ = false;
-    float wheel_ = 0, wheelQueued_ = 0;
 };
 
 } // namespace brivex

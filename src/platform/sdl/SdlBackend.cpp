@@ -124,16 +124,18 @@ void SdlBackend::Handle(const SDL_Event& event) {
         input_->QueuePointer({0, mouseDown_ ? PointerPhase::Down : PointerPhase::Up,
                               MousePixels(event.button.x, event.button.y)});
         break;
-    case SDL_MOUSEWHEEL: {
-        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-        const float notches = static_cast<float>(event.wheel.y != 0 ? event.wheel.y : -event.wheel.x);
-        input_->QueueWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
-        break;
-    }
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
         input_->QueuePointer({0, PointerPhase::Move, MousePixels(event.motion.x, event.motion.y)});
         break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input_->QueueScroll({MousePixels(x, y), {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)}});
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -67,17 +67,15 @@ void CircularList::StepBoxes(int boxes) {
     velocity_ = 0;
 }
 
-void CircularList::ReadKeysAndWheel() {
+void CircularList::ReadArrowKeys() {
     const Input* input = world().Service<Input>();
     if (!input) return;
-    int steps = 0;
-    if (input->GetKeyDown("Right")) ++steps;
-    if (input->GetKeyDown("Left")) --steps;
-    const float wheel = input->WheelDelta();
-    // Wheel down (towards the player) moves on to the next box, as on a web page.
-    if (wheel < 0) ++steps;
-    if (wheel > 0) --steps;
-    StepBoxes(steps);
+    StepBoxes((input->GetKeyDown("Right") ? 1 : 0) - (input->GetKeyDown("Left") ? 1 : 0));
+}
+
+void CircularList::OnScroll(PointerEventData& data) {
+    const float notches = data.scrollDelta.x != 0 ? data.scrollDelta.x : -data.scrollDelta.y;
+    StepBoxes(notches > 0 ? 1 : notches < 0 ? -1 : 0);
 }
 
 void CircularList::SettleTowards(float target, float dt) {
@@ -145,7 +143,7 @@ void CircularList::OnEndDrag(PointerEventData& /*data*/) {
 
 void CircularList::Update() {
     const int n = count();
-    if (keysAndWheel && n > 0) ReadKeysAndWheel();
+    if (arrowKeys && n > 0) ReadArrowKeys();
     if (dragging_ || n == 0 || isSettled()) return;
     const float dt = world().time().unscaledDeltaTime;
     if (dt <= 0) return;

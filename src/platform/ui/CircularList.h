@@ -12,13 +12,18 @@
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IScrollHandler.h"
 #include "platform/ui/UiEvent.h"
 
 namespace brivex {
 
 class ICircularListBank;
 
-class CircularList : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class CircularList : public Component,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IScrollHandler {
 public:
     Vector2 boxSpacing{420, 0};  // canvas units from one box to the next
     float sideScale = 0.8f;      // scale of the boxes next to the centre
@@ -26,9 +31,9 @@ public:
     float visibleRange = 2.5f;   // boxes; < 0 shows all
     float decelerationRate = 0.05f;
     float snapSpeed = 12;        // how fast it settles on the nearest box (1/s)
-    // On desktop the Left/Right keys and the mouse wheel turn the list a box at a time while it is
-    // on screen.
-    bool keysAndWheel = false;
+    // On desktop the Left/Right keys turn the list a box at a time while it is on screen (the
+    // mouse wheel over it always does).
+    bool arrowKeys = false;
     UiEvent<int> onCenteredChanged;
 
     // Takes the bank's objects as this list's boxes (they are moved under this object).
@@ -51,6 +56,8 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // Wheel down (or right) moves on to the next box, as on a web page.
+    void OnScroll(PointerEventData& data) override;
     void Update() override;
 
     // Distance in boxes from the centre of box index at scroll position pos, in (-n/2, n/2].
@@ -58,7 +65,7 @@ public:
 
 private:
     void Layout();
-    void ReadKeysAndWheel();
+    void ReadArrowKeys();
     // Moves the position a frame's worth towards target (snapping or stepping).
     void SettleTowards(float target, float dt);
     void NoteCentered();

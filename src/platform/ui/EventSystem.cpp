@@ -12,6 +12,7 @@
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/IScrollHandler.h"
 #include "platform/ui/UiDrawOrder.h"
 
 namespace brivex {
@@ -79,6 +80,7 @@ void EventSystem::BeginFrame() {
     if (!input) return;
     if (!pointers_.empty()) ForgetDestroyedObjects();
     for (const PointerEvent& e : input->PointerEvents()) Process(e);
+    for (const ScrollEvent& e : input->ScrollEvents()) Process(e);
 }
 
 int EventSystem::pressedPointerCount() const {
@@ -102,6 +104,15 @@ void EventSystem::Process(const PointerEvent& event) {
     case PointerPhase::Up: Release(event.pointerId, pos, false); break;
     case PointerPhase::Cancel: Release(event.pointerId, pos, true); break;
     }
+}
+
+void EventSystem::Process(const ScrollEvent& event) {
+    const Vector2 screen = Canvas::ScreenSizeOf(world_);
+    PointerEventData data;
+    data.position = {event.screen.x, screen.y - event.screen.y};
+    data.pointerEnter = RaycastYUp(data.position);
+    data.scrollDelta = event.amount;
+    Execute<IScrollHandler>(FindHandler<IScrollHandler>(data.pointerEnter), [&data](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPx) const {

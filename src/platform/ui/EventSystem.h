@@ -5,7 +5,8 @@
 // can hold the brake while another taps a lane button. A finger is over objects only while it
 // touches: it enters where it goes down and exits everything when lifted; its pointer up goes to
 // the object where it went down, and a click needs the down and the up on the same object.
-// A drag goes to the nearest object (from the press upwards) with any of the drag handlers.
+// A drag goes to the nearest object (from the press upwards) with any of the drag handlers, and a
+// wheel turn to the nearest scroll handler above the topmost object under the mouse.
 // Add it to the world after Input: it reads the events in its BeginFrame.
 #include <map>
 #include <vector>
@@ -34,6 +35,8 @@ public:
 
     // One pointer event (screen pixels, top-left origin, as Input gives them).
     void Process(const PointerEvent& event);
+    // A wheel turn: to the nearest object that handles scrolling, from the topmost one under it up.
+    void Process(const ScrollEvent& event);
     // The topmost object that takes taps at a screen point (top-left origin), or null.
     GameObject* RaycastTopmost(Vector2 screenPx) const;
     // Fingers down now.

@@ -8,7 +8,7 @@ namespace brivex {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform().children()) {
-        if (!child->gameObject().activeSelf()) continue;
+        if (!child->gameObject().activeSelf() && !keepCellsOfHiddenChildren) continue;
         if (auto* rt = child->gameObject().GetComponent<RectTransform>()) out.push_back(rt);
     }
     return out;

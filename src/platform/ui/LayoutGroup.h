@@ -19,11 +19,13 @@ class LayoutGroup : public Component {
 public:
     UiPadding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+    // Hidden children keep their cells, so a row revealed one child at a time does not shift.
+    bool keepCellsOfHiddenChildren = false;
 
     virtual void ApplyLayout() = 0;
 
 protected:
-    // Active children that have a rectangle, in sibling order.
+    // Active children (or all, when hidden ones keep their cells) that have a rectangle, in order.
     std::vector<RectTransform*> LayoutChildren() const;
     // Places a child with its top-left corner at (x, y) measured from the top-left of this
     // object's rectangle (x right, y down), with the given size.

@@ -12,6 +12,7 @@ struct PointerEventData {
     Vector2 position;      // where the pointer is now
     Vector2 pressPosition; // where it went down
     Vector2 delta;         // moved since the previous event of this pointer
+    Vector2 scrollDelta;   // wheel notches of a scroll event (y > 0 up, x > 0 right)
     GameObject* pointerPress = nullptr; // the object that took the press, if any
     GameObject* pointerEnter = nullptr; // the topmost object under the pointer
     bool dragging = false;

@@ -95,6 +95,15 @@ void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
     if (!inertia || world().time().unscaledTime - lastMoveTime_ > kRestSeconds) velocity_ = {0, 0};
 }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (!content || dragging_ || !isActiveAndEnabled()) return;
+    Vector2 notches = data.scrollDelta;
+    // A sideways-only view takes the usual up/down wheel as left/right.
+    if (horizontal && !vertical && notches.x == 0) notches = {-notches.y, 0};
+    velocity_ = {0, 0};
+    MoveContentTo(content->anchoredPosition() + Vector2{-notches.x, -notches.y} * scrollSensitivity);
+}
+
 void ScrollRect::Update() {
     if (dragging_ || !content || (velocity_.x == 0 && velocity_.y == 0)) return;
     const float dt = world().time().unscaledDeltaTime;

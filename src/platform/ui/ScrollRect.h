@@ -1,18 +1,24 @@
 #pragma once
 // A scroll view: dragging moves its content inside the viewport (horizontally unless told
 // otherwise), with inertia after the finger lifts, clamped so the content never leaves a gap.
-// The viewport clips (give it a RectMask; the factory does).
+// The viewport clips (give it a RectMask; the factory does). The mouse wheel scrolls it too: on a
+// view that only scrolls sideways, turning the wheel down moves on to the right.
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IScrollHandler.h"
 
 namespace brivex {
 
 class RectTransform;
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr; // defaults to this object's rectangle
@@ -20,6 +26,7 @@ public:
     bool vertical = false;
     bool inertia = true;
     float decelerationRate = 0.135f; // fraction of the speed left after one second
+    float scrollSensitivity = 160;   // canvas units per wheel notch
 
     // 0 = left edge of the content shown, 1 = right edge.
     float horizontalNormalizedPosition() const;
@@ -30,6 +37,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
     void Update() override;
 
 private:

@@ -94,6 +94,8 @@ TEST(RectLayout, GridPlacesCellsFromItsStartCorner) {
     check({{0, 5, 7}, {1, 115, 7}, {2, 5, 77}, {3, 115, 77}, {5, 5, 147}}, "upper left");
     grid->startCorner = GridLayoutGroup::Corner::UpperRight;
     check({{0, 115, 7}, {1, 5, 7}, {5, 115, 147}}, "upper right");
+    grid->keepCellsOfHiddenChildren = true; // the hidden cell 4 keeps its place, so cell 5 moves on
+    check({{0, 115, 7}, {3, 5, 77}, {5, 5, 147}}, "hidden cells kept");
 }
 
 TEST(RectLayout, HorizontalGroupRowsChildrenAtTheirOwnWidths) {

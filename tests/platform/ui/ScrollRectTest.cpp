@@ -92,3 +92,31 @@ TEST(ScrollRect, TheViewportClipsDrawingAndTaps) {
     EXPECT_TRUE(clipped);
     EXPECT_EQ(f.t.device->calls.back().kind, "unclip");
 }
+
+TEST(ScrollRect, TheMouseWheelScrollsASidewaysViewWithinItsLimits) {
+    struct Turn {
+        Vector2 at, notches;
+        float expectedX;
+    };
+    ScrollFixture f;
+    f.scroll->scrollSensitivity = 400;
+    const Turn turns[] = {
+        {{960, 540}, {0, -1}, -400},  // wheel down: on to the right
+        {{960, 540}, {0, -3}, -1600},
+        {{960, 540}, {0, -5}, -2000}, // the right end meets the view
+        {{960, 540}, {0, 2}, -1200},  // wheel up: back to the left
+        {{960, 540}, {-1, 0}, -800},  // a sideways wheel moves the way it turns
+        {{960, 540}, {0, 9}, 0},
+        {{200, 540}, {0, -1}, 0},     // outside the view nothing scrolls
+    };
+    for (const Turn& turn : turns) {
+        f.t.input->QueueScroll({turn.at, turn.notches});
+        f.t.Frame();
+        EXPECT_NEAR(f.scroll->content->anchoredPosition().x, turn.expectedX, 0.01f)
+            << turn.notches.x << "," << turn.notches.y << " at " << turn.at.x;
+    }
+    f.t.input->QueueScroll({{660, 540}, {0, -1}}); // over a button in the content: still the view's
+    f.t.Frame();
+    EXPECT_NEAR(f.scroll->content->anchoredPosition().x, -400, 0.01f);
+    EXPECT_EQ(f.firstClicks, 0);
+}

@@ -59,7 +59,7 @@ TEST(CircularList, WrapsAroundAndCentresABox) {
     EXPECT_FLOAT_EQ(CircularList::WrappedOffset(0, 4.6f, 5), 0.4f);
 }
 
-TEST(CircularList, KeysAndWheelTurnItABoxAtATime) {
+TEST(CircularList, ArrowKeysAndTheWheelTurnItABoxAtATime) {
     UiTestWorld t;
     CircularList* list = ui::CreateCircularList(*t.canvas, "PilotsScrollbar", UiRect::Fill());
     auto* bank = list->gameObject().AddComponent<Bank>();
@@ -74,7 +74,7 @@ TEST(CircularList, KeysAndWheelTurnItABoxAtATime) {
     };
     const struct {
         const char* what;
-        bool keysAndWheel;
+        bool arrowKeys;
         std::vector<std::string> keys;
         float wheel;
         int expected;
@@ -84,20 +84,21 @@ TEST(CircularList, KeysAndWheelTurnItABoxAtATime) {
         {"wheel down", true, {}, -1, 1},
         {"wheel up", true, {}, 2, 4},
         {"Left and Right cancel out", true, {"Left", "Right"}, 0, 0},
-        {"ignored unless asked for", false, {"Right"}, -1, 0},
+        {"keys ignored unless asked for", false, {"Right"}, 0, 0},
+        {"the wheel works either way", false, {}, -1, 1},
     };
     for (const auto& c : cases) {
-        list->keysAndWheel = c.keysAndWheel;
+        list->arrowKeys = c.arrowKeys;
         list->ResetCenteredBox(0);
         for (const auto& key : c.keys) t.input->QueueKeyDown(key);
-        if (c.wheel != 0) t.input->QueueWheel(c.wheel);
+        if (c.wheel != 0) t.input->QueueScroll({{960, 540}, {0, c.wheel}});
         t.Frame();
         for (const auto& key : c.keys) t.input->QueueKeyUp(key);
         EXPECT_EQ(settle(), c.expected) << c.what;
         EXPECT_FLOAT_EQ(list->position(), static_cast<float>(c.expected)) << c.what;
     }
     // Two steps in a row add up, also across the wrap.
-    list->keysAndWheel = true;
+    list->arrowKeys = true;
     list->ResetCenteredBox(4);
     t.input->QueueKeyDown("Right");
     t.Frame();

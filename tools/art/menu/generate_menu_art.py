@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import collections_art  # noqa: E402
 import pilots_menu  # noqa: E402
 import ui_kit  # noqa: E402
+import tracks_menu  # noqa: E402
 
 BEGIN = "<!-- menu-ui-addresses:begin -->"
 END = "<!-- menu-ui-addresses:end -->"
@@ -23,7 +24,7 @@ def address_table(root):
     import json
     import re
     rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
-    for folder in ("pilots_menu", "ui", "collections"):
+    for folder in ("pilots_menu", "ui", "menu_tracks", "collections"):
         with open(os.path.join(root, folder, "manifest.json")) as fh:
             entries = json.load(fh)["sprites"]
         for e in entries:
@@ -54,6 +55,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "assets/art"
     pilots_menu.build(root)
     ui_kit.build(root)
+    tracks_menu.build(root)
     collections_art.build(root)
     refresh_readme(root, address_table(root))
 

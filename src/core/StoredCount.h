@@ -1,0 +1,17 @@
+#pragma once
+// Counts kept in the save (coins, experience, trophies, stars, laps, races) never wrap: an
+// addition stops at the largest 32-bit value and spending stops at zero.
+#include <string>
+
+namespace brivex {
+
+class StoredCount {
+public:
+    // count + delta, held within 0 and the largest int.
+    static int Add(int count, long long delta);
+    // Adds `delta` to the count under `key` (read with `defaultValue` when missing) in memory
+    // only, and returns the new count.
+    static int AddToKey(const std::string& key, long long delta, int defaultValue = 0);
+};
+
+} // namespace brivex

@@ -1,0 +1,76 @@
+#include "presentation/PanelStack.h"
+
+#include <algorithm>
+
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+
+namespace brivex {
+
+PanelStack* PanelStack::Of(World& world) {
+    GameObject* canvas = world.Find("MainCanvas");
+    return canvas ? canvas->GetComponent<PanelStack>() : nullptr;
+}
+
+void PanelStack::Push(GameObject* panel, BackAction back) {
+    if (!panel) return;
+    Remove(panel);
+    entries_.push_back({panel, std::move(back)});
+}
+
+bool PanelStack::Pop() {
+    Prune();
+    if (entries_.empty()) return false;
+    entries_.pop_back();
+    return true;
+}
+
+void PanelStack::Remove(GameObject* panel) {
+    if (!panel) return;
+    const Ref<GameObject> target = panel;
+    std::erase_if(entries_, [&](const Entry& e) { return e.panel == target || !e.panel; });
+}
+
+GameObject* PanelStack::Top() const {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (GameObject* panel = it->panel.Get()) return panel;
+    }
+    return nullptr;
+}
+
+bool PanelStack::IsOpen(const GameObject* panel) const {
+    if (!panel) return false;
+    return std::any_of(entries_.begin(), entries_.end(), [panel](const Entry& e) { return e.panel.Get() == panel; });
+}
+
+bool PanelStack::IsVisible(const GameObject* panel) const { return IsOpen(panel) && panel->activeInHierarchy(); }
+
+std::vector<GameObject*> PanelStack::OpenPanels() const {
+    std::vector<GameObject*> open;
+    for (const Entry& e : entries_) {
+        if (GameObject* panel = e.panel.Get()) open.push_back(panel);
+    }
+    return open;
+}
+
+bool PanelStack::Back() {
+    Prune();
+    if (entries_.empty()) {
+        // A copy: the action may replace the root action or leave the scene.
+        if (BackAction root = rootBack_) root();
+        return false;
+    }
+    if (BackAction back = entries_.back().back) back();
+    return true;
+}
+
+void PanelStack::Update() {
+    Input* input = world().Service<Input>();
+    if (input && input->GetKeyDown("Escape")) Back();
+}
+
+void PanelStack::Prune() {
+    std::erase_if(entries_, [](const Entry& e) { return !e.panel; });
+}
+
+} // namespace brivex

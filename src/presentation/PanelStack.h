@@ -1,0 +1,62 @@
+#pragma once
+// The panels open on a scene, in the order they were opened: a section, an overlay or a popup is
+// pushed with its own back action (what its back or close button does). The Back key (Escape on a
+// keyboard, the phone's back key) runs the top panel's action, which closes the panel and takes it
+// off the stack; a panel pushed without an action swallows Back (panels that have no way back).
+// With nothing open, Back runs the scene's root action, if it has one (the race pauses; the home
+// screen has none). The stack lives on the scene's "MainCanvas" and goes with its scene; a panel
+// destroyed while on the stack simply drops out of it.
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+namespace brivex {
+
+class World;
+
+class PanelStack : public Component {
+public:
+    using BackAction = std::function<void()>;
+
+    // The stack of the scene's "MainCanvas", or nullptr.
+    static PanelStack* Of(World& world);
+
+    // Puts an open panel on top; a panel already on the stack moves to the top with the new action.
+    void Push(GameObject* panel, BackAction back = nullptr);
+    // Takes the top panel off (without running its action); false when nothing is open.
+    bool Pop();
+    // Takes a panel off wherever it is (it closed through its own button).
+    void Remove(GameObject* panel);
+    // The topmost panel still alive, or nullptr.
+    GameObject* Top() const;
+    bool IsOpen(const GameObject* panel) const;
+    // Open and shown on screen (active with all its parents).
+    bool IsVisible(const GameObject* panel) const;
+    // The open panels, bottom first.
+    std::vector<GameObject*> OpenPanels() const;
+    bool empty() const { return Top() == nullptr; }
+
+    // What Back does with nothing open.
+    void SetRootBackAction(BackAction action) { rootBack_ = std::move(action); }
+    // Runs the top panel's back action (or the root action when nothing is open). True when a
+    // panel took it.
+    bool Back();
+
+    void Update() override;
+
+private:
+    struct Entry {
+        Ref<GameObject> panel;
+        BackAction back;
+    };
+    // Drops the panels that have been destroyed.
+    void Prune();
+
+    std::vector<Entry> entries_;
+    BackAction rootBack_;
+};
+
+} // namespace brivex
