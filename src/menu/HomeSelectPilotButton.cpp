@@ -5,13 +5,15 @@
 #include "menu/HomePilotsMenuController.h"
 #include "menu/OwnedCodeList.h"
 #include "menu/PilotHelmetGrants.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace brivex {
 namespace {
-constexpr Vector3 kModelAt{0, 370, 0};
-constexpr Vector3 kModelScale{0.95f, 0.95f, 1};
+// The standing pilot (8 units tall, feet near the bottom) stands on the card's stage.
+constexpr float kModelScale = 58;
+constexpr Vector3 kModelAt{0, 4 * kModelScale, 0};
 
 std::vector<PilotHelmetGrants::Helmet> CatalogueHelmets() {
     std::vector<PilotHelmetGrants::Helmet> helmets;
@@ -71,6 +73,8 @@ void HomeSelectPilotButton::ReloadHome() {
 }
 
 void HomeSelectPilotButton::PlaceModel(GameObject& model) const {
+    // The card's pilot stands still at the card's size (the home's breathing would resize it).
+    if (auto* animator = model.GetComponent<Animator>()) animator->SetEnabled(false);
     model.transform().SetLocalPosition(kModelAt);
     model.transform().SetLocalScale(kModelScale);
 }

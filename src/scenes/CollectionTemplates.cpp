@@ -169,15 +169,6 @@ HomeVehicleStatsPanelController* BuildStatsPanel(GameObject& parent) {
     return panel;
 }
 
-GameObject* BuildPilotModel(World& world, Transform* parent, const std::string& address) {
-    GameObject* root = world.CreateObject(address, parent);
-    ui::Place(*root, UiRect::Centered({500, 800}));
-    auto* image = root->AddComponent<Image>();
-    image->sprite = SceneSprite(address);
-    image->raycastTarget = false;
-    return root;
-}
-
 GameObject* BuildHelmetFlames(World& world, Transform* parent) {
     GameObject* root = world.CreateObject(CollectionTemplates::HELMET_EFFECT, parent);
     // On top of the helmet picture, the flames rising from its crown.
@@ -271,9 +262,8 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
     button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{28, 48}, UiRect::Anchored({0.5f, 1}, {0, -34}, {390, 70}),
                                          TextAnchor::MiddleCenter, kit::kInk, true);
     Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -196}));
-    // The standing pilot (500x800 at 0.95) is shown at 0.62 of that on the card.
     GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -190}));
-    model->transform().SetLocalScale(0.62f);
+    model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
     PriceAndHint(*root, *button, -268, 400);
     Actions(*root, *button, UiRect::Centered({300, 100}, {0, -350}));
@@ -283,10 +273,6 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
 
 void CollectionTemplates::Register(TemplateRegistry& registry) {
     registry.Register(VEHICLE_BUTTON, {"menu_collections"}, BuildVehicleButton);
-    for (int i = 1; i <= 14; ++i) {
-        const std::string address = "pilot_model_" + std::to_string(i) + HomeSelectPilotButton::MODEL_SUFFIX;
-        registry.Register(address, {"menu_pilot_models"}, [address](World& w, Transform* p) { return BuildPilotModel(w, p, address); });
-    }
     registry.Register(HELMET_EFFECT, {}, BuildHelmetFlames);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The collection screens as a scene editor would have made them: the vehicles section's button
 // template and its stats panel, the pilots carousel with its thirteen buttons, the helmet panel
-// with its six slots, and the menu models they load (the standing pilots "<pilot>_menu" and the
-// helmet flames "CHP_HelmetEffect_h20").
+// with its six slots, and the helmet flames of the helmet panel ("CHP_HelmetEffect_h20").
 #include <string>
 
 namespace brivex {
