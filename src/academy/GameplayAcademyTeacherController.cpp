@@ -33,13 +33,12 @@ void GameplayAcademyTeacherController::Awake() {
 
 void GameplayAcademyTeacherController::Start() {
     if (!GameplayManager::Instance()) return;
-    GameplayManager::Instance()->SubscribeForOnGameStarted([this, alive = _alive] {
-        if (*alive) OnGameStarted();
+    GameplayManager::Instance()->SubscribeForOnGameStarted([self = Ref(this)] {
+        if (self) self->OnGameStarted();
     });
 }
 
 void GameplayAcademyTeacherController::OnDestroy() {
-    *_alive = false;
     _look.Release();
 }
 

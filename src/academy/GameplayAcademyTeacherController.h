@@ -54,7 +54,6 @@ private:
     bool _lookLoaded = false;
     std::string _vehicleModelType = "m1";
     float _changeLaneSpeed = CHANGE_LANE_SPEED;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // guards the game-start callback
     VehicleLookBuilder _look;
 };
 

@@ -19,7 +19,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/WorldSpritePass.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/TitleSceneBuilder.h"
+#include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
 namespace {
@@ -56,7 +56,7 @@ int GameApp::Main(int argc, char** argv) {
 }
 
 int GameApp::Run(const CommandLineOptions& options) {
-    if (!registerContent) registerContent = [](World& world) { TitleSceneBuilder::Register(world); };
+    if (!registerContent) registerContent = [](World& world) { IntroSceneBuilder::Register(world); };
     if (options.checkAssets) {
         World world;
         registerContent(world);

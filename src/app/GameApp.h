@@ -14,10 +14,10 @@ namespace brivex {
 
 class GameApp {
 public:
-    // Registers the scenes and object templates (default: the title scene only).
+    // Registers the scenes and object templates (default: the intro scene only).
     std::function<void(World&)> registerContent;
     // The launch work done before the first scene opens, also with --scene: catalogue,
-    // localization, folders. Runs after the services exist.
+    // localization, folders. Runs after the services exist. The intro scene does it itself.
     std::function<void(World&, const CommandLineOptions&)> launch;
     // Opens the sound device (window) or the silent stand-in (headless).
     std::function<void(World&, Backend&)> openAudio;
@@ -26,7 +26,7 @@ public:
     std::function<bool(World&, GameApp&, const std::string& scriptPath)> startScript;
 
     // The scene opened when --scene names none.
-    std::string firstScene = "Title";
+    std::string firstScene = "Intro";
 
     // Runs the program; the exit status.
     int Run(const CommandLineOptions& options);

@@ -25,6 +25,7 @@
 #include "platform/services/WebBrowser.h"
 #include "platform/ui/UiQuery.h"
 #include "scenes/GameScenes.h"
+#include "scenes/IntroSceneBuilder.h"
 #include "scenes/PersistentObjectsBuilder.h"
 
 namespace brivex {
@@ -92,7 +93,8 @@ void InstallGameContent(GameApp& app) {
     app.launch = [](World& world, const CommandLineOptions& options) {
         GameSaveManager::Reset();
         AddGameServices(world, options);
-        RunLaunchWork();
+        // The intro scene does the launch work itself, in its own order, as it starts.
+        if (!options.scene.empty() && options.scene != IntroSceneBuilder::SCENE) RunLaunchWork();
         BuildPersistentObjects(world);
     };
     app.startScript = StartScript;

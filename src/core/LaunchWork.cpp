@@ -8,7 +8,8 @@
 #include "platform/Log.h"
 
 namespace brivex {
-namespace {
+
+std::filesystem::path ScreenshotsFolder() { return DataFolder::Get() / "Screenshots"; }
 
 void EnsureScreenshotsFolder() {
     std::error_code ec;
@@ -16,13 +17,16 @@ void EnsureScreenshotsFolder() {
     if (ec) Log::Error("cannot create the screenshots folder " + ScreenshotsFolder().string() + ": " + ec.message());
 }
 
-} // namespace
-
-std::filesystem::path ScreenshotsFolder() { return DataFolder::Get() / "Screenshots"; }
+std::string StoredLanguage() {
+    std::string language = GameSaveManager::LoadValueFromFile("player.options.language", "it");
+    if (language == "it" || language == "en") return language;
+    Log::Warning("save key player.options.language holds \"" + language + "\", not a language of the game; using \"it\"");
+    return "it";
+}
 
 void RunLaunchWork() {
     GameCatalogue::GenerateDataInfo();
-    GameSaveManager::GenerateLocalizationFile(GameSaveManager::LoadValueFromFile("player.options.language", "it"));
+    GameSaveManager::GenerateLocalizationFile(StoredLanguage());
     EnsureScreenshotsFolder();
 }
 

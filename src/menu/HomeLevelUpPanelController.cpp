@@ -38,7 +38,9 @@ void HomeLevelUpPanelController::Awake() {
         _trad_title2Text->SetText(
             GameSaveManager::LoadLocalizedString("menu.levelUp.title2", "carburante massimo aumentato!"));
     if (Transform* close = root.GetChild(4)) {
-        if (auto* button = close->gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { ClosePanel(); });
+        if (auto* button = close->gameObject().GetComponent<Button>()) button->onClick.AddListener([self = Ref(this)] {
+            if (self) self->ClosePanel();
+        });
     }
     StartRoutine(PlaySFX());
 }

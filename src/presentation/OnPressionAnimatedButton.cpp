@@ -11,8 +11,12 @@ void OnPressionAnimatedButton::Awake() {
     _buttonImage = gameObject().GetComponent<Image>();
     _text = transform().GetChild(0);
     if (auto* button = gameObject().GetComponent<CustomEventsButton>()) {
-        button->onPointerDown.AddListener([this] { SetSprite2(); });
-        button->onPointerUp.AddListener([this] { SetSprite1(); });
+        button->onPointerDown.AddListener([self = Ref(this)] {
+            if (self) self->SetSprite2();
+        });
+        button->onPointerUp.AddListener([self = Ref(this)] {
+            if (self) self->SetSprite1();
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/services/RewardedVideoService.h"
 
 namespace brivex {
@@ -22,10 +23,10 @@ public:
     void Close() override;
     void OnDestroy() override;
 
-    Image* progressFill = nullptr;
-    Text* countdownText = nullptr;
-    Transform* sponsorCard = nullptr;
-    Image* trailerScene = nullptr;
+    Ref<Image> progressFill;
+    Ref<Text> countdownText;
+    Ref<Transform> sponsorCard;
+    Ref<Image> trailerScene;
     std::vector<const Sprite*> trailerShots;
 };
 

@@ -18,7 +18,7 @@ void BGSpawnerController::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = 24;
     _mapCode = KnownCodes::Load("player.map.selected", CatalogueCode::Track);
-    if (GameObject* layers = world().Find("BGLayers")) _bgLayers = layers->transform().children();
+    if (GameObject* layers = world().Find("BGLayers")) _bgLayers = RefsTo(layers->transform().children());
 }
 
 void BGSpawnerController::OnDestroy() {
@@ -36,10 +36,8 @@ Routine BGSpawnerController::LoadMap() {
     auto sprites = loader->LoadAssetsAsync<Sprite>("map_" + _mapCode);
     _spriteHandles.push_back(sprites);
     co_await WaitForAsset(sprites);
-    auto assign = [&sprites](const std::vector<SpriteRenderer*>& renderers, const std::string& name) {
-        for (SpriteRenderer* r : renderers) {
-            if (r) r->sprite = sprites.Find(name);
-        }
+    auto assign = [&sprites](const std::vector<Ref<SpriteRenderer>>& renderers, const std::string& name) {
+        for (SpriteRenderer* r : LiveTargets(renderers)) r->sprite = sprites.Find(name);
     };
     assign(_bgBorderTop, "bg_border_top");
     assign(_bgBorderBot, "bg_border_bot");
@@ -53,7 +51,7 @@ Routine BGSpawnerController::LoadMap() {
     for (const char* name : {"BG1", "BG2"}) {
         if (const Sprite* s = sprites.Find(name)) _bgSprites.push_back(s);
     }
-    for (SpriteRenderer* r : _bgBack) {
+    for (SpriteRenderer* r : LiveTargets(_bgBack)) {
         if (r) r->sprite = GetRandomBgSprite();
     }
 
@@ -81,7 +79,7 @@ GameObject* BGSpawnerController::SpawnFinishLineAtPos(float xPos) {
                          GameplayManager::Instance()->GetGameMode() == GameManagerScript::GameMode::Academy;
     auto it = _mapElements.find(academy ? "academy_map_finish_line" : "map_finish_line");
     if (it == _mapElements.end()) return nullptr;
-    Transform* parent = static_cast<size_t>(FINISH_LINE_LAYER) < _bgLayers.size() ? _bgLayers[FINISH_LINE_LAYER] : nullptr;
+    Transform* parent = static_cast<size_t>(FINISH_LINE_LAYER) < _bgLayers.size() ? _bgLayers[FINISH_LINE_LAYER].Get() : nullptr;
     GameObject* line = it->second->Instantiate(world(), parent);
     if (!line) return nullptr;
     line->transform().SetPosition({xPos, FINISH_LINE_Y, 0});

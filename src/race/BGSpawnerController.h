@@ -21,11 +21,11 @@ public:
     static constexpr int FINISH_LINE_LAYER = 2;
 
     // Scene references, set when the scene is authored.
-    std::vector<SpriteRenderer*> _bgBack;
-    std::vector<SpriteRenderer*> _bgBorderTop;
-    std::vector<SpriteRenderer*> _bgBorderBot;
-    std::vector<SpriteRenderer*> _bgRoadBorders; // six, in the fixed order of the road edges
-    std::vector<SpriteRenderer*> _bgRoads;       // the road tiles
+    std::vector<Ref<SpriteRenderer>> _bgBack;
+    std::vector<Ref<SpriteRenderer>> _bgBorderTop;
+    std::vector<Ref<SpriteRenderer>> _bgBorderBot;
+    std::vector<Ref<SpriteRenderer>> _bgRoadBorders; // six, in the fixed order of the road edges
+    std::vector<Ref<SpriteRenderer>> _bgRoads;       // the road tiles
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,7 +37,7 @@ public:
     const Sprite* GetRandomBgSprite();
 
     const std::string& mapCode() const { return _mapCode; }
-    const std::vector<Transform*>& bgLayers() const { return _bgLayers; }
+    std::vector<Transform*> bgLayers() const { return LiveTargets(_bgLayers); }
     bool mapLoaded() const { return _mapLoaded; }
 
 private:
@@ -45,7 +45,7 @@ private:
     float _cameraLenght = 24;
     std::string _mapCode;
     bool _mapLoaded = false;
-    std::vector<Transform*> _bgLayers;
+    std::vector<Ref<Transform>> _bgLayers;
     std::vector<const Sprite*> _bgSprites;
     std::map<std::string, const ObjectTemplate*> _mapElements;
     std::vector<AssetHandle<Sprite>> _spriteHandles;

@@ -33,11 +33,15 @@ void GameInfoPanelController::Awake() {
     SetLabel(FirstText(Child(panel, 2)), "tutorial.title", "tutorial_title");
     if (_continueButton) {
         SetLabel(FirstText(&_continueButton->gameObject()), "generic.continue", "continua");
-        _continueButton->onClick.AddListener([this] { NextPage(); });
+        _continueButton->onClick.AddListener([self = Ref(this)] {
+            if (self) self->NextPage();
+        });
     }
     if (_backButton) {
         SetLabel(FirstText(&_backButton->gameObject()), "generic.back", "indietro");
-        _backButton->onClick.AddListener([this] { PreviousPage(); });
+        _backButton->onClick.AddListener([self = Ref(this)] {
+            if (self) self->PreviousPage();
+        });
     }
     SetBackButton(false);
 }
@@ -101,7 +105,8 @@ void GameInfoPanelController::LocalizePage(GameObject& page) {
 }
 
 void GameInfoPanelController::ShowPage(int index, bool visible) {
-    if (index >= 0 && index < static_cast<int>(_pages.size())) _pages[static_cast<size_t>(index)]->SetActive(visible);
+    if (index < 0 || index >= static_cast<int>(_pages.size())) return;
+    if (GameObject* page = _pages[static_cast<size_t>(index)].Get()) page->SetActive(visible);
 }
 
 void GameInfoPanelController::SetBackButton(bool usable) {

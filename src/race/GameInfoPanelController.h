@@ -49,7 +49,7 @@ private:
     int _pageCount = 1;
     bool _pagesLoaded = false;
     bool _closed = false;
-    std::vector<GameObject*> _pages;
+    std::vector<Ref<GameObject>> _pages;
     std::vector<AssetHandle<ObjectTemplate>> _loadOperations;
 };
 

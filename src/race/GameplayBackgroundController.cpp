@@ -13,7 +13,7 @@ namespace brivex {
 void GameplayBackgroundController::Awake() {
     if (GameObject* spawner = world().Find("BgSpawnerController")) _bgController = spawner->GetComponent<BGSpawnerController>();
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
-    _bgs = transform().children();
+    _bgs = RefsTo(transform().children());
     _startPos = transform().localPosition().x;
     _move = _bgs.size() >= 3;
 }
@@ -22,9 +22,9 @@ void GameplayBackgroundController::FixedUpdate() {
     const float cameraX = _mainCamera ? _mainCamera->position().x : 0;
     transform().SetLocalPosition({cameraX * _movementSpeed + _startPos, 0, 0});
     if (!_move) return;
-    Transform* last = _bgs.back();
-    if (last->position().x - cameraX >= RECYCLE_MARGIN) return;
-    Transform* first = _bgs.front();
+    Transform* last = _bgs.back().Get();
+    Transform* first = _bgs.front().Get();
+    if (!last || !first || last->position().x - cameraX >= RECYCLE_MARGIN) return;
     const Vector3 lastPos = last->localPosition();
     const Vector3 firstPos = first->localPosition();
     first->SetLocalPosition({lastPos.x + TILE_LENGTH, firstPos.y, firstPos.z});

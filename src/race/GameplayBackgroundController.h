@@ -22,13 +22,13 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
-    const std::vector<Transform*>& tiles() const { return _bgs; }
+    std::vector<Transform*> tiles() const { return LiveTargets(_bgs); }
     bool moves() const { return _move; }
 
 private:
     Ref<BGSpawnerController> _bgController;
     Ref<Transform> _mainCamera;
-    std::vector<Transform*> _bgs;
+    std::vector<Ref<Transform>> _bgs;
     float _startPos = 0;
     bool _move = false;
 };

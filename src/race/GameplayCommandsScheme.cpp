@@ -51,8 +51,12 @@ bool GameplayCommandsScheme::SetCommandsScheme(GameplayManager& manager) {
 
 void GameplayCommandsScheme::BindBrakePedal(PointerUpDownEventButton* pedal, int source) {
     if (!pedal) return;
-    pedal->onEnter().AddListener([this, source] { HoldBrake(source); });
-    pedal->onExit().AddListener([this, source] { ReleaseBrake(source); });
+    pedal->onEnter().AddListener([self = Ref(this), source] {
+        if (self) self->HoldBrake(source);
+    });
+    pedal->onExit().AddListener([self = Ref(this), source] {
+        if (self) self->ReleaseBrake(source);
+    });
 }
 
 void GameplayCommandsScheme::HoldBrake(int source) {

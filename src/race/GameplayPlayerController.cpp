@@ -80,7 +80,9 @@ void GameplayPlayerController::Awake() {
 }
 
 void GameplayPlayerController::Start() {
-    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([this] { OnGameStarted(); });
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([self = Ref(this)] {
+            if (self) self->OnGameStarted();
+        });
 }
 
 void GameplayPlayerController::OnDestroy() { _look.Release(); }

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/services/ShareServices.h"
@@ -30,8 +31,8 @@ void GameplayScreenshotShare::Share(Way way) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     _busy = true;
-    capture->CaptureScreenshot(path.string(), [this, alive = _alive, way](bool ok, const std::string& written) {
-        if (*alive) OnCaptured(way, ok, written);
+    capture->CaptureScreenshot(path.string(), [self = Ref(this), way](bool ok, const std::string& written) {
+        if (self) self->OnCaptured(way, ok, written);
     });
 }
 
@@ -53,9 +54,9 @@ void GameplayScreenshotShare::OnCaptured(Way way, bool ok, const std::string& pa
         _busy = false;
         return;
     }
-    share->ShareToStory(path, [this, alive = _alive](bool shared) {
-        if (!*alive) return;
-        _busy = false;
+    share->ShareToStory(path, [self = Ref(this)](bool shared) {
+        if (!self) return;
+        self->_busy = false;
         Notify(shared);
     });
 }

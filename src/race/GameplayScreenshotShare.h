@@ -14,7 +14,6 @@ class GameplayScreenshotShare : public Component {
 public:
     enum class Way { ShareSheet, Story };
 
-    void OnDestroy() override { *_alive = false; }
     void Share(Way way);
     bool busy() const { return _busy; }
 
@@ -27,7 +26,6 @@ private:
 
     bool _busy = false;
     // Cleared when the panel goes with its scene, so late reports from the services find nobody.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace brivex

@@ -10,6 +10,7 @@
 #include "core/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -74,7 +75,9 @@ GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelContr
     Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", "ui_button_primary", {0, -210}, close);
     close->SetText("OK");
     AcademyEndPanelController* controller = &c;
-    closeButton->onClick.AddListener([controller] { controller->CloseFirstCompletionPanel(); });
+    closeButton->onClick.AddListener([controller = Ref(controller)] {
+        if (controller) controller->CloseFirstCompletionPanel();
+    });
     c._additionalRewardMark = reward;
     return panel;
 }

@@ -10,6 +10,7 @@
 #include "menu/PilotsListBank.h"
 #include "menu/VehicleGrades.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -127,9 +128,9 @@ GameObject* StatRow(GameObject& parent, int k, Vector2 at, HomeVehicleStatsPanel
         kit::CreateLabel(*row, "Label", "", FitRange{20, 30}, {{0, 0.5f}, {1, 1}, {52, 0}, {-104, 0}, {0.5f, 0.5f}},
                          TextAnchor::MiddleLeft, kit::kInk, true);
     Image* track = Sliced(*row, "Track", "ui_pip_track", {{0, 0}, {1, 0.5f}, {52, 0}, {-104, 0}, {0.5f, 0.5f}});
-    GameObject* pips = ui::CreateRect(track->gameObject(), "Pips", UiRect::Fill());
+    // The unlit pips under the lit ones.
     GameObject* off = ui::CreateRect(track->gameObject(), "Off", UiRect::Fill());
-    off->transform().SetAsFirstSibling();
+    GameObject* pips = ui::CreateRect(track->gameObject(), "Pips", UiRect::Fill());
     for (int i = 0; i < VehicleGrades::PIPS; ++i) {
         const float x = -168.0f + 48 * i;
         Picture(*off, "Pip" + std::to_string(i), "ui_pip_off", UiRect::Centered({38, 38}, {x, 0}));
@@ -174,7 +175,8 @@ GameObject* BuildHelmetFlames(World& world, Transform* parent) {
     // On top of the helmet picture, the flames rising from its crown.
     ui::Place(*root, {{0.5f, 1}, {0.5f, 1}, {0, -52}, {150, 166}, {0.5f, 0}});
     for (const char* frame : {"flame_1", "flame_2", "flame_3"}) {
-        Picture(*root, frame, "", UiRect::Fill())->sprite = SceneSprite(CollectionTemplates::HELMET_EFFECT, frame);
+        Image* image = ui::CreateImage(*root, frame, SceneSprite(CollectionTemplates::HELMET_EFFECT, frame), UiRect::Fill());
+        image->raycastTarget = false;
         root->transform().Find(frame)->gameObject().SetActive(std::string(frame) == "flame_1");
     }
     auto* anim = root->AddComponent<Animator>();
@@ -219,7 +221,8 @@ GameObject* BuildHelmetSlot(GameObject& parent, int index, Vector2 at) {
     slot->targetGraphic->type = Image::Type::Sliced;
     GameObject& root = slot->gameObject();
     // 0 picture, 1 name or hint, 2 in-use mark, 3 buy panel (0 coin, 1 cost, 2 pack), 4 padlock.
-    Image* picture = Picture(root, "HelmetImage", "", UiRect::Centered({210, 222}, {0, 36}));
+    Image* picture = ui::CreateImage(root, "HelmetImage", nullptr, UiRect::Centered({210, 222}, {0, 36}));
+    picture->raycastTarget = false;
     picture->preserveAspect = true;
     kit::CreateLabel(root, "HelmetName", "", FitRange{18, 32}, UiRect::Centered({250, 84}, {0, -108}), TextAnchor::MiddleCenter,
                      Color::White(), true);
@@ -288,7 +291,9 @@ void CollectionTemplates::BuildVehiclesSection(GameObject& root, HomeVehiclesMen
     row->padding = {kCardGap, kCardGap, 40, 40};
     row->childAlignment = TextAnchor::MiddleLeft;
     section._vehiclesSelectionButtonsPanel = &content;
-    section._selectVehiclesButtonPrefab = TemplateRegistry::Shared().Find(VEHICLE_BUTTON);
+    if (const AssetLoader* loader = root.world().Service<AssetLoader>()) {
+        section._selectVehiclesButtonPrefab = loader->templates().Find(VEHICLE_BUTTON);
+    }
     section._vehicleStatsPanelController = BuildStatsPanel(root);
 }
 

@@ -4,18 +4,21 @@
 #include "scenes/AcademySceneBuilder.h"
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
+#include "scenes/MenuSceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
-#include "scenes/TitleSceneBuilder.h"
+#include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
 
 void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     RegisterPresentationTemplates(templates);
-    TitleSceneBuilder::Register(world);
+    IntroSceneBuilder::Register(world);
     GameplaySceneBuilder::RegisterTemplates(templates);
     RegisterAcademyTemplates(templates);
     GameplaySceneBuilder::Register(world);
     AcademySceneBuilder::Register(world);
+    MenuSceneBuilder::RegisterTemplates(templates);
+    MenuSceneBuilder::Register(world);
 }
 
 } // namespace brivex

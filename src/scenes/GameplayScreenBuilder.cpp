@@ -5,6 +5,7 @@
 #include "core/GameSaveManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -39,7 +40,9 @@ using race_ui::Bind;
 constexpr float kHudTop = -24; // the heads-up bar's distance from the top of the safe area
 
 void OnClick(Button* button, GameplayManager* manager, void (GameplayManager::*handler)()) {
-    if (button) button->onClick.AddListener([manager, handler] { (manager->*handler)(); });
+    if (button) button->onClick.AddListener([manager = Ref(manager), handler] {
+        if (manager) (manager.Get()->*handler)();
+    });
 }
 
 // Enter and exit of a small panel: a quick pop in, a quicker shrink out.

@@ -93,7 +93,7 @@ TEST_F(TrackLayersTest, TheSpawnerDressesTheRendererListsFromTheSelectedMap) {
     for (int i = 0; i < 6; ++i) edges.push_back(world->CreateObject("edge")->AddComponent<SpriteRenderer>());
     auto* top = world->CreateObject("top")->AddComponent<SpriteRenderer>();
     auto* back = world->CreateObject("back")->AddComponent<SpriteRenderer>();
-    spawner->_bgRoadBorders = edges;
+    spawner->_bgRoadBorders = RefsTo(edges);
     spawner->_bgBorderTop = {top};
     spawner->_bgBack = {back};
     world->StartRoutine(spawner, spawner->LoadBGSpawner());

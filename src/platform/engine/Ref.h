@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -80,6 +81,22 @@ private:
     uint64_t serial_ = 0;
     ObjectId id_;
 };
+
+// References to each of the targets, in order.
+template <typename T>
+std::vector<Ref<T>> RefsTo(const std::vector<T*>& targets) {
+    return std::vector<Ref<T>>(targets.begin(), targets.end());
+}
+
+// The targets still alive, in order.
+template <typename T>
+std::vector<T*> LiveTargets(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> out;
+    for (const Ref<T>& r : refs) {
+        if (T* t = r.Get()) out.push_back(t);
+    }
+    return out;
+}
 
 } // namespace brivex
 

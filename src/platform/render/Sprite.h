@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/UniqueSerial.h"
 
 namespace brivex {
 
@@ -19,6 +20,7 @@ struct Sprite {
     float border[4] = {0, 0, 0, 0}; // 9-slice: left, top, right, bottom (SVG px)
     std::map<std::string, Vector2> anchors; // fractions from left and from bottom
     float pixelsPerUnit = 100;
+    UniqueSerial serial;           // what texture caches key on: a later sprite may reuse this address
 
     Vector2 WorldSize() const { return sizePx / pixelsPerUnit; }
     bool IsSliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }

@@ -24,6 +24,8 @@ public:
     Color color = Color::White();
     int sortingOrder = 0;
     bool flipX = false;
+    // Set by a canvas model (UiSpriteModel) that draws this renderer in its canvas instead.
+    bool drawnOnCanvas = false;
 
     // Creation order, the tie-break between equal sorting orders.
     unsigned long long serial() const { return serial_; }

@@ -86,7 +86,7 @@ void WorldSpritePass::Draw(World& world, RenderDevice& device) {
     const Vector2 screenSize{static_cast<float>(device.width()), static_cast<float>(device.height())};
     SpriteDraw draw;
     for (const SpriteRenderer* r : renderers) {
-        if (r->color.a <= 0) continue;
+        if (r->color.a <= 0 || r->drawnOnCanvas) continue;
         if (MakeDraw(*r, cameraPos, camera->orthographicSize, screenSize, draw)) device.DrawSprite(*r->sprite, draw);
     }
 }

@@ -35,16 +35,13 @@ const SvgTextureCache::Texture& SvgTextureCache::Get(const Sprite& sprite, float
     // Never larger than the largest texture we make, whatever the zoom.
     const float largest = std::max(sprite.sizePx.x, sprite.sizePx.y);
     if (largest > 0) scale = std::min(scale, static_cast<float>(kMaxSide) / largest);
-    const Key key{&sprite, BucketOf(scale)};
+    const Key key{sprite.serial.value(), BucketOf(scale)};
     auto found = entries_.find(key);
     if (found != entries_.end()) {
-        if (found->second->file == sprite.file) {
-            lru_.splice(lru_.begin(), lru_, found->second);
-            return found->second->texture;
-        }
-        Evict(found->second);
+        lru_.splice(lru_.begin(), lru_, found->second);
+        return found->second->texture;
     }
-    Entry entry{key, sprite.file, Rasterise(sprite, BucketScale(key.bucket)), 0};
+    Entry entry{key, Rasterise(sprite, BucketScale(key.bucket)), 0};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
     lru_.push_front(std::move(entry));

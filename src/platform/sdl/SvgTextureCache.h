@@ -3,6 +3,7 @@
 // so a sprite that grows or shrinks a little reuses its texture, and kept in a least-recently-used
 // cache under a memory cap. A file that cannot be rasterised is reported once and drawn as nothing.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -43,18 +44,17 @@ public:
 
 private:
     struct Key {
-        const Sprite* sprite;
+        uint64_t sprite; // the sprite's serial, never its address
         int bucket;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const noexcept {
-            return std::hash<const void*>()(k.sprite) * 31u + static_cast<size_t>(k.bucket + 1024);
+            return std::hash<uint64_t>()(k.sprite) * 31u + static_cast<size_t>(k.bucket + 1024);
         }
     };
     struct Entry {
         Key key;
-        std::string file; // guards against a sprite freed and another made at the same address
         Texture texture;
         size_t bytes = 0;
     };

@@ -17,6 +17,9 @@ public:
     void Initialize(const std::string& environment, Success onSuccess, Failure onFailure);
     void FailNextInitialization(std::string message) { failWith_ = std::move(message); }
     bool initialized() const { return initialized_; }
+    // The phone's runtime for rewarded videos and sharing, set up once after a successful start.
+    void InitializeMobileRuntime() { mobileRuntime_ = true; }
+    bool mobileRuntimeInitialized() const { return mobileRuntime_; }
     const std::string& environment() const { return environment_; }
     void BeginFrame() override;
 
@@ -27,6 +30,7 @@ private:
     std::string failWith_;
     bool pending_ = false;
     bool initialized_ = false;
+    bool mobileRuntime_ = false;
     long long askedAtFrame_ = 0;
     Success onSuccess_;
     Failure onFailure_;

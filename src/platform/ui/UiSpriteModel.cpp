@@ -1,60 +1,41 @@
 #include "platform/ui/UiSpriteModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldSpritePass.h"
 
 namespace brivex {
 
-void UiSpriteModel::Awake() {
-    Graphic::Awake();
-    raycastTarget = false;
-}
-
-std::vector<SpriteRenderer*> UiSpriteModel::Renderers() {
-    std::vector<SpriteRenderer*> found;
-    gameObject().GetComponentsInChildren<SpriteRenderer>(found);
-    std::stable_sort(found.begin(), found.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+const std::vector<SpriteRenderer*>& UiSpriteModel::Collect() {
+    renderers_.clear();
+    gameObject().GetComponentsInChildren<SpriteRenderer>(renderers_, true);
+    for (SpriteRenderer* r : renderers_) r->drawnOnCanvas = true;
+    std::erase_if(renderers_, [](const SpriteRenderer* r) { return !r->isActiveAndEnabled() || !r->sprite; });
+    std::stable_sort(renderers_.begin(), renderers_.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial() < b->serial();
     });
-    return found;
+    return renderers_;
 }
 
+// Claims models created during the frame before the world pass can draw them out of place.
+void UiSpriteModel::Update() { Collect(); }
+
 void UiSpriteModel::Draw(const UiDrawContext& context) {
-    const Color tint = DrawColor(context.alpha);
-    if (tint.a <= 0) return;
     const float k = context.pixelScale;
-    for (SpriteRenderer* renderer : Renderers()) {
-        // Kept off so the world pass leaves it to this canvas; a model shows while its object is
-        // active, as a UI image does.
-        if (renderer->enabled()) renderer->SetEnabled(false);
-        if (!renderer->sprite) continue;
-        const Sprite& sprite = *renderer->sprite;
-        const Transform& t = renderer->transform();
-        const Vector3 pos = t.position();
-        const Vector3 scale = t.lossyScale();
-        float rotation = t.rotation();
-        bool flip = renderer->flipX != (scale.x < 0);
-        if (scale.y < 0) {
-            flip = !flip;
-            rotation += 180;
-        }
-        const Vector2 size = sprite.WorldSize();
-        const float w = size.x * std::fabs(scale.x) * k, h = size.y * std::fabs(scale.y) * k;
-        if (w <= 0 || h <= 0) continue;
-        const float px = (flip ? 1 - sprite.pivot.x : sprite.pivot.x) * w;
-        const float py = (1 - sprite.pivot.y) * h;
-        SpriteDraw draw;
-        draw.dest = {pos.x * k - px, (context.screenHeight - pos.y) * k - py, w, h};
-        draw.pivotPx = {px, py};
-        draw.rotationDeg = -rotation;
-        draw.flipX = flip;
-        const Color c = renderer->color;
-        draw.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-        draw.fillHorizontal = 1;
-        context.device.DrawSprite(sprite, draw);
+    const float screenW = static_cast<float>(context.device.width()) / k;
+    const float screenH = context.screenHeight;
+    // A camera over the canvas's own space: one screen pixel is k output pixels.
+    const Vector2 cameraPos{screenW / 2, screenH / 2};
+    const Vector2 output{screenW * k, screenH * k};
+    SpriteDraw draw;
+    for (const SpriteRenderer* r : Collect()) {
+        if (!WorldSpritePass::MakeDraw(*r, cameraPos, screenH / 2, output, draw)) continue;
+        const Color c = r->color;
+        const Color tinted = DrawColor(context.alpha);
+        draw.color = {c.r * tinted.r, c.g * tinted.g, c.b * tinted.b, c.a * tinted.a};
+        if (draw.color.a > 0) context.device.DrawSprite(*r->sprite, draw);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Shows a world-sprite model (a vehicle template: body, wheels, pilot and helmet renderers) inside
-// a canvas: the sprite renderers under this object are drawn here, in canvas space, instead of by
-// the world pass. A child's position and scale are canvas units; a sprite is as many canvas units
-// as it is world units, times its scale (a 5.4-unit car body at scale 60 is 324 units wide).
+// Shows world-sprite models (a vehicle template, say) inside a canvas: every sprite renderer under
+// this object is drawn by the canvas, in sorting order, at its transform, where one world unit is
+// one canvas unit times the scale set on the model (a model scaled 90 draws 100 SVG px as 90
+// canvas units). The world pass then leaves those renderers alone. Takes no taps itself.
 #include <vector>
 
 #include "platform/ui/Graphic.h"
@@ -13,12 +13,15 @@ class SpriteRenderer;
 
 class UiSpriteModel : public Graphic {
 public:
-    void Awake() override;
+    UiSpriteModel() { raycastTarget = false; }
+    void Update() override;
     void Draw(const UiDrawContext& context) override;
-    bool IsRaycastHit(Vector2 /*screenYUp*/) const override { return false; }
+    bool IsRaycastHit(Vector2) const override { return false; }
 
-    // The renderers drawn, in drawing order (sorting order, then creation), for tests.
-    std::vector<SpriteRenderer*> Renderers();
+private:
+    // The active renderers under this object, claimed from the world pass, in drawing order.
+    const std::vector<SpriteRenderer*>& Collect();
+    std::vector<SpriteRenderer*> renderers_;
 };
 
 } // namespace brivex

@@ -53,6 +53,24 @@ TEST_F(SdlRenderDeviceTest, TexturesAreReusedWithinABucket) {
     EXPECT_EQ(cache.rasterisedCount(), 2);
 }
 
+TEST_F(SdlRenderDeviceTest, ASpriteAtTheAddressOfAFreedOneGetsItsOwnTexture) {
+    SvgTextureCache& cache = device->textures();
+    auto first = std::make_unique<Sprite>(Fixture("test_red"));
+    const void* address = first.get();
+    EXPECT_EQ(cache.Get(*first, 1.0f).width, 100);
+    first.reset();
+    // The same file drawn at another size: a stale texture would keep the old size.
+    std::vector<std::unique_ptr<Sprite>> made;
+    Sprite* reused = nullptr;
+    for (int i = 0; i < 1000 && !reused; ++i) {
+        made.push_back(std::make_unique<Sprite>(Fixture("test_red")));
+        made.back()->sizePx = {50, 50};
+        if (static_cast<const void*>(made.back().get()) == address) reused = made.back().get();
+    }
+    ASSERT_NE(reused, nullptr) << "no sprite landed at the freed address";
+    EXPECT_EQ(cache.Get(*reused, 1.0f).width, 50);
+}
+
 TEST_F(SdlRenderDeviceTest, LeastRecentlyUsedTextureGoesFirstOverTheCap) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Regenerates the menu pilots, their portraits, the UI kit and the collection screens' art, with their manifests, and refreshes
+"""Regenerates the menu pilots, their portraits, the UI kit, the intro's and the collection screens' art, with their
+manifests, and refreshes
 the address table of the "Menu and UI art" section in assets/art/README.md.
 
     python3 tools/art/menu/generate_menu_art.py          (from the repository root)
@@ -12,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import collections_art  # noqa: E402
 import pilots_menu  # noqa: E402
+import intro_art  # noqa: E402
 import ui_kit  # noqa: E402
 import tracks_menu  # noqa: E402
 
@@ -24,7 +26,7 @@ def address_table(root):
     import json
     import re
     rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
-    for folder in ("pilots_menu", "ui", "menu_tracks", "collections"):
+    for folder in ("pilots_menu", "ui", "menu_tracks", "intro", "collections"):
         with open(os.path.join(root, folder, "manifest.json")) as fh:
             entries = json.load(fh)["sprites"]
         for e in entries:
@@ -56,6 +58,7 @@ def main():
     pilots_menu.build(root)
     ui_kit.build(root)
     tracks_menu.build(root)
+    intro_art.build(root)
     collections_art.build(root)
     refresh_readme(root, address_table(root))
 

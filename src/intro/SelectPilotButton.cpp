@@ -1,0 +1,37 @@
+#include "intro/SelectPilotButton.h"
+
+#include "core/GameSaveManager.h"
+#include "intro/IntroRegistrationController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "presentation/MusicManager.h"
+
+namespace brivex {
+
+void SelectPilotButton::SetButton(IntroRegistrationController* controller, const std::string& pilotCode) {
+    const bool bound = _controller != nullptr;
+    _controller = controller;
+    _pilotCode = pilotCode;
+    if (Transform* name = transform().Find("Name")) {
+        if (auto* text = name->gameObject().GetComponent<Text>()) {
+            text->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + pilotCode, pilotCode));
+        }
+    }
+    if (bound) return;
+    if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { SelectPilot(); });
+}
+
+void SelectPilotButton::SelectPilot() {
+    if (MusicManager::Instance()) MusicManager::Instance()->PlayEffect("MenuButtonSFX", 0.6f);
+    if (_controller.Get()) _controller->DeselectAllPilotsAndActivateContinueButton();
+    SetButtonSelected(true);
+    GameSaveManager::SaveKeyToFile("player.unlockedPilots", _pilotCode);
+    GameSaveManager::SaveKeyToFile("player.pilot.model", _pilotCode);
+}
+
+void SelectPilotButton::SetButtonSelected(bool selected) {
+    if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(selected);
+}
+
+} // namespace brivex

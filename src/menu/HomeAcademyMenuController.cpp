@@ -1,0 +1,7 @@
+#include "menu/HomeAcademyMenuController.h"
+
+namespace brivex {
+
+void HomeAcademyMenuController::LoadAcademy() {}
+
+} // namespace brivex

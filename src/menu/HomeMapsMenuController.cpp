@@ -1,0 +1,7 @@
+#include "menu/HomeMapsMenuController.h"
+
+namespace brivex {
+
+void HomeMapsMenuController::LoadMaps() {}
+
+} // namespace brivex

@@ -1,0 +1,7 @@
+#include "menu/HomeShopMenuController.h"
+
+namespace brivex {
+
+void HomeShopMenuController::LoadShop() {}
+
+} // namespace brivex

@@ -1,0 +1,541 @@
+#include "menu/MenuController.h"
+
+#include <algorithm>
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
+#include "intro/TutorialController.h"
+#include "menu/HomeAcademyMenuController.h"
+#include "menu/HomeChangeHelmetPanelController.h"
+#include "menu/HomeFreeCoinsButton.h"
+#include "menu/HomeLuckyWheelPanelController.h"
+#include "menu/HomeMapsMenuController.h"
+#include "menu/HomeModeSelectionMenuController.h"
+#include "menu/HomePilotsMenuController.h"
+#include "menu/HomeShopMenuController.h"
+#include "menu/HomeVehiclesMenuController.h"
+#include "menu/MenuEventCheck.h"
+#include "menu/MusicSlider.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "presentation/AlertPopupManager.h"
+#include "presentation/LocalizedText.h"
+#include "presentation/MusicManager.h"
+
+namespace brivex {
+namespace {
+
+void SetLabel(const Ref<Text>& label, const std::string& key, const std::string& fallback) {
+    if (Text* text = label.Get()) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+
+template <typename T>
+GameObject* ObjectOf(const Ref<T>& ref) {
+    T* target = ref.Get();
+    return target ? &target->gameObject() : nullptr;
+}
+
+void SetInteractable(const Ref<Button>& button, bool value) {
+    if (Button* b = button.Get()) b->SetInteractable(value);
+}
+
+// Child 1 of an option button is its tick mark.
+void SetTick(const Ref<Button>& button, bool shown) {
+    Button* b = button.Get();
+    if (!b || b->transform().childCount() < 2) return;
+    b->transform().GetChild(1)->gameObject().SetActive(shown);
+}
+
+void PlayState(Animator* animator, const char* state) {
+    if (animator) animator->Play(state);
+}
+
+Animator* AnimatorOf(const Ref<Button>& button) {
+    Button* b = button.Get();
+    return b ? b->gameObject().GetComponent<Animator>() : nullptr;
+}
+
+void Listen(const Ref<Button>& button, std::function<void()> handler) {
+    if (Button* b = button.Get()) b->onClick.AddListener(std::move(handler));
+}
+
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+    const auto at = text.find(what);
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+} // namespace
+
+void MenuController::Awake() {
+    LoadTraductions();
+    if (MusicManager* music = MusicManager::Instance()) music->PlayMusic("MenuST");
+    _playerPilots.clear();
+    _playerVehicles.clear();
+    _playerHelmets.clear();
+    _selectedPilotCode = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
+    _selectedVehicleCode = GameSaveManager::LoadValueFromFile("player.vehicle.model", std::string("player_brivex_car_skin_1"));
+    _selectedHelmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
+    if (Text* name = _playerNameText.Get()) {
+        name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
+    }
+    ReloadHome();
+    LoadPilotAndVehicleAndHelmet();
+    if (auto* s = _academySectionPanel.Get()) s->LoadAcademy();
+    if (auto* s = _mapsSectionPanel.Get()) s->LoadMaps();
+    if (auto* s = _pilotsSectionPanel.Get()) s->LoadPilots();
+    if (auto* s = _vehiclesSectionPanel.Get()) s->LoadVehicles();
+    if (auto* s = _shopSectionPanel.Get()) s->LoadShop();
+    LoadOptions();
+    CheckEvents();
+    WireButtons();
+}
+
+void MenuController::Update() {
+    Input* input = world().Service<Input>();
+    if (input && input->GetKeyDown("Escape")) BackKey();
+}
+
+void MenuController::WireButtons() {
+    Listen(_playButton, [this] { OpenModeSelectionPanel(); });
+    Listen(_pilotsButton, [this] { OpenPilotsSection(); });
+    Listen(_vehiclesButton, [this] { OpenVehiclesSection(); });
+    Listen(_shopButton, [this] { OpenShopSection(); });
+    Listen(_changeHelmetButton, [this] { ShowChangeHelmetPanel(); });
+    Listen(_optionsButton, [this] { OpenOptionsPanel(); });
+    Listen(_vibrationButtonOn, [this] { SelectVibrationOn(); });
+    Listen(_vibrationButtonOff, [this] { SelectVibrationOff(); });
+    Listen(_showSelectCommandsPanelButton, [this] { ShowCommandsPanel(); });
+    for (int i = 0; i < SCHEMES; ++i) {
+        Listen(_selectControlsSchemeButtons[static_cast<size_t>(i)], [this, i] { SelectControlsScheme(i + 1); });
+    }
+    Listen(_selectCommandsPanelBackButton, [this] { CloseCommandsPanel(); });
+    Listen(_setItalianButton, [this] { SetItalianLanguage(); });
+    Listen(_setEnglishButton, [this] { SetEnglishLanguage(); });
+    Listen(_creditsButton, [this] { ShowCredits(); });
+    Listen(_closeCreditButton, [this] { CloseCredits(); });
+    Listen(_closeOptionsButton, [this] { CloseOptionsPanel(); });
+}
+
+void MenuController::LoadTraductions() {
+    SetLabel(_trad_playButton1Text, "home.buttons.play.1", "gioca");
+    SetLabel(_trad_playButton2Text, "home.buttons.play.2", "corri per il miglior punteggio!");
+    SetLabel(_trad_pilotsButton1Text, "home.buttons.pilots.1", "piloti");
+    SetLabel(_trad_pilotsButton2Text, "home.buttons.pilots.2", "seleziona il tuo pilota preferito!");
+    SetLabel(_trad_vehiclesButton1Text, "home.buttons.vehicles.1", "veicoli");
+    SetLabel(_trad_vehiclesButton2Text, "home.buttons.vehicles.2", "personalizza il tuo veicolo!");
+    SetLabel(_trad_helmetsButtonText, "home.buttons.helmets", "casco");
+    SetLabel(_trad_optionsButtonText, "home.buttons.options", "opzioni");
+    SetLabel(_trad_shopButtonText, "home.buttons.shop", "negozio");
+    SetLabel(_trad_optionsEffectsText, "home.options.sfx", "effetti");
+    SetLabel(_trad_optionsMusicText, "home.options.music", "musica");
+    SetLabel(_trad_optionsVibrationText, "home.options.vibration", "vibrazione");
+    SetLabel(_trad_optionsLanguageText, "home.options.language", "lingua");
+    SetLabel(_trad_optionsCreditsText, "home.options.credits", "credits");
+    SetLabel(_trad_optionsOptionsText, "home.buttons.options", "opzioni");
+    SetLabel(_trad_commandSchemeText, "home.options.scheme", "modifica <br> schema comandi");
+    SetLabel(_trad_commandSchemeTitleText, "home.options.scheme.title", "selezione schema comandi");
+    for (int i = 0; i < SCHEMES; ++i) {
+        const std::string n = std::to_string(i + 1);
+        SetLabel(_trad_schemeTexts[static_cast<size_t>(i)], "home.options.scheme" + n, "schema " + n);
+    }
+    if (auto* s = _modeSelectionPanel.Get()) s->LoadTraductions();
+    if (auto* s = _academySectionPanel.Get()) s->LoadTraductions();
+    if (auto* s = _mapsSectionPanel.Get()) s->LoadTraductions();
+    if (auto* s = _pilotsSectionPanel.Get()) s->LoadTraductions();
+    if (auto* s = _vehiclesSectionPanel.Get()) s->LoadTraductions();
+    if (auto* s = _shopSectionPanel.Get()) s->LoadTraductions();
+    if (auto* b = _freeCoinsButton.Get()) b->LoadTraductions();
+    // The scene's other labels (section titles, credits...) follow the language too.
+    if (GameObject* canvas = world().Find("MainCanvas")) LocalizedText::Relabel(*canvas);
+}
+
+void MenuController::ReloadHome() {
+    if (Text* coins = _playerCoinsText.Get()) {
+        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("player.currency.coins", 0)));
+    }
+    const int exp = GameSaveManager::LoadValueFromFile("player.exp", 0);
+    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
+    const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
+    if (Text* text = _playerLevelText.Get()) text->SetText(std::to_string(level));
+    if (Image* bar = _playerExpImage.Get()) {
+        // A damaged save (no experience needed, or less than none) shows an empty or full bar.
+        const float fill = needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1.0f;
+        bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+    }
+    if (auto* s = _academySectionPanel.Get()) s->ReloadPlayerPanel();
+    if (auto* s = _mapsSectionPanel.Get()) s->ReloadPlayerPanel();
+    if (auto* s = _pilotsSectionPanel.Get()) s->ReloadPlayerPanel();
+    if (auto* s = _vehiclesSectionPanel.Get()) s->ReloadPlayerPanel();
+    if (auto* s = _shopSectionPanel.Get()) s->ReloadPlayerPanel();
+}
+
+void MenuController::SetSelectedPilot(const std::string& selectedPilot) {
+    _selectedPilotCode = selectedPilot;
+    if (Text* name = _playerNameText.Get()) {
+        name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + selectedPilot, std::string("pilot_name")));
+    }
+}
+
+void MenuController::ReloadPilotsMenu() {
+    if (auto* s = _pilotsSectionPanel.Get()) s->LoadPilots();
+}
+
+void MenuController::ReloadVehiclesMenu() {
+    if (auto* s = _vehiclesSectionPanel.Get()) s->LoadVehicles();
+}
+
+// ---- the models on the home panel ----
+
+void MenuController::LoadPilotAndVehicleAndHelmet() {
+    StartRoutine(LoadPlayerPilot());
+    StartRoutine(LoadPlayerVehicle());
+    StartRoutine(LoadPlayerHelmet());
+}
+
+void MenuController::ForceHomeReload() { LoadPilotAndVehicleAndHelmet(); }
+
+namespace {
+
+// Hides every cached model and shows the one of `code`; false when it is not cached yet.
+bool ShowCachedModel(std::map<std::string, Ref<GameObject>>& cache, const std::string& code) {
+    for (auto& [cached, model] : cache) SetShown(model.Get(), false);
+    auto it = cache.find(code);
+    if (it == cache.end() || !it->second) return false;
+    it->second->SetActive(true);
+    return true;
+}
+
+} // namespace
+
+Routine MenuController::LoadPlayerPilot() {
+    const std::string code = _selectedPilotCode;
+    if (ShowCachedModel(_playerPilots, code)) co_return;
+    AssetLoader& loader = AssetLoader::Get();
+    auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
+    co_await WaitForAsset(handle);
+    loader.Release(handle);
+    GameObject* parent = _playerPanel.Get();
+    const ObjectTemplate* model = handle.First();
+    // Another load of the same pilot may have finished first.
+    if (!model || !parent || _playerPilots.count(code)) co_return;
+    GameObject* pilot = model->Instantiate(world(), &parent->transform());
+    _playerPilots[code] = pilot;
+    pilot->SetActive(code == _selectedPilotCode);
+}
+
+void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehicleModel) {
+    if (vehicleModel == "m1" || vehicleModel == "m2") {
+        model.transform().SetLocalScale(130.0f);
+        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -248.0f, 0});
+    }
+    // The model stands still: no wheel or body animation.
+    if (model.transform().childCount() == 0) return;
+    for (Transform* child : model.transform().GetChild(0)->children()) {
+        if (auto* animator = child->gameObject().GetComponent<Animator>()) animator->SetEnabled(false);
+    }
+}
+
+Routine MenuController::LoadPlayerVehicle() {
+    const std::string code = _selectedVehicleCode;
+    if (ShowCachedModel(_playerVehicles, code)) co_return;
+    AssetLoader& loader = AssetLoader::Get();
+    auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
+    co_await WaitForAsset(handle);
+    loader.Release(handle);
+    GameObject* parent = _playerPanel.Get();
+    const ObjectTemplate* model = handle.First();
+    if (!model || !parent || _playerVehicles.count(code)) co_return;
+    GameObject* vehicle = model->Instantiate(world(), &parent->transform());
+    PlaceHomeVehicle(*vehicle, GameSaveManager::LoadValueFromFile("data.vehicles.model." + code, std::string("m1")));
+    _playerVehicles[code] = vehicle;
+    vehicle->SetActive(code == _selectedVehicleCode);
+}
+
+Routine MenuController::LoadPlayerHelmet() {
+    const std::string code = _selectedHelmetCode;
+    auto cached = _playerHelmets.find(code);
+    const Sprite* sprite = cached != _playerHelmets.end() ? cached->second : nullptr;
+    if (cached == _playerHelmets.end()) {
+        AssetLoader& loader = AssetLoader::Get();
+        auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
+        co_await WaitForAsset(handle);
+        loader.Release(handle);
+        sprite = handle.First();
+        _playerHelmets[code] = sprite;
+    }
+    Image* helmet = _homePlayerHelmet.Get();
+    // A later selection has its own routine; this one only draws what is still chosen.
+    if (!helmet || code != _selectedHelmetCode) co_return;
+    helmet->sprite = sprite;
+    helmet->gameObject().SetActive(true);
+    for (Transform* child : helmet->transform().children()) world().Destroy(&child->gameObject());
+    if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile("data.helmets.fx." + code, std::string("N")))) co_return;
+    AssetLoader& loader = AssetLoader::Get();
+    auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
+    co_await WaitForAsset(effect);
+    loader.Release(effect);
+    helmet = _homePlayerHelmet.Get();
+    if (!helmet || code != _selectedHelmetCode || !effect.First()) co_return;
+    effect.First()->Instantiate(world(), &helmet->transform());
+}
+
+// ---- start-up events ----
+
+void MenuController::CheckEvents() {
+    const MenuEventCheck::State state = MenuEventCheck::ReadStored(Clock::UtcNow());
+    switch (MenuEventCheck::Decide(state)) {
+    case MenuEventCheck::Event::Tutorial:
+        world().CreateObject("TutorialController")->AddComponent<TutorialController>();
+        break;
+    case MenuEventCheck::Event::LuckyWheel:
+        SetShown(_homePanel.Get(), false);
+        SetShown(_luckyWheelPanel.Get(), true);
+        break;
+    case MenuEventCheck::Event::AcademyUnlockables:
+        GrantUnlockables(state.unlockables);
+        break;
+    case MenuEventCheck::Event::OpenAcademy:
+        SetShown(_homePanel.Get(), false);
+        SetShown(ObjectOf(_academySectionPanel), true);
+        PlaySound("MenuButtonSFX");
+        break;
+    case MenuEventCheck::Event::None: break;
+    }
+    GameSaveManager::SaveKeyToFileAndSync("player.menu.sceneToLoad", std::string());
+}
+
+void MenuController::GrantUnlockables(const std::string& unlockables) {
+    GameManagerScript* manager = GameManagerScript::Instance();
+    for (const MenuEventCheck::Unlockable& entry : MenuEventCheck::ParseUnlockables(unlockables)) {
+        if (entry.kind == "pilot") {
+            if (manager) manager->SaveUnlockedPilot(entry.code, true);
+            const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + entry.code, std::string("pilot_name"));
+            ShowAlert(Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
+            ReloadHome();
+            ReloadPilotsMenu();
+        } else if (entry.kind == "vehicle") {
+            if (manager) manager->SaveUnlockedVehicle(entry.code, true);
+            const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + entry.code, "vehicle_name");
+            ShowAlert(Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
+            ReloadHome();
+            ReloadVehiclesMenu();
+        } else if (entry.kind == "helmet") {
+            GameSaveManager::AppendCodeToList("player.unlockedHelmets", entry.code, "h1");
+            if (manager) manager->GetPlayerExp(GameSaveManager::LoadValueFromFile("data.exp." + entry.code, 50), 0);
+            const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
+            ShowAlert(Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
+            ReloadHome();
+        } else {
+            Log::Warning("academy reward of unknown kind \"" + entry.kind + "\" skipped");
+        }
+    }
+    GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", std::string());
+    GameSaveManager::SyncFile();
+}
+
+void MenuController::ShowAlert(const std::string& text) {
+    if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->ShowActiveTextAlert(text);
+}
+
+// ---- sections ----
+
+void MenuController::PlaySound(const char* sound) {
+    if (MusicManager* music = MusicManager::Instance()) music->PlayEffect(sound, 0.6f);
+}
+
+void MenuController::OpenSection(GameObject* section, const char* sound) {
+    SetShown(_homePanel.Get(), false);
+    SetShown(section, true);
+    PlaySound(sound);
+}
+
+void MenuController::OpenModeSelectionPanel() { OpenSection(ObjectOf(_modeSelectionPanel), "MenuButtonSFX"); }
+void MenuController::OpenPilotsSection() { OpenSection(ObjectOf(_pilotsSectionPanel), "MenuButtonSFX"); }
+void MenuController::OpenVehiclesSection() { OpenSection(ObjectOf(_vehiclesSectionPanel), "MenuButtonSFX"); }
+void MenuController::OpenShopSection() { OpenSection(ObjectOf(_shopSectionPanel), "MenuShopButtonSFX"); }
+
+void MenuController::BackToHome() {
+    SetShown(_homePanel.Get(), true);
+    SetShown(ObjectOf(_optionsPanelAnim), false);
+    SetShown(ObjectOf(_optionsButton), true);
+    SetShown(ObjectOf(_pilotNamePanelAnim), true);
+    _optionsMoving = false;
+    if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->DestroyActiveTextPopup();
+    PlaySound("MenuBackButtonSFX");
+}
+
+GameObject* MenuController::helmetPanel() const { return ObjectOf(_helmetPanel); }
+
+void MenuController::ShowChangeHelmetPanel() {
+    // One panel at a time: a second tap while it opens does nothing.
+    if (helmetPanel() || !_changeHelmetPanelPrefab) return;
+    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* panel = _changeHelmetPanelPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
+    if (auto* controller = panel->GetComponent<HomeChangeHelmetPanelController>()) {
+        _helmetPanel = controller;
+        controller->SetMenuController(this, "");
+    }
+    PlaySound("MenuChangeHelmetButtonSFX");
+}
+
+// ---- options ----
+
+void MenuController::LoadOptions() {
+    const bool vibration = PreferenceStore::GetFloat("OptionsVibration", 1) > 0;
+    SetInteractable(_vibrationButtonOn, !vibration);
+    SetInteractable(_vibrationButtonOff, vibration);
+    const int scheme = GameSaveManager::LoadValueFromFile("player.controls.scheme", 1);
+    if (scheme >= 1 && scheme <= SCHEMES) {
+        ShowSchemeTick(scheme);
+    } else {
+        Log::Warning("player.controls.scheme holds " + std::to_string(scheme) + ", not a scheme from 1 to 5; no scheme ticked");
+    }
+    const std::string language = GameSaveManager::LoadValueFromFile("player.options.language", std::string("it"));
+    if (language != "it" && language != "en") {
+        Log::Warning("player.options.language holds \"" + language + "\"; shown as English");
+    }
+    ShowLanguageTick(language == "it");
+    if (Slider* music = _musicSlider.Get()) music->gameObject().AddComponent<MusicSlider>()->SetMusicType(MusicSlider::MUSIC);
+    if (Slider* sfx = _sfxSlider.Get()) sfx->gameObject().AddComponent<MusicSlider>()->SetMusicType(MusicSlider::SFX);
+}
+
+void MenuController::OpenOptionsPanel() {
+    if (_optionsMoving || Shown(ObjectOf(_optionsPanelAnim))) return;
+    StartRoutine(OpenOptionsRoutine());
+    PlaySound("MenuOptionsSFX");
+}
+
+Routine MenuController::OpenOptionsRoutine() {
+    _optionsMoving = true;
+    PlayState(AnimatorOf(_optionsButton), "OptionsButtonCloseAnim");
+    PlayState(_pilotNamePanelAnim.Get(), "PilotNamePanelCloseAnim");
+    co_await WaitForSeconds(OPTIONS_ANIM_TIME);
+    SetShown(ObjectOf(_optionsButton), false);
+    SetShown(ObjectOf(_pilotNamePanelAnim), false);
+    SetShown(ObjectOf(_optionsPanelAnim), true);
+    SetInteractable(_closeOptionsButton, true);
+    _optionsMoving = false;
+}
+
+void MenuController::CloseOptionsPanel() {
+    if (_optionsMoving || !Shown(ObjectOf(_optionsPanelAnim))) return;
+    StartRoutine(CloseOptionsRoutine());
+    PlaySound("MenuOptionsSFX");
+}
+
+Routine MenuController::CloseOptionsRoutine() {
+    _optionsMoving = true;
+    SetInteractable(_closeOptionsButton, false);
+    PlayState(_optionsPanelAnim.Get(), "OptionsPanelCloseAnim");
+    co_await WaitForSeconds(OPTIONS_ANIM_TIME);
+    SetShown(ObjectOf(_optionsButton), true);
+    SetShown(ObjectOf(_pilotNamePanelAnim), true);
+    SetShown(ObjectOf(_optionsPanelAnim), false);
+    PlayState(AnimatorOf(_optionsButton), "OptionsButtonOpenAnim");
+    PlayState(_pilotNamePanelAnim.Get(), "PilotNamePanelOpenAnim");
+    _optionsMoving = false;
+}
+
+void MenuController::SetVibration(bool on) {
+    SetInteractable(_vibrationButtonOn, !on);
+    SetInteractable(_vibrationButtonOff, on);
+    PreferenceStore::SetFloat("OptionsVibration", on ? 1.0f : 0.0f);
+    PreferenceStore::Save();
+    // The audio player reads the choice now, not at the next launch.
+    if (MusicManager* music = MusicManager::Instance()) music->SetVibration(on);
+    PlaySound("MenuButtonSFX");
+}
+
+void MenuController::SelectVibrationOn() { SetVibration(true); }
+void MenuController::SelectVibrationOff() { SetVibration(false); }
+
+void MenuController::ShowCommandsPanel() { SetShown(_selectCommandsPanel.Get(), true); }
+void MenuController::CloseCommandsPanel() { SetShown(_selectCommandsPanel.Get(), false); }
+
+void MenuController::ShowSchemeTick(int scheme) {
+    for (int i = 0; i < SCHEMES; ++i) SetTick(_selectControlsSchemeButtons[static_cast<size_t>(i)], i + 1 == scheme);
+}
+
+void MenuController::SelectControlsScheme(int scheme) {
+    if (scheme < 1 || scheme > SCHEMES) return;
+    ShowSchemeTick(scheme);
+    GameSaveManager::SaveKeyToFileAndSync("player.controls.scheme", scheme);
+    PlaySound("MenuButtonSFX");
+}
+
+void MenuController::ShowLanguageTick(bool italian) {
+    SetTick(_setItalianButton, italian);
+    SetTick(_setEnglishButton, !italian);
+}
+
+void MenuController::SetLanguage(const std::string& code) {
+    ShowLanguageTick(code == "it");
+    GameSaveManager::SaveKeyToFileAndSync("player.options.language", code);
+    GameSaveManager::GenerateLocalizationFile(code);
+    LoadTraductions();
+}
+
+void MenuController::SetItalianLanguage() { SetLanguage("it"); }
+void MenuController::SetEnglishLanguage() { SetLanguage("en"); }
+
+void MenuController::ShowCredits() { SetShown(_creditsPanel.Get(), true); }
+void MenuController::CloseCredits() { SetShown(_creditsPanel.Get(), false); }
+
+// ---- the back key ----
+
+HomeSectionController* MenuController::OpenSectionOnTop() const {
+    HomeSectionController* sections[] = {_academySectionPanel.Get(), _mapsSectionPanel.Get(), _modeSelectionPanel.Get(),
+                                         _pilotsSectionPanel.Get(),  _vehiclesSectionPanel.Get(), _shopSectionPanel.Get()};
+    for (HomeSectionController* section : sections) {
+        if (section && section->gameObject().activeInHierarchy()) return section;
+    }
+    return nullptr;
+}
+
+bool MenuController::BackKey() {
+    if (HomeChangeHelmetPanelController* panel = _helmetPanel.Get()) {
+        panel->ClosePanel();
+        return true;
+    }
+    if (Shown(_creditsPanel.Get())) {
+        CloseCredits();
+        return true;
+    }
+    if (Shown(_selectCommandsPanel.Get())) {
+        CloseCommandsPanel();
+        return true;
+    }
+    if (Shown(ObjectOf(_optionsPanelAnim))) {
+        CloseOptionsPanel();
+        return true;
+    }
+    if (GameObject* wheel = _luckyWheelPanel.Get(); Shown(wheel)) {
+        if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) controller->ClosePanel();
+        return true;
+    }
+    if (HomeSectionController* section = OpenSectionOnTop()) {
+        section->BackToHome();
+        return true;
+    }
+    return false;
+}
+
+} // namespace brivex

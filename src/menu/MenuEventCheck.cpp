@@ -1,0 +1,46 @@
+#include "menu/MenuEventCheck.h"
+
+#include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
+#include "platform/Log.h"
+
+namespace brivex {
+
+bool MenuEventCheck::IsWheelDue(Time now, Time lastWheelDate) {
+    const std::chrono::duration<double, std::ratio<86400>> days = now - lastWheelDate;
+    return days.count() >= 1.0;
+}
+
+MenuEventCheck::Event MenuEventCheck::Decide(const State& state) {
+    if (state.tutorialStep == 0 || state.tutorialStep == 2) return Event::Tutorial;
+    if (IsWheelDue(state.now, state.lastWheelDate)) return Event::LuckyWheel;
+    if (!state.unlockables.empty()) return Event::AcademyUnlockables;
+    if (state.sceneToLoad == "Academy") return Event::OpenAcademy;
+    return Event::None;
+}
+
+std::vector<MenuEventCheck::Unlockable> MenuEventCheck::ParseUnlockables(const std::string& text) {
+    std::vector<Unlockable> out;
+    for (const std::string& entry : SaveEncoding::Split(text, SaveEncoding::LIST_SEPARATOR)) {
+        if (entry.empty()) continue;
+        const auto caret = entry.find('^');
+        if (caret == std::string::npos || caret == 0 || caret + 1 == entry.size()) {
+            Log::Warning("academy reward \"" + entry + "\" is not kind^code; skipped");
+            continue;
+        }
+        out.push_back({entry.substr(0, caret), entry.substr(caret + 1)});
+    }
+    return out;
+}
+
+MenuEventCheck::State MenuEventCheck::ReadStored(Time now) {
+    State state;
+    state.now = now;
+    state.tutorialStep = GameSaveManager::LoadValueFromFile("player.tutorial.step", 0);
+    state.lastWheelDate = GameSaveManager::LoadDateFromFile("player.luckyWheel.lastDate", now - std::chrono::hours(48));
+    state.unlockables = GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string());
+    state.sceneToLoad = GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string());
+    return state;
+}
+
+} // namespace brivex

@@ -1,0 +1,21 @@
+#include "presentation/LocalizedText.h"
+
+#include <vector>
+
+#include "core/GameSaveManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace brivex {
+
+void LocalizedText::LoadTraductions() {
+    if (Text* text = gameObject().GetComponent<Text>()) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+}
+
+void LocalizedText::Relabel(GameObject& root) {
+    std::vector<LocalizedText*> labels;
+    root.GetComponentsInChildren(labels, true);
+    for (LocalizedText* label : labels) label->LoadTraductions();
+}
+
+} // namespace brivex

@@ -1,0 +1,23 @@
+#pragma once
+// A label whose words come from the localization file by key, with the caller's fallback. A
+// language change relabels every one of them under a root at once (Relabel).
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace brivex {
+
+class GameObject;
+
+class LocalizedText : public Component {
+public:
+    std::string key;
+    std::string fallback;
+
+    void Awake() override { LoadTraductions(); }
+    void LoadTraductions();
+    // Every LocalizedText under root, shown or hidden.
+    static void Relabel(GameObject& root);
+};
+
+} // namespace brivex

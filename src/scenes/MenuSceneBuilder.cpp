@@ -1,0 +1,329 @@
+#include "scenes/MenuSceneBuilder.h"
+
+#include <string>
+
+#include "menu/HomeAcademyMenuController.h"
+#include "menu/HomeFreeCoinsButton.h"
+#include "menu/HomeMapsMenuController.h"
+#include "menu/HomeModeSelectionMenuController.h"
+#include "menu/HomePilotsMenuController.h"
+#include "menu/HomeShopMenuController.h"
+#include "menu/HomeVehiclesMenuController.h"
+#include "menu/MenuController.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "presentation/LocalizedText.h"
+#include "presentation/ScreenSafeAreaController.h"
+#include "presentation/UiWorldAnchor.h"
+#include "scenes/MenuAcademySectionBuilder.h"
+#include "scenes/MenuFreeCoinsButtonBuilder.h"
+#include "scenes/CollectionTemplates.h"
+#include "scenes/MenuHelmetPanelBuilder.h"
+#include "scenes/MenuLuckyWheelPanelBuilder.h"
+#include "scenes/MenuMapsSectionBuilder.h"
+#include "scenes/MenuModeSelectionSectionBuilder.h"
+#include "scenes/MenuModelTemplates.h"
+#include "scenes/MenuPilotsSectionBuilder.h"
+#include "scenes/MenuShopSectionBuilder.h"
+#include "scenes/MenuVehiclesSectionBuilder.h"
+#include "scenes/ScreenFadeBuilder.h"
+#include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
+
+namespace brivex {
+namespace {
+
+using namespace kit;
+
+constexpr float kCameraSize = 5.4f;
+const Color kSky = Color::FromHex("#2b6fc2");
+
+Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect, TextAnchor anchor = TextAnchor::MiddleCenter,
+            Color color = Color::White(), bool bold = true) {
+    Text* text = CreateLabel(parent, name, "", size, rect, anchor, color, bold);
+    text->bestFit = true;
+    text->minSize = std::max(20, size / 2);
+    text->maxSize = size;
+    return text;
+}
+
+// A label the scene owns (not one of the controller's), relabelled with the language.
+Text* Localized(GameObject& parent, const char* name, const char* key, const char* fallback, int size, const UiRect& rect,
+                TextAnchor anchor = TextAnchor::MiddleCenter, Color color = Color::White()) {
+    Text* text = Label(parent, name, size, rect, anchor, color);
+    auto* localized = text->gameObject().AddComponent<LocalizedText>();
+    localized->key = key;
+    localized->fallback = fallback;
+    text->SetText(fallback);
+    return text;
+}
+
+Image* Icon(GameObject& parent, const char* sprite, const UiRect& rect) {
+    Image* image = ui::CreateImage(parent, "Icon", SceneSprite(sprite), rect);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+// A tick mark as child 1 of an option button (child 0 is its label).
+void AddTick(Button* button) {
+    Image* tick = ui::CreateImage(button->gameObject(), "Tick", SceneSprite("ui_tick"), UiRect::Anchored({1, 1}, {20, 24}, {84, 84}));
+    tick->raycastTarget = false;
+    tick->gameObject().SetActive(false);
+}
+
+void AddCloseOpenStates(Animator& animator, const std::string& close, const std::string& open) {
+    AnimationClip shut{close, MenuController::OPTIONS_ANIM_TIME, false, {}};
+    shut.Track("", AnimProperty::Scale, {{0, 1}, {MenuController::OPTIONS_ANIM_TIME, 0.6f, Ease::In}});
+    shut.Track("", AnimProperty::Alpha, {{0, 1}, {MenuController::OPTIONS_ANIM_TIME, 0, Ease::In}});
+    animator.AddState(shut);
+    AnimationClip show{open, MenuController::OPTIONS_ANIM_TIME, false, {}};
+    show.Track("", AnimProperty::Scale, {{0, 0.6f}, {MenuController::OPTIONS_ANIM_TIME, 1, Ease::Out}});
+    show.Track("", AnimProperty::Alpha, {{0, 0}, {MenuController::OPTIONS_ANIM_TIME, 1, Ease::Out}});
+    animator.AddState(show);
+}
+
+void BuildCamera(World& world) {
+    GameObject* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->transform().SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = kCameraSize;
+    camera->backgroundColor = kSky;
+}
+
+// The top-left strip: the pilot's name, coins and level with the experience bar.
+void BuildPlayerPanel(GameObject& home, MenuController& menu) {
+    Image* namePanel = ui::CreateImage(home, "PilotNamePanel", SceneSprite("ui_panel_dark"),
+                                       UiRect::Anchored({0, 1}, {30, -24}, {560, 110}));
+    namePanel->type = Image::Type::Sliced;
+    AddCloseOpenStates(*namePanel->gameObject().AddComponent<Animator>(), "PilotNamePanelCloseAnim", "PilotNamePanelOpenAnim");
+    menu._pilotNamePanelAnim = namePanel->gameObject().GetComponent<Animator>();
+    Image* level = ui::CreateImage(namePanel->gameObject(), "LevelBadge", SceneSprite("ui_badge_level"),
+                                   UiRect::Anchored({0, 0.5f}, {-10, 0}, {130, 130}));
+    level->preserveAspect = true;
+    menu._playerLevelText = Label(level->gameObject(), "PlayerLevelText", 54, UiRect::Fill(24));
+    menu._playerNameText = Label(namePanel->gameObject(), "PlayerNameText", 50, {{0, 0.35f}, {1, 1}, {70, 0}, {-170, -8}, {0.5f, 0.5f}},
+                                 TextAnchor::MiddleLeft);
+    Image* barBack = ui::CreateImage(namePanel->gameObject(), "PlayerExpBar", SceneSprite("ui_panel_inset"),
+                                     {{0, 0}, {1, 0.35f}, {70, 14}, {-170, -6}, {0.5f, 0.5f}});
+    barBack->type = Image::Type::Sliced;
+    Image* fill = ui::CreateImage(barBack->gameObject(), "PlayerExpFill", SceneSprite("ui_fuel_gauge_fill"), UiRect::Fill(4));
+    fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
+    menu._playerExpImage = fill;
+
+    Image* coins = ui::CreateImage(home, "PlayerCoinsPanel", SceneSprite("ui_panel_dark"), UiRect::Anchored({0, 1}, {620, -34}, {380, 90}));
+    coins->type = Image::Type::Sliced;
+    Icon(coins->gameObject(), "ui_coin", UiRect::Anchored({0, 0.5f}, {-14, 0}, {100, 100}));
+    menu._playerCoinsText = Label(coins->gameObject(), "PlayerCoinsText", 52, {{0, 0}, {1, 1}, {40, 0}, {-110, -10}, {0.5f, 0.5f}},
+                                  TextAnchor::MiddleRight, kGold);
+}
+
+// A large section button: an icon, its title and a line under it.
+Button* SectionButton(GameObject& parent, const char* name, ButtonStyle style, const char* icon, const UiRect& rect,
+                      Ref<Text>& title, Ref<Text>& line) {
+    Button* button = CreateKitButton(parent, name, style, "", rect, 64);
+    Text* label = LabelOf(button);
+    ui::Place(label->gameObject(), {{0, 0.42f}, {1, 1}, {60, -6}, {-200, -20}, {0.5f, 0.5f}});
+    label->alignment = TextAnchor::MiddleLeft;
+    title = label;
+    line = Label(button->gameObject(), "Subtitle", 32, {{0, 0}, {1, 0.45f}, {60, 16}, {-200, -10}, {0.5f, 0.5f}},
+                 TextAnchor::UpperLeft, Color::White(), false);
+    if (Text* subtitle = line.Get()) subtitle->wrap = true;
+    Icon(button->gameObject(), icon, UiRect::Anchored({0, 0.5f}, {26, 6}, {120, 120}));
+    return button;
+}
+
+Button* SmallButton(GameObject& parent, const char* name, ButtonStyle style, const char* icon, const UiRect& rect, Ref<Text>& label) {
+    Button* button = CreateKitButton(parent, name, style, "", rect, 44);
+    if (Text* text = LabelOf(button)) {
+        ui::Place(text->gameObject(), {{0, 0}, {1, 1}, {46, 4}, {-140, -30}, {0.5f, 0.5f}});
+        label = text;
+    }
+    Icon(button->gameObject(), icon, UiRect::Anchored({0, 0.5f}, {16, 4}, {90, 90}));
+    return button;
+}
+
+void BuildHomeButtons(GameObject& home, MenuController& menu) {
+    menu._playButton = SectionButton(home, "PlayButton", ButtonStyle::Primary, "ui_button_play",
+                                     UiRect::Anchored({1, 0}, {-40, 40}, {640, 250}), menu._trad_playButton1Text,
+                                     menu._trad_playButton2Text);
+    menu._pilotsButton = SectionButton(home, "PilotsButton", ButtonStyle::Secondary, "ui_badge_level",
+                                       UiRect::Anchored({1, 0}, {-40, 310}, {640, 190}), menu._trad_pilotsButton1Text,
+                                       menu._trad_pilotsButton2Text);
+    menu._vehiclesButton = SectionButton(home, "VehiclesButton", ButtonStyle::Secondary, "ui_badge_turbo",
+                                         UiRect::Anchored({1, 0}, {-40, 520}, {640, 190}), menu._trad_vehiclesButton1Text,
+                                         menu._trad_vehiclesButton2Text);
+    menu._shopButton = SmallButton(home, "ShopButton", ButtonStyle::Accent, "ui_icon_shop",
+                                   UiRect::Anchored({1, 1}, {-200, -30}, {330, 110}), menu._trad_shopButtonText);
+    menu._changeHelmetButton = SmallButton(home, "ChangeHelmetButton", ButtonStyle::Secondary, "ui_badge_shield",
+                                           UiRect::Anchored({0, 0}, {40, 40}, {320, 110}), menu._trad_helmetsButtonText);
+    Button* options = CreateIconButton(home, "OptionsButton", "ui_button_round", UiRect::Anchored({1, 1}, {-40, -24}, {130, 130}));
+    Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
+    AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
+    menu._optionsButton = options;
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {1030, -34}, {330, 110}));
+}
+
+// The helmet on its stand beside the pilot, and the frame where the models stand.
+void BuildModelsArea(World& world, GameObject& home, MenuController& menu) {
+    GameObject* stage = ui::CreateRect(home, "PlayerStage", {{0, 0}, {1, 1}, {-330, -40}, {-760, -260}, {0.5f, 0.5f}});
+    GameObject* models = world.CreateObject("PlayerPanel");
+    models->AddComponent<UiWorldAnchor>()->_target = stage->GetComponent<RectTransform>();
+    menu._playerPanel = models;
+    Image* helmet = ui::CreateImage(*stage, "HomePlayerHelmet", nullptr, UiRect::Anchored({0.5f, 0.5f}, {420, 140}, {260, 276}));
+    helmet->preserveAspect = true;
+    helmet->raycastTarget = false;
+    helmet->gameObject().SetActive(false);
+    menu._homePlayerHelmet = helmet;
+}
+
+Slider* VolumeSlider(GameObject& parent, const char* name, float y) {
+    Slider* slider = ui::CreateSlider(parent, name, UiRect::Anchored({0, 1}, {420, y}, {560, 60}), SceneSprite("ui_panel_inset"),
+                                      SceneSprite("ui_fuel_gauge_fill"), SceneSprite("ui_button_round"));
+    if (auto* track = slider->gameObject().GetComponent<Image>()) track->type = Image::Type::Sliced;
+    return slider;
+}
+
+Button* OptionChoice(GameObject& parent, const char* name, const char* label, const UiRect& rect) {
+    Button* button = CreateKitButton(parent, name, ButtonStyle::Secondary, label, rect, 40);
+    AddTick(button);
+    return button;
+}
+
+void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
+    GameObject* modal = CreateModal(parent, "OptionsPanel");
+    Text* title = nullptr;
+    GameObject* window = CreateWindow(*modal, "Window", {1200, 900}, {0, -40}, &title);
+    menu._trad_optionsOptionsText = title;
+    auto* animator = modal->AddComponent<Animator>();
+    AddCloseOpenStates(*animator, "OptionsPanelCloseAnim", "OptionsPanelOpenAnim");
+    animator->defaultState = "OptionsPanelOpenAnim";
+    menu._optionsPanelAnim = animator;
+    menu._closeOptionsButton = CreateIconButton(*window, "CloseOptionsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
+
+    const auto rowLabel = [&](const char* name, float y) {
+        return Label(*window, name, 46, UiRect::Anchored({0, 1}, {60, y}, {340, 80}), TextAnchor::MiddleLeft, kInk);
+    };
+    menu._trad_optionsMusicText = rowLabel("MusicLabel", -130);
+    menu._musicSlider = VolumeSlider(*window, "MusicSlider", -140);
+    menu._trad_optionsEffectsText = rowLabel("SfxLabel", -240);
+    menu._sfxSlider = VolumeSlider(*window, "SfxSlider", -250);
+    menu._trad_optionsVibrationText = rowLabel("VibrationLabel", -350);
+    Button* on = CreateKitButton(*window, "VibrationOnButton", ButtonStyle::Primary, "", UiRect::Anchored({0, 1}, {420, -340}, {260, 100}));
+    Icon(on->gameObject(), "ui_icon_vibration", UiRect::Fill(14));
+    Button* off = CreateKitButton(*window, "VibrationOffButton", ButtonStyle::Primary, "", UiRect::Anchored({0, 1}, {700, -340}, {260, 100}));
+    Icon(off->gameObject(), "ui_icon_vibration_off", UiRect::Fill(14));
+    menu._vibrationButtonOn = on;
+    menu._vibrationButtonOff = off;
+    menu._trad_optionsLanguageText = rowLabel("LanguageLabel", -470);
+    menu._setItalianButton = OptionChoice(*window, "ItalianButton", "italiano", UiRect::Anchored({0, 1}, {420, -460}, {260, 100}));
+    menu._setEnglishButton = OptionChoice(*window, "EnglishButton", "english", UiRect::Anchored({0, 1}, {700, -460}, {260, 100}));
+    Button* commands = CreateKitButton(*window, "ShowCommandsButton", ButtonStyle::Accent, "", UiRect::Anchored({0, 1}, {60, -600}, {520, 150}), 42);
+    menu._showSelectCommandsPanelButton = commands;
+    menu._trad_commandSchemeText = LabelOf(commands);
+    Button* credits = CreateKitButton(*window, "CreditsButton", ButtonStyle::Secondary, "", UiRect::Anchored({0, 1}, {620, -600}, {520, 150}), 46);
+    menu._creditsButton = credits;
+    menu._trad_optionsCreditsText = LabelOf(credits);
+}
+
+void BuildCommandsPanel(GameObject& parent, MenuController& menu) {
+    GameObject* modal = CreateModal(parent, "SelectCommandsPanel");
+    Text* title = nullptr;
+    GameObject* window = CreateWindow(*modal, "Window", {1300, 900}, {0, -40}, &title);
+    menu._trad_commandSchemeTitleText = title;
+    menu._selectCommandsPanel = modal;
+    menu._selectCommandsPanelBackButton = CreateIconButton(*window, "CloseCommandsButton", "ui_button_close",
+                                                           UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
+    for (int i = 0; i < MenuController::SCHEMES; ++i) {
+        const std::string name = "ControlsScheme" + std::to_string(i + 1) + "Button";
+        Button* button = CreateKitButton(*window, name, ButtonStyle::Secondary, "", UiRect::Anchored({0.5f, 1}, {0, -130 - 140.0f * i}, {900, 120}), 44);
+        AddTick(button);
+        menu._selectControlsSchemeButtons[static_cast<size_t>(i)] = button;
+        menu._trad_schemeTexts[static_cast<size_t>(i)] = LabelOf(button);
+    }
+}
+
+void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
+    GameObject* modal = CreateModal(parent, "CreditsPanel");
+    Text* title = nullptr;
+    GameObject* window = CreateWindow(*modal, "Window", {1200, 860}, {0, -40}, &title);
+    auto* localizedTitle = title->gameObject().AddComponent<LocalizedText>();
+    localizedTitle->key = "home.options.credits";
+    localizedTitle->fallback = "credits";
+    Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", 44, UiRect::Fill(90), TextAnchor::MiddleCenter, kInk);
+    menu._creditsPanel = modal;
+    menu._closeCreditButton = CreateIconButton(*window, "CloseCreditsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
+}
+
+void BuildSections(GameObject& parent, MenuController& menu) {
+    GameObject* mode = MenuModeSelectionSectionBuilder::Build(parent, menu);
+    GameObject* academy = MenuAcademySectionBuilder::Build(parent, menu);
+    GameObject* maps = MenuMapsSectionBuilder::Build(parent, menu);
+    GameObject* pilots = MenuPilotsSectionBuilder::Build(parent, menu);
+    GameObject* vehicles = MenuVehiclesSectionBuilder::Build(parent, menu);
+    GameObject* shop = MenuShopSectionBuilder::Build(parent, menu);
+    auto* modeSelection = mode->GetComponent<HomeModeSelectionMenuController>();
+    modeSelection->_academyPanel = academy;
+    modeSelection->_endlessPanel = maps;
+    menu._modeSelectionPanel = modeSelection;
+    menu._academySectionPanel = academy->GetComponent<HomeAcademyMenuController>();
+    menu._mapsSectionPanel = maps->GetComponent<HomeMapsMenuController>();
+    menu._pilotsSectionPanel = pilots->GetComponent<HomePilotsMenuController>();
+    menu._vehiclesSectionPanel = vehicles->GetComponent<HomeVehiclesMenuController>();
+    menu._shopSectionPanel = shop->GetComponent<HomeShopMenuController>();
+}
+
+} // namespace
+
+void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
+    MenuModelTemplates::Register(registry);
+    MenuHelmetPanelBuilder::Register(registry);
+    CollectionTemplates::Register(registry);
+}
+
+void MenuSceneBuilder::Register(World& world) {
+    world.RegisterScene(SCENE_NAME, [](World& w) { Build(w); });
+}
+
+MenuController* MenuSceneBuilder::Build(World& world) {
+    BuildCamera(world);
+    GameObject* controllerObject = world.CreateObject("MenuController");
+    controllerObject->SetActive(false);
+    MenuController& menu = *controllerObject->AddComponent<MenuController>();
+    if (const AssetLoader* loader = world.Service<AssetLoader>()) {
+        menu._changeHelmetPanelPrefab = loader->templates().Find(MenuHelmetPanelBuilder::ADDRESS);
+    }
+
+    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);
+    GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());
+    safeArea->AddComponent<ScreenSafeAreaController>();
+    // Drawn in child order: the home panel, then the sections over it, then the overlays.
+    GameObject* home = ui::CreateRect(*safeArea, "HomePanel", UiRect::Fill());
+    menu._homePanel = home;
+    BuildModelsArea(world, *home, menu);
+    BuildPlayerPanel(*home, menu);
+    BuildHomeButtons(*home, menu);
+    BuildSections(*safeArea, menu);
+    menu._luckyWheelPanel = MenuLuckyWheelPanelBuilder::Build(*safeArea, menu);
+    BuildOptionsPanel(*safeArea, menu);
+    BuildCommandsPanel(*safeArea, menu);
+    BuildCreditsPanel(*safeArea, menu);
+    BuildScreenFade(world, false);
+
+    controllerObject->SetActive(true);
+    return &menu;
+}
+
+} // namespace brivex

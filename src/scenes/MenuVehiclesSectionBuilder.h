@@ -1,0 +1,15 @@
+#pragma once
+// The vehicles collection section of the home: its panel "VehiclesSection" under the home canvas, inactive, with its
+// controller wired to the home controller.
+namespace brivex {
+
+class GameObject;
+class MenuController;
+
+class MenuVehiclesSectionBuilder {
+public:
+    // Returns the section's root object (its controller is on it).
+    static GameObject* Build(GameObject& parent, MenuController& menu);
+};
+
+} // namespace brivex
