@@ -19,7 +19,7 @@ namespace brivex {
 namespace {
 constexpr float kSfxVolume = 0.6f;
 // Where the price sits in the buy panel: beside the coin for a coin price, centred for a pack.
-constexpr Vector2 kCoinPriceAt{28, 0};
+constexpr Vector2 kCoinPriceAt{38, 0};
 constexpr Vector2 kPackTextAt{0, 0};
 
 void PlaySfx(const char* clip) {

@@ -1,6 +1,7 @@
 #include "scenes/CollectionTemplates.h"
 
 #include "menu/ChangeHelmetButton.h"
+#include "menu/HomeCollectionSection.h"
 #include "menu/HomeChangeHelmetPanelController.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/HomeSelectPilotButton.h"
@@ -33,7 +34,7 @@ namespace {
 using kit::FitRange;
 
 constexpr Vector2 kVehicleCard{420, 600};
-constexpr Vector2 kPilotCard{440, 760};
+constexpr Vector2 kPilotCard{440, 700};
 constexpr float kCardGap = 34;
 const Color kHintInk = Color::FromHex("#5a2aa8");
 
@@ -64,8 +65,8 @@ Image* Card(GameObject& root, HomeCollectionButton& button) {
 // The price (coin and amount) and the "obtained elsewhere" hint share the band above the buttons.
 void PriceAndHint(GameObject& card, HomeCollectionButton& button, float y, float width) {
     GameObject* price = ui::CreateRect(card, "Price", UiRect::Centered({width, 84}, {0, y}));
-    Picture(*price, "Coin", "ui_coin", UiRect::Centered({70, 70}, {-80, 0}));
-    button._costText = kit::CreateLabel(*price, "Cost", "", FitRange{30, 50}, UiRect::Centered({200, 70}, {50, 0}),
+    Picture(*price, "Coin", "ui_coin", UiRect::Centered({70, 70}, {-100, 0}));
+    button._costText = kit::CreateLabel(*price, "Cost", "", FitRange{30, 50}, UiRect::Centered({210, 70}, {45, 0}),
                                         TextAnchor::MiddleLeft, kit::kInk, true);
     button._priceRow = price;
     GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 96}, {0, y}));
@@ -173,7 +174,7 @@ HomeVehicleStatsPanelController* BuildStatsPanel(GameObject& parent) {
 GameObject* BuildHelmetFlames(World& world, Transform* parent) {
     GameObject* root = world.CreateObject(CollectionTemplates::HELMET_EFFECT, parent);
     // On top of the helmet picture, the flames rising from its crown.
-    ui::Place(*root, {{0.5f, 1}, {0.5f, 1}, {0, -52}, {150, 166}, {0.5f, 0}});
+    ui::Place(*root, {{0.5f, 1}, {0.5f, 1}, {0, -70}, {96, 106}, {0.5f, 0}});
     for (const char* frame : {"flame_1", "flame_2", "flame_3"}) {
         Image* image = ui::CreateImage(*root, frame, SceneSprite(CollectionTemplates::HELMET_EFFECT, frame), UiRect::Fill());
         image->raycastTarget = false;
@@ -228,8 +229,8 @@ GameObject* BuildHelmetSlot(GameObject& parent, int index, Vector2 at) {
                      Color::White(), true);
     Sliced(root, "InUse", "ui_helmet_slot_selected", UiRect::Fill())->gameObject().SetActive(false);
     GameObject* buy = &Sliced(root, "BuyPanel", "ui_panel_inset", UiRect::Centered({240, 70}, {0, -110}))->gameObject();
-    Picture(*buy, "Coin", "ui_coin", UiRect::Centered({56, 56}, {-66, 0}));
-    kit::CreateLabel(*buy, "Cost", "", FitRange{24, 40}, UiRect::Centered({150, 60}, {28, 0}), TextAnchor::MiddleLeft, kit::kInk,
+    Picture(*buy, "Coin", "ui_coin", UiRect::Centered({56, 56}, {-78, 0}));
+    kit::CreateLabel(*buy, "Cost", "", FitRange{24, 40}, UiRect::Centered({150, 60}, {38, 0}), TextAnchor::MiddleLeft, kit::kInk,
                      true);
     Picture(*buy, "PackIcon", "ui_icon_gift", UiRect::Centered({64, 64}));
     AddPadlock(root);
@@ -264,13 +265,19 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
     Card(*root, *button);
     button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{28, 48}, UiRect::Anchored({0.5f, 1}, {0, -34}, {390, 70}),
                                          TextAnchor::MiddleCenter, kit::kInk, true);
-    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -196}));
-    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -190}));
+    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -166}));
+    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -160}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
-    PriceAndHint(*root, *button, -268, 400);
-    Actions(*root, *button, UiRect::Centered({300, 100}, {0, -350}));
+    PriceAndHint(*root, *button, -232, 400);
+    Actions(*root, *button, UiRect::Centered({300, 100}, {0, -296}));
     return button;
+}
+// Under the title: the owned count on the left, coins, level and experience on the right.
+void PlayerPanelAndOwnedCount(GameObject& root, HomeCollectionSection& section) {
+    section._playerPanel = kit::CreatePlayerPanel(root, "PlayerPanel", UiRect::Anchored({1, 1}, {-30, -170}, {900, 140}));
+    section._ownedText = kit::CreateLabel(root, "OwnedCountText", "", FitRange{26, 44}, UiRect::Anchored({0, 1}, {60, -200}, {560, 80}),
+                                          TextAnchor::MiddleLeft, Color::White(), true);
 }
 } // namespace
 
@@ -280,10 +287,8 @@ void CollectionTemplates::Register(TemplateRegistry& registry) {
 }
 
 void CollectionTemplates::BuildVehiclesSection(GameObject& root, HomeVehiclesMenuController& section) {
-    section._playerPanel = kit::CreatePlayerPanel(root, "PlayerPanel", UiRect::Anchored({1, 1}, {-40, -20}, {900, 140}));
-    section._ownedText = kit::CreateLabel(root, "OwnedCountText", "", FitRange{26, 40}, UiRect::Anchored({0, 1}, {190, -170}, {520, 60}),
-                                          TextAnchor::MiddleLeft, Color::White(), true);
-    ScrollRect* scroll = ui::CreateScrollView(root, "VehiclesScroll", {{0, 0}, {1, 0}, {0, 60}, {0, 680}, {0.5f, 0}},
+    PlayerPanelAndOwnedCount(root, section);
+    ScrollRect* scroll = ui::CreateScrollView(root, "VehiclesScroll", {{0, 0}, {1, 0}, {0, 30}, {0, 700}, {0.5f, 0}},
                                               13 * (kVehicleCard.x + kCardGap) + kCardGap);
     GameObject& content = scroll->content->gameObject();
     auto* row = content.AddComponent<HorizontalLayoutGroup>();
@@ -298,11 +303,9 @@ void CollectionTemplates::BuildVehiclesSection(GameObject& root, HomeVehiclesMen
 }
 
 void CollectionTemplates::BuildPilotsSection(GameObject& root, HomePilotsMenuController& section) {
-    section._playerPanel = kit::CreatePlayerPanel(root, "PlayerPanel", UiRect::Anchored({1, 1}, {-40, -20}, {900, 140}));
-    section._ownedText = kit::CreateLabel(root, "OwnedCountText", "", FitRange{26, 40}, UiRect::Anchored({0, 1}, {190, -170}, {520, 60}),
-                                          TextAnchor::MiddleLeft, Color::White(), true);
+    PlayerPanelAndOwnedCount(root, section);
     CircularList* list = ui::CreateCircularList(root, HomePilotsMenuController::SCROLLBAR,
-                                                {{0, 0}, {1, 0}, {0, 40}, {0, 800}, {0.5f, 0}});
+                                                {{0, 0}, {1, 0}, {0, 20}, {0, 740}, {0.5f, 0}});
     list->boxSpacing = {kPilotCard.x + 40, 0};
     list->sideScale = 0.82f;
     list->minScale = 0.6f;
