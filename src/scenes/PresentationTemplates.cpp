@@ -30,7 +30,7 @@ GameObject* BuildTextNotice(World& world, Transform* parent) {
     frame->sprite = SceneSprite("ui_panel_dark");
     frame->type = Image::Type::Sliced;
     frame->raycastTarget = false;
-    Text* text = ui::CreateText(*root, "Text", "", 46, UiRect::Fill(28), TextAnchor::MiddleCenter);
+    Text* text = ui::CreateText(*root, "AlertText", "", 46, UiRect::Fill(28), TextAnchor::MiddleCenter);
     text->bold = true;
     text->bestFit = true;
     text->minSize = 28;

@@ -41,6 +41,7 @@ std::shared_ptr<AssetRequest> AssetLoader::Request(AssetKind kind, const std::st
     auto request = std::make_shared<AssetRequest>(kind, key, many);
     pending_.push_back(request);
     ++live_;
+    ++requests_[key];
     return request;
 }
 

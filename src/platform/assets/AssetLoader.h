@@ -7,6 +7,7 @@
 //   auto handle = AssetLoader::Get().LoadAssetsAsync<Sprite>("map_Map1");
 //   co_await WaitForAsset(handle);
 //   renderer->sprite = handle.Find("BG1");
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     void BeginFrame() override;
 
     int LiveHandleCount() const { return live_; }
+    // How many requests asked for that address or label so far (what loads at most once checks).
+    int RequestCount(const std::string& key) const {
+        const auto it = requests_.find(key);
+        return it == requests_.end() ? 0 : it->second;
+    }
     int PendingCount() const { return static_cast<int>(pending_.size()); }
     const AssetManifest& manifest() const { return *manifest_; }
     const TemplateRegistry& templates() const { return *templates_; }
@@ -70,6 +76,7 @@ private:
     const TemplateRegistry* templates_;
     std::vector<std::shared_ptr<AssetRequest>> pending_;
     int live_ = 0;
+    std::map<std::string, int> requests_;
 };
 
 } // namespace brivex
