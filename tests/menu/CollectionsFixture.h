@@ -41,25 +41,38 @@ protected:
     std::string AlertText() const { return TextOf("AlertText"); }
     // The text of a part of a named object ("VehicleButton_x", "Price/Cost").
     std::string TextAt(const std::string& name, const std::string& path) const {
-        GameObject* object = world->Find(name);
+        GameObject* object = FindAny(name);
         Transform* part = object ? object->transform().Find(path) : nullptr;
         return part ? ui::VisibleTextOf(part->gameObject()).value_or("") : "<missing>";
     }
+    // The text of a named object, shown or not.
+    std::string TextOfAny(const std::string& name) const {
+        GameObject* object = FindAny(name);
+        return object ? ui::VisibleTextOf(*object).value_or("") : "<missing>";
+    }
     GameObject* PartOf(const std::string& name, const std::string& path) const {
-        GameObject* object = world->Find(name);
+        GameObject* object = FindAny(name);
         Transform* part = object ? object->transform().Find(path) : nullptr;
         return part ? &part->gameObject() : nullptr;
     }
     AssetLoader& Loader() const { return *world->Service<AssetLoader>(); }
 
+    // The object of that name, shown or not (a carousel hides the boxes far from its centre).
+    GameObject* FindAny(const std::string& name) const {
+        GameObject* found = nullptr;
+        world->ForEachObject([&](GameObject& o) {
+            if (!found && o.name() == name && !o.isDestroyed()) found = &o;
+        });
+        return found;
+    }
     template <typename T>
     T* Component(const std::string& name) const {
-        GameObject* object = world->Find(name);
+        GameObject* object = FindAny(name);
         return object ? object->GetComponent<T>() : nullptr;
     }
-    // Shown on the button itself (not counting whether the button is scrolled into view).
+    // Shown on its button (whether or not the button is in view).
     bool Shows(const std::string& name) const {
-        GameObject* object = world->Find(name);
+        GameObject* object = FindAny(name);
         return object && object->activeSelf();
     }
 
