@@ -38,7 +38,7 @@ struct RaceAtLapTen {
         world->random().InitState(10);
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameplaySceneBuilder::Register(*world);
-        AutopilotSwitch::Set(autopilot);
+        AutopilotSwitch::Set(*world, autopilot);
         world->LoadSceneNow("Gameplay");
         auto* spawner = world->Find("ItemsSpawnerController")->GetComponent<ItemsSpawnerController>();
         for (int lap = 0; lap < 10; ++lap) spawner->IncrementCurrentLap();
@@ -47,14 +47,13 @@ struct RaceAtLapTen {
     }
     ~RaceAtLapTen() {
         world.reset();
-        AutopilotSwitch::Set(false);
         GameSaveManager::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
     void Step() {
         // Without the autopilot a shield keeps the race going whatever lies in the lane.
-        if (!AutopilotSwitch::enabled() && !player->isImmunityActive()) player->ActivateImmunityEffect();
+        if (!AutopilotSwitch::enabled(*world) && !player->isImmunityActive()) player->ActivateImmunityEffect();
         world->Step(kFrame);
     }
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/PlayerPanel.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -70,10 +70,12 @@ int main(int argc, char** argv) {
                     ShowKitSampler(*canvas);
                     continue;
                 }
-                const ObjectTemplate* t = TemplateRegistry::Shared().Find(name);
+                const ObjectTemplate* t = TemplateRegistry::Of(w).Find(name);
                 GameObject* made = t ? t->Instantiate(w, &canvas->transform()) : nullptr;
                 // Panels that fill themselves in get sample numbers.
-                if (made && name == "HomeLevelUpPanel") made->AddComponent<HomeLevelUpPanelController>()->SetPlayerLevel(4, 5);
+                if (made && name == "HomeLevelUpPanel") {
+                    if (auto* levelUp = made->GetComponent<HomeLevelUpPanelController>()) levelUp->SetPlayerLevel(4, 5);
+                }
             }
         });
     };

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/input/KeyNames.h"
+
 namespace brivex {
 namespace {
 struct Arity {
@@ -23,6 +25,12 @@ const std::map<std::string, Arity>& Verbs() {
         {"quit", {0, 0, false}},
     };
     return verbs;
+}
+
+std::string KeyList() {
+    std::string list;
+    for (const auto& name : KeyNames::All()) list += (list.empty() ? "" : ", ") + name;
+    return list;
 }
 
 std::string Trim(const std::string& s) {
@@ -104,6 +112,15 @@ ScriptParseResult AutomationScript::Parse(const std::string& text) {
         if (!NumbersOk(cmd, bad)) {
             result.error = "line " + std::to_string(lineNo) + ": \"" + bad + "\" is not a number of seconds or pixels";
             return result;
+        }
+        if (cmd.verb == "key") {
+            const auto key = KeyNames::Canonical(cmd.args[0]);
+            if (!key) {
+                result.error = "line " + std::to_string(lineNo) + ": there is no key \"" + cmd.args[0] +
+                               "\" (keys: " + KeyList() + ")";
+                return result;
+            }
+            cmd.args[0] = *key;
         }
         if (cmd.verb == "autopilot" && cmd.args[0] != "on" && cmd.args[0] != "off") {
             result.error = "line " + std::to_string(lineNo) + ": autopilot takes on or off";

@@ -6,10 +6,21 @@
 #include <map>
 #include <sstream>
 
-#include "app/Version.h"
+#include "core/Version.h"
 
 namespace brivex {
 namespace {
+
+// What screens are: from a small phone window to an 8K monitor, no flatter than 4:1.
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 7680;
+constexpr int kMaxAspect = 4;
+// The clock's range for --now.
+constexpr int kFirstYear = 1970;
+constexpr int kLastYear = 2200;
+
+// The race scene of each --mode.
+std::string RaceSceneOf(const std::string& mode) { return mode == "academy" ? "AcademyGameplay" : "Gameplay"; }
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -82,14 +93,28 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--script", Named(&CommandLineOptions::script, "--script needs a file")},
         {"--ads", OneOf(&CommandLineOptions::ads, {"ready", "never", "instant"}, "--ads must be ready, never or instant")},
         {"--now", {true, [](CommandLineOptions& o, const std::string& v) {
+             const std::string bad = "--now must be an ISO 8601 time such as 2026-12-23T10:00:00Z, not \"" + v + "\"";
+             // The year is checked on the text: a year past the clock's range would wrap once converted.
+             int year = 0;
+             if (v.size() < 5 || v[4] != '-' || !ParseNumber(v.substr(0, 4), year)) return bad;
              o.now = Clock::ParseIso8601(v);
-             if (!o.now) return "--now must be an ISO 8601 time such as 2026-12-23T10:00:00Z, not \"" + v + "\"";
+             if (!o.now) return bad;
+             if (year < kFirstYear || year > kLastYear || *o.now < Clock::TimePoint{}) {
+                 return "--now must lie in the years " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                        ", not \"" + v + "\"";
+             }
              return std::string();
          }}},
         {"--window", {true, [](CommandLineOptions& o, const std::string& v) {
              std::vector<int> wh;
-             if (!ParseInts(v, 'x', 2, wh) || wh[0] < 64 || wh[1] < 64 || wh[0] > 16384 || wh[1] > 16384) {
-                 return "--window must be WIDTHxHEIGHT in pixels (64 to 16384), such as 1280x720, not \"" + v + "\"";
+             if (!ParseInts(v, 'x', 2, wh) || wh[0] < kMinWindowSide || wh[1] < kMinWindowSide ||
+                 wh[0] > kMaxWindowSide || wh[1] > kMaxWindowSide) {
+                 return "--window must be WIDTHxHEIGHT in pixels (" + std::to_string(kMinWindowSide) + " to " +
+                        std::to_string(kMaxWindowSide) + "), such as 1280x720, not \"" + v + "\"";
+             }
+             if (std::max(wh[0], wh[1]) > kMaxAspect * std::min(wh[0], wh[1])) {
+                 return "--window must be at most " + std::to_string(kMaxAspect) +
+                        " times as wide as high (or as high as wide), as screens are, not \"" + v + "\"";
              }
              o.windowWidth = wh[0];
              o.windowHeight = wh[1];
@@ -144,6 +169,16 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
         result.error = spec->second.set(result.options, value.value_or(""));
         if (!result.ok()) return result;
     }
+    // --mode opens the race of that mode, alone or with the same scene named.
+    CommandLineOptions& o = result.options;
+    if (!o.mode.empty()) {
+        const std::string race = RaceSceneOf(o.mode);
+        if (o.scene.empty()) {
+            o.scene = race;
+        } else if (o.scene != race) {
+            result.error = "--mode " + o.mode + " is raced in the scene \"" + race + "\", not \"" + o.scene + "\"";
+        }
+    }
     return result;
 }
 
@@ -160,11 +195,12 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR         keep the player's files in DIR\n"
            "  --seed N               seed the game's random numbers (repeatable runs)\n"
            "  --scene NAME           open the scene NAME first\n"
-           "  --mode endless|academy the race mode for a race scene opened with --scene\n"
+           "  --mode endless|academy open the race of that mode (Gameplay or AcademyGameplay)\n"
            "  --script FILE          run an automation script\n"
            "  --ads ready|never|instant  how the stand-in rewarded videos behave\n"
-           "  --now ISO-TIME         the UTC time a headless run starts at (2026-12-23T10:00:00Z)\n"
-           "  --window WxH           the window or picture size in pixels (1280x720, headless 1920x1080)\n"
+           "  --now ISO-TIME         the UTC time a headless run starts at (2026-12-23T10:00:00Z; 1970 to 2200)\n"
+           "  --window WxH           the window or picture size in pixels (1280x720, headless 1920x1080;\n"
+           "                         64 to 7680 a side, at most 4:1)\n"
            "  --safe-area L,T,R,B    pixels cut off the left, top, right and bottom edges\n"
            "  --check-assets         load and rasterise every asset, report what is missing or broken\n"
            "  --frames N             stop after N frames\n"

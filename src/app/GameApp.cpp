@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -60,7 +58,7 @@ int GameApp::Run(const CommandLineOptions& options) {
     if (options.checkAssets) {
         World world;
         registerContent(world);
-        return AssetCheck::Run(AssetManifest::DefaultAssetDir(), TemplateRegistry::Shared(), std::cout, std::cerr);
+        return AssetCheck::Run(AssetManifest::DefaultAssetDir(), TemplateRegistry::Of(world), std::cout, std::cerr);
     }
     if (!options.headless && !HasDisplay()) {
         std::cerr << "brivex: there is no display here to open the game's window on.\n"
@@ -70,7 +68,7 @@ int GameApp::Run(const CommandLineOptions& options) {
     g_current = this;
     const int status = RunWorld(options);
     g_current = nullptr;
-    SDL_Quit();
+    SdlBackend::QuitLibraries();
     return status;
 }
 
@@ -113,14 +111,16 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
     if (!backend_->Init(*world, backendOptions)) return finish(1);
     WorldSpritePass::Install(*world->Service<RenderPipeline>(), *world);
     registerContent(*world);
-    if (launch) launch(*world, options);
-    if (openAudio) openAudio(*world, *backend_);
-
+    // A scene name is checked against the scenes the game has before any launch work writes files.
     const std::string scene = options.scene.empty() ? firstScene : options.scene;
     if (!world->HasScene(scene)) {
-        std::cerr << "brivex: there is no scene \"" << scene << "\"\n";
+        std::string names;
+        for (const auto& name : world->SceneNames()) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "brivex: there is no scene \"" << scene << "\" (scenes: " << names << ")\n\n" << CommandLine::Usage();
         return finish(2);
     }
+    if (launch) launch(*world, options);
+    if (openAudio) openAudio(*world, *backend_);
     world->LoadSceneNow(scene);
     if (!options.script.empty()) {
         if (!startScript) {
@@ -137,7 +137,8 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
         world->Step(backend_->FrameDelta());
         backend_->FrameDone();
     }
-    return finish(exitStatus_);
+    const int status = finish(exitStatus_);
+    return atExit ? atExit(status, options) : status;
 }
 
 } // namespace brivex

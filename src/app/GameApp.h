@@ -25,6 +25,10 @@ public:
     // The driver ends the run with RequestQuit(status).
     std::function<bool(World&, GameApp&, const std::string& scriptPath)> startScript;
 
+    // Given the run's exit status once the world is gone, the status to exit with (the game
+    // makes a headless run whose last save failed exit non-zero).
+    std::function<int(int status, const CommandLineOptions&)> atExit;
+
     // The scene opened when --scene names none.
     std::string firstScene = "Intro";
 

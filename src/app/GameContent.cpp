@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "app/AutomationDriver.h"
 #include "app/GameApp.h"
 #include "core/AutopilotSwitch.h"
+#include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/LaunchWork.h"
 #include "platform/DataFolder.h"
@@ -30,6 +32,9 @@
 
 namespace brivex {
 namespace {
+
+// The exit status of a headless run that ended with its progress unsaved.
+constexpr int kSaveFailedStatus = 3;
 
 AdAvailability AdsFrom(const std::string& option) {
     if (option == "never") return AdAvailability::Never;
@@ -56,7 +61,20 @@ void AddGameServices(World& world, const CommandLineOptions& options) {
     WebBrowser::SetRecordOnly(options.headless);
 }
 
+// A race scene opened straight from the command line races in its own mode.
+void RaceModeForScene(const std::string& scene) {
+    GameManagerScript* game = GameManagerScript::Instance();
+    if (!game) return;
+    if (scene == "Gameplay") game->SetGameMode(GameManagerScript::GameMode::Endless);
+    if (scene == "AcademyGameplay") game->SetGameMode(GameManagerScript::GameMode::Academy);
+}
+
 bool StartScript(World& world, GameApp& app, const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::cerr << "brivex: cannot read the script " << path << ": it is a folder\n";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         std::cerr << "brivex: cannot read the script " << path << "\n";
@@ -73,7 +91,7 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
     hooks.screenRectOf = [](GameObject& o) { return ui::ScreenRectOf(o); };
     hooks.textOf = [](GameObject& o) { return ui::VisibleTextOf(o); };
     hooks.readSaveKey = [](const std::string& key) { return GameSaveManager::SaveDataFile().Get(key); };
-    hooks.setAutopilot = [](bool on) { AutopilotSwitch::Set(on); };
+    hooks.setAutopilot = [&world](bool on) { AutopilotSwitch::Set(world, on); };
     hooks.screenshot = [&world](const std::string& file) {
         ScreenCapture* capture = world.Service<ScreenCapture>();
         return capture && capture->CaptureNow(file);
@@ -89,15 +107,23 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
 } // namespace
 
 void InstallGameContent(GameApp& app) {
-    app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Shared()); };
+    app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Of(world)); };
     app.launch = [](World& world, const CommandLineOptions& options) {
         GameSaveManager::Reset();
         AddGameServices(world, options);
         // The intro scene does the launch work itself, in its own order, as it starts.
         if (!options.scene.empty() && options.scene != IntroSceneBuilder::SCENE) RunLaunchWork();
         BuildPersistentObjects(world);
+        RaceModeForScene(options.scene);
     };
     app.startScript = StartScript;
+    app.atExit = [](int status, const CommandLineOptions& options) {
+        // Nobody watches a headless run's screen: a lost save must show in its exit status.
+        const std::string problem = GameSaveManager::SaveProblem();
+        if (!options.headless || problem.empty()) return status;
+        std::cerr << "brivex: the last save failed (" << problem << "); this run's progress is not on disk\n";
+        return status == 0 ? kSaveFailedStatus : status;
+    };
 }
 
 } // namespace brivex

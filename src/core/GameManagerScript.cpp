@@ -1,9 +1,10 @@
 #include "core/GameManagerScript.h"
 
+#include "core/GameNotices.h"
 #include "core/GameSaveManager.h"
+#include "core/ILevelUpPanel.h"
 #include "core/LoadingController.h"
 #include "core/SaveEncoding.h"
-#include "menu/HomeLevelUpPanelController.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/World.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/services/RewardedVideoService.h"
-#include "presentation/AlertPopupManager.h"
 
 namespace brivex {
 
@@ -127,10 +127,7 @@ void GameManagerScript::ShowRewardedAD(std::function<void()> callback, const std
         ads->ShowRewardedVideo(adId);
         return;
     }
-    if (AlertPopupManager::Instance()) {
-        AlertPopupManager::Instance()->ShowActiveTextAlert(
-            GameSaveManager::LoadLocalizedString("generic.adLoadingMsg", "AD loading, please retry"));
-    }
+    GameNotices::Show(GameSaveManager::LoadLocalizedString("generic.adLoadingMsg", "AD loading, please retry"));
 }
 
 void GameManagerScript::OnRewardedVideoCompleted() {
@@ -164,8 +161,7 @@ Routine GameManagerScript::LevelUpPanelRoutine(int playerLevel, int newPlayerLev
     GameObject* canvas = world().Find("MainCanvas");
     GameObject* panel = handle.First()->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (!panel) co_return;
-    auto* controller = panel->AddComponent<HomeLevelUpPanelController>();
-    controller->SetPlayerLevel(playerLevel, newPlayerLevel);
+    if (auto* levelUp = panel->GetComponent<ILevelUpPanel>()) levelUp->SetPlayerLevel(playerLevel, newPlayerLevel);
 }
 
 } // namespace brivex

@@ -12,11 +12,13 @@ namespace brivex {
 
 std::unique_ptr<KeyValueFile> GameSaveManager::_saveDataFile;
 std::unique_ptr<KeyValueFile> GameSaveManager::_localizationFile;
+bool GameSaveManager::_damagedCopyKept = false;
 
 void GameSaveManager::Open() {
     const auto& folder = DataFolder::Get();
     _saveDataFile = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
     _localizationFile = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
+    _damagedCopyKept = false;
 }
 
 void GameSaveManager::Reset() {
@@ -57,7 +59,17 @@ std::string GameSaveManager::LoadValueFromFile(const std::string& key) {
 }
 
 void GameSaveManager::SaveKeyToFile(const std::string& key, int value) {
-    SaveDataFile().Set(key, SaveEncoding::FormatInt(value));
+    KeyValueFile& file = SaveDataFile();
+    if (const auto old = file.Get(key); old && !SaveEncoding::ParseInt(*old)) {
+        const std::string why = "save key " + key + " held \"" + *old + "\", not a whole number, and is being replaced";
+        if (_damagedCopyKept) {
+            Log::Warning(why + "; the file as it was is already kept aside");
+        } else {
+            file.KeepDamagedCopy(why);
+            _damagedCopyKept = true;
+        }
+    }
+    file.Set(key, SaveEncoding::FormatInt(value));
 }
 
 void GameSaveManager::SaveKeyToFile(const std::string& key, std::string value) {
@@ -75,6 +87,8 @@ void GameSaveManager::SaveKeyToFileAndSync(const std::string& key, std::string v
 }
 
 bool GameSaveManager::SyncFile() { return SaveDataFile().Sync(); }
+
+std::string GameSaveManager::SaveProblem() { return SaveDataFile().LastSyncError(); }
 
 std::string GameSaveManager::LoadLocalizedString(const std::string& key, const std::string& defaultValue) {
     return LocalizationFile().Get(key, defaultValue);

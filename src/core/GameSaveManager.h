@@ -28,12 +28,18 @@ public:
     // For keys the catalogue seeds at every launch: a missing key throws std::out_of_range.
     static std::string LoadValueFromFile(const std::string& key);
 
-    static void SaveKeyToFile(const std::string& key, int value);         // memory only
+    // Memory only. Replacing a stored text that is not a whole number first copies the file as
+    // it is on disk aside as a damaged file (once per opening), with a log line naming the key.
+    static void SaveKeyToFile(const std::string& key, int value);
     static void SaveKeyToFile(const std::string& key, std::string value); // memory only
     static void SaveKeyToFileAndSync(const std::string& key, int value);
     static void SaveKeyToFileAndSync(const std::string& key, std::string value);
-    // Writes the save data file; false (logged) when the disk refused, memory is kept.
+    // Writes the save data file; false (logged) when the disk refused, memory is kept and the
+    // next sync tries again.
     static bool SyncFile();
+    // Why the last sync of the save data file failed ("No space left on device"), or "" when it
+    // succeeded or none was tried.
+    static std::string SaveProblem();
 
     static std::string LoadLocalizedString(const std::string& key, const std::string& defaultValue);
     // Writes every text of "it" or "en" into the localization file, then writes that file to disk.
@@ -65,6 +71,7 @@ private:
 
     static std::unique_ptr<KeyValueFile> _saveDataFile;
     static std::unique_ptr<KeyValueFile> _localizationFile;
+    static bool _damagedCopyKept;
 };
 
 } // namespace brivex

@@ -16,6 +16,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
 
     {"alerts.shareSuccess", "Shared successfully"},
     {"alerts.shareFail", "Sharing failed"},
+    {"alerts.saveFailed", "your progress cannot be saved: [reason]"},
     {"alerts.info.playerCoins", "player coins :"},
     {"alerts.info.cost", "cost :"},
     {"alerts.offers.pilotObtained", "you got pilot [value]"},

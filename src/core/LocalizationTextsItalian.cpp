@@ -24,6 +24,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"alerts.notEnoughCurrency", "non hai abbastanza monete"},
     {"alerts.shareSuccess", "Condivisione riuscita"},
     {"alerts.shareFail", "Condivisione fallita"},
+    {"alerts.saveFailed", "i tuoi progressi non possono essere salvati: [reason]"},
     {"alerts.buyVehicle", "confermi l'acquisto di <color=red>[val]</color>?"},
 
     {"gameplay.hud.laps", "giri: "},

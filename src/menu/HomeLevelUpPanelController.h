@@ -1,5 +1,6 @@
 #pragma once
 // The panel that announces a new player level and the larger fuel tank that comes with it.
+#include "core/ILevelUpPanel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -7,10 +8,10 @@ namespace brivex {
 
 class Text;
 
-class HomeLevelUpPanelController : public Component {
+class HomeLevelUpPanelController : public Component, public ILevelUpPanel {
 public:
     void Awake() override;
-    void SetPlayerLevel(int playerLevel, int newPlayerLevel);
+    void SetPlayerLevel(int playerLevel, int newPlayerLevel) override;
     void ClosePanel();
 
 private:

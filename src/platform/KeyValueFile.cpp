@@ -6,12 +6,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DurableWrite.h"
 #include "platform/Log.h"
 
 namespace brivex {
@@ -21,33 +20,44 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-bool WriteAll(int fd, const std::string& content) {
-    const char* data = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Makes the rename itself durable: without it a power cut can bring the old name back.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
     fs::path result = path;
     result += suffix;
     return result;
+}
+
+// "<file><tag><unix time>", with "-2", "-3"... when that name is taken.
+fs::path FreeName(const fs::path& file, const std::string& tag) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::string stamp = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    fs::path target = WithSuffix(file, tag + stamp);
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = WithSuffix(file, tag + stamp + "-" + std::to_string(n));
+    return target;
+}
+
+// The whole content of a regular file, through plain reads so that no stream error escapes.
+bool ReadWholeFile(const fs::path& file, std::string& content, std::string& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "it cannot be opened for reading (" + ErrnoText() + ")";
+        return false;
+    }
+    content.clear();
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = "it cannot be read (" + ErrnoText() + ")";
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        content.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
 }
 
 std::string Serialize(const std::map<std::string, std::string>& entries) {
@@ -82,23 +92,29 @@ fs::path KeyValueFile::BackupPath() const { return WithSuffix(_path, ".bak"); }
 
 fs::path KeyValueFile::TemporaryPath() const { return WithSuffix(_path, ".tmp"); }
 
+fs::path KeyValueFile::TemporaryBackupPath() const { return WithSuffix(_path, ".bak.tmp"); }
+
 void KeyValueFile::Reload() {
     _entries.clear();
     _diskCopyGood = false;
     _syncBlocked = false;
-
-    // A temporary file left over is a sync that never reached its rename: the file it was
-    // meant to replace is still the current one.
-    std::error_code ec;
-    fs::remove(TemporaryPath(), ec);
+    _blockedProblem.clear();
+    ClearLeftovers();
 
     std::string problem;
     switch (ReadInto(_path, _entries, problem)) {
-    case ReadResult::Loaded:
+    case ReadResult::Loaded: {
         _diskCopyGood = true;
+        // A folder in the backup's place would stop every later backup.
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(BackupPath(), ec))) SetAside(BackupPath(), "it is a folder, not a file");
         return;
+    }
     case ReadResult::Damaged:
-        if (!SetAside(_path, problem)) _syncBlocked = true;
+        if (!SetAside(_path, problem)) {
+            _syncBlocked = true;
+            _blockedProblem = problem;
+        }
         break;
     case ReadResult::Missing:
         break;
@@ -118,102 +134,147 @@ void KeyValueFile::Reload() {
     }
 }
 
+// A temporary file left over is a sync (or a backup) that never reached its rename: the file it
+// was meant to replace is still the current one, so it goes. A folder in its place would make
+// every later sync fail: it is set aside instead, with what it holds.
+void KeyValueFile::ClearLeftovers() const {
+    for (const fs::path& leftover : {TemporaryPath(), TemporaryBackupPath()}) {
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(leftover, ec);
+        if (ec || !fs::exists(status)) continue;
+        if (fs::is_directory(status)) {
+            SetAside(leftover, "a folder stands where the save writes its temporary copy");
+        } else if (::unlink(leftover.c_str()) != 0) {
+            Log::Warning("cannot remove the leftover " + leftover.string() + ": " + ErrnoText());
+        }
+    }
+}
+
 KeyValueFile::ReadResult KeyValueFile::ReadInto(const fs::path& file, std::map<std::string, std::string>& out,
                                                 std::string& problem) const {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return ReadResult::Missing;
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "it cannot be opened for reading";
-        return ReadResult::Damaged;
-    }
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-
-    const nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        problem = "it is not a JSON object of texts";
-        return ReadResult::Damaged;
-    }
-    std::map<std::string, std::string> entries;
-    for (const auto& [key, value] : parsed.items()) {
-        if (!value.is_string()) {
-            problem = "the value of \"" + key + "\" is not a text";
+    try {
+        std::error_code ec;
+        const fs::file_status status = fs::status(file, ec);
+        // A data folder that cannot be entered shows at the first sync, with its reason.
+        if (ec || !fs::exists(status)) return ReadResult::Missing;
+        if (fs::is_directory(status)) {
+            problem = "it is a folder, not a file";
             return ReadResult::Damaged;
         }
-        entries.emplace(key, value.get<std::string>());
+        if (!fs::is_regular_file(status)) {
+            problem = "it is not a regular file";
+            return ReadResult::Damaged;
+        }
+        std::string content;
+        if (!ReadWholeFile(file, content, problem)) return ReadResult::Damaged;
+
+        const nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            problem = "it is not a JSON object of texts";
+            return ReadResult::Damaged;
+        }
+        std::map<std::string, std::string> entries;
+        for (const auto& [key, value] : parsed.items()) {
+            if (!value.is_string()) {
+                problem = "the value of \"" + key + "\" is not a text";
+                return ReadResult::Damaged;
+            }
+            entries.emplace(key, value.get<std::string>());
+        }
+        out = std::move(entries);
+        return ReadResult::Loaded;
+    } catch (const std::exception& e) {
+        problem = std::string("it cannot be read (") + e.what() + ")";
+        return ReadResult::Damaged;
     }
-    out = std::move(entries);
-    return ReadResult::Loaded;
 }
 
 bool KeyValueFile::SetAside(const fs::path& file, const std::string& problem) const {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const std::string stamp = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    fs::path target = WithSuffix(file, ".damaged-" + stamp);
+    const fs::path target = FreeName(file, ".damaged-");
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = WithSuffix(file, ".damaged-" + stamp + "-" + std::to_string(n));
-
     fs::rename(file, target, ec);
     if (ec) {
-        Log::Error(file.string() + " is damaged (" + problem + ") and cannot be set aside (" + ec.message() +
+        Log::Error(file.string() + " cannot be used (" + problem + ") and cannot be set aside (" + ec.message() +
                    "); it is left untouched and will not be overwritten");
         return false;
     }
-    Log::Error(file.string() + " is damaged (" + problem + "); set aside as " + target.string());
+    Log::Error(file.string() + " cannot be used (" + problem + "); set aside as " + target.string());
     return true;
 }
 
-bool KeyValueFile::Sync() {
-    if (_syncBlocked) {
-        Log::Error("not writing " + _path.string() + ": a damaged copy that could not be set aside is still there");
-        return false;
-    }
+fs::path KeyValueFile::KeepDamagedCopy(const std::string& why) const {
     std::error_code ec;
-    if (!_path.parent_path().empty()) fs::create_directories(_path.parent_path(), ec);
+    if (!fs::is_regular_file(_path, ec)) {
+        Log::Warning(why + "; there is no copy of " + _path.string() + " on disk to keep");
+        return {};
+    }
+    const fs::path target = FreeName(_path, ".damaged-");
+    fs::copy_file(_path, target, ec);
+    if (ec) {
+        Log::Error(why + "; cannot keep a copy of " + _path.string() + ": " + ec.message());
+        return {};
+    }
+    Log::Warning(why + "; the file as it was is kept as " + target.string());
+    return target;
+}
 
-    if (!WriteTemporaryFile(Serialize(_entries))) {
-        fs::remove(TemporaryPath(), ec);
-        return false;
+bool KeyValueFile::Fail(const std::string& detail, const std::string& reason) {
+    Log::Error("cannot save " + _path.string() + ": " + detail);
+    _lastSyncError = reason;
+    return false;
+}
+
+bool KeyValueFile::Sync() {
+    std::error_code ec;
+    if (_syncBlocked) {
+        // Try again to move the damaged copy out of the way; until then it is never overwritten.
+        if (fs::exists(fs::symlink_status(_path, ec)) && !SetAside(_path, _blockedProblem)) {
+            const std::string reason = "a damaged copy that cannot be moved is in the way";
+            return Fail(reason, reason);
+        }
+        _syncBlocked = false;
+    }
+    const fs::path folder = _path.has_parent_path() ? _path.parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return Fail(folder.string() + " is not a folder", "the data folder is not a folder");
+
+    std::string reason;
+    if (!WriteTemporaryFile(Serialize(_entries), reason)) {
+        ::unlink(TemporaryPath().c_str());
+        return Fail("cannot write " + TemporaryPath().string() + ": " + reason, reason);
     }
     KeepBackupOfCurrentFile();
     fs::rename(TemporaryPath(), _path, ec);
     if (ec) {
-        Log::Error("cannot replace " + _path.string() + ": " + ec.message());
-        fs::remove(TemporaryPath(), ec);
-        return false;
+        ::unlink(TemporaryPath().c_str());
+        return Fail("cannot replace it: " + ec.message(), ec.message());
     }
-    SyncFolder(_path.has_parent_path() ? _path.parent_path() : fs::path("."));
+    DurableWrite::SyncFolder(folder);
     _diskCopyGood = true;
+    _lastSyncError.clear();
     return true;
 }
 
-bool KeyValueFile::WriteTemporaryFile(const std::string& content) const {
-    const fs::path temporary = TemporaryPath();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("cannot write " + temporary.string() + ": " + ErrnoText());
-        return false;
-    }
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    const std::string reason = written ? std::string() : ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        Log::Error("cannot write " + temporary.string() + ": " + (written ? ErrnoText() : reason));
-        return false;
-    }
-    return true;
+bool KeyValueFile::WriteTemporaryFile(const std::string& content, std::string& reason) const {
+    return DurableWrite::WriteFile(TemporaryPath(), content, reason);
 }
 
+// The backup is replaced by a rename, never removed first: a kill at any moment leaves either
+// the old backup or the new one in place.
 void KeyValueFile::KeepBackupOfCurrentFile() const {
     // Only a copy known to be good may replace the backup; a damaged one was set aside at load.
     std::error_code ec;
-    if (!_diskCopyGood || !fs::exists(_path, ec)) return;
-    const fs::path backup = BackupPath();
-    fs::remove(backup, ec);
-    fs::create_hard_link(_path, backup, ec);
-    if (!ec) return;
-    fs::copy_file(_path, backup, fs::copy_options::overwrite_existing, ec);
+    if (!_diskCopyGood || !fs::is_regular_file(_path, ec)) return;
+    const fs::path temporary = TemporaryBackupPath();
+    ::unlink(temporary.c_str());
+    fs::create_hard_link(_path, temporary, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(_path, temporary, fs::copy_options::overwrite_existing, ec);
+    }
+    if (!ec) fs::rename(temporary, BackupPath(), ec);
+    // Both names may already be links of one file: the rename then leaves the temporary name.
+    ::unlink(temporary.c_str());
     if (ec) Log::Warning("cannot keep a backup of " + _path.string() + ": " + ec.message());
 }
 

@@ -4,9 +4,10 @@
 // On disk it is one flat JSON object of strings, pretty-printed with sorted keys, so the same
 // content always gives the same bytes. A sync never leaves a half-written file behind: it writes
 // a temporary file beside the real one, flushes it to the disk and renames it over the old copy,
-// which is kept as "<file>.bak". A file that cannot be read is set aside as
+// which is kept as "<file>.bak" (itself replaced by a rename, so a good backup is always there).
+// A file that cannot be read (damaged, or a folder in its place) is set aside as
 // "<file>.damaged-<unix time>" and the backup (or an empty map) is used instead, so a player's
-// progress is never overwritten with nothing.
+// progress is never overwritten with nothing. No file error ends the program: each is logged.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,8 +27,15 @@ public:
     void Clear();                                          // memory only
 
     // Writes the whole map to disk. On failure logs the reason, keeps the in-memory map and the
-    // previous file, and returns false.
+    // previous file, and returns false; the next sync tries again.
     bool Sync();
+    // Why the last sync failed, in a few words ("No space left on device"); "" once a sync has
+    // succeeded, or before any.
+    const std::string& LastSyncError() const { return _lastSyncError; }
+
+    // Copies the file as it is on disk to "<file>.damaged-<unix time>" (the file itself stays),
+    // logging `why`. Returns the copy's path, or empty when there was no file or no copy could be made.
+    std::filesystem::path KeepDamagedCopy(const std::string& why) const;
 
     // Reads the file again, dropping every write not synced yet.
     void Reload();
@@ -37,6 +45,7 @@ public:
 
     std::filesystem::path BackupPath() const;
     std::filesystem::path TemporaryPath() const;
+    std::filesystem::path TemporaryBackupPath() const;
 
 private:
     enum class ReadResult { Missing, Loaded, Damaged };
@@ -44,16 +53,21 @@ private:
     ReadResult ReadInto(const std::filesystem::path& file, std::map<std::string, std::string>& out,
                         std::string& problem) const;
     bool SetAside(const std::filesystem::path& file, const std::string& problem) const;
+    void ClearLeftovers() const;
     void KeepBackupOfCurrentFile() const;
-    bool WriteTemporaryFile(const std::string& content) const;
+    bool WriteTemporaryFile(const std::string& content, std::string& reason) const;
+    // Logs the failed sync with `detail` and keeps `reason`, the short form the player is shown.
+    bool Fail(const std::string& detail, const std::string& reason);
 
     std::filesystem::path _path;
     std::map<std::string, std::string> _entries;
     // True while the file at _path is known to hold a good copy (read back or written by us):
     // only such a copy may replace the backup.
     bool _diskCopyGood = false;
-    // Set when a damaged file could not be moved aside: it must not be overwritten.
+    // Set when a damaged file could not be moved aside: it must not be overwritten until it is.
     bool _syncBlocked = false;
+    std::string _blockedProblem;
+    std::string _lastSyncError;
 };
 
 } // namespace brivex

@@ -1,6 +1,7 @@
 #include "presentation/AlertPopupManager.h"
 
 #include "core/GameManagerScript.h"
+#include "core/GameNotices.h"
 #include "core/GameSaveManager.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -31,6 +32,9 @@ void OnClick(Transform* t, std::function<void()> action) {
 
 void AlertPopupManager::Awake() {
     SingleInstance<AlertPopupManager>::Set(*this);
+    GameNotices::Listen(world(), [](const std::string& text) {
+        if (auto* alerts = Instance()) alerts->ShowActiveTextAlert(text);
+    });
     world().DontDestroyOnLoad(&gameObject());
 }
 

@@ -117,7 +117,7 @@ void MusicManager::StopVehicleEffects() {
 }
 
 void MusicManager::Vibrate() {
-    if (_vibrationOn) Vibration::Vibrate();
+    if (_vibrationOn) Vibration::Of(world()).Vibrate();
 }
 
 void MusicManager::SetVibration(bool value) { _vibrationOn = value; }

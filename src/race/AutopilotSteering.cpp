@@ -10,7 +10,7 @@
 namespace brivex {
 
 bool AutopilotSteering::TakesTheWheel(GameplayPlayerController& player) {
-    const bool driving = AutopilotSwitch::enabled() && player.isPlaying();
+    const bool driving = AutopilotSwitch::enabled(player.world()) && player.isPlaying();
     if (!driving && _wasDriving) player.SetBraking(false);
     _wasDriving = driving;
     return driving;

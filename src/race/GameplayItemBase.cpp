@@ -19,17 +19,23 @@
 
 namespace brivex {
 namespace {
-std::vector<GameplayItemBase*>& Live() {
-    static std::vector<GameplayItemBase*> items;
-    return items;
-}
+struct LiveItemList {
+    std::vector<GameplayItemBase*> list;
+};
 } // namespace
 
-const std::vector<GameplayItemBase*>& GameplayItemBase::LiveItems() { return Live(); }
+const std::vector<GameplayItemBase*>& GameplayItemBase::LiveItems() {
+    static const std::vector<GameplayItemBase*> none;
+    if (!World::HasCurrent()) return none;
+    const auto* live = World::Current().FindShared<LiveItemList>();
+    return live ? live->list : none;
+}
 
-void GameplayItemBase::Awake() { Live().push_back(this); }
+void GameplayItemBase::Awake() { world().Shared<LiveItemList>().list.push_back(this); }
 
-void GameplayItemBase::OnDestroy() { std::erase(Live(), this); }
+void GameplayItemBase::OnDestroy() {
+    if (auto* live = world().FindShared<LiveItemList>()) std::erase(live->list, this);
+}
 
 void GameplayItemBase::OnTriggerEnter2D(Collider2D& other) {
     if (_used) return; // an item acts once, even if the vehicle glides out of it and back

@@ -8,6 +8,7 @@
 #include "academy/GameplayAcademyTeacherController.h"
 #include "academy/ItemsSpawnerAcademyController.h"
 #include "core/GameManagerScript.h"
+#include "platform/assets/SceneArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Ref.h"
@@ -24,7 +25,7 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceLayers.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
 namespace {
@@ -46,12 +47,9 @@ Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Ve
     return button;
 }
 
+// Academy labels shrink down to half their size to fit.
 Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect, Color color = INK) {
-    Text* text = ui::CreateText(parent, name, "", size, rect, TextAnchor::MiddleCenter, color);
-    text->bold = true;
-    text->bestFit = true;
-    text->minSize = size / 2;
-    return text;
+    return kit::CreateLabel(parent, name, "", kit::FitRange{size / 2, size}, rect, TextAnchor::MiddleCenter, color, true);
 }
 
 GameObject* Modal(GameObject& canvas, const char* name) {

@@ -7,11 +7,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "race/GameInfoPanelController.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
@@ -21,6 +22,7 @@ using namespace kit;
 
 constexpr float kWindowWidth = 1500;
 constexpr float kWindowHeight = 820;
+constexpr float kPageWidth = kWindowWidth - 120; // the "Pages" area each page fills
 
 GameObject* BuildPanel(World& world, Transform* parent) {
     GameObject* root = world.CreateObject(GameInfoPanelTemplates::PANEL_ADDRESS, parent);
@@ -29,7 +31,7 @@ GameObject* BuildPanel(World& world, Transform* parent) {
     GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kDim);
     Image* frame = ui::CreateImage(*background, "Window", SceneSprite("ui_panel"), UiRect::Centered({kWindowWidth, kWindowHeight}, {0, -20}));
     frame->type = Image::Type::Sliced;
-    ui::CreateRect(*root, "Pages", UiRect::Centered({kWindowWidth - 120, kWindowHeight - 300}, {0, 10}));
+    ui::CreateRect(*root, "Pages", UiRect::Centered({kPageWidth, kWindowHeight - 300}, {0, 10}));
     Image* header = ui::CreateImage(*root, "Header", SceneSprite("ui_panel_header"), UiRect::Centered({900, 130}, {0, 390}));
     header->type = Image::Type::Sliced;
     CreateLabel(header->gameObject(), "Title", "", 62, UiRect::Fill(20), TextAnchor::MiddleCenter, Color::White(), true);
@@ -52,18 +54,20 @@ GameObject* BuildPage(World& world, Transform* parent, int page, std::vector<Ent
     GameObject* root = world.CreateObject(name, parent);
     ui::Place(*root, UiRect::Fill());
     const int count = static_cast<int>(entries.size());
-    // Two columns for long pages, one row per entry otherwise.
+    // Two columns for long pages (filled column by column), one row per entry otherwise.
     const int columns = count > 3 ? 2 : 1;
     const int rows = (count + columns - 1) / columns;
     const float rowHeight = std::min(170.0f, 500.0f / static_cast<float>(rows));
     const int fontSize = count > 3 ? 32 : 40;
+    auto* grid = root->AddComponent<GridLayoutGroup>();
+    grid->padding = {10, 10, 5, 5};
+    grid->spacing = {20, 10};
+    grid->cellSize = {kPageWidth / static_cast<float>(columns) - 20, rowHeight - 10};
+    grid->startAxis = GridLayoutGroup::Axis::Vertical;
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = rows;
     for (int i = 0; i < count; ++i) {
-        const int column = i / rows, row = i % rows;
-        const float x0 = columns == 1 ? 0.0f : 0.5f * static_cast<float>(column);
-        const float x1 = columns == 1 ? 1.0f : x0 + 0.5f;
-        GameObject* cell = ui::CreateRect(*root, "Entry" + std::to_string(i),
-                                          {{x0, 1}, {x1, 1}, {0, -rowHeight * (static_cast<float>(row) + 0.5f)},
-                                           {-20, rowHeight - 10}, {0.5f, 0.5f}});
+        GameObject* cell = ui::CreateRect(*root, "Entry" + std::to_string(i), UiRect::Centered(grid->cellSize));
         const bool withPicture = entries[static_cast<size_t>(i)].sprite[0] != '\0';
         if (withPicture) {
             Image* picture = ui::CreateImage(*cell, "Picture", SceneSprite(entries[static_cast<size_t>(i)].sprite),
@@ -72,12 +76,9 @@ GameObject* BuildPage(World& world, Transform* parent, int page, std::vector<Ent
         }
         const std::string key = std::string(GameInfoPanelTemplates::RACE_INFO_CODE) + "." + std::to_string(page) + "." +
                                 std::to_string(entries[static_cast<size_t>(i)].text);
-        Text* text = CreateLabel(*cell, "Text", key, fontSize,
-                                 {{0, 0}, {1, 1}, {withPicture ? 80.0f : 0.0f, 0}, {withPicture ? -170.0f : -20.0f, 0}, {0.5f, 0.5f}},
-                                 TextAnchor::MiddleLeft, kInk);
-        text->bestFit = true;
-        text->minSize = 22;
-        text->maxSize = fontSize;
+        CreateLabel(*cell, "Text", key, FitRange{22, fontSize},
+                    {{0, 0}, {1, 1}, {withPicture ? 80.0f : 0.0f, 0}, {withPicture ? -170.0f : -20.0f, 0}, {0.5f, 0.5f}},
+                    TextAnchor::MiddleLeft, kInk);
     }
     return root;
 }

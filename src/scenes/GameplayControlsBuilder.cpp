@@ -12,7 +12,7 @@
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayControlsSwipeDetector.h"
 #include "race/GameplayPlayerController.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui/UiFactory.h"
 #include "race/GameplayEndlessEndPanel.h"
 #include "race/GameplayScreenshotShare.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
@@ -17,20 +17,8 @@ namespace {
 using namespace kit;
 
 Text* CreateStat(GameObject& parent, const char* name, float y) {
-    Text* text = CreateLabel(parent, name, "", 50, UiRect::Anchored({0, 1}, {40, y}, {560, 70}), TextAnchor::MiddleLeft,
-                             kInk, true);
-    text->bestFit = true;
-    text->minSize = 30;
-    text->maxSize = 50;
-    return text;
-}
-
-// A button with an icon on its left and its label beside it.
-Button* CreateIconKitButton(GameObject& parent, const char* name, ButtonStyle style, const char* icon, const UiRect& rect) {
-    Button* button = CreateKitButton(parent, name, style, "", rect);
-    Image* image = ui::CreateImage(button->gameObject(), "Icon", SceneSprite(icon), UiRect::Anchored({0, 0.5f}, {24, 6}, {96, 96}));
-    image->raycastTarget = false;
-    return button;
+    return CreateLabel(parent, name, "", FitRange{30, 50}, UiRect::Anchored({0, 1}, {40, y}, {560, 70}), TextAnchor::MiddleLeft,
+                       kInk, true);
 }
 
 } // namespace
@@ -48,12 +36,8 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
                                          UiRect::Anchored({0, 1}, {50, -400}, {340, 120}));
     figureFrame->type = Image::Type::Sliced;
     ui::CreateImage(figureFrame->gameObject(), "Coin", SceneSprite("ui_coin"), UiRect::Anchored({0, 0.5f}, {16, 0}, {88, 88}));
-    Text* coinsFigure = CreateLabel(figureFrame->gameObject(), "CoinsFigureText", "0", 64,
-                                    {{0, 0}, {1, 1}, {50, 0}, {-120, -10}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
-                                    kGold, true);
-    coinsFigure->bestFit = true;
-    coinsFigure->minSize = 32;
-    coinsFigure->maxSize = 64;
+    Text* coinsFigure = CreateLabel(figureFrame->gameObject(), "CoinsFigureText", "0", FitRange{32, 64},
+                                    {{0, 0}, {1, 1}, {50, 0}, {-120, -10}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, kGold, true);
 
     // Right: the statistics on an inset.
     Image* inset = ui::CreateImage(*window, "Stats", SceneSprite("ui_panel_inset"),
@@ -66,27 +50,21 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
     AddBumpState(*bump, "CoinsStatTextBumpAnim", 1.25f, 0.45f);
 
     // Bottom row: share, double coins (the call to action), exit.
-    Button* share = CreateIconKitButton(*window, "ShareButton", ButtonStyle::Secondary, "ui_icon_share",
+    Button* share = CreateIconKitButton(*window, "ShareButton", ButtonStyle::Secondary, "ui_icon_share", "",
                                         UiRect::Anchored({0, 0}, {50, 50}, {320, 150}));
     Text* shareLabel = LabelOf(share);
-    // The label starts right of the 24 + 96 px icon, so the two never touch.
-    ui::Place(shareLabel->gameObject(), {{0, 0}, {1, 1}, {54, 6}, {-156, -36}, {0.5f, 0.5f}});
-    Button* story = CreateIconKitButton(*window, "ShareStoryButton", ButtonStyle::Secondary, "ui_icon_share",
+    Button* story = CreateIconKitButton(*window, "ShareStoryButton", ButtonStyle::Secondary, "ui_icon_share", "",
                                         UiRect::Anchored({0, 0}, {50, 210}, {340, 150}));
     story->gameObject().SetActive(false);
 
-    Button* doubleCoins = CreateIconKitButton(*window, "DoubleCoinsButton", ButtonStyle::Accent, "ui_icon_video",
-                                              UiRect::Anchored({0.5f, 0}, {0, 50}, {560, 150}));
+    Button* doubleCoins = CreateIconKitButton(*window, "DoubleCoinsButton", ButtonStyle::Accent, "ui_icon_video", "",
+                                              UiRect::Anchored({0.5f, 0}, {0, 50}, {560, 150}), 96, 32);
     Text* caption = LabelOf(doubleCoins);
     // The small caption sits under the face's gloss strip, where white text stays readable.
     ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {50, -16}, {-160, -30}, {0.5f, 0.5f}});
-    caption->fontSize = caption->maxSize = 32;
     caption->wrap = false;
-    Text* action = CreateLabel(doubleCoins->gameObject(), "ActionText", "", 46, {{0, 0}, {1, 0.5f}, {50, 8}, {-160, -4}, {0.5f, 0.5f}},
-                               TextAnchor::MiddleCenter, Color::White(), true);
-    action->bestFit = true;
-    action->minSize = 26;
-    action->maxSize = 46;
+    Text* action = CreateLabel(doubleCoins->gameObject(), "ActionText", "", FitRange{26, 46},
+                               {{0, 0}, {1, 0.5f}, {50, 8}, {-160, -4}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, Color::White(), true);
 
     Button* exit = CreateKitButton(*window, "ExitButton", ButtonStyle::Primary, "", UiRect::Anchored({1, 0}, {-50, 50}, {320, 150}));
 

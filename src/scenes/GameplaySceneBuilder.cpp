@@ -164,7 +164,7 @@ void GameplaySceneBuilder::BuildVehicle(World& world, GameplayWorld& race) {
     race.player = vehicle->AddComponent<GameplayPlayerController>();
     race.player->_startLane = START_LANE;
     const AssetLoader* loader = world.Service<AssetLoader>();
-    const TemplateRegistry& templates = loader ? loader->templates() : TemplateRegistry::Shared();
+    const TemplateRegistry& templates = loader ? loader->templates() : TemplateRegistry::Of(world);
     race.player->_shieldEffectTemplate = templates.Find(VehicleTemplates::ShieldEffectAddress());
     for (int level = 1; level <= 5; ++level) {
         race.player->_turboEffectTemplates[static_cast<size_t>(level - 1)] =

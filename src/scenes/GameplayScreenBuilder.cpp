@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -28,7 +29,7 @@
 #include "scenes/GameplayEndPanelBuilder.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/RaceTextBinding.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
@@ -71,35 +72,22 @@ void BuildFuelGauge(GameObject& hud, GameplayManager& manager) {
 }
 
 void BuildCounters(GameObject& hud, GameplayManager& manager) {
-    Image* board = ui::CreateImage(hud, "RaceBoard", SceneSprite("ui_panel_dark"),
-                                   UiRect::Anchored({0.5f, 1}, {0, kHudTop}, {680, 104}));
-    board->type = Image::Type::Sliced;
-    board->raycastTarget = false;
+    Image* board = CreatePlate(hud, "RaceBoard", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, kHudTop}, {680, 104}));
     const std::string timePrefix = GameSaveManager::LoadLocalizedString("gameplay.hud.time", "tempo: ");
-    Text* laps = CreateLabel(board->gameObject(), "LapsText", "", 50, {{0, 0}, {0.38f, 1}, {8, 0}, {-56, -16}, {0.5f, 0.5f}},
-                             TextAnchor::MiddleCenter, Color::White(), true);
-    Text* time = CreateLabel(board->gameObject(), "TimeText", timePrefix + GameplayManager::FormatRaceTime(0), 50,
+    Text* laps = CreateLabel(board->gameObject(), "LapsText", "", FitRange{24, 50},
+                             {{0, 0}, {0.38f, 1}, {8, 0}, {-56, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, Color::White(), true);
+    Text* time = CreateLabel(board->gameObject(), "TimeText", timePrefix + GameplayManager::FormatRaceTime(0), FitRange{24, 50},
                              {{0.38f, 0}, {1, 1}, {-8, 0}, {-56, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
                              Color::White(), true);
-    for (Text* text : {laps, time}) {
-        text->bestFit = true;
-        text->minSize = 24;
-        text->wrap = false; // a narrow board shrinks "tempo: 00:00" rather than breaking it
-        text->maxSize = 50;
-    }
+    // A narrow board shrinks "tempo: 00:00" rather than breaking it.
+    laps->wrap = time->wrap = false;
     manager._lapsText = Bind(laps);
     manager._timeText = Bind(time);
 
-    Image* purse = ui::CreateImage(hud, "CoinsBoard", SceneSprite("ui_panel_dark"),
-                                   UiRect::Anchored({1, 1}, {-190, kHudTop}, {340, 104}));
-    purse->type = Image::Type::Sliced;
-    purse->raycastTarget = false;
+    Image* purse = CreatePlate(hud, "CoinsBoard", "ui_panel_dark", UiRect::Anchored({1, 1}, {-190, kHudTop}, {340, 104}));
     ui::CreateImage(purse->gameObject(), "Coin", SceneSprite("ui_coin"), UiRect::Anchored({0, 0.5f}, {14, 0}, {80, 80}));
-    Text* coins = CreateLabel(purse->gameObject(), "CoinsText", "x 0", 54, {{0, 0}, {1, 1}, {45, 0}, {-110, -16}, {0.5f, 0.5f}},
-                              TextAnchor::MiddleCenter, kGold, true);
-    coins->bestFit = true;
-    coins->minSize = 30;
-    coins->maxSize = 54;
+    Text* coins = CreateLabel(purse->gameObject(), "CoinsText", "x 0", FitRange{30, 54},
+                              {{0, 0}, {1, 1}, {45, 0}, {-110, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, kGold, true);
     manager._coinsText = Bind(coins);
 
     Button* pause = CreateIconButton(hud, "PauseButton", "ui_button_pause", UiRect::Anchored({1, 1}, {-30, kHudTop + 4}, {128, 128}));
@@ -112,9 +100,7 @@ GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite,
     GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -140}, {210, 250}));
     ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {150, 150}))->raycastTarget = false;
     // The time left and the badge's name on one dark plate, readable over any track.
-    Image* plate = ui::CreateImage(*badge, "Plate", SceneSprite("ui_panel_dark"), UiRect::Anchored({0.5f, 1}, {0, -150}, {210, 96}));
-    plate->type = Image::Type::Sliced;
-    plate->raycastTarget = false;
+    Image* plate = CreatePlate(*badge, "Plate", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, -150}, {210, 96}));
     Image* track = ui::CreateImage(plate->gameObject(), "BarBack", nullptr, UiRect::Anchored({0.5f, 1}, {0, -16}, {170, 18}));
     track->color = Color(0, 0, 0, 0.45f);
     track->raycastTarget = false;
@@ -123,11 +109,8 @@ GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite,
     fill->type = Image::Type::Filled;
     fill->raycastTarget = false;
     *bar = fill;
-    Text* label = CreateLabel(plate->gameObject(), "Text", "", 30, {{0, 0}, {1, 0}, {0, 30}, {-24, 46}, {0.5f, 0.5f}},
+    Text* label = CreateLabel(plate->gameObject(), "Text", "", FitRange{18, 30}, {{0, 0}, {1, 0}, {0, 30}, {-24, 46}, {0.5f, 0.5f}},
                               TextAnchor::MiddleCenter, Color::White(), true);
-    label->bestFit = true;
-    label->minSize = 18;
-    label->maxSize = 30;
     label->wrap = false;
     *text = label;
     AddEnterExitStates(*badge->AddComponent<Animator>());
@@ -144,27 +127,17 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     manager._actionsPanelController = actions;
 
     // The short message starts shrunk away; its enter state brings it in.
-    Image* message = ui::CreateImage(hud, "TextActionPanel", SceneSprite("ui_panel_dark"),
-                                     UiRect::Anchored({0.5f, 1}, {0, -150}, {820, 110}));
-    message->type = Image::Type::Sliced;
-    message->raycastTarget = false;
+    Image* message = CreatePlate(hud, "TextActionPanel", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, -150}, {820, 110}));
     message->transform().SetLocalScale({0, 0, 1});
-    Text* messageText = CreateLabel(message->gameObject(), "Text", "", 52, UiRect::Fill(18), TextAnchor::MiddleCenter,
-                                    Color::White(), true);
-    messageText->bestFit = true;
-    messageText->minSize = 30;
-    messageText->maxSize = 52;
+    Text* messageText = CreateLabel(message->gameObject(), "Text", "", FitRange{30, 52}, UiRect::Fill(18),
+                                    TextAnchor::MiddleCenter, Color::White(), true);
     AddEnterExitStates(*message->gameObject().AddComponent<Animator>());
     manager._textActionPanel = &message->gameObject();
     manager._textActionPanelText = Bind(messageText);
 
-    Image* lap = ui::CreateImage(hud, "NewLapAlert", SceneSprite("ui_panel_header"), UiRect::Anchored({0.5f, 0.715f}, {0, 0}, {900, 120}));
-    lap->type = Image::Type::Sliced;
-    lap->raycastTarget = false;
-    Text* lapText = CreateLabel(lap->gameObject(), "Text", "", 58, UiRect::Fill(20), TextAnchor::MiddleCenter, Color::White(), true);
-    lapText->bestFit = true;
-    lapText->minSize = 36;
-    lapText->maxSize = 58;
+    Image* lap = CreatePlate(hud, "NewLapAlert", "ui_panel_header", UiRect::Anchored({0.5f, 0.715f}, {0, 0}, {900, 120}));
+    Text* lapText = CreateLabel(lap->gameObject(), "Text", "", FitRange{36, 58}, UiRect::Fill(20), TextAnchor::MiddleCenter,
+                                Color::White(), true);
     AddPopState(*lap->gameObject().AddComponent<Animator>(), "NewLapAlertAnim", "", 0.5f, 0.3f);
     lap->gameObject().AddComponent<RacePanelShowState>()->_state = "NewLapAlertAnim";
     lap->gameObject().SetActive(false);
@@ -176,10 +149,12 @@ void BuildStartLights(GameObject& parent, GameplayManager& manager) {
     Image* panel = ui::CreateImage(parent, "StartGamePanel", SceneSprite("ui_lights_panel"), UiRect::Centered({760, 180}, {0, 150}));
     panel->raycastTarget = false;
     const Sprite* red = SceneSprite("ui_light_red");
+    // The panel's five sockets are 146 apart, the first centred 88 in from the left and the top.
+    auto* row = panel->gameObject().AddComponent<HorizontalLayoutGroup>();
+    row->padding = {24, 0, 24, 0};
+    row->spacing = 146 - 128;
     for (int i = 0; i < 5; ++i) {
-        // Sockets at x = 88 + 146 i, y = 88 of the 760 × 180 panel.
-        GameObject* slot = ui::CreateRect(panel->gameObject(), "Light" + std::to_string(i + 1),
-                                          UiRect::Anchored({0, 1}, {88.0f + 146.0f * static_cast<float>(i) - 64, -24}, {128, 128}));
+        GameObject* slot = ui::CreateRect(panel->gameObject(), "Light" + std::to_string(i + 1), UiRect::Centered({128, 128}));
         Image* light = ui::CreateImage(*slot, "Image", red, UiRect::Fill());
         light->raycastTarget = false;
         light->gameObject().AddComponent<RaceUiSpriteImage>();
@@ -214,11 +189,8 @@ void BuildPausePanel(GameObject& parent, GameplayManager& manager) {
 
     GameObject* confirm = CreateWindow(*modal, "ConfirmView", {1040, 640}, {0, -20}, &title);
     manager._quitTitleText = Bind(title);
-    Text* warning = CreateLabel(*confirm, "WarningText", "", 48, UiRect::Centered({900, 240}, {0, 80}), TextAnchor::MiddleCenter,
-                                Color::FromHex("#c62828"), true);
-    warning->bestFit = true;
-    warning->minSize = 30;
-    warning->maxSize = 48;
+    Text* warning = CreateLabel(*confirm, "WarningText", "", FitRange{30, 48}, UiRect::Centered({900, 240}, {0, 80}),
+                                TextAnchor::MiddleCenter, Color::FromHex("#c62828"), true);
     manager._quitWarningText = Bind(warning);
     Button* confirmQuit = CreateKitButton(*confirm, "ConfirmQuitButton", ButtonStyle::Accent, "", UiRect::Centered({420, 150}, {-220, -190}));
     Button* cancelQuit = CreateKitButton(*confirm, "CancelQuitButton", ButtonStyle::Primary, "", UiRect::Centered({420, 150}, {220, -190}));
@@ -241,24 +213,17 @@ void BuildContinuePanel(GameObject& parent, GameplayManager& manager) {
     GameObject* window = CreateWindow(*modal, "Window", {1120, 700}, {0, -20}, &title);
     manager._continueTitleText = Bind(title);
     ui::CreateImage(*window, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Centered({150, 150}, {-400, 120}));
-    Text* description = CreateLabel(*window, "DescriptionText", "", 48, UiRect::Centered({760, 200}, {80, 120}),
+    Text* description = CreateLabel(*window, "DescriptionText", "", FitRange{30, 48}, UiRect::Centered({760, 200}, {80, 120}),
                                     TextAnchor::MiddleCenter, kInk, true);
-    description->bestFit = true;
-    description->minSize = 30;
-    description->maxSize = 48;
     manager._continueDescrText = Bind(description);
 
-    Button* video = CreateKitButton(*window, "ContinueVideoButton", ButtonStyle::Accent, "", UiRect::Centered({560, 170}, {-230, -170}));
-    Image* icon = ui::CreateImage(video->gameObject(), "Icon", SceneSprite("ui_icon_video"), UiRect::Anchored({0, 0.5f}, {24, 6}, {100, 100}));
-    icon->raycastTarget = false;
+    Button* video = CreateIconKitButton(*window, "ContinueVideoButton", ButtonStyle::Accent, "ui_icon_video", "",
+                                        UiRect::Centered({560, 170}, {-230, -170}), 100, 44);
+    // A caption over a subtitle, both right of the icon.
     Text* caption = LabelOf(video);
     ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {60, -6}, {-170, -8}, {0.5f, 0.5f}});
-    caption->maxSize = caption->fontSize = 44;
-    Text* subtitle = CreateLabel(video->gameObject(), "SubText", "", 34, {{0, 0}, {1, 0.5f}, {60, 18}, {-170, -4}, {0.5f, 0.5f}},
-                                 TextAnchor::MiddleCenter, Color::White(), false);
-    subtitle->bestFit = true;
-    subtitle->minSize = 22;
-    subtitle->maxSize = 34;
+    Text* subtitle = CreateLabel(video->gameObject(), "SubText", "", FitRange{22, 34},
+                                 {{0, 0}, {1, 0.5f}, {60, 18}, {-170, -4}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, Color::White());
     manager._continueVideoText = Bind(caption);
     manager._continueVideoSubText = Bind(subtitle);
 

@@ -16,7 +16,7 @@
 #include "platform/ui/UiFactory.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "scenes/UiKit.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex {
 namespace {

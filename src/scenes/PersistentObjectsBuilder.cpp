@@ -9,6 +9,7 @@
 #include "presentation/MusicManager.h"
 #include "presentation/MusicManagerLoader.h"
 #include "presentation/RewardedVideoOverlay.h"
+#include "presentation/SaveProblemNotice.h"
 #include "scenes/PresentationTemplates.h"
 
 namespace brivex {
@@ -47,6 +48,7 @@ void BuildAlertPopupManager(World& world) {
     GameObject* root = world.CreateObject("AlertPopupManager");
     root->SetActive(false);
     auto* alerts = root->AddComponent<AlertPopupManager>();
+    root->AddComponent<SaveProblemNotice>();
     if (AssetLoader* loader = world.Service<AssetLoader>()) {
         alerts->_textAlertPrefab = loader->templates().Find(kTextNoticeTemplate);
         alerts->_infoCostAlertPrefab = loader->templates().Find(kCostPopupTemplate);

@@ -1,5 +1,7 @@
 #include "scenes/PresentationTemplates.h"
 
+#include "menu/HomeLevelUpPanelController.h"
+#include "platform/assets/SceneArt.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -7,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "scenes/SceneArt.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
 namespace {
@@ -30,10 +32,7 @@ GameObject* BuildTextNotice(World& world, Transform* parent) {
     frame->sprite = SceneSprite("ui_panel_dark");
     frame->type = Image::Type::Sliced;
     frame->raycastTarget = false;
-    Text* text = ui::CreateText(*root, "AlertText", "", 46, UiRect::Fill(28), TextAnchor::MiddleCenter);
-    text->bold = true;
-    text->bestFit = true;
-    text->minSize = 28;
+    kit::CreateLabel(*root, "AlertText", "", kit::FitRange{28, 46}, UiRect::Fill(28), TextAnchor::MiddleCenter, Color::White(), true);
     return root;
 }
 
@@ -45,11 +44,8 @@ GameObject* BuildCostPopup(World& world, Transform* parent) {
     background->transition = Button::Transition::None;
     ui::CreateImage(*root, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1000, 680}, {0, 10}));
     GameObject* content = ui::CreateRect(*root, "Content", UiRect::Centered({880, 480}, {0, 70}));
-    Text* message = ui::CreateText(*content, "Message", "", 50, {{0, 1}, {1, 1}, {0, -90}, {0, 180}, {0.5f, 0.5f}},
-                                   TextAnchor::MiddleCenter, kInk);
-    message->bold = true;
-    message->bestFit = true;
-    message->minSize = 30;
+    kit::CreateLabel(*content, "Message", "", kit::FitRange{30, 50}, {{0, 1}, {1, 1}, {0, -90}, {0, 180}, {0.5f, 0.5f}},
+                     TextAnchor::MiddleCenter, kInk, true);
     ui::CreateText(*content, "PlayerCoinsLabel", "", 40, {{0, 0.5f}, {0.6f, 0.5f}, {0, -30}, {0, 70}, {0.5f, 0.5f}},
                    TextAnchor::MiddleRight, kInk);
     ui::CreateText(*content, "PlayerCoinsValue", "", 44, {{0.62f, 0.5f}, {1, 0.5f}, {0, -30}, {0, 70}, {0.5f, 0.5f}},
@@ -106,6 +102,8 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     Button* close = ui::CreateButton(*root, "LevelUpCloseButton", SceneSprite("ui_button_close"), "",
                                      UiRect::Anchored({0.5f, 0.5f}, {555, 385}, {112, 112}));
     close->pressedSprite = SceneSprite("ui_button_close_pressed");
+    // The panel brings its own behaviour: whoever shows it only sets the levels.
+    root->AddComponent<HomeLevelUpPanelController>();
     return root;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "scenes/RaceArt.h"
 
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"

@@ -14,7 +14,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/PlayerPanel.h"
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 namespace brivex::kit {
 namespace {
@@ -35,13 +35,6 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
     button->transition = Button::Transition::SpriteSwap;
     button->pressedSprite = SceneSprite(sprite + "_pressed");
     if (!disabled.empty()) button->disabledSprite = SceneSprite(disabled);
-}
-
-Image* CreateSlicedImage(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->type = Image::Type::Sliced;
-    image->raycastTarget = false;
-    return image;
 }
 
 Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
@@ -100,6 +93,13 @@ Text* CreateLabel(GameObject& parent, const std::string& name, const std::string
     Text* label = ui::CreateText(parent, name, text, fontSize, rect, alignment, color);
     label->bold = bold;
     return label;
+}
+
+Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    image->type = Image::Type::Sliced;
+    image->raycastTarget = false;
+    return image;
 }
 
 Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, FitRange fit, const UiRect& rect,
@@ -197,7 +197,7 @@ PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, cons
     panel->_levelText = CreateLabel(badge->gameObject(), "LevelText", "1", FitRange{28, 54}, UiRect::Fill(28),
                                     TextAnchor::MiddleCenter, Color::White(), true);
 
-    Image* experience = CreateSlicedImage(*root, "Experience", "ui_panel_dark", UiRect::Centered({400, 84}));
+    Image* experience = CreatePlate(*root, "Experience", "ui_panel_dark", UiRect::Centered({400, 84}));
     CreatePicture(experience->gameObject(), "ExpIcon", "ui_exp", UiRect::Anchored({0, 0.5f}, {10, 0}, {64, 64}));
     Image* track = ui::CreateImage(experience->gameObject(), "BarBack", nullptr, {{0, 0.5f}, {1, 0.5f}, {40, 0}, {-120, 30}, {0.5f, 0.5f}});
     track->color = Color(0, 0, 0, 0.45f);
@@ -209,7 +209,7 @@ PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, cons
     bar->raycastTarget = false;
     panel->_experienceBar = bar;
 
-    Image* coins = CreateSlicedImage(*root, "Coins", "ui_panel_dark", UiRect::Centered({330, 100}));
+    Image* coins = CreatePlate(*root, "Coins", "ui_panel_dark", UiRect::Centered({330, 100}));
     CreatePicture(coins->gameObject(), "Coin", "ui_coin", UiRect::Anchored({0, 0.5f}, {12, 0}, {76, 76}));
     panel->_coinsText = CreateLabel(coins->gameObject(), "CoinsText", "0", FitRange{26, 50},
                                     {{0, 0}, {1, 1}, {44, 0}, {-112, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, kGold, true);

@@ -16,6 +16,7 @@ namespace brivex {
 class Animator;
 class Button;
 class GameObject;
+class Image;
 class PagedGrid;
 class PlayerPanel;
 class TabGroup;
@@ -47,6 +48,8 @@ Button* CreateIconButton(GameObject& parent, const std::string& name, const std:
 Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                   const UiRect& rect, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(),
                   bool bold = false);
+// A nine-sliced picture that takes no taps (boards, plates, strips behind labels).
+Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // A label with a fit range in place of a fixed size.
 Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, FitRange fit, const UiRect& rect,
                   TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(), bool bold = false);

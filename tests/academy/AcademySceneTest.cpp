@@ -53,7 +53,6 @@ protected:
         world->RegisterScene("Menu", [](World& w) { w.CreateObject("MenuMarker"); });
     }
     void TearDown() override {
-        AutopilotSwitch::Set(false);
         world.reset();
         TempDataFolderTest::TearDown();
     }
@@ -103,7 +102,7 @@ TEST_F(AcademySceneTest, TheSceneIsAnAcademyRaceWithTheTeacherInLaneZero) {
 }
 
 TEST_F(AcademySceneTest, TheTeacherLeadsThroughTheFirstMarksAndTheAutopilotFollows) {
-    AutopilotSwitch::Set(true);
+    AutopilotSwitch::Set(*world, true);
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
     RunToTheStart();
     ASSERT_TRUE(Manager()->isPlaying());
@@ -187,7 +186,7 @@ TEST_F(AcademySceneTest, RetryAfterALossPlaysTheSameLevelAgain) {
 }
 
 TEST_F(AcademySceneTest, TheLayoutEndsWithTheAcademyFinishLineWhichOnlyThePlayerCrosses) {
-    AutopilotSwitch::Set(true);
+    AutopilotSwitch::Set(*world, true);
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
     RunToTheStart();
     auto* spawner = world->Find("ItemsSpawnerAcademyController")->GetComponent<ItemsSpawnerAcademyController>();

@@ -18,14 +18,29 @@ TEST(AutomationScript, ParseErrorsNameTheLine) {
         {"until-scene Menu -4\n", "line 1: \"-4\" is not a number of seconds or pixels"},
         {"autopilot maybe\n", "line 1: autopilot takes on or off"},
         {"swipe 1 2 3\n", "line 1: \"swipe\" takes 4 argument(s), got 3"},
+        {"wait 1\nkey Nonexistent\n", "line 2: there is no key \"Nonexistent\" (keys: "},
+        {"key space\nkey ESCAPE\nkey w\nkey Up\n", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AutomationScript::Parse(c.script).error, c.error) << c.script;
+        const std::string error = AutomationScript::Parse(c.script).error;
+        if (*c.error == 0) EXPECT_EQ(error, "") << c.script;
+        else EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.script << " gave: " << error;
     }
     auto ok = AutomationScript::Parse("expect-text CoinsText x 120\nexpect-key player.name Ada Lovelace\n");
     ASSERT_EQ(ok.commands.size(), 2u);
     EXPECT_EQ(ok.commands[0].args, (std::vector<std::string>{"CoinsText", "x 120"}));
     EXPECT_EQ(ok.commands[1].args[1], "Ada Lovelace");
+}
+
+// Key names are the game's own spellings whatever case the script uses.
+TEST(AutomationScript, KeyNamesAreReadInAnyCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"space", "Space"}, {"ESCAPE", "Escape"}, {"escape", "Escape"}, {"w", "W"}, {"down", "Down"}, {"Return", "Return"}};
+    for (const auto& [written, meant] : cases) {
+        const auto parsed = AutomationScript::Parse(std::string("key ") + written + "\n");
+        ASSERT_EQ(parsed.error, "") << written;
+        EXPECT_EQ(parsed.commands.at(0).args.at(0), meant);
+    }
 }
 
 namespace {

@@ -33,6 +33,17 @@ TEST(CommandLineTest, BadValuesAreNamed) {
         {{"race.txt"}, "unexpected argument \"race.txt\""},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--headless", "--scene"}, "--scene needs a value"},
+        {{"--now", "2300-01-01T00:00:00Z"}, "--now must lie in the years 1970 to 2200"},
+        {{"--now", "2201-01-01T00:00:00Z"}, "--now must lie in the years 1970 to 2200"},
+        {{"--now", "1969-12-31T23:59:59Z"}, "--now must lie in the years 1970 to 2200"},
+        {{"--now", "1970-01-01T00:30:00+01:00"}, "--now must lie in the years 1970 to 2200"},
+        {{"--now", "99999-01-01T00:00:00Z"}, "--now must be an ISO 8601 time"},
+        {{"--window", "16384x64"}, "--window must be WIDTHxHEIGHT"},
+        {{"--window", "7681x4320"}, "--window must be WIDTHxHEIGHT"},
+        {{"--window", "4096x1000"}, "at most 4 times as wide as high"},
+        {{"--window", "300x1400"}, "at most 4 times as wide as high"},
+        {{"--scene", "Gameplay", "--mode", "academy"}, "--mode academy is raced in the scene \"AcademyGameplay\", not \"Gameplay\""},
+        {{"--mode", "endless", "--scene", "Menu"}, "--mode endless is raced in the scene \"Gameplay\", not \"Menu\""},
     };
     for (const auto& c : cases) {
         const auto result = CommandLine::Parse(c.args);
@@ -43,7 +54,7 @@ TEST(CommandLineTest, BadValuesAreNamed) {
 
 TEST(CommandLineTest, GoodValuesAreRead) {
     const auto result = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615", "--scene", "Gameplay", "--mode",
+        {"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615", "--scene", "AcademyGameplay", "--mode",
          "academy", "--script=tests/scripts/race.txt", "--ads", "instant", "--now", "2026-12-23T23:59:30Z", "--window",
          "800x450", "--safe-area", "88,0,88,12", "--frames", "600"});
     ASSERT_TRUE(result.ok()) << result.error;
@@ -51,7 +62,7 @@ TEST(CommandLineTest, GoodValuesAreRead) {
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
-    EXPECT_EQ(o.scene, "Gameplay");
+    EXPECT_EQ(o.scene, "AcademyGameplay");
     EXPECT_EQ(o.mode, "academy");
     EXPECT_EQ(o.script, "tests/scripts/race.txt");
     EXPECT_EQ(o.ads, "instant");
@@ -63,6 +74,23 @@ TEST(CommandLineTest, GoodValuesAreRead) {
     EXPECT_EQ(o.frames, 600);
     EXPECT_FALSE(o.checkAssets);
     EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLineTest, EdgesOfTheClockAndTheScreenAreAccepted) {
+    const std::vector<std::vector<std::string>> good = {
+        {"--now", "1970-01-01T00:00:00Z"}, {"--now", "2200-12-31T23:59:59Z"}, {"--window", "4000x1000"},
+        {"--window", "7680x4320"},         {"--window", "64x64"},             {"--window", "1000x4000"}};
+    for (const auto& args : good) EXPECT_TRUE(CommandLine::Parse(args).ok()) << args[1];
+}
+
+TEST(CommandLineTest, AModeAloneOpensTheRaceOfThatMode) {
+    const std::pair<const char*, const char*> cases[] = {{"endless", "Gameplay"}, {"academy", "AcademyGameplay"}};
+    for (const auto& [mode, scene] : cases) {
+        const auto result = CommandLine::Parse({"--mode", mode});
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.options.scene, scene);
+        EXPECT_TRUE(CommandLine::Parse({"--scene", scene, "--mode", mode}).ok());
+    }
 }
 
 TEST(CommandLineTest, DefaultsAndFlags) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "core/GameSaveManager.h"
 #include "platform/KeyValueFile.h"
+#include "platform/PreferenceStore.h"
 #include "../support/TempDataFolder.h"
 
 using namespace brivex;
@@ -128,6 +131,67 @@ TEST_F(GameSaveManagerTest, ResetReopensFromTheCurrentDataFolder) {
     DataFolder::Set(folder);
     GameSaveManager::Reset();
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.level", 1), 9);
+}
+
+// A stored count that is not a whole number reads as the default; before the game writes over
+// it, the file as it was is kept aside once, naming the key.
+TEST_F(GameSaveManagerTest, ReplacingANonWholeNumberKeepsACopyOfTheFileOnce) {
+    const std::string original =
+        "{\"player.currency.coins\": \"NaN\", \"player.exp\": \"99999999999999999999\", \"player.level\": \"3\"}";
+    WriteFile(folder / "savedata.json", original);
+    GameSaveManager::Open();
+    LogCapture log;
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 0);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.exp", 0), 0);
+
+    GameSaveManager::SaveKeyToFile("player.level", 4); // a good value: no copy
+    auto copies = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            if (e.path().filename().string().rfind("savedata.json.damaged-", 0) == 0) found.push_back(e.path());
+        }
+        return found;
+    };
+    EXPECT_TRUE(copies().empty());
+
+    GameSaveManager::SaveKeyToFile("player.currency.coins", 120);
+    GameSaveManager::SaveKeyToFile("player.exp", 10);
+    ASSERT_TRUE(GameSaveManager::SyncFile());
+    const auto kept = copies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), original);
+    EXPECT_TRUE(log.Mentions(LogLevel::Warning, "player.currency.coins"));
+    EXPECT_TRUE(log.Mentions(LogLevel::Warning, "player.exp"));
+    EXPECT_EQ(Reopened().Get("player.currency.coins"), "120");
+}
+
+TEST_F(GameSaveManagerTest, FoldersInPlaceOfTheStoreFilesNeverStopTheGame) {
+    for (const char* name : {"savedata.json", "savedata.json.bak", "Localization.data", "preferences.json"}) {
+        std::filesystem::create_directories(folder / name / "inside");
+    }
+    LogCapture log;
+    ASSERT_NO_THROW(GameSaveManager::Open());
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.level", 1), 1);
+    EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("OptionsMusic", 0.5f), 0.5f);
+    GameSaveManager::SaveKeyToFile("player.level", 2);
+    EXPECT_TRUE(GameSaveManager::SyncFile());
+    EXPECT_EQ(GameSaveManager::SaveProblem(), "");
+    GameSaveManager::GenerateLocalizationFile("en");
+    EXPECT_TRUE(GameSaveManager::LocalizationFile().LastSyncError().empty());
+    PreferenceStore::SetFloat("OptionsMusic", 0.25f);
+    EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_EQ(Reopened().Get("player.level"), "2");
+}
+
+TEST_F(GameSaveManagerTest, SaveProblemNamesTheReasonUntilASyncSucceeds) {
+    GameSaveManager::SaveKeyToFile("player.level", 2);
+    ASSERT_TRUE(GameSaveManager::SyncFile());
+    std::filesystem::create_directories(folder / "savedata.json.tmp" / "inside");
+    EXPECT_FALSE(GameSaveManager::SyncFile());
+    EXPECT_EQ(GameSaveManager::SaveProblem(), "Is a directory");
+    std::filesystem::remove_all(folder / "savedata.json.tmp");
+    EXPECT_TRUE(GameSaveManager::SyncFile());
+    EXPECT_EQ(GameSaveManager::SaveProblem(), "");
 }
 
 } // namespace

@@ -23,6 +23,7 @@ const std::set<std::string>& AllTextKeys() {
         "alerts.info.playerCoins", "alerts.info.cost", "alerts.offers.pilotObtained",
         "alerts.offers.vehicleObtained", "alerts.offers.helmetObtained", "alerts.buyHelmet", "alerts.buyPilot",
         "alerts.notEnoughCurrency", "alerts.buyVehicle", "alerts.shareSuccess", "alerts.shareFail",
+        "alerts.saveFailed",
 
         "gameplay.hud.laps", "gameplay.hud.time", "gameplay.hud.trophies", "gameplay.pause.title1",
         "gameplay.pause.quit", "gameplay.pause.resume", "gameplay.pause.title2", "gameplay.pause.alert",
@@ -137,7 +138,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, TheKeyListHasTheExpectedSize) {
-    EXPECT_EQ(AllTextKeys().size(), 249u);
+    EXPECT_EQ(AllTextKeys().size(), 250u);
 }
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 #include "platform/KeyValueFile.h"
 #include "../support/TempDataFolder.h"
 
@@ -182,12 +184,113 @@ TEST_F(KeyValueFileTest, FailedSyncKeepsMemoryAndTheFileOnDisk) {
     LogCapture log;
     EXPECT_FALSE(file.Sync());
     EXPECT_TRUE(log.Mentions(LogLevel::Error, "savedata.json.tmp"));
+    EXPECT_EQ(file.LastSyncError(), "Is a directory");
 
     EXPECT_EQ(file.Get("player.currency.coins"), "250");
     fs::remove_all(file.TemporaryPath());
     EXPECT_EQ(KeyValueFile(File()).Get("player.currency.coins"), "100");
     EXPECT_TRUE(file.Sync());
+    EXPECT_EQ(file.LastSyncError(), "");
     EXPECT_EQ(KeyValueFile(File()).Get("player.currency.coins"), "250");
+}
+
+// A folder where a file should be never stops the game: it is set aside and the store opens.
+TEST_F(KeyValueFileTest, AFolderInPlaceOfTheFileOrItsBackupIsSetAside) {
+    struct Case {
+        const char* name;
+        bool fileIsFolder;
+        bool backupIsFolder;
+    };
+    const Case cases[] = {{"file", true, false}, {"backup", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = folder / c.name;
+        fs::create_directories(dir);
+        const fs::path file = dir / "savedata.json";
+        if (c.fileIsFolder) fs::create_directories(file / "inside");
+        else WriteGoodFile(file, "player.level", "4");
+        if (c.backupIsFolder) fs::create_directories(dir / "savedata.json.bak" / "inside");
+        else WriteGoodFile(dir / "savedata.json.bak", "player.level", "3");
+
+        LogCapture log;
+        std::unique_ptr<KeyValueFile> store;
+        ASSERT_NO_THROW(store = std::make_unique<KeyValueFile>(file));
+        EXPECT_EQ(store->Get("player.level", "none"), c.fileIsFolder ? (c.backupIsFolder ? "none" : "3") : "4");
+        EXPECT_TRUE(log.Mentions(LogLevel::Error, "folder"));
+        store->Set("player.level", "5");
+        EXPECT_TRUE(store->Sync());
+        EXPECT_EQ(KeyValueFile(file).Get("player.level"), "5");
+        // What the folder held is kept, under a new name.
+        size_t keptFolders = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) keptFolders += fs::exists(entry.path() / "inside") ? 1 : 0;
+        EXPECT_EQ(keptFolders, (c.fileIsFolder ? 1u : 0u) + (c.backupIsFolder ? 1u : 0u));
+    }
+}
+
+TEST_F(KeyValueFileTest, ALeftoverTemporaryFolderIsSetAsideAtOpenSoSavingWorks) {
+    WriteGoodFile(File(), "player.currency.coins", "100");
+    fs::create_directories(folder / "savedata.json.tmp" / "inside");
+    fs::create_directories(folder / "savedata.json.bak.tmp" / "inside");
+
+    KeyValueFile file(File());
+    EXPECT_EQ(file.Get("player.currency.coins"), "100");
+    file.Set("player.currency.coins", "150");
+    EXPECT_TRUE(file.Sync());
+    EXPECT_EQ(file.LastSyncError(), "");
+    EXPECT_EQ(KeyValueFile(File()).Get("player.currency.coins"), "150");
+    EXPECT_FALSE(fs::exists(folder / "savedata.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "savedata.json.bak.tmp"));
+}
+
+TEST_F(KeyValueFileTest, ABackupLeftHalfMadeIsClearedAndTheOldBackupKept) {
+    WriteGoodFile(File(), "player.currency.coins", "200");
+    WriteGoodFile(folder / "savedata.json.bak", "player.currency.coins", "100");
+    WriteFile(folder / "savedata.json.bak.tmp", "{\"player.currency.coins\": \"2");
+
+    KeyValueFile file(File());
+    EXPECT_FALSE(fs::exists(folder / "savedata.json.bak.tmp"));
+    EXPECT_EQ(KeyValueFile(file.BackupPath()).Get("player.currency.coins"), "100");
+    file.Set("player.currency.coins", "300");
+    ASSERT_TRUE(file.Sync());
+    EXPECT_EQ(KeyValueFile(file.BackupPath()).Get("player.currency.coins"), "200");
+}
+
+// The new backup is made under another name and renamed over the old one: when it cannot be
+// made, the old backup is still there, never a gap without one.
+TEST_F(KeyValueFileTest, TheOldBackupStaysWhenTheNewOneCannotBeMade) {
+    KeyValueFile file(File());
+    file.Set("player.currency.coins", "100");
+    ASSERT_TRUE(file.Sync());
+    file.Set("player.currency.coins", "200");
+    ASSERT_TRUE(file.Sync());
+    fs::create_directories(folder / "savedata.json.bak.tmp" / "inside");
+    file.Set("player.currency.coins", "300");
+    ASSERT_TRUE(file.Sync());
+    EXPECT_EQ(KeyValueFile(file.BackupPath()).Get("player.currency.coins"), "100");
+    EXPECT_EQ(KeyValueFile(File()).Get("player.currency.coins"), "300");
+}
+
+TEST_F(KeyValueFileTest, ADataFolderThatIsAFileFailsEachSyncWithItsReason) {
+    WriteFile(folder / "data", "not a folder");
+    KeyValueFile file(folder / "data" / "savedata.json");
+    file.Set("player.level", "2");
+    LogCapture log;
+    EXPECT_FALSE(file.Sync());
+    EXPECT_EQ(file.LastSyncError(), "the data folder is not a folder");
+    EXPECT_FALSE(file.Sync());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(ReadFile(folder / "data"), "not a folder");
+}
+
+TEST_F(KeyValueFileTest, KeepDamagedCopyCopiesTheFileAndLeavesItInPlace) {
+    WriteGoodFile(File(), "player.currency.coins", "NaN");
+    KeyValueFile file(File());
+    LogCapture log;
+    const fs::path copy = file.KeepDamagedCopy("save key player.currency.coins held NaN");
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(ReadFile(copy), ReadFile(File()));
+    EXPECT_TRUE(log.Mentions(LogLevel::Warning, "player.currency.coins"));
+    EXPECT_EQ(DamagedCopies().size(), 1u);
 }
 
 TEST_F(KeyValueFileTest, GetWithFallbackAndClear) {

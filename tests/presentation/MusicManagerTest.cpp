@@ -8,7 +8,7 @@
 #include "core/GameCatalogue.h"
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
-#include "menu/HomeLevelUpPanelController.h"
+#include "core/ILevelUpPanel.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiQuery.h"
@@ -81,9 +81,8 @@ TEST_F(MusicManagerTest, OptionsGateMusicEffectsAndVibration) {
     music->PlayEffect("MenuButtonSFX", 0.6f);
     ASSERT_EQ(Plays("MenuButtonSFX"), 1);
     EXPECT_NEAR(device.Events().back().volume, 0.3f, 1e-6);
-    Vibration::Reset();
     music->Vibrate();
-    EXPECT_EQ(Vibration::Count(), 0);
+    EXPECT_EQ(Vibration::Of(*world).count(), 0);
 
     PreferenceStore::SetFloat("OptionsMusic", 0.7f);
     PreferenceStore::SetFloat("OptionsVibration", 1);
@@ -92,7 +91,7 @@ TEST_F(MusicManagerTest, OptionsGateMusicEffectsAndVibration) {
     EXPECT_EQ(Plays("GameplayST"), 1);
     EXPECT_NEAR(device.Events().back().volume, 0.7f, 1e-6);
     music->Vibrate();
-    EXPECT_EQ(Vibration::Count(), 1);
+    EXPECT_EQ(Vibration::Of(*world).count(), 1);
 }
 
 TEST_F(MusicManagerTest, OnlyTheFirstManagerSurvives) {
@@ -112,7 +111,9 @@ TEST_F(MusicManagerTest, LevelUpPanelShowsBothLevelsAndTanksAndChimesAfterOnePoi
     RegisterPresentationTemplates(templates);
     GameObject* canvas = ui::CreateCanvas(*world, "MainCanvas");
     GameObject* panel = templates.Find(kLevelUpPanelTemplate)->Instantiate(*world, &canvas->transform());
-    panel->AddComponent<HomeLevelUpPanelController>()->SetPlayerLevel(4, 5);
+    auto* levelUp = panel->GetComponent<ILevelUpPanel>();
+    ASSERT_NE(levelUp, nullptr) << "the template brings its own controller";
+    levelUp->SetPlayerLevel(4, 5);
     auto text = [&](const char* path) { return ui::VisibleTextOf(panel->transform().Find(path)->gameObject()).value_or(""); };
     EXPECT_EQ(text("Header/Levels/OldLevel"), "4");
     EXPECT_EQ(text("Header/Levels/NewLevel"), "5");

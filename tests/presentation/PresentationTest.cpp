@@ -15,6 +15,7 @@
 #include "presentation/AlertPopupManager.h"
 #include "presentation/CameraSizeScaler.h"
 #include "presentation/ScreenFadeFx.h"
+#include "presentation/SaveProblemNotice.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/ScreenFadeBuilder.h"
@@ -101,6 +102,34 @@ TEST_F(PopupTest, ANewNoticeReplacesTheOldOneAndLivesFourSeconds) {
     EXPECT_EQ(Count("TextNotice"), 1) << "the second notice keeps its full four seconds";
     Seconds(0.4f);
     EXPECT_EQ(Count("TextNotice"), 0);
+}
+
+TEST_F(PopupTest, ASaveThatFailsIsToldOnceASessionWithItsReason) {
+    auto* notice = alerts->gameObject().AddComponent<SaveProblemNotice>();
+    GameSaveManager::SaveKeyToFile("player.level", 2);
+    ASSERT_TRUE(GameSaveManager::SyncFile());
+    Seconds(0.5f);
+    EXPECT_EQ(Count("TextNotice"), 0) << "nothing to tell while saving works";
+
+    std::filesystem::create_directories(folder / "savedata.json.tmp" / "inside");
+    EXPECT_FALSE(GameSaveManager::SyncFile());
+    ui->Frame();
+    ASSERT_EQ(Count("TextNotice"), 1);
+    EXPECT_EQ(ui::VisibleTextOf(*alerts->textAlertInstance()), "your progress cannot be saved: Is a directory");
+    EXPECT_TRUE(notice->shown());
+
+    Seconds(4.5f);
+    EXPECT_FALSE(GameSaveManager::SyncFile());
+    Seconds(1);
+    EXPECT_EQ(Count("TextNotice"), 0) << "once a session";
+}
+
+TEST_F(PopupTest, TheSaveProblemTextIsInBothLanguages) {
+    for (const auto& [language, expected] : {std::pair{"en", "your progress cannot be saved: disk full"},
+                                             std::pair{"it", "i tuoi progressi non possono essere salvati: disk full"}}) {
+        GameSaveManager::GenerateLocalizationFile(language);
+        EXPECT_EQ(SaveProblemNotice::NoticeText("disk full"), expected);
+    }
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // The whole endless race through the brivex program: fresh data folder, autopilot to the end,
-// continue declined, end panel checked, exit pressed.
+// continue declined, end panel checked, exit pressed, back at the home.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,14 +19,13 @@ int IntOf(const nlohmann::json& save, const std::string& key) {
     return value.is_string() ? std::stoi(value.get<std::string>()) : value.get<int>();
 }
 
-TEST(EndlessRaceProgramTest, AutopilotRaceSavesItsResultsAndAsksForTheMenu) {
+TEST(EndlessRaceProgramTest, AutopilotRaceSavesItsResultsAndReturnsHome) {
     test::TempFolder data;
     const std::string script = std::string(BRIVEX_TEST_DIR) + "/scripts/endless_race_to_menu.txt";
     const test::ProgramRun run = test::RunProgram({"--headless", "--data-dir", data.path().string(), "--seed", "7",
                                                    "--scene", "Gameplay", "--mode", "endless", "--script", script});
     ASSERT_EQ(run.status, 0) << run.err;
-    // No menu is built into the game yet: the request is refused with a clear line, not a crash.
-    EXPECT_NE(run.err.find("cannot load the scene \"Menu\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("cannot load the scene"), std::string::npos) << run.err;
 
     std::ifstream in(data.path() / "savedata.json");
     ASSERT_TRUE(in.good());

@@ -29,7 +29,6 @@ protected:
         GameplaySceneBuilder::Register(*world);
     }
     void TearDown() override {
-        AutopilotSwitch::Set(false);
         RaceTestWorld::TearDown();
     }
     GameplayManager* Manager() const { return GameplayManager::Instance(); }
@@ -45,7 +44,7 @@ protected:
         InstallGameAssetLoader();
         GameplaySceneBuilder::Register(*world);
         world->random().InitState(seed);
-        AutopilotSwitch::Set(true);
+        AutopilotSwitch::Set(*world, true);
     }
 };
 
@@ -92,7 +91,7 @@ TEST_F(GameplaySceneTest, TheVehicleMeetsTheItemsTheTrashCollectorClearsThem) {
 
 TEST_F(GameplaySceneTest, TheAutopilotDrivesARaceToItsEnd) {
     world->random().InitState(2026);
-    AutopilotSwitch::Set(true);
+    AutopilotSwitch::Set(*world, true);
     ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
     const int limit = 60 * 60 * 10; // ten minutes of race at most
     int frames = 0;

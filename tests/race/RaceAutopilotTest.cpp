@@ -19,10 +19,9 @@ protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
         UseGameAssets();
-        AutopilotSwitch::Set(true);
+        AutopilotSwitch::Set(*world, true);
     }
     void TearDown() override {
-        AutopilotSwitch::Set(false);
         RaceTestWorld::TearDown();
     }
     void StartDriving() {
@@ -80,7 +79,7 @@ TEST_F(RaceAutopilotTest, BrakesWhenEveryWayOutIsBlocked) {
 
 TEST_F(RaceAutopilotTest, SwitchedOffItLeavesTheVehicleAlone) {
     StartDriving();
-    AutopilotSwitch::Set(false);
+    AutopilotSwitch::Set(*world, false);
     Place("items_oil", 2, 12);
     Run(1.5f);
     EXPECT_TRUE(player->isOilActive()); // it drove straight into it

@@ -24,7 +24,6 @@ protected:
         world->RegisterScene("Between", [](World&) {});
     }
     void TearDown() override {
-        AutopilotSwitch::Set(false);
         RaceTestWorld::TearDown();
     }
     // Frames until done() or the limit; false when the limit came first.
@@ -40,7 +39,7 @@ protected:
 } // namespace
 
 TEST_F(RaceSoakTest, TwentyRacesInARowLeaveNothingBehind) {
-    AutopilotSwitch::Set(true);
+    AutopilotSwitch::Set(*world, true);
     size_t objects = 0, routines = 0;
     int handles = 0;
     for (int race = 0; race < 20; ++race) {

@@ -18,15 +18,18 @@ void AppendUnique(std::vector<const T*>& out, const std::vector<const T*>& more)
 } // namespace
 
 AssetLoader::AssetLoader()
-    : AssetLoader(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &TemplateRegistry::Shared()) {}
+    : AssetLoader(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), nullptr) {}
 
 AssetLoader::AssetLoader(std::unique_ptr<AssetManifest> manifest, const TemplateRegistry* templates)
     : manifest_(std::move(manifest)), templates_(templates) {
     if (!manifest_) manifest_ = std::make_unique<AssetManifest>();
-    if (!templates_) templates_ = &TemplateRegistry::Shared();
 }
 
 AssetLoader* AssetLoader::Current() { return World::HasCurrent() ? World::Current().Service<AssetLoader>() : nullptr; }
+
+const TemplateRegistry& AssetLoader::templates() const {
+    return templates_ ? *templates_ : TemplateRegistry::Of(World::Current());
+}
 
 AssetLoader& AssetLoader::Get() {
     AssetLoader* loader = World::Current().Service<AssetLoader>();
@@ -73,8 +76,8 @@ void AssetLoader::Complete(AssetRequest& request) const {
         request.sprites_ = std::move(found);
     } else {
         std::vector<const ObjectTemplate*> found;
-        if (const ObjectTemplate* t = templates_->Find(key)) found.push_back(t);
-        if (request.many_) AppendUnique(found, templates_->WithLabel(key));
+        if (const ObjectTemplate* t = templates().Find(key)) found.push_back(t);
+        if (request.many_) AppendUnique(found, templates().WithLabel(key));
         request.templates_ = std::move(found);
     }
     request.succeeded_ = !request.sprites_.empty() || !request.templates_.empty();

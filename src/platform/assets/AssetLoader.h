@@ -56,7 +56,8 @@ public:
     }
     int PendingCount() const { return static_cast<int>(pending_.size()); }
     const AssetManifest& manifest() const { return *manifest_; }
-    const TemplateRegistry& templates() const { return *templates_; }
+    // The registry given at construction, else the current world's.
+    const TemplateRegistry& templates() const;
 
     static AssetLoader& Get();
     // The current world's loader, or null: no world is current (an object going with its world)
@@ -73,7 +74,7 @@ private:
     void Complete(AssetRequest& request) const;
 
     std::unique_ptr<AssetManifest> manifest_;
-    const TemplateRegistry* templates_;
+    const TemplateRegistry* templates_; // null: the current world's
     std::vector<std::shared_ptr<AssetRequest>> pending_;
     int live_ = 0;
     std::map<std::string, int> requests_;

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/engine/World.h"
 
 namespace brivex {
 
-TemplateRegistry& TemplateRegistry::Shared() {
-    static TemplateRegistry registry;
-    return registry;
-}
+TemplateRegistry& TemplateRegistry::Of(World& world) { return world.Shared<TemplateRegistry>(); }
 
 void TemplateRegistry::Register(const std::string& address, std::vector<std::string> labels,
                                 ObjectTemplate::Builder builder) {

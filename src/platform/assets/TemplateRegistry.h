@@ -1,6 +1,6 @@
 #pragma once
 // The object templates of the game by address and label. The scene code registers its builders
-// at start-up (into Shared()); tests may fill a registry of their own.
+// at start-up into the world's registry (Of(world)); tests may fill a registry of their own.
 #include <map>
 #include <memory>
 #include <set>
@@ -11,9 +11,12 @@
 
 namespace brivex {
 
+class World;
+
 class TemplateRegistry {
 public:
-    static TemplateRegistry& Shared();
+    // The world's registry, made on first use: a fresh world has no templates.
+    static TemplateRegistry& Of(World& world);
 
     // A second registration of an address replaces the first (and says so in the log).
     void Register(const std::string& address, std::vector<std::string> labels, ObjectTemplate::Builder builder);

@@ -303,6 +303,12 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) { scene
 
 bool World::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
 
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->scene = name;

@@ -89,6 +89,7 @@ public:
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const; // registered, in name order
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     const std::string& currentSceneName() const { return currentScene_; }
     int currentSceneId() const { return currentSceneId_; }

@@ -10,21 +10,23 @@
 namespace brivex {
 namespace {
 // Enabled cameras in the order they were enabled, so "the first" is well defined.
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> list;
-    return list;
-}
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
 } // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { world().Shared<EnabledCameras>().list.push_back(this); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() {
+    if (auto* enabled = world().FindShared<EnabledCameras>()) std::erase(enabled->list, this);
+}
 
 Camera* Camera::main() {
     if (!World::HasCurrent()) return nullptr;
-    const World& world = World::Current();
-    for (Camera* c : Enabled()) {
-        if (&c->world() == &world && (c->taggedMain || c->gameObject().name() == "Main Camera")) return c;
+    const auto* enabled = World::Current().FindShared<EnabledCameras>();
+    if (!enabled) return nullptr;
+    for (Camera* c : enabled->list) {
+        if (c->taggedMain || c->gameObject().name() == "Main Camera") return c;
     }
     return nullptr;
 }

@@ -5,27 +5,31 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 namespace brivex {
 namespace {
 unsigned long long g_nextSerial = 0;
-// Every enabled renderer of every world; the world pass filters by its world. Kept here rather
-// than found by walking the scene so a frame with hundreds of sprites costs no search.
-std::vector<SpriteRenderer*>& Enabled() {
-    static std::vector<SpriteRenderer*> list;
-    return list;
-}
+// The world's enabled renderers, kept rather than found by walking the scene so a frame with
+// hundreds of sprites costs no search.
+struct EnabledRenderers {
+    std::vector<SpriteRenderer*> list;
+};
 } // namespace
 
 SpriteRenderer::SpriteRenderer() : serial_(g_nextSerial++) {}
 
-void SpriteRenderer::OnEnable() { Enabled().push_back(this); }
+void SpriteRenderer::OnEnable() { world().Shared<EnabledRenderers>().list.push_back(this); }
 
-void SpriteRenderer::OnDisable() { std::erase(Enabled(), this); }
+void SpriteRenderer::OnDisable() {
+    if (auto* enabled = world().FindShared<EnabledRenderers>()) std::erase(enabled->list, this);
+}
 
 void SpriteRenderer::CollectActive(const World& world, std::vector<SpriteRenderer*>& out) {
-    for (SpriteRenderer* r : Enabled()) {
-        if (&r->world() == &world && r->sprite) out.push_back(r);
+    const auto* enabled = world.FindShared<EnabledRenderers>();
+    if (!enabled) return;
+    for (SpriteRenderer* r : enabled->list) {
+        if (r->sprite) out.push_back(r);
     }
 }
 

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Vibration.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/SdlRumble.h"
 
 namespace brivex {
+
+void SdlBackend::QuitLibraries() { SDL_Quit(); }
 
 // The world (and so the render device drawing into this window) must be gone before this.
 SdlBackend::~SdlBackend() {
@@ -33,6 +37,7 @@ bool SdlBackend::Init(World& world, const BackendOptions& options) {
         return false;
     }
     sdlStarted_ = true;
+    Vibration::Of(world).SetDevice(SdlRumble::Open());
     const int w = options.width > 0 ? options.width : kDefaultWidth;
     const int h = options.height > 0 ? options.height : kDefaultHeight;
     window_ = SDL_CreateWindow("Brivex Drivers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,

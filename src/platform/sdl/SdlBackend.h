@@ -35,6 +35,9 @@ public:
     void RequestQuit() override { quit_ = true; }
     bool headless() const override { return false; }
 
+    // Once every world and backend is gone: SDL itself.
+    static void QuitLibraries();
+
     SDL_Window* window() const { return window_; }
     void ToggleFullscreen();
 

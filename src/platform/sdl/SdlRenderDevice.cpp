@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/DurableWrite.h"
 #include "platform/Log.h"
 
 namespace brivex {
@@ -301,17 +302,45 @@ void SdlRenderDevice::PresentPending() {
     SDL_RenderPresent(renderer_);
 }
 
+namespace {
+// Encodes the picture in memory (an SDL stream that appends to a string), so it can then be
+// written in one go with every failure seen.
+bool EncodePNG(SDL_Surface* surface, std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(r->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* r) -> int {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, rw, 1) == 0 && !bytes.empty();
+}
+} // namespace
+
 bool SdlRenderDevice::SavePNG(const std::string& path) {
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    std::string bytes;
+    std::string reason;
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              EncodePNG(shot, bytes);
+    if (!ok) reason = SDL_GetError();
     if (ok) {
         std::error_code ec;
         const auto parent = std::filesystem::path(path).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        // Written whole or not at all: a full disk never leaves a cut-off picture behind.
+        ok = DurableWrite::ReplaceFile(path, bytes, reason);
     }
-    if (!ok) Log::Error("cannot save the picture " + path + ": " + SDL_GetError());
+    if (!ok) Log::Error("cannot save the picture " + path + ": " + reason);
     if (shot) SDL_FreeSurface(shot);
     return ok;
 }

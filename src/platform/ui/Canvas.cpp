@@ -12,10 +12,10 @@
 
 namespace brivex {
 namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
+// The world's canvases, in the order they woke.
+struct LiveCanvases {
+    std::vector<Canvas*> list;
+};
 
 void LayoutTree(GameObject& object) {
     if (auto* group = object.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->ApplyLayout();
@@ -29,11 +29,13 @@ void LayoutTree(GameObject& object) {
 } // namespace
 
 void Canvas::Awake() {
-    Registry().push_back(this);
+    world().Shared<LiveCanvases>().list.push_back(this);
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() {
+    if (auto* live = world().FindShared<LiveCanvases>()) std::erase(live->list, this);
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent()) {
@@ -80,11 +82,8 @@ void Canvas::UpdateLayout() {
 }
 
 std::vector<Canvas*> Canvas::All(const World& world) {
-    std::vector<Canvas*> out;
-    for (Canvas* c : Registry()) {
-        if (&c->world() == &world) out.push_back(c);
-    }
-    return out;
+    const auto* live = world.FindShared<LiveCanvases>();
+    return live ? live->list : std::vector<Canvas*>{};
 }
 
 void Canvas::UpdateAllLayouts(const World& world) {

@@ -1,7 +1,12 @@
 #include "platform/sdl/SdlRenderDevice.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
+
+#include "platform/DurableWrite.h"
 #include "platform/Log.h"
 #include "platform/assets/AssetManifest.h"
 #include "support/PngPixels.h"
@@ -171,6 +176,33 @@ TEST_F(SdlRenderDeviceTest, BrokenSvgIsReportedOnceAndDrawsNothing) {
     Log::SetSink(previous);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("broken"), std::string::npos);
+}
+
+// A disk that fills up part way (a file size limit here) fails the picture instead of leaving a
+// cut-off PNG that looks written.
+TEST_F(SdlRenderDeviceTest, APictureThatCannotBeWrittenWholeFailsAndLeavesNothing) {
+    const auto path = folder.path() / "cut.png";
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = device->SavePNG(path.string());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "cut.png.tmp"));
+    EXPECT_TRUE(device->SavePNG(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 64u);
+}
+
+TEST(DurableWriteTest, AFullDiskIsAFailureWithItsReason) {
+    std::string reason;
+    EXPECT_FALSE(DurableWrite::WriteFile("/dev/full", std::string(100000, 'x'), reason));
+    EXPECT_EQ(reason, "No space left on device");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "scenes/SceneArt.h"
+#include "platform/assets/SceneArt.h"
 
 #include <set>
 

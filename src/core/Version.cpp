@@ -1,4 +1,4 @@
-#include "app/Version.h"
+#include "core/Version.h"
 
 // The game's name and version, shown on the title and in --help.
 namespace brivex {

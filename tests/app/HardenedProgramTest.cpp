@@ -1,0 +1,110 @@
+// The program refuses what it cannot do well, before doing any of it, and says when a run's
+// progress could not be saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+using namespace brivex;
+using test::RunProgram;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Headless(const test::TempFolder& data, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--headless", "--seed", "3", "--data-dir", data.path().string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+bool IsEmpty(const fs::path& folder) { return !fs::exists(folder) || fs::is_empty(folder); }
+
+TEST(HardenedProgramTest, AnUnknownSceneIsRefusedWithTheUsageBeforeAnyFileIsWritten) {
+    test::TempFolder data;
+    const auto run = RunProgram(Headless(data, {"--frames", "5", "--scene", "Nope"}));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("there is no scene \"Nope\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Gameplay"), std::string::npos) << "the scenes there are: " << run.err;
+    EXPECT_NE(run.err.find("Usage: brivex"), std::string::npos) << run.err;
+    EXPECT_TRUE(IsEmpty(data.path())) << "no launch work before the check";
+}
+
+TEST(HardenedProgramTest, AModeThatDisagreesWithTheSceneIsRefused) {
+    test::TempFolder data;
+    const auto run = RunProgram(Headless(data, {"--frames", "5", "--scene", "Gameplay", "--mode", "academy"}));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--mode academy is raced in the scene \"AcademyGameplay\""), std::string::npos) << run.err;
+}
+
+TEST(HardenedProgramTest, TheModeOpensTheRaceOfThatMode) {
+    const std::pair<const char*, const char*> cases[] = {{"academy", "AcademyGameplay"}, {"endless", "Gameplay"}};
+    for (const auto& [mode, scene] : cases) {
+        test::TempFolder data;
+        const fs::path script = data.Write("script.txt", std::string("expect-scene ") + scene + "\nwait 4\n" +
+                                                             (std::string(mode) == "academy" ? "expect-visible Teacher\n"
+                                                                                             : "expect-hidden Teacher\n") +
+                                                             "quit\n");
+        const fs::path saves = data.path() / "saves";
+        const auto run = RunProgram({"--headless", "--seed", "3", "--data-dir", saves.string(), "--mode", mode,
+                                     "--script", script.string()});
+        EXPECT_EQ(run.status, 0) << mode << ": " << run.err;
+    }
+}
+
+TEST(HardenedProgramTest, AScriptThatIsAFolderFailsLikeAMissingOne) {
+    test::TempFolder data;
+    fs::create_directories(data.path() / "scripts");
+    const auto folder = RunProgram(Headless(data, {"--script", (data.path() / "scripts").string()}));
+    const auto missing = RunProgram(Headless(data, {"--script", (data.path() / "nothing.txt").string()}));
+    EXPECT_EQ(folder.status, 1) << folder.err;
+    EXPECT_EQ(folder.status, missing.status);
+    EXPECT_NE(folder.err.find("cannot read the script"), std::string::npos) << folder.err;
+}
+
+TEST(HardenedProgramTest, AnUnknownKeyInAScriptFailsWithItsLine) {
+    test::TempFolder data;
+    const fs::path script = data.Write("keys.txt", "key space\nkey ESCAPE\nkey Nonexistent\nquit\n");
+    const auto run = RunProgram(Headless(data, {"--script", script.string()}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("line 3: there is no key \"Nonexistent\""), std::string::npos) << run.err;
+}
+
+// A headless run whose last save failed exits non-zero with the reason, and a folder left where
+// the save writes its temporary copy is set aside at start rather than blocking every save.
+TEST(HardenedProgramTest, ARunThatCouldNotSaveSaysSoInItsExitStatus) {
+    test::TempFolder data;
+    const fs::path notAFolder = data.Write("data", "a file where the data folder should be");
+    const auto failed = RunProgram({"--headless", "--seed", "3", "--frames", "30", "--data-dir", notAFolder.string()});
+    EXPECT_EQ(failed.status, 3) << failed.err;
+    EXPECT_NE(failed.err.find("the last save failed"), std::string::npos) << failed.err;
+
+    test::TempFolder blocked;
+    fs::create_directories(blocked.path() / "savedata.json.tmp" / "inside");
+    const auto run = RunProgram(Headless(blocked, {"--frames", "30"}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(blocked.path() / "savedata.json"));
+}
+
+TEST(HardenedProgramTest, DataFilesThatAreFoldersNeverStopTheGame) {
+    for (const char* name : {"savedata.json", "Localization.data", "preferences.json", "savedata.json.bak"}) {
+        test::TempFolder data;
+        fs::create_directories(data.path() / name / "inside");
+        const auto run = RunProgram(Headless(data, {"--frames", "30"}));
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    }
+}
+
+TEST(HardenedProgramTest, AnUnknownVehicleInTheSaveRacesTheDefaultOne) {
+    test::TempFolder data;
+    data.Write("savedata.json", R"({"player.vehicle.model": "nosuch", "player.pilot.helmet": "h99"})");
+    const fs::path script = data.Write("race.txt", "autopilot on\nwait 30\nquit\n");
+    const auto run = RunProgram(Headless(data, {"--mode", "endless", "--script", script.string()}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("unknown vehicle \"nosuch\""), std::string::npos) << run.err;
+}
+
+} // namespace
