@@ -46,10 +46,6 @@ void GameInfoPanelController::Awake() {
     SetBackButton(false);
 }
 
-void GameInfoPanelController::OnDestroy() {
-    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
-}
-
 void GameInfoPanelController::LoadInfoImagePanel(const std::string& infoCode, std::function<void()> callback) {
     _infoCode = infoCode;
     _callback = std::move(callback);
@@ -62,7 +58,7 @@ void GameInfoPanelController::LoadInfoImagePanel(const std::string& infoCode, st
 }
 
 Routine GameInfoPanelController::LoadPages() {
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     Transform* container = _pagesContainer ? &_pagesContainer->transform() : &transform();
     for (int n = 1; n <= _pageCount; ++n) {
         GameObject* page = nullptr;

@@ -35,10 +35,6 @@ void GameplayEndlessEndPanel::Awake() {
     HideSteps();
 }
 
-void GameplayEndlessEndPanel::OnDestroy() {
-    if (auto* loader = AssetLoader::Current()) loader->Release(_pilotIconHandle);
-}
-
 void GameplayEndlessEndPanel::LoadTraductions() {
     SetLabel(_rewardCaptionText.Get(), Localized("gameplay.endGamePanel.reward", "bottino"));
     const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
@@ -69,7 +65,7 @@ void GameplayEndlessEndPanel::ShowResults(int coins, int laps, float playTime) {
 }
 
 Routine GameplayEndlessEndPanel::LoadPilotIcon() {
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader || !_pilotIcon) co_return;
     const std::string pilot = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
     _pilotIconHandle = loader->LoadAssetAsync<Sprite>("icon_" + pilot);

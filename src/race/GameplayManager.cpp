@@ -115,7 +115,6 @@ void GameplayManager::Start() { StartRoutine(SceneStart()); }
 
 void GameplayManager::OnDestroy() {
     SingleInstance<GameplayManager>::Clear(*this);
-    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
 Routine GameplayManager::SceneStart() {
@@ -156,7 +155,7 @@ void GameplayManager::StartEndlessGame() {
 
 Routine GameplayManager::OpenTutorialInfoPages() {
     IRaceInfoPanel* panel = nullptr;
-    if (AssetLoader* loader = world().Service<AssetLoader>()) {
+    if (AssetLoader* loader = AssetLoader::Current()) {
         auto handle = loader->LoadAssetAsync<ObjectTemplate>("GameInfoPanel");
         _loadOperations.push_back(handle);
         co_await WaitForAsset(handle);

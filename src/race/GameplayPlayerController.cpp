@@ -85,8 +85,6 @@ void GameplayPlayerController::Start() {
         });
 }
 
-void GameplayPlayerController::OnDestroy() { _look.Release(); }
-
 GameObject* GameplayPlayerController::body() const { return _look.body(); }
 
 Transform& GameplayPlayerController::EffectParent() {
@@ -118,7 +116,7 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
 
     const bool academy = GameplayManager::Instance() &&
                          GameplayManager::Instance()->GetGameMode() == GameManagerScript::GameMode::Academy;
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (academy && loader) {
         auto aura = _look.LoadTemplate(*loader, "vehicle_aura");
         co_await WaitForAsset(aura);

@@ -4,7 +4,7 @@
 // (co_await WaitForAsset(handle)). A missing address or label completes the request as failed
 // with one error line naming it.
 //
-//   auto handle = AssetLoader::Get().LoadAssetsAsync<Sprite>("map_Map1");
+//   auto handle = AssetLoader::Current()->LoadAssetsAsync<Sprite>("map_Map1");
 //   co_await WaitForAsset(handle);
 //   renderer->sprite = handle.Find("BG1");
 #include <map>
@@ -35,7 +35,8 @@ public:
     AssetHandle<T> LoadAssetsAsync(const std::string& labelOrAddress) {
         return AssetHandle<T>(Request(KindOf<T>(), labelOrAddress, true));
     }
-    // Gives the request back; the loader stops counting it as live. Safe to call twice.
+    // Gives the request back before its handles go; the loader stops counting it as live. Safe to
+    // call twice. Handles give their request back by themselves when the last copy goes.
     template <typename T>
     void Release(const AssetHandle<T>& handle) {
         ReleaseRequest(handle.request());
@@ -48,7 +49,7 @@ public:
     // Completes the requests made before this frame.
     void BeginFrame() override;
 
-    int LiveHandleCount() const { return live_; }
+    int LiveHandleCount() const { return *live_; }
     // How many requests asked for that address or label so far (what loads at most once checks).
     int RequestCount(const std::string& key) const {
         const auto it = requests_.find(key);
@@ -59,9 +60,8 @@ public:
     // The registry given at construction, else the current world's.
     const TemplateRegistry& templates() const;
 
-    static AssetLoader& Get();
-    // The current world's loader, or null: no world is current (an object going with its world)
-    // or the world runs without a loader. What an OnDestroy gives its handles back to.
+    // The one way to the loader: the current world's, or null when no world is current or the
+    // world runs without one.
     static AssetLoader* Current();
 
 private:
@@ -75,8 +75,8 @@ private:
 
     std::unique_ptr<AssetManifest> manifest_;
     const TemplateRegistry* templates_; // null: the current world's
-    std::vector<std::shared_ptr<AssetRequest>> pending_;
-    int live_ = 0;
+    std::vector<std::weak_ptr<AssetRequest>> pending_; // a request whose handles all went is dropped
+    std::shared_ptr<int> live_ = std::make_shared<int>(0);
     std::map<std::string, int> requests_;
 };
 
