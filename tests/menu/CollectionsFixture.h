@@ -1,6 +1,7 @@
 #pragma once
 // The home scene with the collection sections: a registered player, the coins and owned items a
 // case needs, and short ways to reach the vehicle and pilot buttons and the helmet panel.
+#include <cctype>
 #include <string>
 
 #include "menu/ChangeHelmetButton.h"
@@ -78,5 +79,12 @@ protected:
 
     MenuController* menu = nullptr;
 };
+
+// A readable test name from a case's description ("one coin short" -> "one_coin_short").
+inline std::string CaseName(const char* what) {
+    std::string name;
+    for (const char* c = what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
 
 } // namespace brivex::test

@@ -84,7 +84,7 @@ TEST_F(HelmetPanelTest, EverySlotShowsHowItsHelmetIsObtained) {
 TEST_F(HelmetPanelTest, AHintSlotRepeatsItsHintAsANotice) {
     ASSERT_NE(OpenPanel(), nullptr);
     Tap("HelmetSlot3"); // h4
-    EXPECT_EQ(AlertText(), "completa sfida \n 'Maestro Pista 1'");
+    EXPECT_EQ(AlertText(), "completa sfida <br> 'Maestro Pista 1'");
     EXPECT_FALSE(Visible("ConfirmButton"));
 }
 

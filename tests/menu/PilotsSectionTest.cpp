@@ -68,7 +68,7 @@ TEST_F(PilotsSectionTest, BuyingAPilotGrantsItsHelmetWithOneExperienceGrant) {
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.exp", 0), 50);
     EXPECT_TRUE(Shows("PilotUseButton_pilot_model_2"));
     EXPECT_EQ(Stored("player.pilot.model"), "pilot_model_3");
-    EXPECT_EQ(TextOf("OwnedCountText"), "ottenuti   2/13");
+    EXPECT_EQ(TextAt("PilotsSection", "OwnedCountText"), "ottenuti   2/13");
 }
 
 TEST_F(PilotsSectionTest, WithExactlyThePriceThePilotIsBought) {
@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "h1;h19", "h1;h19"},
         // Listed twice is one pilot: nine owned, the purchase makes ten.
         TenCase{"a pilot listed twice", "pilot_model_2;pilot_model_2;pilot_model_3;pilot_model_4;pilot_model_5;pilot_model_6;pilot_model_7;pilot_model_8;pilot_model_9",
-                "h1", "h1"}));
+                "h1", "h1"}),
+    [](const auto& info) { return test::CaseName(info.param.what); });
 
 TEST_F(PilotsSectionTest, ATiedHelmetAlreadyOwnedIsNotListedAgain) {
     Save("player.currency.coins", 20000);
@@ -173,7 +174,7 @@ TEST_F(PilotsSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Save("data.pilots.cost.pilot_model_3", "12k");
     OpenSection("PilotsButton");
     EXPECT_TRUE(Visible("PilotsSection"));
-    EXPECT_EQ(TextOf("OwnedCountText"), "ottenuti   1/13");
+    EXPECT_EQ(TextAt("PilotsSection", "OwnedCountText"), "ottenuti   1/13");
     EXPECT_TRUE(Shows("PilotUseButton_pilot_model_4"));
     EXPECT_EQ(TextAt("PilotButton_pilot_model_3", "Price/Cost"), "20.000");
     Pilot("pilot_model_4")->UsePilot();

@@ -42,7 +42,7 @@ TEST_F(VehiclesSectionTest, EveryButtonShowsItsState) {
         if (c.price) EXPECT_EQ(TextAt("VehicleButton_" + code, "Price/Cost"), c.priceOrHint);
         if (c.hint) EXPECT_EQ(TextAt("VehicleButton_" + code, "Hint/HintText"), c.priceOrHint);
     }
-    EXPECT_EQ(TextOf("OwnedCountText"), "ottenuti   2/13");
+    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
 }
 
 TEST_F(VehiclesSectionTest, TheButtonsComeInTheListOrder) {
@@ -77,7 +77,7 @@ TEST_P(VehicleBuyTest, BuyingNeedsAtLeastThePrice) {
         EXPECT_TRUE(Shows("VehicleUseButton_player_brivex_car_skin_2"));
         EXPECT_FALSE(Shows("VehicleBuyButton_player_brivex_car_skin_2"));
         EXPECT_EQ(Stored("player.unlockedVehicles"), "player_brivex_car_skin_1;player_brivex_car_skin_2");
-        EXPECT_EQ(TextOf("OwnedCountText"), "ottenuti   2/13");
+        EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
         // Buying does not put it in use.
         EXPECT_EQ(Stored("player.vehicle.model"), "<none>");
         EXPECT_TRUE(Shows("VehicleInUseMark_player_brivex_car_skin_1"));
@@ -93,7 +93,8 @@ TEST_P(VehicleBuyTest, BuyingNeedsAtLeastThePrice) {
 INSTANTIATE_TEST_SUITE_P(Coins, VehicleBuyTest,
                          ::testing::Values(BuyCase{"one coin short", 14999, false, 14999},
                                            BuyCase{"exactly the price", 15000, true, 0},
-                                           BuyCase{"one coin more", 15001, true, 1}));
+                                           BuyCase{"one coin more", 15001, true, 1}),
+                         [](const auto& info) { return test::CaseName(info.param.what); });
 
 TEST_F(VehiclesSectionTest, CancellingTheCostPopupBuysNothing) {
     Save("player.currency.coins", 20000);
@@ -202,7 +203,7 @@ TEST_F(VehiclesSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Save("player.currency.coins", 30000);
     OpenSection("VehiclesButton");
     ASSERT_TRUE(Visible("VehiclesSection"));
-    EXPECT_EQ(TextOf("OwnedCountText"), "ottenuti   1/13");
+    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   1/13");
     EXPECT_TRUE(Shows("VehicleUseButton_player_brivex_car_skin_3"));
     // A price that is not a number reads as the default price.
     EXPECT_EQ(TextAt("VehicleButton_player_brivex_car_skin_2", "Price/Cost"), "20.000");
@@ -215,7 +216,7 @@ TEST_F(VehiclesSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Tap("ConfirmButton");
     EXPECT_EQ(Stored("player.unlockedVehicles"),
               "player_brivex_car_skin_3;;bogus_vehicle;player_brivex_car_skin_3;player_brivex_car_skin_2");
-    EXPECT_EQ(TextOf("OwnedCountText"), "ottenuti   2/13");
+    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
 }
 
 } // namespace
