@@ -174,7 +174,7 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {1030, -34}, {330, 110}));
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {990, -26}, {380, 140}), menu);
 }
 
 // The podium where the pilot and the vehicle stand (world sprites on "PlayerPanel", which follows
@@ -302,6 +302,7 @@ void BuildSections(GameObject& parent, MenuController& menu) {
     menu._pilotsSectionPanel = pilots->GetComponent<HomePilotsMenuController>();
     menu._vehiclesSectionPanel = vehicles->GetComponent<HomeVehiclesMenuController>();
     menu._shopSectionPanel = shop->GetComponent<HomeShopMenuController>();
+    if (Button* shopButton = menu._shopButton.Get()) MenuShopSectionBuilder::BuildBadge(*shopButton, *menu._shopSectionPanel.Get());
 }
 
 } // namespace

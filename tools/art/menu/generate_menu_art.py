@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import collections_art  # noqa: E402
+import economy_art  # noqa: E402
 import pilots_menu  # noqa: E402
 import intro_art  # noqa: E402
 import ui_kit  # noqa: E402
@@ -27,7 +28,7 @@ def address_table(root):
     import json
     import re
     rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
-    for folder in ("pilots_menu", "ui", "menu_tracks", "intro", "menu_home", "collections"):
+    for folder in ("pilots_menu", "ui", "menu_tracks", "intro", "menu_home", "economy", "collections"):
         with open(os.path.join(root, folder, "manifest.json")) as fh:
             entries = json.load(fh)["sprites"]
         for e in entries:
@@ -61,6 +62,7 @@ def main():
     tracks_menu.build(root)
     intro_art.build(root)
     home_art.build(root)
+    economy_art.build(root)
     collections_art.build(root)
     refresh_readme(root, address_table(root))
 
