@@ -6,6 +6,8 @@
 #include "core/GameSaveManager.h"
 #include "core/SaveEncoding.h"
 #include "intro/TutorialController.h"
+#include "menu/FlashOfferPanelController.h"
+#include "menu/FlashOfferStore.h"
 #include "menu/HomeAcademyMenuController.h"
 #include "menu/HomeChangeHelmetPanelController.h"
 #include "menu/HomeFreeCoinsButton.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -37,12 +40,10 @@ namespace brivex {
 namespace {
 
 void SetLabel(const Ref<Text>& label, const std::string& key, const std::string& fallback) {
-    if (Text* text = label.Get()) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+    LocalizedText::SetText(label.Get(), key, fallback);
 }
 
-void SetShown(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+void SetShown(GameObject* object, bool shown) { ui::SetActive(object, shown); }
 
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -104,7 +105,8 @@ void MenuController::Awake() {
     if (auto* s = _vehiclesSectionPanel.Get()) s->LoadVehicles();
     if (auto* s = _shopSectionPanel.Get()) s->LoadShop();
     LoadOptions();
-    CheckEvents();
+    // A flash offer is rolled only on a start-up that opened nothing else; otherwise it waits.
+    if (CheckEvents() == MenuEventCheck::Event::None) RollFlashOffer();
     WireButtons();
 }
 
@@ -228,7 +230,7 @@ bool ShowCachedModel(std::map<std::string, Ref<GameObject>>& cache, const std::s
 Routine MenuController::LoadPlayerPilot() {
     const std::string code = _selectedPilotCode;
     if (ShowCachedModel(_playerPilots, code)) co_return;
-    AssetLoader& loader = AssetLoader::Get();
+    AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
     co_await WaitForAsset(handle);
     loader.Release(handle);
@@ -256,7 +258,7 @@ void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehi
 Routine MenuController::LoadPlayerVehicle() {
     const std::string code = _selectedVehicleCode;
     if (ShowCachedModel(_playerVehicles, code)) co_return;
-    AssetLoader& loader = AssetLoader::Get();
+    AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
     co_await WaitForAsset(handle);
     loader.Release(handle);
@@ -274,7 +276,7 @@ Routine MenuController::LoadPlayerHelmet() {
     auto cached = _playerHelmets.find(code);
     const Sprite* sprite = cached != _playerHelmets.end() ? cached->second : nullptr;
     if (cached == _playerHelmets.end()) {
-        AssetLoader& loader = AssetLoader::Get();
+        AssetLoader& loader = *AssetLoader::Current();
         auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
         co_await WaitForAsset(handle);
         loader.Release(handle);
@@ -288,7 +290,7 @@ Routine MenuController::LoadPlayerHelmet() {
     helmet->gameObject().SetActive(true);
     for (Transform* child : helmet->transform().children()) world().Destroy(&child->gameObject());
     if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile("data.helmets.fx." + code, std::string("N")))) co_return;
-    AssetLoader& loader = AssetLoader::Get();
+    AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
     loader.Release(effect);
@@ -299,9 +301,10 @@ Routine MenuController::LoadPlayerHelmet() {
 
 // ---- start-up events ----
 
-void MenuController::CheckEvents() {
+MenuEventCheck::Event MenuController::CheckEvents() {
     const MenuEventCheck::State state = MenuEventCheck::ReadStored(Clock::UtcNow());
-    switch (MenuEventCheck::Decide(state)) {
+    const MenuEventCheck::Event event = MenuEventCheck::Decide(state);
+    switch (event) {
     case MenuEventCheck::Event::Tutorial:
         world().CreateObject("TutorialController")->AddComponent<TutorialController>();
         break;
@@ -320,6 +323,29 @@ void MenuController::CheckEvents() {
     case MenuEventCheck::Event::None: break;
     }
     GameSaveManager::SaveKeyToFileAndSync("player.menu.sceneToLoad", std::string());
+    return event;
+}
+
+void MenuController::RollFlashOffer() {
+    if (const auto code = FlashOfferStore::Roll(world().random(), Clock::UtcNow())) {
+        if (auto* shop = _shopSectionPanel.Get()) shop->LoadShopAlertPopup();
+        StartRoutine(ShowFlashOfferPopup(*code));
+    }
+}
+
+Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
+    AssetLoader* loader = AssetLoader::Current();
+    if (!loader) co_return;
+    auto handle = loader->LoadAssetAsync<ObjectTemplate>("FlashShopOfferPanel");
+    co_await WaitForAsset(handle);
+    co_await WaitForSeconds(0.3f);
+    const ObjectTemplate* popup = handle.First();
+    GameObject* canvas = world().Find("MainCanvas");
+    if (!popup || !canvas) co_return;
+    GameObject* panel = popup->Instantiate(world(), &canvas->transform());
+    if (auto* controller = panel->GetComponent<FlashOfferPanelController>()) {
+        controller->SetOfferPanel(_shopSectionPanel.Get(), offerCode);
+    }
 }
 
 void MenuController::GrantUnlockables(const std::string& unlockables) {
@@ -384,14 +410,14 @@ void MenuController::BackToHome() {
 
 GameObject* MenuController::helmetPanel() const { return ObjectOf(_helmetPanel); }
 
-void MenuController::ShowChangeHelmetPanel() {
+void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
     // One panel at a time: a second tap while it opens does nothing.
     if (helmetPanel() || !_changeHelmetPanelPrefab) return;
     GameObject* canvas = world().Find("MainCanvas");
     GameObject* panel = _changeHelmetPanelPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (auto* controller = panel->GetComponent<HomeChangeHelmetPanelController>()) {
         _helmetPanel = controller;
-        controller->SetMenuController(this, "");
+        controller->SetMenuController(this, helmetsInfo);
     }
     PlaySound("MenuChangeHelmetButtonSFX");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "menu/MenuEventCheck.h"
 #include "platform/engine/Ref.h"
 
 namespace brivex {
@@ -86,13 +87,17 @@ public:
 
     void LoadTraductions();
     void LoadOptions();
-    void CheckEvents();
+    // Runs the one start-up event that is due; which one it was.
+    MenuEventCheck::Event CheckEvents();
+    // Makes a new flash offer active when one is due and shows it in a pop-up over the home.
+    void RollFlashOffer();
 
     // Button handlers.
     void OpenModeSelectionPanel();
     void OpenPilotsSection();
     void OpenVehiclesSection();
-    void ShowChangeHelmetPanel();
+    // The helmet panel over the home: every helmet, or those of helmetsInfo (the shop's four).
+    void ShowChangeHelmetPanel(const std::string& helmetsInfo = "");
     void OpenOptionsPanel();
     void CloseOptionsPanel();
     void SelectVibrationOn();
@@ -122,6 +127,7 @@ public:
 private:
     void WireButtons();
     void LoadPilotAndVehicleAndHelmet();
+    Routine ShowFlashOfferPopup(std::string offerCode);
     Routine LoadPlayerPilot();
     Routine LoadPlayerVehicle();
     Routine LoadPlayerHelmet();
