@@ -1,7 +1,7 @@
 """Art of the tracks menu, mode selection and the academy menu: track cards with their locked
 cover, trophy slots, the lap-record flag, the master-helmet medallion, the two mode buttons, the
 academy track buttons (normal, selected, locked), the level cards (front and back) with their
-locked cover and stars tray, and the experience bar of the sections' player panel.
+locked cover and stars tray.
 
 Sizes are pixels of the 1920x1080 UI canvas; light from the top-left, the shared dark outline, no
 text (names and figures are UI labels laid over the free areas noted below).
@@ -105,16 +105,19 @@ def track_cards(out):
         inset(s, 60, 414, 440, 60, 30, fill="#f6eedd")
         inset(s, 32, 494, 496, 274)
         out("menu_track_card_" + code, s)
-    # the locked cover over a whole card: dimmed glass, hazard bands, a plate for the padlock
+    # the locked cover over a whole card: the picture dimmed behind hazard tape and a plate for the
+    # padlock, the name ribbon left clear (316..400) so the track is still named, and a dark plate
+    # below it for the texts (title y 414..484, how-to 488..536, the trophies needed 556..646)
     s = Svg(W, H)
-    s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), fill=s.linear(0, 0, 0, H, [(0, "#1b2544"), (1, "#0e1428")]),
-           opacity=0.82)
+    s.path(poly_d([(30, 26), (530, 26), (530, 316), (30, 316)]), fill="#0e1428", opacity=0.62)
     stripes(s, 30, 26, 500, 34, "#ffd21f", "#1e2235")
-    stripes(s, 30, H - 78, 500, 34, "#ffd21f", "#1e2235")
-    s.circle(W / 2, 250, 110, fill="#000000", opacity=0.25)
-    s.circle(W / 2, 244, 110, fill=s.radial(W / 2 - 40, 200, 170, [(0, "#4a5d96"), (1, "#243157")]), stroke=OUTLINE, sw=6)
-    s.circle(W / 2, 244, 94, stroke="#7f97d8", sw=3, opacity=0.8)
-    s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), stroke=OUTLINE, sw=6)
+    s.circle(W / 2, 178, 96, fill="#000000", opacity=0.25)
+    s.circle(W / 2, 172, 96, fill=s.radial(W / 2 - 40, 130, 150, [(0, "#4a5d96"), (1, "#243157")]), stroke=OUTLINE, sw=6)
+    s.circle(W / 2, 172, 82, stroke="#7f97d8", sw=3, opacity=0.8)
+    s.path(rounded_rect_d(18, 402, W - 36, H - 430, 28), fill=s.linear(0, 402, 0, H, [(0, "#26345e"), (1, "#141b33")]),
+           stroke=OUTLINE, sw=5)
+    s.path(rounded_rect_d(30, 412, W - 60, 20, 10), fill="#ffffff", opacity=0.12)
+    stripes(s, 40, H - 92, 480, 30, "#ffd21f", "#1e2235")
     out("menu_track_locked", s)
 
 
@@ -301,7 +304,7 @@ def academy_track_buttons(out):
 
 
 def level_cards(out):
-    """Level cards 540x660. Front: track picture window (30, 30)-(510, 300); pilot socket centre
+    """Level cards 540x660 (the locked cover's text plate: (24, 334)-(516, 624)). Front: track picture window (30, 30)-(510, 300); pilot socket centre
     (120, 300) radius 92; level badge socket centre (470, 76); stars tray (232, 318)-(512, 408);
     the two buttons go in the bottom band y 520..630. Back: header band (30, 30)-(510, 120) for
     the title, three challenge rows at y 150, 270, 390 (height 100, star at the left), button band
@@ -335,6 +338,8 @@ def level_cards(out):
     s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), fill=s.linear(0, 0, 0, H, [(0, "#4a5266"), (1, "#2a3042")]),
            opacity=0.88)
     stripes(s, 26, 26, 488, 30, "#ffd21f", "#1e2235")
+    s.path(rounded_rect_d(24, 334, W - 48, 290, 26), fill=s.linear(0, 334, 0, 624, [(0, "#3a4258"), (1, "#262c3d")]),
+           stroke=OUTLINE, sw=4)
     s.circle(W / 2, 220, 100, fill="#000000", opacity=0.25)
     s.circle(W / 2, 214, 100, fill=s.radial(W / 2 - 40, 170, 160, [(0, "#6b7590"), (1, "#3a4258")]), stroke=OUTLINE, sw=6)
     s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), stroke=OUTLINE, sw=6)
@@ -348,19 +353,6 @@ def level_cards(out):
     for cx in (47, 140, 233):
         s.circle(cx, 44, 32, fill="#121830", opacity=0.55)
     out("menu_stars_tray", s)
-
-
-def exp_bar(out):
-    """The sections' experience bar: a frame (sliced) and its purple fill (sliced; stretch it to
-    the fraction of 340 px, at least 40, 10 px in from the frame's left, 8 px down)."""
-    s = Svg(360, 56)
-    s.path(rounded_rect_d(3, 3, 354, 50, 25), fill="#1b2544", stroke=OUTLINE, sw=5)
-    s.path(rounded_rect_d(10, 8, 340, 16, 8), fill="#000000", opacity=0.25)
-    out("menu_exp_bar_frame", s, slice=[28, 26, 28, 26])
-    s = Svg(340, 40)
-    s.path(rounded_rect_d(2, 2, 336, 36, 18), fill=s.linear(0, 0, 0, 40, [(0, "#c9a3ff"), (0.5, PURPLE), (1, "#5a2aa8")]))
-    s.path(rounded_rect_d(12, 6, 316, 9, 4.5), fill="#ffffff", opacity=0.45)
-    out("menu_exp_bar_fill", s, slice=[20, 18, 20, 18])
 
 
 ROOT = "assets/art"
@@ -386,7 +378,6 @@ def build(root):
     mode_buttons(out, root)
     academy_track_buttons(out)
     level_cards(out)
-    exp_bar(out)
     manifest.save()
     return sizes
 
