@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menu/HomeModeSelectionMenuController.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -44,6 +45,9 @@ TEST_F(TracksSectionsTest, AFreshSaveOpensOnlyTheFirstAcademyTrackAndLevel) {
     Run(0.6f);
     EXPECT_EQ(TextOf("AcademyTracksDoneText"), "0/4");
     EXPECT_EQ(TextOf("EndlessTracksDoneText"), "0/4");
+    // a window 540 pixels high is a small screen
+    EXPECT_EQ(FindAny("SelectModeButton1")->GetComponent<Animator>()->currentState(), "SelectModeButton1SmallScreenEnterAnim");
+    EXPECT_EQ(FindAny("SelectModeButton2")->GetComponent<Animator>()->currentState(), "SelectModeButton2SmallScreenEnterAnim");
     Tap("SelectModeButton1");
     Run(0.6f);
     EXPECT_FALSE(Visible("ModeSelectionSection"));
@@ -87,6 +91,10 @@ TEST_F(TracksSectionsTest, TheEndlessCountFollowsTheMasterChallengesAndTrophiesU
     EXPECT_EQ(TextOf("TrophiesCountText"), "5/12");
     const std::vector<bool> expected{true, true, true, false};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Interactable("Map" + std::to_string(i + 1) + "Button"), expected[i]) << i;
+    // the reward helmet of a master challenge is on its medallion once the card shows
+    const Image* helmet = FindAny("Map1Button/Challenges/MasterMissionPanel/MasterHelmetPanel/HelmetImage")->GetComponent<Image>();
+    ASSERT_NE(helmet->sprite, nullptr);
+    EXPECT_EQ(helmet->sprite->address, "h4_menu");
 }
 
 TEST_F(TracksSectionsTest, TheMouseWheelScrollsTheTracksWhereTheyDoNotFit) {
