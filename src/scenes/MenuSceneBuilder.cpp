@@ -29,6 +29,7 @@
 #include "presentation/UiWorldAnchor.h"
 #include "scenes/MenuAcademySectionBuilder.h"
 #include "scenes/MenuFreeCoinsButtonBuilder.h"
+#include "scenes/CollectionTemplates.h"
 #include "scenes/MenuHelmetPanelBuilder.h"
 #include "scenes/MenuLuckyWheelPanelBuilder.h"
 #include "scenes/MenuMapsSectionBuilder.h"
@@ -309,6 +310,7 @@ void BuildSections(GameObject& parent, MenuController& menu) {
 void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
     MenuHelmetPanelBuilder::Register(registry);
+    CollectionTemplates::Register(registry);
 }
 
 void MenuSceneBuilder::Register(World& world) {
