@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
 
@@ -29,8 +30,7 @@ void SetInteractable(Button* button, bool value) {
 }
 
 void ShowChild(Component* owner, int index, bool visible) {
-    if (!owner || owner->transform().childCount() <= index) return;
-    owner->transform().GetChild(index)->gameObject().SetActive(visible);
+    if (owner) ui::SetActive(ui::Child(owner->gameObject(), index), visible);
 }
 
 // The registration has no way back: each panel swallows the Back key while it is up.
@@ -46,7 +46,7 @@ void Bind(Button* button, IntroRegistrationController* controller, void (IntroRe
 }
 
 void SetLabel(Text* text, const std::string& language, RegistrationTexts::Id id) {
-    if (text) text->SetText(RegistrationTexts::Get(language, id));
+    ui::SetText(text, RegistrationTexts::Get(language, id));
 }
 
 } // namespace

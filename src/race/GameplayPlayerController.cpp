@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "race/GameplayManager.h"
 #include "race/VehicleWheelSpin.h"
@@ -100,8 +101,7 @@ void DestroyEffect(Ref<GameObject>& effect) {
 } // namespace
 
 GameObject* GameplayPlayerController::wheelsGroup() const {
-    GameObject* b = body();
-    return b && b->transform().childCount() > 0 ? &b->transform().GetChild(0)->gameObject() : nullptr;
+    return ui::Child(body(), 0);
 }
 
 Routine GameplayPlayerController::LoadPlayerVehicle() {
