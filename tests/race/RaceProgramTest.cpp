@@ -1,6 +1,7 @@
 // The endless race as the program runs it: straight into "Gameplay", driven by the autopilot.
 #include <gtest/gtest.h>
 
+#include "support/PngPixels.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -18,6 +19,11 @@ TEST(RaceProgramTest, AnAutopilotScriptDrivesTheRaceScene) {
                                        "--window", "640x360", "--script", (scripts.path() / "race.txt").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+    test::PngPixels png(shot.string());
+    ASSERT_TRUE(png.loaded()) << shot;
+    EXPECT_EQ(png.width(), 640);
+    EXPECT_EQ(png.height(), 360);
+    EXPECT_NE(png.Rgb(320, 40), png.Rgb(320, 300)) << "the track is drawn, not a blank screen";
 }
 
 } // namespace
