@@ -177,14 +177,6 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     GameObject* result = BuildResultPage(*root);
     Button* spin = kit::CreateKitButton(*root, "SpinWheelButton", kit::ButtonStyle::Primary, "gira!",
                                         UiRect::Centered({460, 160}, {470, -170}), 64);
-    auto* bump = spin->gameObject().AddComponent<Animator>();
-    AnimationClip pulse;
-    pulse.name = "SpinPulseAnim";
-    pulse.length = 1.2f;
-    pulse.loop = true;
-    pulse.Track("", AnimProperty::Scale, {{0, 1}, {0.6f, 1.06f, Ease::InOut}, {1.2f, 1, Ease::InOut}});
-    bump->AddState(std::move(pulse));
-    bump->defaultState = "SpinPulseAnim";
     GameObject* flash = BuildWhiteFlash(*root);
 
     auto* controller = root->AddComponent<HomeLuckyWheelPanelController>();
