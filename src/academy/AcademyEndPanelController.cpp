@@ -8,19 +8,15 @@
 #include "core/KnownCodes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "race/GameplayManager.h"
 
 namespace brivex {
 namespace {
 
-void SetText(Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using ui::SetActive;
+using ui::SetText;
 
 std::string Localized(const std::string& key, const char* fallback) {
     return GameSaveManager::LoadLocalizedString(key, fallback);

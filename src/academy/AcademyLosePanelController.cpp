@@ -6,13 +6,12 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 
 namespace brivex {
 namespace {
 
-void SetText(Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using ui::SetText;
 
 } // namespace
 

@@ -38,10 +38,6 @@ void GameplayAcademyTeacherController::Start() {
     });
 }
 
-void GameplayAcademyTeacherController::OnDestroy() {
-    _look.Release();
-}
-
 Routine GameplayAcademyTeacherController::LoadPlayerVehicle() {
     const std::string level = KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel);
     const std::string track = level.substr(0, level.find('.'));
@@ -55,7 +51,7 @@ Routine GameplayAcademyTeacherController::LoadPlayerVehicle() {
     look.collidersOff = true;
     co_await _look.Build(this, std::move(look));
     GameObject* body = _look.body();
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!body || !loader) co_return;
     _vehicleAnimator = _look.animator();
 

@@ -30,7 +30,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
     void OnGameStarted();

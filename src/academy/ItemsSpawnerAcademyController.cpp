@@ -54,14 +54,10 @@ void ItemsSpawnerAcademyController::Awake() {
     _levelInfo->InitLevelSetup();
 }
 
-void ItemsSpawnerAcademyController::OnDestroy() {
-    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
-}
-
 Routine ItemsSpawnerAcademyController::LoadItemsSpawner() { co_await LoadTemplates(); }
 
 Routine ItemsSpawnerAcademyController::LoadTemplates() {
-    if (AssetLoader* loader = world().Service<AssetLoader>()) {
+    if (AssetLoader* loader = AssetLoader::Current()) {
         auto handle = loader->LoadAssetsAsync<ObjectTemplate>("gameplay_items");
         _loadOperations.push_back(handle);
         co_await WaitForAsset(handle);

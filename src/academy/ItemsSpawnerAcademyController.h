@@ -37,7 +37,6 @@ public:
     std::function<void(const std::string& itemCode, int lane, float x)> _onItemPlaced;
 
     void Awake() override;
-    void OnDestroy() override;
 
     Routine LoadItemsSpawner();
     Routine LoadTemplates();

@@ -150,7 +150,7 @@ void GameManagerScript::SendAnalyticsEvent(const std::string& eventCode, const A
 namespace brivex {
 
 Routine GameManagerScript::LevelUpPanelRoutine(int playerLevel, int newPlayerLevel, float waitTime) {
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
     // The template stays loaded for the rest of the run.
     static const char* kPanel = "HomeLevelUpPanel";

@@ -10,17 +10,15 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
+#include "presentation/LocalizedText.h"
 
 namespace brivex {
 namespace {
 
-void Show(GameObject* object) {
-    if (object) object->SetActive(true);
-}
+void Show(GameObject* object) { ui::SetActive(object, true); }
 
-void SetLabel(Text* text, const std::string& key, const std::string& fallback) {
-    if (text) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
-}
+void SetLabel(Text* text, const std::string& key, const std::string& fallback) { LocalizedText::SetText(text, key, fallback); }
 
 } // namespace
 

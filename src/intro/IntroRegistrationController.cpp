@@ -14,7 +14,9 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 
 namespace brivex {
 namespace {
@@ -28,8 +30,15 @@ void SetInteractable(Button* button, bool value) {
 }
 
 void ShowChild(Component* owner, int index, bool visible) {
-    if (!owner || owner->transform().childCount() <= index) return;
-    owner->transform().GetChild(index)->gameObject().SetActive(visible);
+    if (owner) ui::SetActive(ui::Child(owner->gameObject(), index), visible);
+}
+
+// The registration has no way back: each panel swallows the Back key while it is up.
+void TakeBackKey(World& world, GameObject* from, GameObject* to) {
+    PanelStack* stack = PanelStack::Of(world);
+    if (!stack) return;
+    if (from) stack->Remove(from);
+    if (to) stack->Push(to);
 }
 
 void Bind(Button* button, IntroRegistrationController* controller, void (IntroRegistrationController::*handler)()) {
@@ -37,7 +46,7 @@ void Bind(Button* button, IntroRegistrationController* controller, void (IntroRe
 }
 
 void SetLabel(Text* text, const std::string& language, RegistrationTexts::Id id) {
-    if (text) text->SetText(RegistrationTexts::Get(language, id));
+    ui::SetText(text, RegistrationTexts::Get(language, id));
 }
 
 } // namespace
@@ -56,6 +65,8 @@ void IntroRegistrationController::Awake() {
     SetInteractable(_vehiclesContinueButton.Get(), false);
     LoadTraductions(StoredLanguage());
 }
+
+void IntroRegistrationController::OnEnable() { TakeBackKey(world(), nullptr, _selectLanguagePanel.Get()); }
 
 void IntroRegistrationController::LoadTraductions(const std::string& language) {
     using Id = RegistrationTexts::Id;
@@ -100,6 +111,7 @@ Routine IntroRegistrationController::SwitchPanels(GameObject* from, GameObject* 
     co_await WaitForSeconds(PANEL_EXIT_SECONDS);
     if (from) from->SetActive(false);
     if (to) to->SetActive(true);
+    TakeBackKey(world(), from, to);
 }
 
 Routine IntroRegistrationController::ShowTermsPanelAnim() {
@@ -218,6 +230,7 @@ Routine IntroRegistrationController::LoadGame() {
         if (auto* animator = _selectVehiclePanel->GetComponent<Animator>()) animator->Play(EXIT_ANIM);
     }
     co_await WaitForSeconds(PANEL_EXIT_SECONDS);
+    TakeBackKey(world(), _selectVehiclePanel.Get(), nullptr);
     if (GameObject* intro = world().Find("IntroController")) {
         if (auto* controller = intro->GetComponent<IntroController>()) controller->ShowTouchStartAnim();
     }

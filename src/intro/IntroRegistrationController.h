@@ -52,6 +52,7 @@ public:
     Ref<Text> _trad_vehiclesTitleText;
 
     void Awake() override;
+    void OnEnable() override;
 
     void SetItalian();
     void SetEnglish();

@@ -48,7 +48,7 @@ void SelectVehicleButton::SetButton(IntroRegistrationController* controller, con
 }
 
 Routine SelectVehicleButton::LoadVehicle(std::string vehicleCode) {
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
     _modelHandle = loader->LoadAssetAsync<ObjectTemplate>(vehicleCode);
     _pilotsHandle = loader->LoadAssetsAsync<Sprite>("gameplay_pilots");

@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -37,12 +38,10 @@ namespace brivex {
 namespace {
 
 void SetLabel(const Ref<Text>& label, const std::string& key, const std::string& fallback) {
-    if (Text* text = label.Get()) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+    LocalizedText::SetText(label.Get(), key, fallback);
 }
 
-void SetShown(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+void SetShown(GameObject* object, bool shown) { ui::SetActive(object, shown); }
 
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -228,7 +227,7 @@ bool ShowCachedModel(std::map<std::string, Ref<GameObject>>& cache, const std::s
 Routine MenuController::LoadPlayerPilot() {
     const std::string code = _selectedPilotCode;
     if (ShowCachedModel(_playerPilots, code)) co_return;
-    AssetLoader& loader = AssetLoader::Get();
+    AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
     co_await WaitForAsset(handle);
     loader.Release(handle);
@@ -256,7 +255,7 @@ void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehi
 Routine MenuController::LoadPlayerVehicle() {
     const std::string code = _selectedVehicleCode;
     if (ShowCachedModel(_playerVehicles, code)) co_return;
-    AssetLoader& loader = AssetLoader::Get();
+    AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
     co_await WaitForAsset(handle);
     loader.Release(handle);
@@ -274,7 +273,7 @@ Routine MenuController::LoadPlayerHelmet() {
     auto cached = _playerHelmets.find(code);
     const Sprite* sprite = cached != _playerHelmets.end() ? cached->second : nullptr;
     if (cached == _playerHelmets.end()) {
-        AssetLoader& loader = AssetLoader::Get();
+        AssetLoader& loader = *AssetLoader::Current();
         auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
         co_await WaitForAsset(handle);
         loader.Release(handle);
@@ -288,7 +287,7 @@ Routine MenuController::LoadPlayerHelmet() {
     helmet->gameObject().SetActive(true);
     for (Transform* child : helmet->transform().children()) world().Destroy(&child->gameObject());
     if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile("data.helmets.fx." + code, std::string("N")))) co_return;
-    AssetLoader& loader = AssetLoader::Get();
+    AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
     loader.Release(effect);

@@ -8,8 +8,10 @@
 
 namespace brivex {
 
-void LocalizedText::LoadTraductions() {
-    if (Text* text = gameObject().GetComponent<Text>()) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+void LocalizedText::LoadTraductions() { SetText(gameObject().GetComponent<Text>(), key, fallback); }
+
+void LocalizedText::SetText(Text* text, const std::string& key, const std::string& fallback) {
+    if (text) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
 }
 
 void LocalizedText::Relabel(GameObject& root) {

@@ -8,6 +8,7 @@
 namespace brivex {
 
 class GameObject;
+class Text;
 
 class LocalizedText : public Component {
 public:
@@ -18,6 +19,8 @@ public:
     void LoadTraductions();
     // Every LocalizedText under root, shown or hidden.
     static void Relabel(GameObject& root);
+    // Writes the localized words for key (or the fallback) into a label, once; null does nothing.
+    static void SetText(Text* text, const std::string& key, const std::string& fallback);
 };
 
 } // namespace brivex

@@ -21,17 +21,10 @@ void BGSpawnerController::Awake() {
     if (GameObject* layers = world().Find("BGLayers")) _bgLayers = RefsTo(layers->transform().children());
 }
 
-void BGSpawnerController::OnDestroy() {
-    if (auto* loader = AssetLoader::Current()) {
-        loader->Release(_spriteHandles);
-        loader->Release(_templateHandles);
-    }
-}
-
 Routine BGSpawnerController::LoadBGSpawner() { co_await LoadMap(); }
 
 Routine BGSpawnerController::LoadMap() {
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
     auto sprites = loader->LoadAssetsAsync<Sprite>("map_" + _mapCode);
     _spriteHandles.push_back(sprites);

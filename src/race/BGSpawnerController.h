@@ -28,7 +28,6 @@ public:
     std::vector<Ref<SpriteRenderer>> _bgRoads;       // the road tiles
 
     void Awake() override;
-    void OnDestroy() override;
 
     Routine LoadBGSpawner();
     Routine LoadMap();

@@ -8,20 +8,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
+#include "presentation/LocalizedText.h"
 
 namespace brivex {
 namespace {
 
-GameObject* Child(GameObject& parent, int index) {
-    if (index >= parent.transform().childCount()) return nullptr;
-    return &parent.transform().GetChild(index)->gameObject();
-}
+using ui::Child;
+using ui::FirstText;
 
-Text* FirstText(GameObject* object) { return object ? object->GetComponentInChildren<Text>(true) : nullptr; }
-
-void SetLabel(Text* text, const std::string& key, const std::string& fallback) {
-    if (text) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
-}
+void SetLabel(Text* text, const std::string& key, const std::string& fallback) { LocalizedText::SetText(text, key, fallback); }
 
 } // namespace
 
@@ -46,10 +42,6 @@ void GameInfoPanelController::Awake() {
     SetBackButton(false);
 }
 
-void GameInfoPanelController::OnDestroy() {
-    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
-}
-
 void GameInfoPanelController::LoadInfoImagePanel(const std::string& infoCode, std::function<void()> callback) {
     _infoCode = infoCode;
     _callback = std::move(callback);
@@ -62,7 +54,7 @@ void GameInfoPanelController::LoadInfoImagePanel(const std::string& infoCode, st
 }
 
 Routine GameInfoPanelController::LoadPages() {
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     Transform* container = _pagesContainer ? &_pagesContainer->transform() : &transform();
     for (int n = 1; n <= _pageCount; ++n) {
         GameObject* page = nullptr;

@@ -24,7 +24,6 @@ public:
     static constexpr float SINGLE_PAGE_CONTINUE_Y = -445;
 
     void Awake() override;
-    void OnDestroy() override;
     void LoadInfoImagePanel(const std::string& infoCode, std::function<void()> callback) override;
 
     void NextPage();

@@ -4,22 +4,15 @@
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/PointerUpDownEventButton.h"
 #include "race/GameplayManager.h"
 
 namespace brivex {
 namespace {
 
-GameObject* Child(GameObject& parent, int index) {
-    if (index < 0 || index >= parent.transform().childCount()) return nullptr;
-    return &parent.transform().GetChild(index)->gameObject();
-}
-
-template <typename T>
-T* ComponentOfChild(GameObject* parent, int index) {
-    GameObject* child = parent ? Child(*parent, index) : nullptr;
-    return child ? child->GetComponent<T>() : nullptr;
-}
+using ui::Child;
+using ui::ComponentOfChild;
 
 } // namespace
 

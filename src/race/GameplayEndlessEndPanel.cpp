@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "race/GameplayManager.h"
 
 namespace brivex {
@@ -19,14 +20,7 @@ std::string Localized(const std::string& key, const std::string& fallback) {
     return GameSaveManager::LoadLocalizedString(key, fallback);
 }
 
-void SetLabel(Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-template <typename T>
-void Show(const Ref<T>& part, bool visible) {
-    if (part) part->gameObject().SetActive(visible);
-}
+using ui::SetText;
 
 } // namespace
 
@@ -35,29 +29,25 @@ void GameplayEndlessEndPanel::Awake() {
     HideSteps();
 }
 
-void GameplayEndlessEndPanel::OnDestroy() {
-    if (auto* loader = AssetLoader::Current()) loader->Release(_pilotIconHandle);
-}
-
 void GameplayEndlessEndPanel::LoadTraductions() {
-    SetLabel(_rewardCaptionText.Get(), Localized("gameplay.endGamePanel.reward", "bottino"));
+    SetText(_rewardCaptionText.Get(), Localized("gameplay.endGamePanel.reward", "bottino"));
     const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
-    SetLabel(_doubleCoinsCaptionText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
+    SetText(_doubleCoinsCaptionText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
                                                  : Localized("gameplay.endGamePanel.showAd", "breve video con premio!"));
-    SetLabel(_doubleCoinsActionText.Get(), Localized("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
-    SetLabel(_shareText.Get(), Localized("gameplay.endGamePanel.share", "condividi"));
-    SetLabel(_exitText.Get(), Localized("gameplay.endGame", "termina corsa"));
+    SetText(_doubleCoinsActionText.Get(), Localized("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
+    SetText(_shareText.Get(), Localized("gameplay.endGamePanel.share", "condividi"));
+    SetText(_exitText.Get(), Localized("gameplay.endGame", "termina corsa"));
 }
 
 void GameplayEndlessEndPanel::HideSteps() {
-    Show(_pilotIcon, false);
-    Show(_coinsFigureText, false);
-    Show(_timeStatText, false);
-    Show(_lapsStatText, false);
-    Show(_coinsStatText, false);
-    Show(_shareButton, false);
-    Show(_doubleCoinsButton, false);
-    Show(_exitButton, false);
+    ui::SetShown(_pilotIcon, false);
+    ui::SetShown(_coinsFigureText, false);
+    ui::SetShown(_timeStatText, false);
+    ui::SetShown(_lapsStatText, false);
+    ui::SetShown(_coinsStatText, false);
+    ui::SetShown(_shareButton, false);
+    ui::SetShown(_doubleCoinsButton, false);
+    ui::SetShown(_exitButton, false);
 }
 
 void GameplayEndlessEndPanel::ShowResults(int coins, int laps, float playTime) {
@@ -69,7 +59,7 @@ void GameplayEndlessEndPanel::ShowResults(int coins, int laps, float playTime) {
 }
 
 Routine GameplayEndlessEndPanel::LoadPilotIcon() {
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader || !_pilotIcon) co_return;
     const std::string pilot = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
     _pilotIconHandle = loader->LoadAssetAsync<Sprite>("icon_" + pilot);
@@ -78,29 +68,29 @@ Routine GameplayEndlessEndPanel::LoadPilotIcon() {
 }
 
 Routine GameplayEndlessEndPanel::ShowSteps(int coins, int laps, float playTime) {
-    Show(_pilotIcon, true);
-    SetLabel(_coinsFigureText.Get(), GameManagerScript::NumericFormat(coins));
-    Show(_coinsFigureText, true);
-    SetLabel(_timeStatText.Get(), Localized("gameplay.hud.time", "tempo: ") + GameplayManager::FormatRaceTime(playTime));
-    Show(_timeStatText, true);
+    ui::SetShown(_pilotIcon, true);
+    SetText(_coinsFigureText.Get(), GameManagerScript::NumericFormat(coins));
+    ui::SetShown(_coinsFigureText, true);
+    SetText(_timeStatText.Get(), Localized("gameplay.hud.time", "tempo: ") + GameplayManager::FormatRaceTime(playTime));
+    ui::SetShown(_timeStatText, true);
     co_await WaitForSeconds(STAT_STEP_WAIT);
-    SetLabel(_lapsStatText.Get(), Localized("gameplay.hud.laps", "giri: ") + std::to_string(laps));
-    Show(_lapsStatText, true);
+    SetText(_lapsStatText.Get(), Localized("gameplay.hud.laps", "giri: ") + std::to_string(laps));
+    ui::SetShown(_lapsStatText, true);
     co_await WaitForSeconds(STAT_STEP_WAIT);
     // A reward that came in while the steps ran keeps its doubled figure.
-    if (!_coinsDoubled) SetLabel(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(coins));
-    Show(_coinsStatText, true);
+    if (!_coinsDoubled) SetText(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(coins));
+    ui::SetShown(_coinsStatText, true);
     co_await WaitForSeconds(BUTTONS_WAIT);
-    Show(_shareButton, true);
-    Show(_doubleCoinsButton, true);
-    Show(_exitButton, true);
+    ui::SetShown(_shareButton, true);
+    ui::SetShown(_doubleCoinsButton, true);
+    ui::SetShown(_exitButton, true);
 }
 
 void GameplayEndlessEndPanel::ShowDoubledCoins(int doubledCoins) {
     if (_coinsDoubled) return;
     _coinsDoubled = true;
-    SetLabel(_coinsFigureText.Get(), GameManagerScript::NumericFormat(doubledCoins));
-    SetLabel(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(doubledCoins));
+    SetText(_coinsFigureText.Get(), GameManagerScript::NumericFormat(doubledCoins));
+    SetText(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(doubledCoins));
     if (_doubleCoinsButton) _doubleCoinsButton->SetInteractable(false);
     if (_coinsStatText) {
         if (auto* anim = _coinsStatText->gameObject().GetComponent<Animator>()) anim->Play("CoinsStatTextBumpAnim");

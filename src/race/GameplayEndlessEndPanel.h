@@ -38,7 +38,6 @@ public:
     Ref<Text> _exitText;
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Steps through the results of a race; the panel's object must be shown first.
     void ShowResults(int coins, int laps, float playTime);

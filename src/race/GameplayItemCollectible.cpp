@@ -7,12 +7,7 @@
 namespace brivex {
 
 void GameplayItemCollectible::LoadEffect(const std::string& address) {
-    if (auto* loader = world().Service<AssetLoader>()) _effect = loader->LoadAssetAsync<ObjectTemplate>(address);
-}
-
-void GameplayItemCollectible::OnDestroy() {
-    GameplayItemBase::OnDestroy();
-    if (auto* loader = AssetLoader::Current()) loader->Release(_effect);
+    if (auto* loader = AssetLoader::Current()) _effect = loader->LoadAssetAsync<ObjectTemplate>(address);
 }
 
 void GameplayItemCollectible::SpawnEffect() {

@@ -10,7 +10,6 @@ namespace brivex {
 
 class GameplayItemCollectible : public GameplayItemBase {
 public:
-    void OnDestroy() override;
 
 protected:
     void LoadEffect(const std::string& address);

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiNullSafe.h"
 #include "platform/render/Camera.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
@@ -34,11 +35,9 @@ constexpr float kNewLapAlertTime = 2.1f;
 constexpr float kTextPanelTime = 1.5f;
 constexpr int kLightCount = 5;
 
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+using ui::IsShown;
+using ui::SetActive;
+using ui::SetText;
 
 std::string Localized(const std::string& key, const std::string& fallback) {
     return GameSaveManager::LoadLocalizedString(key, fallback);
@@ -54,10 +53,6 @@ std::string GameplayManager::FormatRaceTime(float seconds) {
 
 void GameplayManager::PlayEffect(const std::string& name) {
     if (auto* music = MusicManager::Instance()) music->PlayEffect(name, 0.6f);
-}
-
-void GameplayManager::SetLabel(IRaceText* text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 void GameplayManager::Awake() {
@@ -78,31 +73,31 @@ void GameplayManager::Awake() {
     } else {
         _canContinue = false;
     }
-    SetLabel(_lapsText.Get(), _trad_lapsText + "0");
+    SetText(_lapsText.Get(), _trad_lapsText + "0");
 }
 
 void GameplayManager::LoadTraductions() {
     const bool endless = _gameMode == GameMode::Endless;
     _trad_lapsText = endless ? Localized("gameplay.hud.laps", "giri: ") : Localized("gameplay.hud.trophies", "stelle: ");
     _trad_timeText = Localized("gameplay.hud.time", "tempo: ");
-    SetLabel(_newLapAlertText.Get(), Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
-    SetLabel(_pauseTitleText.Get(), Localized("gameplay.pause.title1", "pausa"));
-    SetLabel(_pauseQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
-    SetLabel(_pauseResumeText.Get(), Localized("gameplay.pause.resume", "continua"));
-    SetLabel(_quitTitleText.Get(), Localized("gameplay.pause.title2", "abbandonare?"));
-    SetLabel(_quitWarningText.Get(),
+    SetText(_newLapAlertText.Get(), Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
+    SetText(_pauseTitleText.Get(), Localized("gameplay.pause.title1", "pausa"));
+    SetText(_pauseQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
+    SetText(_pauseResumeText.Get(), Localized("gameplay.pause.resume", "continua"));
+    SetText(_quitTitleText.Get(), Localized("gameplay.pause.title2", "abbandonare?"));
+    SetText(_quitWarningText.Get(),
              Localized("gameplay.pause.alert", "se abbandoni perderai tutte le monete ottenute durante la corsa"));
-    SetLabel(_confirmQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
-    SetLabel(_cancelQuitText.Get(), Localized("generic.cancel", "indietro"));
+    SetText(_confirmQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
+    SetText(_cancelQuitText.Get(), Localized("generic.cancel", "indietro"));
     if (!endless) return;
-    SetLabel(_continueTitleText.Get(), Localized("gameplay.continue.title", "carburante esaurito"));
-    SetLabel(_continueDescrText.Get(),
+    SetText(_continueTitleText.Get(), Localized("gameplay.continue.title", "carburante esaurito"));
+    SetText(_continueDescrText.Get(),
              Localized("gameplay.continue.descr", "guarda un breve video per continuare subito la partita !"));
     const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
-    SetLabel(_continueVideoText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
+    SetText(_continueVideoText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
                                             : Localized("gameplay.continue.recharge1", "guarda un video !"));
-    SetLabel(_continueVideoSubText.Get(), Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
-    SetLabel(_continueEndRaceText.Get(), Localized("gameplay.endGame", "termina corsa"));
+    SetText(_continueVideoSubText.Get(), Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
+    SetText(_continueEndRaceText.Get(), Localized("gameplay.endGame", "termina corsa"));
 }
 
 // The chosen control scheme is shown and its buttons wired by the controls of the race screen.
@@ -115,7 +110,6 @@ void GameplayManager::Start() { StartRoutine(SceneStart()); }
 
 void GameplayManager::OnDestroy() {
     SingleInstance<GameplayManager>::Clear(*this);
-    if (auto* loader = AssetLoader::Current()) loader->Release(_loadOperations);
 }
 
 Routine GameplayManager::SceneStart() {
@@ -156,7 +150,7 @@ void GameplayManager::StartEndlessGame() {
 
 Routine GameplayManager::OpenTutorialInfoPages() {
     IRaceInfoPanel* panel = nullptr;
-    if (AssetLoader* loader = world().Service<AssetLoader>()) {
+    if (AssetLoader* loader = AssetLoader::Current()) {
         auto handle = loader->LoadAssetAsync<ObjectTemplate>("GameInfoPanel");
         _loadOperations.push_back(handle);
         co_await WaitForAsset(handle);
@@ -186,9 +180,7 @@ void GameplayManager::StartGameAfterTutorial() {
 void GameplayManager::StartAcademyGame() { _startSequenceRoutine = StartRoutine(StartGameSequence()); }
 
 IRaceSpriteImage* GameplayManager::LightImage(int index) const {
-    if (!_startGamePanel || index >= _startGamePanel->transform().childCount()) return nullptr;
-    Transform* slot = _startGamePanel->transform().GetChild(index);
-    return slot->childCount() > 0 ? slot->GetChild(0)->gameObject().GetComponent<IRaceSpriteImage>() : nullptr;
+    return ui::ComponentOfChild<IRaceSpriteImage>(ui::Child(_startGamePanel.Get(), index), 0);
 }
 
 void GameplayManager::SetLightsSprite(const Sprite* sprite) {
@@ -227,7 +219,7 @@ void GameplayManager::Update() {
     if (!_isPlaying) return;
     if (_gameMode == GameMode::Endless) CountChunksAndLaps();
     _playTime += Time::deltaTime();
-    SetLabel(_timeText.Get(), _trad_timeText + FormatRaceTime(_playTime));
+    SetText(_timeText.Get(), _trad_timeText + FormatRaceTime(_playTime));
 }
 
 void GameplayManager::CountChunksAndLaps() {
@@ -241,7 +233,7 @@ void GameplayManager::CountChunksAndLaps() {
         ++_lapsCount;
         if (_itemSpawnerController) _itemSpawnerController->IncrementCurrentLap();
         StartRoutine(ShowNewLapAlert());
-        SetLabel(_lapsText.Get(), _trad_lapsText + std::to_string(_lapsCount));
+        SetText(_lapsText.Get(), _trad_lapsText + std::to_string(_lapsCount));
     }
 }
 
@@ -253,12 +245,12 @@ Routine GameplayManager::ShowNewLapAlert() {
 
 void GameplayManager::AddCoins(int value) {
     _coinsCollectedValue += value;
-    SetLabel(_coinsText.Get(), "x " + std::to_string(_coinsCollectedValue));
+    SetText(_coinsText.Get(), "x " + std::to_string(_coinsCollectedValue));
 }
 
 void GameplayManager::AddAcademyTrophy() {
     _academyTrophiesCollectedValue += 1;
-    SetLabel(_lapsText.Get(), _trad_lapsText + std::to_string(_academyTrophiesCollectedValue));
+    SetText(_lapsText.Get(), _trad_lapsText + std::to_string(_academyTrophiesCollectedValue));
 }
 
 void GameplayManager::SetFuelBar(float value) {
@@ -310,7 +302,7 @@ void GameplayManager::InterruptActionPanel(const std::string& actionCode) {
 }
 
 void GameplayManager::ShowTextActionPanel(const std::string& text) {
-    SetLabel(_textActionPanelText.Get(), text);
+    SetText(_textActionPanelText.Get(), text);
     if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
     _textActionPanelRoutine = StartRoutine(TextActionPanelRoutine());
 }
@@ -334,7 +326,7 @@ void GameplayManager::ShowPausePanel() {
     PlayEffect("MenuBackButtonSFX");
     Time::SetTimeScale(0);
     const int count = _gameMode == GameMode::Endless ? _lapsCount : _academyTrophiesCollectedValue;
-    SetLabel(_pauseDescriptionText.Get(),
+    SetText(_pauseDescriptionText.Get(),
              _trad_lapsText + std::to_string(count) + "<br>" + _trad_timeText + FormatRaceTime(_playTime));
     Ref<GameplayManager> self = this;
     OpenPanel(_pausePanel.Get(), [self] {
@@ -343,8 +335,8 @@ void GameplayManager::ShowPausePanel() {
 }
 
 bool GameplayManager::CanPause() const {
-    if (Shown(_pausePanel.Get()) || _endScreenShown || Shown(_continuePanel.Get())) return false;
-    return Shown(_pauseButton.Get());
+    if (IsShown(_pausePanel.Get()) || _endScreenShown || IsShown(_continuePanel.Get())) return false;
+    return IsShown(_pauseButton.Get());
 }
 
 void GameplayManager::PauseFromBackKey() {
@@ -352,7 +344,7 @@ void GameplayManager::PauseFromBackKey() {
 }
 
 void GameplayManager::BackFromPausePanel() {
-    if (Shown(_pauseConfirmView.Get())) {
+    if (IsShown(_pauseConfirmView.Get())) {
         CancelQuitPausedGame();
     } else {
         ResumePausedGame();

@@ -162,7 +162,6 @@ private:
     void OpenPanel(GameObject* panel, std::function<void()> back = nullptr);
     void ClosePanel(GameObject* panel);
     static void PlayEffect(const std::string& name);
-    static void SetLabel(IRaceText* text, const std::string& value);
     Routine SceneStart();
     Routine StartGameSequence();
     Routine ShowNewLapAlert();

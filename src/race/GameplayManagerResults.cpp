@@ -2,6 +2,7 @@
 #include "core/GameSaveManager.h"
 #include "core/StoredCount.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiNullSafe.h"
 #include "race/EndlessRaceResults.h"
 #include "race/GameplayEndlessEndPanel.h"
 #include "race/GameplayManager.h"
@@ -10,10 +11,7 @@
 namespace brivex {
 namespace {
 
-template <typename T>
-T* ComponentOn(GameObject* object) {
-    return object ? object->GetComponent<T>() : nullptr;
-}
+using ui::ComponentOf;
 
 } // namespace
 
@@ -26,7 +24,7 @@ void GameplayManager::ShowEndlessEndGamePanel() {
     PlayEffect("MenuBackButtonSFX");
     if (!_endlessEndGamePanel) return;
     OpenPanel(_endlessEndGamePanel.Get());
-    if (auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get())) {
+    if (auto* panel = ComponentOf<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get())) {
         panel->ShowResults(_coinsCollectedValue, _lapsCount, _playTime);
     }
 }
@@ -36,7 +34,7 @@ void GameplayManager::SaveEndlessScore() { EndlessRaceResults::Save(_lapsCount, 
 void GameplayManager::ShowAdForCoins() { ShowRewardedAd("gameplay_double_coins", &GameplayManager::DoubleCoinsAfterAd); }
 
 void GameplayManager::DoubleCoinsAfterAd() {
-    auto* panel = ComponentOn<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get());
+    auto* panel = ComponentOf<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get());
     // One doubling per race, however often the reward arrives.
     if (!_endScreenShown || (panel && panel->coinsDoubled())) return;
     StoredCount::AddToKey("player.currency.coins", _coinsCollectedValue);
@@ -45,13 +43,13 @@ void GameplayManager::DoubleCoinsAfterAd() {
 }
 
 void GameplayManager::ShareEndGame1Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
+    if (auto* share = ComponentOf<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::ShareSheet);
     }
 }
 
 void GameplayManager::ShareEndGame2Screenshot() {
-    if (auto* share = ComponentOn<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
+    if (auto* share = ComponentOf<GameplayScreenshotShare>(_endlessEndGamePanel.Get())) {
         share->Share(GameplayScreenshotShare::Way::Story);
     }
 }

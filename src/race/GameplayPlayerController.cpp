@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "race/GameplayManager.h"
 #include "race/VehicleWheelSpin.h"
@@ -85,8 +86,6 @@ void GameplayPlayerController::Start() {
         });
 }
 
-void GameplayPlayerController::OnDestroy() { _look.Release(); }
-
 GameObject* GameplayPlayerController::body() const { return _look.body(); }
 
 Transform& GameplayPlayerController::EffectParent() {
@@ -102,8 +101,7 @@ void DestroyEffect(Ref<GameObject>& effect) {
 } // namespace
 
 GameObject* GameplayPlayerController::wheelsGroup() const {
-    GameObject* b = body();
-    return b && b->transform().childCount() > 0 ? &b->transform().GetChild(0)->gameObject() : nullptr;
+    return ui::Child(body(), 0);
 }
 
 Routine GameplayPlayerController::LoadPlayerVehicle() {
@@ -118,7 +116,7 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
 
     const bool academy = GameplayManager::Instance() &&
                          GameplayManager::Instance()->GetGameMode() == GameManagerScript::GameMode::Academy;
-    AssetLoader* loader = world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (academy && loader) {
         auto aura = _look.LoadTemplate(*loader, "vehicle_aura");
         co_await WaitForAsset(aura);

@@ -37,7 +37,6 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
-    void OnDestroy() override;
 
     void OnGameStarted();
     void GoToUpperLane();

@@ -45,10 +45,6 @@ void ItemsSpawnerController::Awake() {
     DrawMaxTrailConsecutiveBox();
 }
 
-void ItemsSpawnerController::OnDestroy() {
-    if (auto* loader = AssetLoader::Current()) loader->Release(_itemsHandle);
-}
-
 void ItemsSpawnerController::ApplyLapRates() {
     const LapRates& r = kLapRates[std::min(_currentLap, kLastRatedLap)];
     _malusOilSpawnRate = r.oil;
@@ -84,7 +80,7 @@ void ItemsSpawnerController::IncrementCurrentLap() {
 }
 
 Routine ItemsSpawnerController::LoadItemsSpawner() {
-    if (AssetLoader* loader = world().Service<AssetLoader>()) {
+    if (AssetLoader* loader = AssetLoader::Current()) {
         _itemsHandle = loader->LoadAssetsAsync<ObjectTemplate>("gameplay_items");
         co_await WaitForAsset(_itemsHandle);
         for (const char* code : ITEM_CODES) {

@@ -16,7 +16,7 @@ Routine VehicleLookBuilder::Build(Component* owner, VehicleLook look) {
     const std::string bodyTypeKey = "data.pilots.bodyType." + look.pilotCode;
     const std::string bodyType = KnownCodes::Load(bodyTypeKey, CatalogueCode::BodyType);
     const std::string pilotBodyCode = look.modelType + "_pilot_body_" + bodyType;
-    AssetLoader* loader = owner->world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
 
     auto vehicleHandle = LoadTemplate(*loader, look.vehicleCode);
@@ -59,7 +59,7 @@ Routine VehicleLookBuilder::Build(Component* owner, VehicleLook look) {
 }
 
 Routine VehicleLookBuilder::LoadHelmetFX(Component* owner, std::string helmetCode, GameObject* helmetObject) {
-    AssetLoader* loader = owner->world().Service<AssetLoader>();
+    AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
     auto handle = LoadTemplate(*loader, "G_HelmetEffect_" + helmetCode);
     co_await WaitForAsset(handle);
@@ -72,13 +72,6 @@ AssetHandle<ObjectTemplate> VehicleLookBuilder::LoadTemplate(AssetLoader& loader
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(address);
     _templateHandles.push_back(handle);
     return handle;
-}
-
-void VehicleLookBuilder::Release() {
-    if (auto* loader = AssetLoader::Current()) {
-        loader->Release(_templateHandles);
-        loader->Release(_spriteHandles);
-    }
 }
 
 } // namespace brivex

@@ -3,7 +3,7 @@
 // body and helmet sprites in the slots the model keeps for them, and the helmet's effect when the
 // helmet has one. The player's vehicle and the academy teacher dress the same way; they differ
 // only in where the look comes from and in the options below. The builder keeps every asset
-// handle it takes, also those its owner loads through it, and gives them back in Release.
+// handle it takes, also those its owner loads through it; they go back with the builder's owner.
 #include <string>
 #include <vector>
 
@@ -33,9 +33,8 @@ public:
     // A routine of `owner`, which also runs the helmet effect's load. When it ends, body() is the
     // dressed body, or null when the loader or the vehicle template is missing.
     Routine Build(Component* owner, VehicleLook look);
-    // Loads a template whose handle the builder keeps until Release.
+    // Loads a template whose handle the builder keeps as long as it lives.
     AssetHandle<ObjectTemplate> LoadTemplate(AssetLoader& loader, const std::string& address);
-    void Release();
 
     GameObject* body() const { return _body.Get(); }
     Animator* animator() const { return _animator.Get(); }

@@ -163,7 +163,7 @@ void GameplaySceneBuilder::BuildVehicle(World& world, GameplayWorld& race) {
     collider->offset = {0, -0.3f}; // along the wheels, where the items lie
     race.player = vehicle->AddComponent<GameplayPlayerController>();
     race.player->_startLane = START_LANE;
-    const AssetLoader* loader = world.Service<AssetLoader>();
+    const AssetLoader* loader = AssetLoader::Current();
     const TemplateRegistry& templates = loader ? loader->templates() : TemplateRegistry::Of(world);
     race.player->_shieldEffectTemplate = templates.Find(VehicleTemplates::ShieldEffectAddress());
     for (int level = 1; level <= 5; ++level) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "presentation/PanelStack.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "scenes/UiKit.h"
 #include "platform/assets/SceneArt.h"
@@ -214,7 +215,7 @@ void PilotCard(GameObject& parent, const std::string& code, Vector2 at) {
 }
 
 void BuildPilotPanel(GameObject& root, IntroRegistrationController& c) {
-    GameObject* panel = BuildPanel(root, "SelectPilotPanel", {1700, 860}, c._trad_pilotsTitleText);
+    GameObject* panel = BuildPanel(root, "SelectPilotPanel", {1600, 860}, c._trad_pilotsTitleText);
     GameObject* grid = ui::CreateRect(*panel, "PilotsButtons", UiRect::Centered({1500, 560}, {0, 53}));
     const auto& pilots = IntroRegistrationController::PILOTS;
     constexpr int kPerRow = 6;
@@ -286,6 +287,8 @@ void IntroSceneBuilder::Build(World& world) {
     GameObject* canvas = ui::CreateCanvas(world, "MainCanvas");
     // Every panel is laid out for 1920×1080 and fits whole on wider and narrower screens alike.
     if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->expand = true;
+    // Back has nothing to go back to on the intro; the registration's panels swallow it.
+    canvas->AddComponent<PanelStack>();
     Picture(*canvas, "Background", "intro_background", UiRect::Centered({2600, 1460}));
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());
     safeArea->SetActive(false);

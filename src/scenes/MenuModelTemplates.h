@@ -10,7 +10,7 @@ class MenuModelTemplates {
 public:
     static constexpr int PILOTS = 14;
     // Where a pilot stands on the player panel (canvas units from its centre) and its size.
-    static constexpr float PILOT_X = 170, PILOT_Y = 40, PILOT_SCALE = 80;
+    static constexpr float PILOT_X = 130, PILOT_Y = 60, PILOT_SCALE = 80;
     static void Register(TemplateRegistry& registry);
 };
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "presentation/CameraSizeScaler.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "presentation/UiWorldAnchor.h"
@@ -155,19 +156,19 @@ Button* SmallButton(GameObject& parent, const char* name, ButtonStyle style, con
 }
 
 void BuildHomeButtons(GameObject& home, MenuController& menu) {
-    menu._playButton = SectionButton(home, "PlayButton", ButtonStyle::Primary, "ui_button_play",
+    menu._playButton = SectionButton(home, "PlayButton", ButtonStyle::Primary, "menu_home_icon_play",
                                      UiRect::Anchored({1, 0}, {-40, 40}, {640, 250}), menu._trad_playButton1Text,
                                      menu._trad_playButton2Text);
-    menu._pilotsButton = SectionButton(home, "PilotsButton", ButtonStyle::Secondary, "ui_badge_level",
+    menu._pilotsButton = SectionButton(home, "PilotsButton", ButtonStyle::Secondary, "menu_home_icon_pilots",
                                        UiRect::Anchored({1, 0}, {-40, 310}, {640, 190}), menu._trad_pilotsButton1Text,
                                        menu._trad_pilotsButton2Text);
-    menu._vehiclesButton = SectionButton(home, "VehiclesButton", ButtonStyle::Secondary, "ui_badge_turbo",
+    menu._vehiclesButton = SectionButton(home, "VehiclesButton", ButtonStyle::Secondary, "menu_home_icon_vehicles",
                                          UiRect::Anchored({1, 0}, {-40, 520}, {640, 190}), menu._trad_vehiclesButton1Text,
                                          menu._trad_vehiclesButton2Text);
     menu._shopButton = SmallButton(home, "ShopButton", ButtonStyle::Accent, "ui_icon_shop",
                                    UiRect::Anchored({1, 1}, {-200, -30}, {330, 110}), menu._trad_shopButtonText);
-    menu._changeHelmetButton = SmallButton(home, "ChangeHelmetButton", ButtonStyle::Secondary, "ui_badge_shield",
-                                           UiRect::Anchored({0, 0}, {40, 40}, {320, 110}), menu._trad_helmetsButtonText);
+    menu._changeHelmetButton = SmallButton(home, "ChangeHelmetButton", ButtonStyle::Secondary, "menu_home_icon_helmet",
+                                           UiRect::Anchored({0.5f, 0}, {-360, 700}, {300, 110}), menu._trad_helmetsButtonText);
     Button* options = CreateIconButton(home, "OptionsButton", "ui_button_round", UiRect::Anchored({1, 1}, {-40, -24}, {130, 130}));
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
@@ -175,17 +176,35 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {1030, -34}, {330, 110}));
 }
 
-// The helmet on its stand beside the pilot, and the frame where the models stand.
+// The podium where the pilot and the vehicle stand (world sprites on "PlayerPanel", which follows
+// the point "PlayerStage" of the home panel), and the helmet on its stand above the vehicle.
 void BuildModelsArea(World& world, GameObject& home, MenuController& menu) {
-    GameObject* stage = ui::CreateRect(home, "PlayerStage", {{0, 0}, {1, 1}, {-330, -40}, {-760, -260}, {0.5f, 0.5f}});
+    GameObject* stage = ui::CreateRect(home, "PlayerStage", UiRect::Anchored({0.5f, 0}, {-140, 410}, {2, 2}));
     GameObject* models = world.CreateObject("PlayerPanel");
     models->AddComponent<UiWorldAnchor>()->_target = stage->GetComponent<RectTransform>();
     menu._playerPanel = models;
-    Image* helmet = ui::CreateImage(*stage, "HomePlayerHelmet", nullptr, UiRect::Anchored({0.5f, 0.5f}, {420, 140}, {260, 276}));
+    GameObject* podium = world.CreateObject("Podium", &models->transform());
+    podium->transform().SetLocalPosition({-221, -305, 0});
+    podium->transform().SetLocalScale(90.0f);
+    auto* podiumSprite = podium->AddComponent<SpriteRenderer>();
+    podiumSprite->sprite = SceneSprite("menu_home_podium");
+    podiumSprite->sortingOrder = 5;
+
+    Image* stand = ui::CreateImage(home, "HelmetStand", SceneSprite("menu_home_helmet_stand"),
+                                   UiRect::Anchored({0.5f, 0}, {-640, 600}, {240, 120}));
+    stand->raycastTarget = false;
+    Image* helmet = ui::CreateImage(home, "HomePlayerHelmet", nullptr, UiRect::Anchored({0.5f, 0}, {-640, 676}, {210, 223}));
     helmet->preserveAspect = true;
     helmet->raycastTarget = false;
     helmet->gameObject().SetActive(false);
     menu._homePlayerHelmet = helmet;
+}
+
+void BuildBackdrop(World& world) {
+    GameObject* backdrop = world.CreateObject("HomeBackdrop");
+    auto* sprite = backdrop->AddComponent<SpriteRenderer>();
+    sprite->sprite = SceneSprite("menu_home_backdrop");
+    sprite->sortingOrder = -100;
 }
 
 Slider* VolumeSlider(GameObject& parent, const char* name, float y) {
@@ -297,10 +316,11 @@ void MenuSceneBuilder::Register(World& world) {
 
 MenuController* MenuSceneBuilder::Build(World& world) {
     BuildCamera(world);
+    BuildBackdrop(world);
     GameObject* controllerObject = world.CreateObject("MenuController");
     controllerObject->SetActive(false);
     MenuController& menu = *controllerObject->AddComponent<MenuController>();
-    if (const AssetLoader* loader = world.Service<AssetLoader>()) {
+    if (const AssetLoader* loader = AssetLoader::Current()) {
         menu._changeHelmetPanelPrefab = loader->templates().Find(MenuHelmetPanelBuilder::ADDRESS);
     }
 
@@ -319,6 +339,8 @@ MenuController* MenuSceneBuilder::Build(World& world) {
     BuildCommandsPanel(*safeArea, menu);
     BuildCreditsPanel(*safeArea, menu);
     BuildScreenFade(world, false);
+    // The camera and the canvas follow the screen's shape as the race's do (once the canvas exists).
+    if (Camera* camera = Camera::main()) camera->gameObject().AddComponent<CameraSizeScaler>();
 
     controllerObject->SetActive(true);
     return &menu;

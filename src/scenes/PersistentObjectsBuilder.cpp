@@ -49,7 +49,7 @@ void BuildAlertPopupManager(World& world) {
     root->SetActive(false);
     auto* alerts = root->AddComponent<AlertPopupManager>();
     root->AddComponent<SaveProblemNotice>();
-    if (AssetLoader* loader = world.Service<AssetLoader>()) {
+    if (AssetLoader* loader = AssetLoader::Current()) {
         alerts->_textAlertPrefab = loader->templates().Find(kTextNoticeTemplate);
         alerts->_infoCostAlertPrefab = loader->templates().Find(kCostPopupTemplate);
     }

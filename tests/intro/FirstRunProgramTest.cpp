@@ -1,5 +1,5 @@
 // The first launch through the brivex program: no scene named, a fresh data folder, the whole
-// registration by script, and the saved choices on disk afterwards.
+// registration by script to the home, and the saved choices on disk afterwards.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +12,7 @@ using namespace brivex;
 
 namespace {
 
-TEST(FirstRunProgramTest, RegistrationInEnglishWithTobrikAndAKartReachesTheMenuRequest) {
+TEST(FirstRunProgramTest, RegistrationInEnglishWithTobrikAndAKartReachesTheHome) {
     test::TempFolder data;
     const std::string script = std::string(BRIVEX_TEST_DIR) + "/scripts/first_run_registration.txt";
     const test::ProgramRun run =

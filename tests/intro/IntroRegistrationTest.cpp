@@ -9,6 +9,7 @@
 #include "platform/services/WebBrowser.h"
 #include "platform/ui/TextLinkHandler.h"
 #include "platform/ui/UiSpriteModel.h"
+#include "presentation/PanelStack.h"
 
 using namespace brivex;
 
@@ -79,6 +80,21 @@ TEST_F(IntroRegistrationTest, PanelsLeaveWithTheirExitAnimation) {
     Run(0.1f);
     EXPECT_FALSE(Visible("SelectLanguagePanel"));
     EXPECT_TRUE(Visible("TermsPanel"));
+}
+
+TEST_F(IntroRegistrationTest, BackDoesNothingOnAnyPanel) {
+    OpenRegistration();
+    PanelStack* stack = PanelStack::Of(*world);
+    ASSERT_NE(stack, nullptr);
+    EXPECT_TRUE(stack->Back()) << "the language panel takes Back";
+    EXPECT_TRUE(Visible("SelectLanguagePanel"));
+    Press("LanguageItalianButton");
+    Press("LanguageContinueButton");
+    Run(0.3f);
+    EXPECT_TRUE(stack->Back());
+    EXPECT_TRUE(Visible("TermsPanel"));
+    EXPECT_EQ(stack->Top(), Object("TermsPanel"));
+    EXPECT_EQ(stack->OpenPanels().size(), 1u) << "the language panel left the stack with the screen";
 }
 
 TEST_F(IntroRegistrationTest, TheAcceptButtonTogglesTheTickAndTheContinue) {

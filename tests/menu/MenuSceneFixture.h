@@ -11,6 +11,8 @@
 #include "menu/MenuController.h"
 #include "platform/Clock.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioDevice.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -19,7 +21,9 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/services/MainLoopDispatcher.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "presentation/MusicManager.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/PersistentObjectsBuilder.h"
@@ -51,7 +55,9 @@ protected:
         options.height = 540;
         ASSERT_TRUE(backend.Init(*world, options));
         world->SetService(std::make_unique<MainLoopDispatcher>());
+        world->SetService(std::make_unique<AudioSystem>(std::make_unique<RecordingAudioDevice>(), std::make_unique<SoundLibrary>()));
         BuildPersistentObjects(*world);
+        ASSERT_NE(MusicManager::Instance(), nullptr);
         MenuSceneBuilder::Register(*world);
     }
     void TearDown() override {
@@ -72,9 +78,22 @@ protected:
         GameObject* object = world->Find(name);
         return object && object->activeInHierarchy();
     }
-    std::string TextOf(const std::string& name) const {
-        GameObject* object = world->Find(name);
-        return object ? ui::VisibleTextOf(*object).value_or("") : "";
+    // The first object of that name, shown or hidden; "Parent/Child" finds a child of it.
+    GameObject* FindAny(const std::string& path) const {
+        const auto slash = path.find('/');
+        const std::string name = path.substr(0, slash);
+        GameObject* found = nullptr;
+        world->ForEachObject([&](GameObject& o) {
+            if (!found && o.name() == name && !o.isDestroyed()) found = &o;
+        });
+        if (!found || slash == std::string::npos) return found;
+        Transform* child = found->transform().Find(path.substr(slash + 1));
+        return child ? &child->gameObject() : nullptr;
+    }
+    std::string TextOf(const std::string& path) const {
+        GameObject* object = FindAny(path);
+        const Text* text = object ? object->GetComponent<Text>() : nullptr;
+        return text ? text->text() : "";
     }
     // A finger down and up at the centre of the named object, as the automation's tap.
     void Tap(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "intro/TutorialController.h"
 #include "platform/ui/Image.h"
+#include "presentation/AlertPopupManager.h"
 
 using namespace brivex;
 
@@ -105,6 +106,119 @@ TEST_F(MenuSceneTest, TheHelmetPanelOpensOnceAndClosesItself) {
     Key("Escape");
     EXPECT_EQ(menu->helmetPanel(), nullptr);
     EXPECT_FALSE(Visible("HomeChangeHelmetPanel"));
+}
+
+TEST_F(MenuSceneTest, AFirstVisitStartsTheTutorialAndDropsTheOtherEvents) {
+    GameSaveManager::SaveKeyToFile("player.tutorial.step", 0);
+    GameSaveManager::SaveKeyToFile("player.luckyWheel.lastDate", std::string());
+    GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", std::string("helmet^h4"));
+    GameSaveManager::SaveKeyToFile("player.menu.sceneToLoad", std::string("Academy"));
+    ASSERT_NE(OpenMenu(), nullptr);
+    GameObject* tutorial = world->Find("TutorialController");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_NE(tutorial->GetComponent<TutorialController>(), nullptr);
+    EXPECT_TRUE(Visible("HomePanel"));
+    EXPECT_FALSE(Visible("LuckyWheelPanel"));
+    EXPECT_FALSE(Visible("AcademySection"));
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string()), "helmet^h4");
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string("?")), "");
+}
+
+TEST_F(MenuSceneTest, ADueWheelShowsInPlaceOfTheHomeAndKeepsTheRewardsForLater) {
+    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(25));
+    GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", std::string("helmet^h4"));
+    GameSaveManager::SaveKeyToFile("player.menu.sceneToLoad", std::string("Academy"));
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_TRUE(Visible("LuckyWheelPanel"));
+    EXPECT_FALSE(Visible("HomePanel"));
+    EXPECT_EQ(world->Find("TutorialController"), nullptr);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string()), "helmet^h4");
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string("?")), "");
+    Key("Escape");
+    EXPECT_TRUE(Visible("HomePanel"));
+}
+
+TEST_F(MenuSceneTest, AcademyRewardsAreGrantedOnceWithTheLastNoticeShown) {
+    GameSaveManager::GenerateLocalizationFile("en");
+    GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet",
+                                   std::string("helmet^h4;vehicle^player_brivex_car_skin_8"));
+    GameSaveManager::SaveKeyToFile("player.menu.sceneToLoad", std::string("Academy"));
+    ASSERT_NE(OpenMenu(), nullptr);
+    GameSaveManager::Open(); // what the disk holds
+    EXPECT_NE(GameSaveManager::LoadValueFromFile("player.unlockedVehicles", std::string()).find("player_brivex_car_skin_8"),
+              std::string::npos);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string()), "h1;h4");
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string("?")), "");
+    GameObject* alert = AlertPopupManager::Instance()->textAlertInstance();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(ui::VisibleTextOf(*alert).value_or(""), "you got vehicle Advanced Car 2022");
+    // The rewards took the start-up's one event: the academy request is dropped.
+    EXPECT_TRUE(Visible("HomePanel"));
+    EXPECT_FALSE(Visible("AcademySection"));
+}
+
+TEST_F(MenuSceneTest, AnAcademyRaceReturnsToTheAcademySectionOnce) {
+    GameSaveManager::SaveKeyToFile("player.menu.sceneToLoad", std::string("Academy"));
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_TRUE(Visible("AcademySection"));
+    EXPECT_FALSE(Visible("HomePanel"));
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string("?")), "");
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_TRUE(Visible("HomePanel"));
+    EXPECT_FALSE(Visible("AcademySection"));
+}
+
+TEST_F(MenuSceneTest, ReselectingAModelShowsTheCachedOneWithoutLoadingAgain) {
+    MenuController* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    GameObject* car = menu->playerVehicles().at("player_brivex_car_skin_1").Get();
+    ASSERT_NE(car, nullptr);
+    menu->SetSelectedVehicle("player_go_kart_skin_2");
+    menu->ForceHomeReload();
+    Run(0.3f);
+    GameObject* kart = menu->playerVehicles().at("player_go_kart_skin_2").Get();
+    ASSERT_NE(kart, nullptr);
+    EXPECT_TRUE(kart->activeSelf());
+    EXPECT_FALSE(car->activeSelf());
+    EXPECT_FLOAT_EQ(kart->transform().localPosition().y, -248);
+    const size_t objects = world->ObjectCount();
+    menu->SetSelectedVehicle("player_brivex_car_skin_1");
+    menu->ForceHomeReload();
+    menu->ForceHomeReload();
+    Run(0.3f);
+    EXPECT_EQ(world->ObjectCount(), objects);
+    EXPECT_TRUE(car->activeSelf());
+    EXPECT_FALSE(kart->activeSelf());
+    EXPECT_EQ(menu->playerVehicles().size(), 2u);
+}
+
+TEST_F(MenuSceneTest, TwoQuickReloadsOfANewPilotMakeOneModel) {
+    MenuController* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->SetSelectedPilot("pilot_model_5");
+    menu->ForceHomeReload();
+    menu->ForceHomeReload();
+    Run(0.3f);
+    int models = 0;
+    world->ForEachObject([&](GameObject& o) { models += o.name() == "pilot_model_5_menu" && !o.isDestroyed(); });
+    EXPECT_EQ(models, 1);
+    EXPECT_TRUE(Visible("pilot_model_5_menu"));
+    EXPECT_FALSE(Visible("pilot_model_2_menu"));
+    EXPECT_EQ(TextOf("PlayerNameText"), GameSaveManager::LoadValueFromFile("data.pilots.names.pilot_model_5", std::string("?")));
+}
+
+TEST_F(MenuSceneTest, AFireHelmetCarriesItsFlamesAndLosesThemOnChange) {
+    GameSaveManager::SaveKeyToFile("player.pilot.helmet", std::string("h20"));
+    MenuController* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    GameObject* helmet = world->Find("HomePlayerHelmet");
+    ASSERT_NE(helmet, nullptr);
+    ASSERT_EQ(helmet->transform().childCount(), 1);
+    EXPECT_EQ(helmet->transform().GetChild(0)->gameObject().name(), "H_HelmetEffect_h20");
+    menu->SetSelectedHelmet("h3");
+    menu->ForceHomeReload();
+    Run(0.3f);
+    EXPECT_EQ(helmet->transform().childCount(), 0);
 }
 
 } // namespace

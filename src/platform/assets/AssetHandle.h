@@ -1,6 +1,7 @@
 #pragma once
 // A typed view of an asset request: AssetHandle<Sprite> or AssetHandle<ObjectTemplate>. Copies
-// share the request; give it back with AssetLoader::Release when the assets are no longer used.
+// share the request, which is given back when the last copy goes (keep the handle in the
+// component that uses the assets, and it goes with it).
 #include <memory>
 #include <string>
 #include <type_traits>

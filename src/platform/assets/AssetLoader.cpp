@@ -31,34 +31,27 @@ const TemplateRegistry& AssetLoader::templates() const {
     return templates_ ? *templates_ : TemplateRegistry::Of(World::Current());
 }
 
-AssetLoader& AssetLoader::Get() {
-    AssetLoader* loader = World::Current().Service<AssetLoader>();
-    if (!loader) {
-        Log::Error("the asset loader is not running");
-        std::terminate();
-    }
-    return *loader;
-}
-
 std::shared_ptr<AssetRequest> AssetLoader::Request(AssetKind kind, const std::string& key, bool many) {
     auto request = std::make_shared<AssetRequest>(kind, key, many);
+    request->liveCount_ = live_;
     pending_.push_back(request);
-    ++live_;
+    ++*live_;
     return request;
 }
 
 void AssetLoader::ReleaseRequest(const std::shared_ptr<AssetRequest>& request) {
     if (!request || request->released_) return;
-    request->released_ = true;
-    --live_;
+    request->GiveBack();
     // A released request that never completed is simply dropped.
-    std::erase(pending_, request);
+    std::erase_if(pending_, [&request](const std::weak_ptr<AssetRequest>& p) { return p.lock() == request; });
 }
 
 void AssetLoader::BeginFrame() {
-    std::vector<std::shared_ptr<AssetRequest>> batch;
+    std::vector<std::weak_ptr<AssetRequest>> batch;
     batch.swap(pending_);
-    for (const auto& request : batch) Complete(*request);
+    for (const auto& weak : batch) {
+        if (auto request = weak.lock()) Complete(*request);
+    }
 }
 
 void AssetLoader::Complete(AssetRequest& request) const {

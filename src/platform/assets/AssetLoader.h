@@ -4,7 +4,7 @@
 // (co_await WaitForAsset(handle)). A missing address or label completes the request as failed
 // with one error line naming it.
 //
-//   auto handle = AssetLoader::Get().LoadAssetsAsync<Sprite>("map_Map1");
+//   auto handle = AssetLoader::Current()->LoadAssetsAsync<Sprite>("map_Map1");
 //   co_await WaitForAsset(handle);
 //   renderer->sprite = handle.Find("BG1");
 #include <memory>
@@ -34,7 +34,8 @@ public:
     AssetHandle<T> LoadAssetsAsync(const std::string& labelOrAddress) {
         return AssetHandle<T>(Request(KindOf<T>(), labelOrAddress, true));
     }
-    // Gives the request back; the loader stops counting it as live. Safe to call twice.
+    // Gives the request back before its handles go; the loader stops counting it as live. Safe to
+    // call twice. Handles give their request back by themselves when the last copy goes.
     template <typename T>
     void Release(const AssetHandle<T>& handle) {
         ReleaseRequest(handle.request());
@@ -47,15 +48,14 @@ public:
     // Completes the requests made before this frame.
     void BeginFrame() override;
 
-    int LiveHandleCount() const { return live_; }
+    int LiveHandleCount() const { return *live_; }
     int PendingCount() const { return static_cast<int>(pending_.size()); }
     const AssetManifest& manifest() const { return *manifest_; }
     // The registry given at construction, else the current world's.
     const TemplateRegistry& templates() const;
 
-    static AssetLoader& Get();
-    // The current world's loader, or null: no world is current (an object going with its world)
-    // or the world runs without a loader. What an OnDestroy gives its handles back to.
+    // The one way to the loader: the current world's, or null when no world is current or the
+    // world runs without one.
     static AssetLoader* Current();
 
 private:
@@ -69,8 +69,8 @@ private:
 
     std::unique_ptr<AssetManifest> manifest_;
     const TemplateRegistry* templates_; // null: the current world's
-    std::vector<std::shared_ptr<AssetRequest>> pending_;
-    int live_ = 0;
+    std::vector<std::weak_ptr<AssetRequest>> pending_; // a request whose handles all went is dropped
+    std::shared_ptr<int> live_ = std::make_shared<int>(0);
 };
 
 } // namespace brivex

@@ -1,6 +1,8 @@
 #pragma once
 // One load from the asset loader: what was asked for, and once it completes (on a later frame)
-// the sprites or templates found. Shared between the loader and the handles that wait on it.
+// the sprites or templates found. Owned by the handles that wait on it: when the last one goes
+// (with its owner), the request is given back to the loader by itself.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ enum class AssetKind { Sprite, Template };
 class AssetRequest {
 public:
     AssetRequest(AssetKind kind, std::string key, bool many) : kind_(kind), key_(std::move(key)), many_(many) {}
+    AssetRequest(const AssetRequest&) = delete;
+    AssetRequest& operator=(const AssetRequest&) = delete;
+    ~AssetRequest() { GiveBack(); }
 
     AssetKind kind() const { return kind_; }
     const std::string& key() const { return key_; } // the address or label asked for
@@ -27,6 +32,12 @@ public:
 
 private:
     friend class AssetLoader;
+    void GiveBack() {
+        if (released_) return;
+        released_ = true;
+        if (auto live = liveCount_.lock()) --*live;
+    }
+    std::weak_ptr<int> liveCount_; // the loader's count of live requests, while it exists
     AssetKind kind_;
     std::string key_;
     bool many_;

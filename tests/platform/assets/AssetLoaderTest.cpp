@@ -52,7 +52,7 @@ TEST_F(AssetLoaderTest, ARequestMadeDuringAFrameCompletesInTheNextOne) {
     struct Requester : Component {
         AssetHandle<Sprite> handle;
         void Update() override {
-            if (!handle.valid()) handle = AssetLoader::Get().LoadAssetAsync<Sprite>("test_blue");
+            if (!handle.valid()) handle = AssetLoader::Current()->LoadAssetAsync<Sprite>("test_blue");
         }
     };
     auto* requester = world.CreateObject("Requester")->AddComponent<Requester>();
@@ -128,16 +128,46 @@ TEST_F(AssetLoaderTest, ReleaseEndsALiveHandleOnceAndAPendingOneNeverCompletes) 
     EXPECT_EQ(loader->LiveHandleCount(), 0);
 }
 
+TEST_F(AssetLoaderTest, AHandleGoesBackWithTheComponentThatKeepsIt) {
+    struct Keeper : Component {
+        AssetHandle<Sprite> handle;
+        void Awake() override { handle = AssetLoader::Current()->LoadAssetsAsync<Sprite>("map_Test"); }
+    };
+    GameObject* object = world.CreateObject("Keeper");
+    object->AddComponent<Keeper>();
+    auto* early = world.CreateObject("Early")->AddComponent<Keeper>();
+    EXPECT_EQ(loader->LiveHandleCount(), 2);
+    world.Destroy(&early->gameObject()); // before its load completes: dropped, never completed
+    world.Step(kFrame);
+    EXPECT_EQ(loader->LiveHandleCount(), 1);
+    EXPECT_TRUE(object->GetComponent<Keeper>()->handle.IsDone());
+    world.Destroy(object);
+    world.Step(kFrame);
+    EXPECT_EQ(loader->LiveHandleCount(), 0);
+}
+
+TEST(AssetHandle, OutlivingItsLoaderIsHarmless) {
+    AssetHandle<Sprite> kept;
+    {
+        World world;
+        auto* loader = world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(), nullptr));
+        kept = loader->LoadAssetAsync<Sprite>("anything");
+    }
+    EXPECT_FALSE(kept.IsDone());
+    kept = {}; // gives back to a loader that is gone
+    EXPECT_FALSE(kept.valid());
+}
+
 TEST_F(AssetLoaderTest, RoutineWaitsForTheAssetThenUsesIt) {
     struct Loading : Component {
         const Sprite* got = nullptr;
         int framesWaited = 0;
         Routine Load() {
-            auto handle = AssetLoader::Get().LoadAssetsAsync<Sprite>("map_Test");
+            auto handle = AssetLoader::Current()->LoadAssetsAsync<Sprite>("map_Test");
             co_await WaitForAsset(handle);
             got = handle.Find("BG2");
             framesWaited = static_cast<int>(Time::frameCount());
-            AssetLoader::Get().Release(handle);
+            AssetLoader::Current()->Release(handle);
         }
         void Start() override { StartRoutine(Load()); }
     };

@@ -14,6 +14,7 @@ import pilots_menu  # noqa: E402
 import intro_art  # noqa: E402
 import ui_kit  # noqa: E402
 import tracks_menu  # noqa: E402
+import home_art  # noqa: E402
 
 BEGIN = "<!-- menu-ui-addresses:begin -->"
 END = "<!-- menu-ui-addresses:end -->"
@@ -24,7 +25,7 @@ def address_table(root):
     import json
     import re
     rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
-    for folder in ("pilots_menu", "ui", "menu_tracks", "intro"):
+    for folder in ("pilots_menu", "ui", "menu_tracks", "intro", "menu_home"):
         with open(os.path.join(root, folder, "manifest.json")) as fh:
             entries = json.load(fh)["sprites"]
         for e in entries:
@@ -57,6 +58,7 @@ def main():
     ui_kit.build(root)
     tracks_menu.build(root)
     intro_art.build(root)
+    home_art.build(root)
     refresh_readme(root, address_table(root))
 
 
