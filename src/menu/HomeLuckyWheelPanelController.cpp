@@ -1,13 +1,138 @@
 #include "menu/HomeLuckyWheelPanelController.h"
 
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
+#include "menu/LuckyWheelPrizes.h"
 #include "menu/MenuController.h"
+#include "menu/WheelArrow.h"
+#include "platform/Clock.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "presentation/MusicManager.h"
 
 namespace brivex {
+namespace {
+Transform* Child(GameObject* object, int index) { return object ? object->transform().GetChild(index) : nullptr; }
+
+template <typename T>
+T* ComponentAt(Transform* transform) {
+    return transform ? transform->gameObject().GetComponent<T>() : nullptr;
+}
+
+float EaseOut(float t) {
+    if (t >= 1) return 1;
+    const float u = 1 - t;
+    return 1 - u * u * u;
+}
+} // namespace
 
 void HomeLuckyWheelPanelController::Awake() {
-    if (Button* close = _closeButton.Get()) close->onClick.AddListener([this] { ClosePanel(); });
+    if (!_spinCurve) _spinCurve = EaseOut;
+    LoadRewards();
+    if (GameObject* arrow = _wheelArrow.Get()) arrow->AddComponent<WheelArrow>();
+    if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->StartSpin(); });
+    SetSpinButtonLabel("home.luckyWheel.spin", "gira!");
+}
+
+void HomeLuckyWheelPanelController::OnDestroy() {
+    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_prizeImage);
+}
+
+void HomeLuckyWheelPanelController::LoadRewards() {
+    const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile("data.luckyWheel.rewards", std::string()));
+    _giftsCount = static_cast<int>(prizes.size());
+    _rolledGiftIndex = LuckyWheelPrizes::DrawIndex(world().random(), _giftsCount);
+    _rewardDegrees = LuckyWheelPrizes::RewardDegrees(_giftsCount);
+    if (_giftsCount > 0) {
+        const auto& rolled = prizes[static_cast<size_t>(_rolledGiftIndex)];
+        _rolledRewardInfo = {rolled.kind, rolled.valueText};
+    }
+    for (int i = 0; i < _giftsCount; ++i) {
+        Transform* segment = Child(_wheel.Get(), i);
+        if (Text* value = ComponentAt<Text>(segment ? segment->GetChild(2) : nullptr)) {
+            value->SetText(prizes[static_cast<size_t>(i)].valueText);
+        }
+    }
+}
+
+void HomeLuckyWheelPanelController::SetSpinButtonLabel(const std::string& key, const std::string& fallback) {
+    Button* spin = _spinWheelButton.Get();
+    Transform* label = spin ? spin->transform().Find("Text") : nullptr;
+    if (Text* text = ComponentAt<Text>(label)) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+}
+
+void HomeLuckyWheelPanelController::StartSpin() {
+    if (Button* spin = _spinWheelButton.Get()) spin->SetInteractable(false);
+    if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuButtonSFX", 0.6f);
+    if (_giftsCount == 0) {
+        ClosePanel(); // nothing to win: never leave the player stuck on the wheel
+        return;
+    }
+    StartRoutine(Spin());
+}
+
+Routine HomeLuckyWheelPanelController::Spin() {
+    if (AssetLoader* loader = AssetLoader::Current()) {
+        _prizeImage = loader->LoadAssetAsync<Sprite>("lucky_wheel_loot_" + _rolledRewardInfo[0]);
+        co_await WaitForAsset(_prizeImage);
+    }
+    GameObject* wheel = _wheel.Get();
+    float elapsed = 0;
+    const float startAngle = wheel ? wheel->transform().localRotation() : 0;
+    _finalAngle = _totalDegrees * _rotationsCount + _rewardDegrees * static_cast<float>(_rolledGiftIndex) +
+                  static_cast<float>(LuckyWheelPrizes::DrawExtra(world().random()));
+    while (elapsed < _rotationTime) {
+        co_await WaitForEndOfFrame();
+        elapsed += Time::deltaTime();
+        if (GameObject* w = _wheel.Get()) w->transform().SetLocalRotation(_finalAngle * _spinCurve(elapsed / _rotationTime) + startAngle);
+    }
+    co_await WaitForSeconds(0.8f);
+    if (GameObject* flash = _whiteFlash.Get()) flash->SetActive(true);
+    Transform* prize = Child(_wheelResultPanel.Get(), 1);
+    if (Image* image = ComponentAt<Image>(prize)) {
+        if (const Sprite* sprite = _prizeImage.First()) image->sprite = sprite;
+    }
+    if (Text* value = ComponentAt<Text>(prize ? prize->GetChild(0) : nullptr)) value->SetText(_rolledRewardInfo[1]);
+    if (Text* kind = ComponentAt<Text>(Child(_wheelResultPanel.Get(), 3))) {
+        kind->SetText(_rolledRewardInfo[0] == "exp" ? GameSaveManager::LoadLocalizedString("home.luckyWheel.exp", "punti esperienza")
+                                                    : GameSaveManager::LoadLocalizedString("home.luckyWheel.coins", "monete"));
+    }
+    co_await WaitForSeconds(0.2f);
+    ShowResultPanel();
+    SaveRewards();
+    co_await WaitForSeconds(0.8f);
+    if (GameObject* flash = _whiteFlash.Get()) flash->SetActive(false);
+    if (Button* spin = _spinWheelButton.Get()) {
+        spin->SetInteractable(true);
+        spin->onClick.RemoveAllListeners();
+        spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->ClosePanel(); });
+    }
+    SetSpinButtonLabel("home.luckyWheel.collect", "ritira");
+}
+
+void HomeLuckyWheelPanelController::ShowResultPanel() {
+    if (GameObject* page = _wheelPanel.Get()) page->SetActive(false);
+    if (GameObject* result = _wheelResultPanel.Get()) result->SetActive(true);
+}
+
+void HomeLuckyWheelPanelController::SaveRewards() {
+    const int value = SaveEncoding::ParseInt(_rolledRewardInfo[1]).value_or(0);
+    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow());
+    if (_rolledRewardInfo[0] == "coins") {
+        GameSaveManager::SaveKeyToFileAndSync("player.currency.coins",
+                                              GameSaveManager::LoadValueFromFile("player.currency.coins", 0) + value);
+        if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
+    } else if (_rolledRewardInfo[0] == "exp") {
+        if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(value, 0);
+        if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
+    }
 }
 
 void HomeLuckyWheelPanelController::ClosePanel() {

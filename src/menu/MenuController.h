@@ -3,10 +3,12 @@
 // panel, has every section load, applies the stored options, runs at most one start-up event,
 // and opens and closes the sections and overlays of the home. The hub every race returns to.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "menu/MenuEventCheck.h"
 #include "platform/engine/Ref.h"
 
 namespace brivex {
@@ -71,7 +73,6 @@ public:
     Ref<Button> _closeOptionsButton;
 
     void Awake() override;
-    void Update() override;
 
     // Called by the sections.
     void ReloadHome();
@@ -86,13 +87,17 @@ public:
 
     void LoadTraductions();
     void LoadOptions();
-    void CheckEvents();
+    // Runs the one start-up event that is due; which one it was.
+    MenuEventCheck::Event CheckEvents();
+    // Makes a new flash offer active when one is due and shows it in a pop-up over the home.
+    void RollFlashOffer();
 
     // Button handlers.
     void OpenModeSelectionPanel();
     void OpenPilotsSection();
     void OpenVehiclesSection();
-    void ShowChangeHelmetPanel();
+    // The helmet panel over the home: every helmet, or those of helmetsInfo (the shop's four).
+    void ShowChangeHelmetPanel(const std::string& helmetsInfo = "");
     void OpenOptionsPanel();
     void CloseOptionsPanel();
     void SelectVibrationOn();
@@ -104,10 +109,6 @@ public:
     void SetEnglishLanguage();
     void ShowCredits();
     void CloseCredits();
-
-    // Escape, the phone's back key: the back or close action of what is on top; nothing on the
-    // bare home panel. True when it did something.
-    bool BackKey();
 
     const std::string& selectedPilotCode() const { return _selectedPilotCode; }
     const std::string& selectedVehicleCode() const { return _selectedVehicleCode; }
@@ -122,6 +123,7 @@ public:
 private:
     void WireButtons();
     void LoadPilotAndVehicleAndHelmet();
+    Routine ShowFlashOfferPopup(std::string offerCode);
     Routine LoadPlayerPilot();
     Routine LoadPlayerVehicle();
     Routine LoadPlayerHelmet();
@@ -135,7 +137,9 @@ private:
     void SetVibration(bool on);
     void PlaySound(const char* sound);
     void ShowAlert(const std::string& text);
-    HomeSectionController* OpenSectionOnTop() const;
+    // Overlays go on the scene's panel stack with their close action while they show.
+    void PushPanel(GameObject* panel, std::function<void()> close);
+    void RemovePanel(GameObject* panel);
 
     std::map<std::string, Ref<GameObject>> _playerPilots;
     std::map<std::string, Ref<GameObject>> _playerVehicles;

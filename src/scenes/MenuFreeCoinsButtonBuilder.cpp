@@ -1,24 +1,45 @@
 #include "scenes/MenuFreeCoinsButtonBuilder.h"
 
 #include "menu/HomeFreeCoinsButton.h"
+#include "menu/MenuController.h"
+#include "platform/anim/Animator.h"
+#include "scenes/SceneArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "scenes/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
 
-HomeFreeCoinsButton* MenuFreeCoinsButtonBuilder::Build(GameObject& parent, const UiRect& rect) {
-    Button* button = kit::CreateKitButton(parent, "FreeCoinsButton", kit::ButtonStyle::Accent, "", rect, 40);
-    Image* icon = ui::CreateImage(button->gameObject(), "Icon", SceneSprite("ui_icon_video"), UiRect::Anchored({0, 0.5f}, {18, 4}, {90, 90}));
-    icon->raycastTarget = false;
-    if (Text* label = kit::LabelOf(button)) ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {50, 4}, {-130, -30}, {0.5f, 0.5f}});
-    auto* controller = button->gameObject().AddComponent<HomeFreeCoinsButton>();
+HomeFreeCoinsButton* MenuFreeCoinsButtonBuilder::Build(GameObject& parent, const UiRect& rect, MenuController& menu) {
+    Button* button = ui::CreateButton(parent, "FreeCoinsButton", SceneSprite("free_coins_button"), "", rect);
+    button->targetGraphic->type = Image::Type::Sliced;
+    button->transition = Button::Transition::SpriteSwap;
+    button->pressedSprite = SceneSprite("free_coins_button_pressed");
+    button->disabledSprite = SceneSprite("free_coins_button_disabled");
+    GameObject& root = button->gameObject();
+    // between the video badge (left) and the coins (right) of the art
+    Text* label = kit::CreateLabel(root, "FreeCoinsLabel", "", 26, {{0, 0.5f}, {1, 1}, {14, -4}, {-250, -12}, {0.5f, 0.5f}},
+                                   TextAnchor::MiddleCenter, Color::FromHex("#fff6c4"), true);
+    label->bestFit = true;
+    label->minSize = 16;
+    label->maxSize = 26;
+    label->lineSpacing = 0.85f;
+    Text* caption = kit::CreateLabel(root, "FreeCoinsCaptionText", "", 40, {{0, 0}, {1, 0.5f}, {14, 14}, {-250, -16}, {0.5f, 0.5f}},
+                                     TextAnchor::MiddleCenter, Color::White(), true);
+    caption->bestFit = true;
+    caption->minSize = 22;
+    caption->maxSize = 40;
+    caption->wrap = false;
+    auto* animator = root.AddComponent<Animator>();
+    kit::AddBumpState(*animator, "FreeCoinsBumpAnim", 1.06f, 0.3f);
+    auto* controller = root.AddComponent<HomeFreeCoinsButton>();
     controller->_freeCoinsButton = button;
-    controller->_trad_buttonText = kit::LabelOf(button);
+    controller->_trad_watchAdText = caption;
+    controller->_trad_freeCoinsText = label;
+    controller->_menuController = &menu;
     return controller;
 }
 

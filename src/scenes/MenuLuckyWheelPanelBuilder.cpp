@@ -1,25 +1,200 @@
 #include "scenes/MenuLuckyWheelPanelBuilder.h"
 
+#include <cmath>
+
+#include "core/GameSaveManager.h"
 #include "menu/HomeLuckyWheelPanelController.h"
+#include "menu/LuckyWheelPrizes.h"
 #include "menu/MenuController.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/SceneArt.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
+namespace {
+constexpr float WHEEL_SIZE = 720;
+constexpr float WHEEL_RIM = 330;     // radius of the segments in the art
+constexpr float PEG_RADIUS = 343;    // where the pegs sit on the rim
+const Vector2 WHEEL_CENTRE{-300, -20};
+const Color kValueInk = Color::FromHex("#3a1f00");
+const Color kBackdrop = Color::FromHex("#1a2a55");
+
+// The picture of a prize grows with its value: the tiers of the wheel art.
+std::string PrizeSprite(const LuckyWheelPrizes::Prize& prize) {
+    if (prize.kind == "exp") return "wheel_prize_exp_" + std::to_string(prize.value <= 50 ? 1 : prize.value <= 100 ? 2 : 3);
+    if (prize.kind == "coins") {
+        return "wheel_prize_coins_" + std::to_string(prize.value <= 100 ? 1 : prize.value <= 300 ? 2 : prize.value <= 500 ? 3 : 4);
+    }
+    return "ui_star_empty";
+}
+
+Vector2 OnCircle(float clockwiseDegrees, float radius) {
+    const float a = clockwiseDegrees * 3.14159265f / 180;
+    return {radius * std::sin(a), radius * std::cos(a)};
+}
+
+Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+AnimationClip Turn(const std::string& name, float seconds) {
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = seconds;
+    clip.loop = true;
+    clip.Track("", AnimProperty::Rotation, {{0, 0}, {seconds, 360}});
+    return clip;
+}
+
+void Loop(GameObject& object, AnimationClip clip) {
+    auto* animator = object.AddComponent<Animator>();
+    animator->defaultState = clip.name;
+    animator->AddState(std::move(clip));
+}
+
+// Segment i holds, in its own turned frame (up = the segment's middle): 0 the prize picture,
+// 1 a shine, 2 the value label.
+void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>& prizes) {
+    const float step = LuckyWheelPrizes::RewardDegrees(static_cast<int>(prizes.size()));
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        GameObject* segment = ui::CreateRect(wheel, "Segment" + std::to_string(i), UiRect::Centered({200, WHEEL_SIZE}));
+        segment->transform().SetLocalRotation(-(step * static_cast<float>(i) + step / 2));
+        Picture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({92, 92}, {0, WHEEL_RIM - 60}));
+        Image* shine = Picture(*segment, "Shine", "ui_star", UiRect::Centered({24, 24}, {40, WHEEL_RIM - 22}));
+        shine->color = {1, 1, 1, 0.7f};
+        Text* value = kit::CreateLabel(*segment, "Value", prizes[i].valueText, 36, UiRect::Centered({104, 50}, {0, WHEEL_RIM * 0.6f}),
+                                       TextAnchor::MiddleCenter, kValueInk, true);
+        value->bestFit = true;
+        value->minSize = 22;
+        value->maxSize = 36;
+        value->wrap = false;
+    }
+}
+
+// A peg at every segment border, each with its own name and trigger area for the pointer.
+void BuildPegs(GameObject& wheel, int count) {
+    const float step = LuckyWheelPrizes::RewardDegrees(count);
+    for (int i = 0; i < count; ++i) {
+        Image* peg = Picture(wheel, "Peg" + std::to_string(i), "lucky_wheel_peg",
+                             UiRect::Centered({34, 34}, OnCircle(step * static_cast<float>(i), PEG_RADIUS)));
+        auto* area = peg->gameObject().AddComponent<Collider2D>();
+        area->size = {34, 34};
+    }
+}
+
+GameObject* BuildPointer(GameObject& page) {
+    const float top = WHEEL_CENTRE.y + PEG_RADIUS;
+    Image* pointer = Picture(page, "WheelArrow", "ui_wheel_pointer", {{0.5f, 0.5f}, {0.5f, 0.5f},
+                                                                       {WHEEL_CENTRE.x, top + 86}, {96, 128}, {0.5f, 0.72f}});
+    auto* area = pointer->gameObject().AddComponent<Collider2D>();
+    area->size = {26, 40};
+    area->offset = {0, -76};
+    auto* animator = pointer->gameObject().AddComponent<Animator>();
+    AnimationClip up;
+    up.name = "ArrowUpAnim";
+    up.length = 0.06f;
+    up.Track("", AnimProperty::Rotation, {{0, 0}, {0.06f, -26, Ease::Out}});
+    animator->AddState(std::move(up));
+    AnimationClip down;
+    down.name = "ArrowDownAnim";
+    down.length = 0.16f;
+    down.Track("", AnimProperty::Rotation, {{0, -26}, {0.1f, 4, Ease::Out}, {0.16f, 0, Ease::InOut}});
+    animator->AddState(std::move(down));
+    return &pointer->gameObject();
+}
+
+GameObject* BuildResultPage(GameObject& root) {
+    // 0 rays, 1 the prize picture (its child 0 the value), 2 the title, 3 the prize's kind
+    GameObject* page = ui::CreateRect(root, "WheelResultPanel", UiRect::Fill());
+    page->SetActive(false);
+    Image* rays = Picture(*page, "Rays", "lucky_wheel_rays", UiRect::Centered({900, 900}, {WHEEL_CENTRE.x, 0}));
+    Loop(rays->gameObject(), Turn("RaysTurnAnim", 14));
+    Image* prize = Picture(*page, "PrizeImage", "lucky_wheel_loot_coins", UiRect::Centered({320, 320}, {WHEEL_CENTRE.x, 30}));
+    Text* value = kit::CreateLabel(prize->gameObject(), "Value", "", 110, UiRect::Anchored({0.5f, 0}, {0, -150}, {600, 140}),
+                                   TextAnchor::MiddleCenter, kit::kGold, true);
+    value->bestFit = true;
+    value->minSize = 60;
+    value->maxSize = 110;
+    auto* pop = prize->gameObject().AddComponent<Animator>();
+    kit::AddPopState(*pop, "PrizePopAnim", "", 0.3f, 0.45f);
+    pop->defaultState = "PrizePopAnim";
+    kit::CreateLabel(*page, "Title", GameSaveManager::LoadLocalizedString("home.luckyWheel.won", "hai vinto!"), 80,
+                     UiRect::Centered({760, 120}, {WHEEL_CENTRE.x, 330}), TextAnchor::MiddleCenter, Color::White(), true);
+    kit::CreateLabel(*page, "PrizeKind", "", 46, UiRect::Centered({700, 70}, {WHEEL_CENTRE.x, -300}),
+                     TextAnchor::MiddleCenter, Color::White(), true);
+    return page;
+}
+
+GameObject* BuildWhiteFlash(GameObject& root) {
+    GameObject* flash = ui::CreatePanel(root, "WhiteFlash", UiRect::Fill(-400), Color::White());
+    flash->SetActive(false);
+    auto* animator = flash->AddComponent<Animator>();
+    AnimationClip clip;
+    clip.name = "WhiteFlashAnim";
+    clip.length = 0.9f;
+    clip.Track("", AnimProperty::Alpha, {{0, 0}, {0.12f, 1, Ease::Out}, {0.9f, 0, Ease::In}});
+    animator->AddState(std::move(clip));
+    animator->defaultState = "WhiteFlashAnim";
+    return flash;
+}
+} // namespace
 
 GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController& menu) {
-    GameObject* root = kit::CreateModal(parent, "LuckyWheelPanel");
-    Image* wheel = ui::CreateImage(*root, "Wheel", SceneSprite("ui_wheel"), UiRect::Centered({760, 760}, {0, -20}));
-    wheel->preserveAspect = true;
-    Button* close = kit::CreateIconButton(*root, "CloseLuckyWheelButton", "ui_button_close",
-                                          UiRect::Anchored({1, 1}, {-40, -40}, {130, 130}));
+    GameObject* root = ui::CreateRect(parent, "LuckyWheelPanel", UiRect::Fill());
+    root->SetActive(false);
+    ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kBackdrop);
+    Image* glow = Picture(*root, "Glow", "lucky_wheel_rays", UiRect::Centered({1500, 1500}, WHEEL_CENTRE));
+    glow->color = {1, 1, 1, 0.35f};
+    Loop(glow->gameObject(), Turn("GlowTurnAnim", 40));
+
+    GameObject* page = ui::CreateRect(*root, "WheelPage", UiRect::Fill());
+    Picture(*page, "Stand", "lucky_wheel_stand", UiRect::Centered({520, 200}, {WHEEL_CENTRE.x, WHEEL_CENTRE.y - 360}));
+    Image* wheel = Picture(*page, "Wheel", "lucky_wheel_face", UiRect::Centered({WHEEL_SIZE, WHEEL_SIZE}, WHEEL_CENTRE));
+    const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile("data.luckyWheel.rewards", std::string()));
+    BuildSegments(wheel->gameObject(), prizes);
+    BuildPegs(wheel->gameObject(), static_cast<int>(prizes.size()));
+    Picture(*page, "Hub", "ui_wheel_hub", UiRect::Centered({170, 170}, WHEEL_CENTRE));
+    GameObject* pointer = BuildPointer(*page);
+    kit::CreateLabel(*page, "Title", GameSaveManager::LoadLocalizedString("home.luckyWheel.title", "ruota della fortuna"), 84,
+                     UiRect::Centered({820, 130}, {470, 250}), TextAnchor::MiddleCenter, kit::kGold, true)->bestFit = true;
+    Text* subtitle = kit::CreateLabel(*page, "Subtitle",
+                                      GameSaveManager::LoadLocalizedString("home.luckyWheel.subtitle",
+                                                                           "gira la ruota: monete ed esperienza in palio ogni giorno!"),
+                                      44, UiRect::Centered({720, 170}, {470, 90}), TextAnchor::MiddleCenter, Color::White(), false);
+    subtitle->bestFit = true;
+    subtitle->minSize = 28;
+    subtitle->maxSize = 44;
+
+    GameObject* result = BuildResultPage(*root);
+    Button* spin = kit::CreateKitButton(*root, "SpinWheelButton", kit::ButtonStyle::Primary, "gira!",
+                                        UiRect::Centered({460, 160}, {470, -170}), 64);
+    auto* bump = spin->gameObject().AddComponent<Animator>();
+    AnimationClip pulse;
+    pulse.name = "SpinPulseAnim";
+    pulse.length = 1.2f;
+    pulse.loop = true;
+    pulse.Track("", AnimProperty::Scale, {{0, 1}, {0.6f, 1.06f, Ease::InOut}, {1.2f, 1, Ease::InOut}});
+    bump->AddState(std::move(pulse));
+    bump->defaultState = "SpinPulseAnim";
+    GameObject* flash = BuildWhiteFlash(*root);
+
     auto* controller = root->AddComponent<HomeLuckyWheelPanelController>();
     controller->_menuController = &menu;
-    controller->_closeButton = close;
+    controller->_wheelPanel = page;
+    controller->_whiteFlash = flash;
+    controller->_wheelArrow = pointer;
+    controller->_wheel = &wheel->gameObject();
+    controller->_wheelResultPanel = result;
+    controller->_spinWheelButton = spin;
     return root;
 }
 

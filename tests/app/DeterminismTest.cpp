@@ -14,7 +14,7 @@
 using namespace brivex;
 
 namespace {
-constexpr uint64_t kGoldenHash = 0xedc49f8f08555842ULL;
+constexpr uint64_t kGoldenHash = 0x6bee07926260683fULL;
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -42,7 +42,7 @@ const std::set<std::string>& AllTextKeys() {
         "home.buttons.pilots.1", "home.buttons.pilots.2", "home.buttons.vehicles.1", "home.buttons.vehicles.2",
         "home.buttons.helmets", "home.buttons.options", "home.buttons.shop", "home.buttons.watchAd",
         "home.buttons.freeCoins", "home.shop.buyHelmet", "home.options.sfx", "home.options.music",
-        "home.options.vibration", "home.options.language", "home.options.credits", "home.options.scheme",
+        "home.options.vibration", "home.options.language", "home.options.credits", "home.credits.text", "home.options.scheme",
         "home.options.scheme.title", "home.options.scheme1", "home.options.scheme2", "home.options.scheme3",
         "home.options.scheme4", "home.options.scheme5", "home.modeSelection.tracksDone",
         "home.modeSelection.academy", "home.modeSelection.endless", "home.academy.levelButton.challenges",
@@ -95,6 +95,9 @@ const std::set<std::string>& AllTextKeys() {
         "shop.offers.flash_offer_01_t1", "shop.offers.flash_offer_02_t1", "shop.offers.flash_offer_03_t1",
         "shop.offers.flash_offer_04_t1", "shop.offers.flash_offer_05_t1", "shop.offers.flash_offer_06_t1",
         "shop.offers.flash_offer_07_t1",
+        "shop.offers.take", "shop.flashPopup.title", "home.shop.flashOffers", "home.luckyWheel.title",
+        "home.luckyWheel.subtitle", "home.luckyWheel.spin", "home.luckyWheel.won", "home.luckyWheel.collect",
+        "home.luckyWheel.coins", "home.luckyWheel.exp",
 
         "dialogues.tut_dial_1.0", "dialogues.tut_dial_1.1", "dialogues.tut_dial_2.0", "dialogues.tut_dial_2.5.0",
         "dialogues.tut_dial_3.0", "dialogues.tut_dial_3.1", "dialogues.tut_dial_4.0", "dialogues.tut_dial_5.0",
@@ -138,7 +141,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, TheKeyListHasTheExpectedSize) {
-    EXPECT_EQ(AllTextKeys().size(), 250u);
+    EXPECT_EQ(AllTextKeys().size(), 261u);
 }
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {

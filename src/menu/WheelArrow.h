@@ -1,0 +1,28 @@
+#pragma once
+// The lucky wheel's pointer: it flicks up as a peg of the turning wheel knocks it and drops back
+// as the peg goes by, with a tick each time. Pegs and pointer carry trigger areas; every peg has
+// its own name.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace brivex {
+
+class Animator;
+
+class WheelArrow : public Component {
+public:
+    void Awake() override;
+    void OnTriggerEnter2D(Collider2D& other) override;
+    void OnTriggerExit2D(Collider2D& other) override;
+    int ticks() const { return _ticks; }
+
+private:
+    Ref<Animator> _arrow;
+    std::string _lastPointID;
+    std::string _nextPointDownID;
+    int _ticks = 0;
+};
+
+} // namespace brivex

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "../support/TempDataFolder.h"
+#include "menu/LuckyWheelPrizes.h"
+#include "platform/engine/Random.h"
+
+using namespace brivex;
+
+TEST(LuckyWheelPrizes, ReadsTheSeededListInWheelOrder) {
+    const auto prizes = LuckyWheelPrizes::Parse("coins,100;exp,25;coins,1000;exp,200");
+    ASSERT_EQ(prizes.size(), 4u);
+    EXPECT_EQ(prizes[0].kind, "coins");
+    EXPECT_EQ(prizes[0].value, 100);
+    EXPECT_EQ(prizes[1].kind, "exp");
+    EXPECT_EQ(prizes[2].valueText, "1000");
+    EXPECT_EQ(prizes[3].value, 200);
+}
+
+TEST(LuckyWheelPrizes, DamagedEntriesPayNothingAndAreLogged) {
+    struct Case {
+        const char* list;
+        size_t damaged;
+    };
+    const Case cases[] = {
+        {"coins,100;exp25;coins,300", 1},
+        {"coins,100;exp,lots", 1},
+        {"coins;exp", 0},
+    };
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        const auto prizes = LuckyWheelPrizes::Parse(c.list);
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(prizes[c.damaged].kind, "");
+        EXPECT_EQ(prizes[c.damaged].value, 0);
+        EXPECT_GE(log.Count(LogLevel::Warning), 1u);
+    }
+    test::LogCapture log;
+    const auto prizes = LuckyWheelPrizes::Parse("coins,100;exp,25");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(prizes[1].kind, "exp");
+}
+
+TEST(LuckyWheelPrizes, FinalAngleTurnsThreeTimesThenToTheSegment) {
+    struct Case {
+        int index, count, extra;
+        float angle;
+    };
+    const Case cases[] = {
+        {10, 12, 15, 1080 + 300 + 15}, {10, 12, 28, 1080 + 300 + 28}, {0, 12, 15, 1095},
+        {11, 12, 20, 1080 + 330 + 20}, {3, 6, 15, 1080 + 180 + 15},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(LuckyWheelPrizes::FinalAngle(c.index, c.count, c.extra), c.angle);
+}
+
+TEST(LuckyWheelPrizes, EveryDrawStopsOnTheDrawnSegment) {
+    for (int count : {12, 8, 5}) {
+        for (int index = 0; index < count; ++index) {
+            for (int extra = LuckyWheelPrizes::EXTRA_MIN; extra <= LuckyWheelPrizes::EXTRA_MAX; ++extra) {
+                const float a = LuckyWheelPrizes::FinalAngle(index, count, extra);
+                ASSERT_EQ(LuckyWheelPrizes::SegmentAt(a, count), index) << count << " " << index << " " << extra;
+                // a wheel that started turned keeps its start angle under the stop
+                ASSERT_EQ(LuckyWheelPrizes::SegmentAt(a + 720, count), index);
+            }
+        }
+    }
+}
+
+TEST(LuckyWheelPrizes, SegmentAtReadsBordersAndNegativeAngles) {
+    struct Case {
+        float angle;
+        int segment;
+    };
+    const Case cases[] = {{0, 0}, {29.9f, 0}, {30, 1}, {359.9f, 11}, {360, 0}, {-1, 11}, {-30.5f, 10}};
+    for (const Case& c : cases) EXPECT_EQ(LuckyWheelPrizes::SegmentAt(c.angle, 12), c.segment) << c.angle;
+}
+
+TEST(LuckyWheelPrizes, DrawsStayInTheirRanges) {
+    Random random(7);
+    bool seen[12] = {};
+    for (int i = 0; i < 600; ++i) {
+        const int index = LuckyWheelPrizes::DrawIndex(random, 12);
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, 12);
+        seen[index] = true;
+        const int extra = LuckyWheelPrizes::DrawExtra(random);
+        ASSERT_GE(extra, 15);
+        ASSERT_LE(extra, 28);
+    }
+    for (bool s : seen) EXPECT_TRUE(s);
+}
