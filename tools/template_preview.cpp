@@ -1,13 +1,17 @@
 // Shows object templates on a plain screen, to look at them without playing up to them:
 //   BRIVEX_PREVIEW="HomeLevelUpPanel AlertCostPopup" template_preview --headless --data-dir DIR --script S
 // opens the scene "Preview" with each named template under "MainCanvas" (the last one on top).
-// The name "KitSampler" shows the UI kit's widgets on a window instead.
+// The name "KitSampler" shows the UI kit's widgets on a window instead; "TrackCards" and
+// "LevelCards" show the tracks menu's cards and the academy's level cards in sample states.
 #include <cstdlib>
 #include <sstream>
 
 #include "app/GameApp.h"
 #include "app/GameContent.h"
+#include "core/GameSaveManager.h"
 #include "menu/HomeLevelUpPanelController.h"
+#include "menu/HomeSelectAcademyLevelButton.h"
+#include "menu/HomeSelectMapButton.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/PagedGrid.h"
@@ -16,6 +20,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/PlayerPanel.h"
+#include "scenes/MenuLevelCardBuilder.h"
+#include "scenes/MenuTrackCardBuilder.h"
 #include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
 
@@ -50,6 +56,41 @@ void ShowKitSampler(brivex::GameObject& canvas) {
                         UiRect::Anchored({1, 0}, {-40, 50}, {340, 140}), 80, 40);
 }
 
+// The four track cards in four states: challenges under way, master open, master done, locked.
+void ShowTrackCards(brivex::GameObject& canvas) {
+    using namespace brivex;
+    GameSaveManager::SaveKeyToFile("player.maps.trophiesCount", 6);
+    GameSaveManager::SaveKeyToFile("player.maps.Map1.mission.1", 5);
+    GameSaveManager::SaveKeyToFile("player.maps.Map1.mission.2", 7);
+    GameSaveManager::SaveKeyToFile("player.maps.Map1.mission.3", 1250);
+    GameSaveManager::SaveKeyToFile("player.maps.lapsRecord.Map1", 6);
+    for (const char* map : {"Map2", "Map3"}) {
+        for (int k = 1; k <= 3; ++k) {
+            const std::string key = std::string(".mission.") + std::to_string(k);
+            GameSaveManager::SaveKeyToFile(std::string("player.maps.") + map + key,
+                                           GameSaveManager::LoadValueFromFile(std::string("data.maps.") + map + key, 0));
+        }
+    }
+    GameSaveManager::SaveKeyToFile("player.maps.Map3.mission.master", 33);
+    for (int i = 0; i < 4; ++i) {
+        MenuTrackCardBuilder::Build(canvas, i + 1, {40 + i * 470.0f, 140}, 0.82f)->SetButton("Map" + std::to_string(i + 1), i);
+    }
+}
+
+// Level cards of track 1 after "1.1": 1.1 with two stars, 1.2 open, 1.3 locked; the first one turned.
+void ShowLevelCards(brivex::GameObject& canvas) {
+    using namespace brivex;
+    GameSaveManager::SaveKeyToFile("player.academy.lastLvDone", std::string("1.1"));
+    GameSaveManager::SaveKeyToFile("player.academy.challenges.1.1.1", std::string("Y"));
+    GameSaveManager::SaveKeyToFile("player.academy.challenges.1.1.3", std::string("Y"));
+    for (int i = 0; i < 3; ++i) {
+        auto* card = MenuLevelCardBuilder::Build(canvas, i + 1);
+        card->gameObject().transform().SetLocalPosition({-620.0f + i * 620, -40, 0});
+        card->LoadTraductions();
+        card->LoadButton("Map1", "1." + std::to_string(i + 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,12 +111,18 @@ int main(int argc, char** argv) {
                     ShowKitSampler(*canvas);
                     continue;
                 }
+                if (name == "TrackCards") {
+                    ShowTrackCards(*canvas);
+                    continue;
+                }
+                if (name == "LevelCards") {
+                    ShowLevelCards(*canvas);
+                    continue;
+                }
                 const ObjectTemplate* t = TemplateRegistry::Of(w).Find(name);
                 GameObject* made = t ? t->Instantiate(w, &canvas->transform()) : nullptr;
                 // Panels that fill themselves in get sample numbers.
-                if (made && name == "HomeLevelUpPanel") {
-                    if (auto* levelUp = made->GetComponent<HomeLevelUpPanelController>()) levelUp->SetPlayerLevel(4, 5);
-                }
+                if (made && name == "HomeLevelUpPanel") made->AddComponent<HomeLevelUpPanelController>()->SetPlayerLevel(4, 5);
             }
         });
     };

@@ -98,6 +98,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"home.options.vibration", "vibration"},
     {"home.options.language", "language"},
     {"home.options.credits", "credits"},
+    {"home.credits.text", "a game by the Brivex Drivers team<br><br><i>design, code and art</i><br>made for this game, every line and every shape<br><br><i>sounds and music</i><br>synthesised from the game's own descriptions<br><br>thanks for racing with us!"},
     {"home.options.scheme", "change <br> control scheme"},
     {"home.options.scheme.title", "control scheme selection"},
     {"home.options.scheme1", "default commands"},

@@ -98,6 +98,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"home.options.vibration", "vibrazione"},
     {"home.options.language", "lingua"},
     {"home.options.credits", "credits"},
+    {"home.credits.text", "un gioco del team di Brivex Drivers<br><br><i>design, codice e grafica</i><br>fatti per questo gioco, ogni riga e ogni forma<br><br><i>suoni e musica</i><br>sintetizzati dalle descrizioni del gioco<br><br>grazie per correre con noi!"},
     {"home.options.scheme", "modifica <br> schema comandi"},
     {"home.options.scheme.title", "selezione schema comandi"},
     {"home.options.scheme1", "comandi default"},

@@ -1,13 +1,52 @@
 #pragma once
-// The vehicles collection section of the home menu.
-#include "menu/HomeSectionController.h"
+// The vehicles collection section of the home menu: the thirteen vehicles as a row of buttons in
+// a fixed order, revealed one at a time each time the section shows, the owned count, and the
+// stats panel.
+#include <string>
+#include <vector>
+
+#include "menu/HomeCollectionSection.h"
 
 namespace brivex {
 
-class HomeVehiclesMenuController : public HomeSectionController {
+class HomeSelectVehicleButton;
+class HomeVehicleStatsPanelController;
+struct ObjectTemplate;
+
+class HomeVehiclesMenuController : public HomeCollectionSection {
 public:
-    // Fills the section from the save file; the home runs it at every start-up.
+    static constexpr float REVEAL_STEP = 0.1f;
+    static const std::vector<std::string>& VehicleCodes();
+
+    const ObjectTemplate* _selectVehiclesButtonPrefab = nullptr;
+    Ref<HomeVehicleStatsPanelController> _vehicleStatsPanelController;
+    Ref<GameObject> _vehiclesSelectionButtonsPanel; // parent of the buttons, in list order
+
+    void OnEnable() override;
+
+    // Creates the buttons once, then sets every button from the save file.
     void LoadVehicles();
+    void LoadTraductions() override;
+    void SelectPlayerVehicle(const std::string& vehicleCode);
+    void ShowVehicleStatsPanel(const std::string& vehicleCode);
+    // With the stats panel open, closes only the panel.
+    void BackToHome() override;
+
+    HomeSelectVehicleButton* Button(int index) const;
+    bool isInitialized() const { return _isInitialized; }
+
+protected:
+    const std::vector<std::string>& Codes() const override { return VehicleCodes(); }
+    const char* OwnedKey() const override { return "player.unlockedVehicles"; }
+    const char* SelectedKey() const override { return "player.vehicle.model"; }
+    const char* SelectedDefault() const override { return "player_brivex_car_skin_1"; }
+
+private:
+    Routine PlayVehiclesAnim();
+
+    std::vector<Ref<HomeSelectVehicleButton>> _selectVehiclesButtons;
+    bool _isInitialized = false;
+    bool _setUp = false;
 };
 
 } // namespace brivex

@@ -1,7 +1,7 @@
 #pragma once
-// The helmet panel's template "HomeChangeHelmetPanel": a modal window over the home with its
-// title and close button "CloseHelmetPanelButton"; the home makes one when the helmet button is
-// pressed and the panel destroys itself when closed.
+// The helmet panel's template "HomeChangeHelmetPanel" (its object is "HelmetPanel": six slots,
+// the page buttons and line, "CloseButton"); the home makes one when the helmet button is pressed
+// and the panel destroys itself when closed.
 #include <string>
 
 namespace brivex {

@@ -1,15 +1,51 @@
 #include "scenes/MenuMapsSectionBuilder.h"
 
 #include "menu/HomeMapsMenuController.h"
+#include "menu/HomeSelectMapButton.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "presentation/PlayerPanel.h"
+#include "scenes/MenuCardParts.h"
 #include "scenes/MenuSectionFrame.h"
+#include "scenes/MenuTrackCardBuilder.h"
+#include "scenes/UiKit.h"
 
 namespace brivex {
+namespace {
+
+constexpr int TRACKS = 4;
+constexpr float CARD_SCALE = 0.88f;
+constexpr float CARD_GAP = 36;
+
+} // namespace
 
 GameObject* MenuMapsSectionBuilder::Build(GameObject& parent, MenuController& menu) {
     MenuSectionFrame frame = CreateMenuSectionFrame(parent, "MapsSection");
     auto* section = frame.root->AddComponent<HomeMapsMenuController>();
     WireMenuSection(*section, frame, menu, "menu.maps.title", "selezione pista");
+
+    // The track cards side by side in a scroll view that a finger, a mouse drag or the wheel moves.
+    const float cardWidth = MenuTrackCardBuilder::SIZE.x * CARD_SCALE, cardHeight = MenuTrackCardBuilder::SIZE.y * CARD_SCALE;
+    const float rowWidth = TRACKS * cardWidth + (TRACKS + 1) * CARD_GAP;
+    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "ButtonsScrollbar",
+                                              {{0, 1}, {1, 1}, {0, 0}, {0, cardHeight + 16}, {0.5f, 1}}, rowWidth);
+    section->_scroll = scroll;
+    for (int i = 0; i < TRACKS; ++i) {
+        section->_selectMapButtons.push_back(
+            MenuTrackCardBuilder::Build(scroll->content->gameObject(), i + 1, {CARD_GAP + i * (cardWidth + CARD_GAP), 8}, CARD_SCALE));
+    }
+
+    // Below: the player's level and experience, and the trophies collected.
+    GameObject* bar = ui::CreateRect(*frame.content, "PlayerBar", {{0, 0}, {1, 0}, {0, 0}, {0, 116}, {0.5f, 0}});
+    PlayerPanel* player = kit::CreatePlayerPanel(*bar, "PlayerPanel", UiRect::Anchored({0.5f, 0.5f}, {-170, 0}, {900, 140}));
+    player->gameObject().transform().SetLocalScale(0.8f);
+    section->_playerPanel = player;
+    section->_pilotsPlayerTrophiesText = MenuCardParts::CountPill(*bar, "TrophiesCount", "ui_trophy",
+                                                                  UiRect::Anchored({0.5f, 0.5f}, {430, 0}, {260, 100}));
     return frame.root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "menu/HomePilotsMenuController.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/CollectionTemplates.h"
 #include "scenes/MenuSectionFrame.h"
 
 namespace brivex {
@@ -9,6 +10,7 @@ namespace brivex {
 GameObject* MenuPilotsSectionBuilder::Build(GameObject& parent, MenuController& menu) {
     MenuSectionFrame frame = CreateMenuSectionFrame(parent, "PilotsSection");
     auto* section = frame.root->AddComponent<HomePilotsMenuController>();
+    CollectionTemplates::BuildPilotsSection(*frame.root, *section);
     WireMenuSection(*section, frame, menu, "menu.pilots.title", "collezione piloti");
     return frame.root;
 }

@@ -32,7 +32,7 @@ GameObject* BuildTextNotice(World& world, Transform* parent) {
     frame->sprite = SceneSprite("ui_panel_dark");
     frame->type = Image::Type::Sliced;
     frame->raycastTarget = false;
-    kit::CreateLabel(*root, "Text", "", kit::FitRange{28, 46}, UiRect::Fill(28), TextAnchor::MiddleCenter, Color::White(), true);
+    kit::CreateLabel(*root, "AlertText", "", kit::FitRange{28, 46}, UiRect::Fill(28), TextAnchor::MiddleCenter, Color::White(), true);
     return root;
 }
 

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kArt = fs::path(BRIVEX_ASSET_DIR) / "art";
-const std::vector<std::string> kFolders = {"pilots_menu", "ui", "menu_tracks", "economy"};
+const std::vector<std::string> kFolders = {"pilots_menu", "ui", "menu_tracks", "economy", "collections"};
 
 struct Entry {
     std::string address;

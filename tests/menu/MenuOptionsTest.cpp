@@ -87,7 +87,7 @@ TEST_F(MenuOptionsTest, EnglishRelabelsTheHomeAtOnceAndRewritesTheTexts) {
     EXPECT_EQ(TextOf("ShowCommandsButton/Text"), GameSaveManager::LoadLocalizedString("home.options.scheme", "?"));
     Tap("CloseOptionsButton");
     EXPECT_EQ(TextOf("PlayButton/Text"), "play");
-    EXPECT_EQ(TextOf("SelectModeButton1/Text"), "academy");
+    EXPECT_EQ(TextOf("SelectModeButton1/DescrText"), "academy");
 }
 
 TEST_F(MenuOptionsTest, AnUnknownLanguageShowsEnglishTickedAndSaysSo) {

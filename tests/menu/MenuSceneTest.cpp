@@ -102,10 +102,10 @@ TEST_F(MenuSceneTest, TheHelmetPanelOpensOnceAndClosesItself) {
     ASSERT_NE(menu, nullptr);
     Tap("ChangeHelmetButton");
     ASSERT_NE(menu->helmetPanel(), nullptr);
-    EXPECT_TRUE(Visible("HomeChangeHelmetPanel"));
+    EXPECT_TRUE(Visible("HelmetPanel"));
     Key("Escape");
     EXPECT_EQ(menu->helmetPanel(), nullptr);
-    EXPECT_FALSE(Visible("HomeChangeHelmetPanel"));
+    EXPECT_FALSE(Visible("HelmetPanel"));
 }
 
 TEST_F(MenuSceneTest, AFirstVisitStartsTheTutorialAndDropsTheOtherEvents) {

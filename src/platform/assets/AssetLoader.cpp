@@ -36,6 +36,7 @@ std::shared_ptr<AssetRequest> AssetLoader::Request(AssetKind kind, const std::st
     request->liveCount_ = live_;
     pending_.push_back(request);
     ++*live_;
+    ++requests_[key];
     return request;
 }
 

@@ -7,6 +7,7 @@
 //   auto handle = AssetLoader::Current()->LoadAssetsAsync<Sprite>("map_Map1");
 //   co_await WaitForAsset(handle);
 //   renderer->sprite = handle.Find("BG1");
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,11 @@ public:
     void BeginFrame() override;
 
     int LiveHandleCount() const { return *live_; }
+    // How many requests asked for that address or label so far (what loads at most once checks).
+    int RequestCount(const std::string& key) const {
+        const auto it = requests_.find(key);
+        return it == requests_.end() ? 0 : it->second;
+    }
     int PendingCount() const { return static_cast<int>(pending_.size()); }
     const AssetManifest& manifest() const { return *manifest_; }
     // The registry given at construction, else the current world's.
@@ -71,6 +77,7 @@ private:
     const TemplateRegistry* templates_; // null: the current world's
     std::vector<std::weak_ptr<AssetRequest>> pending_; // a request whose handles all went is dropped
     std::shared_ptr<int> live_ = std::make_shared<int>(0);
+    std::map<std::string, int> requests_;
 };
 
 } // namespace brivex

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/ICircularListBank.h"
 #include "platform/ui/RectTransform.h"
 
@@ -52,8 +53,34 @@ void CircularList::ResetCenteredBox(int centeredId) {
     position_ = static_cast<float>(centeredId < 0 ? centeredId + n : centeredId);
     velocity_ = 0;
     dragging_ = false;
+    hasTarget_ = false;
     Layout();
     NoteCentered();
+}
+
+void CircularList::StepBoxes(int boxes) {
+    if (count() == 0 || dragging_ || boxes == 0) return;
+    // Steps taken while one is under way add up from where it is heading.
+    const float from = hasTarget_ ? target_ : std::round(position_);
+    target_ = from + static_cast<float>(boxes);
+    hasTarget_ = true;
+    velocity_ = 0;
+}
+
+void CircularList::ReadArrowKeys() {
+    const Input* input = world().Service<Input>();
+    if (!input) return;
+    StepBoxes((input->GetKeyDown("Right") ? 1 : 0) - (input->GetKeyDown("Left") ? 1 : 0));
+}
+
+void CircularList::OnScroll(PointerEventData& data) {
+    const float notches = data.scrollDelta.x != 0 ? data.scrollDelta.x : -data.scrollDelta.y;
+    StepBoxes(notches > 0 ? 1 : notches < 0 ? -1 : 0);
+}
+
+void CircularList::SettleTowards(float target, float dt) {
+    position_ += (target - position_) * (1 - std::exp(-snapSpeed * dt));
+    if (std::abs(target - position_) < 0.001f) position_ = target;
 }
 
 void CircularList::Layout() {
@@ -93,6 +120,7 @@ float CircularList::AlongSpacing(Vector2 screenDelta) const {
 void CircularList::OnBeginDrag(PointerEventData& /*data*/) {
     dragging_ = true;
     velocity_ = 0;
+    hasTarget_ = false;
 }
 
 void CircularList::OnDrag(PointerEventData& data) {
@@ -115,20 +143,25 @@ void CircularList::OnEndDrag(PointerEventData& /*data*/) {
 
 void CircularList::Update() {
     const int n = count();
+    if (arrowKeys && n > 0) ReadArrowKeys();
     if (dragging_ || n == 0 || isSettled()) return;
     const float dt = world().time().unscaledDeltaTime;
     if (dt <= 0) return;
-    if (std::abs(velocity_) > 0.5f) {
+    if (hasTarget_) {
+        SettleTowards(target_, dt);
+        if (position_ == target_) hasTarget_ = false;
+    } else if (std::abs(velocity_) > 0.5f) {
         position_ += velocity_ * dt;
         velocity_ *= std::pow(decelerationRate, dt);
     } else {
         velocity_ = 0;
-        const float target = std::round(position_);
-        position_ += (target - position_) * (1 - std::exp(-snapSpeed * dt));
-        if (std::abs(target - position_) < 0.001f) position_ = target;
+        SettleTowards(std::round(position_), dt);
     }
-    position_ = std::fmod(position_, static_cast<float>(n));
-    if (position_ < 0) position_ += static_cast<float>(n);
+    // Wrapping keeps the position within one turn; a step under way wraps with it.
+    const float wrapped = std::fmod(position_, static_cast<float>(n));
+    const float shift = (wrapped < 0 ? wrapped + static_cast<float>(n) : wrapped) - position_;
+    position_ += shift;
+    target_ += shift;
     Layout();
     NoteCentered();
 }

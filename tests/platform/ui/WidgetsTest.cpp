@@ -59,6 +59,57 @@ TEST(CircularList, WrapsAroundAndCentresABox) {
     EXPECT_FLOAT_EQ(CircularList::WrappedOffset(0, 4.6f, 5), 0.4f);
 }
 
+TEST(CircularList, ArrowKeysAndTheWheelTurnItABoxAtATime) {
+    UiTestWorld t;
+    CircularList* list = ui::CreateCircularList(*t.canvas, "PilotsScrollbar", UiRect::Fill());
+    auto* bank = list->gameObject().AddComponent<Bank>();
+    for (int i = 0; i < 5; ++i) {
+        bank->items.push_back(&ui::CreatePanel(*t.canvas, "Box" + std::to_string(i), UiRect::Centered({200, 200}),
+                                               Color::White())->transform());
+    }
+    list->SetBank(bank);
+    auto settle = [&] {
+        for (int i = 0; i < 240 && !list->isSettled(); ++i) t.Frame();
+        return list->centeredIndex();
+    };
+    const struct {
+        const char* what;
+        bool arrowKeys;
+        std::vector<std::string> keys;
+        float wheel;
+        int expected;
+    } cases[] = {
+        {"Right", true, {"Right"}, 0, 1},
+        {"Left from the first wraps to the last", true, {"Left"}, 0, 4},
+        {"wheel down", true, {}, -1, 1},
+        {"wheel up", true, {}, 2, 4},
+        {"Left and Right cancel out", true, {"Left", "Right"}, 0, 0},
+        {"keys ignored unless asked for", false, {"Right"}, 0, 0},
+        {"the wheel works either way", false, {}, -1, 1},
+    };
+    for (const auto& c : cases) {
+        list->arrowKeys = c.arrowKeys;
+        list->ResetCenteredBox(0);
+        for (const auto& key : c.keys) t.input->QueueKeyDown(key);
+        if (c.wheel != 0) t.input->QueueScroll({{960, 540}, {0, c.wheel}});
+        t.Frame();
+        for (const auto& key : c.keys) t.input->QueueKeyUp(key);
+        EXPECT_EQ(settle(), c.expected) << c.what;
+        EXPECT_FLOAT_EQ(list->position(), static_cast<float>(c.expected)) << c.what;
+    }
+    // Two steps in a row add up, also across the wrap.
+    list->arrowKeys = true;
+    list->ResetCenteredBox(4);
+    t.input->QueueKeyDown("Right");
+    t.Frame();
+    t.input->QueueKeyUp("Right");
+    t.Frame();
+    t.input->QueueKeyDown("Right");
+    t.Frame();
+    t.input->QueueKeyUp("Right");
+    EXPECT_EQ(settle(), 1);
+}
+
 TEST(Slider, PressAndDragSetTheValue) {
     UiTestWorld t;
     Slider* slider = ui::CreateSlider(*t.canvas, "MusicSlider", UiRect::Centered({1000, 50}), nullptr, nullptr, nullptr);

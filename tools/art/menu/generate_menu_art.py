@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Regenerates the menu pilots, their portraits, the UI kit and the intro's art, with their manifests, and refreshes
+"""Regenerates the menu pilots, their portraits, the UI kit, the intro's and the collection screens' art, with their
+manifests, and refreshes
 the address table of the "Menu and UI art" section in assets/art/README.md.
 
     python3 tools/art/menu/generate_menu_art.py          (from the repository root)
@@ -10,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import collections_art  # noqa: E402
 import economy_art  # noqa: E402
 import pilots_menu  # noqa: E402
 import intro_art  # noqa: E402
@@ -26,7 +28,7 @@ def address_table(root):
     import json
     import re
     rows = ["| Address | Name | File | Size (px) | 9-slice [l, t, r, b] |", "|---|---|---|---|---|"]
-    for folder in ("pilots_menu", "ui", "menu_tracks", "intro", "menu_home", "economy"):
+    for folder in ("pilots_menu", "ui", "menu_tracks", "intro", "menu_home", "economy", "collections"):
         with open(os.path.join(root, folder, "manifest.json")) as fh:
             entries = json.load(fh)["sprites"]
         for e in entries:
@@ -61,6 +63,7 @@ def main():
     intro_art.build(root)
     home_art.build(root)
     economy_art.build(root)
+    collections_art.build(root)
     refresh_readme(root, address_table(root))
 
 

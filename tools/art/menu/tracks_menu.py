@@ -1,7 +1,7 @@
 """Art of the tracks menu, mode selection and the academy menu: track cards with their locked
 cover, trophy slots, the lap-record flag, the master-helmet medallion, the two mode buttons, the
 academy track buttons (normal, selected, locked), the level cards (front and back) with their
-locked cover and stars tray, and the experience bar of the sections' player panel.
+locked cover and stars tray.
 
 Sizes are pixels of the 1920x1080 UI canvas; light from the top-left, the shared dark outline, no
 text (names and figures are UI labels laid over the free areas noted below).
@@ -66,6 +66,15 @@ def stripes(s, x, y, w, h, colour_a, colour_b, step=36):
     s.path(poly_d([(x, y), (x + w, y), (x + w, y + h), (x, y + h)]), stroke=OUTLINE, sw=4)
 
 
+def bottom_band_d(points_top, x0, x1, bottom, r):
+    """A shape whose top follows points_top (left to right, from x0 to x1) and whose bottom is the
+    picture window's bottom edge with its rounded corners, so nothing pokes out of the window."""
+    d = poly_d(points_top, closed=False)
+    d += " L%s,%s A%s,%s 0 0 1 %s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+        x1, bottom - r, r, r, x1 - r, bottom, x0 + r, bottom, r, r, x0, bottom - r)
+    return d
+
+
 def ribbon(s, x, y, w, h, colour):
     """A banner with folded tails; the face (x..x+w) stays flat for a label."""
     t = h * 0.5
@@ -105,16 +114,19 @@ def track_cards(out):
         inset(s, 60, 414, 440, 60, 30, fill="#f6eedd")
         inset(s, 32, 494, 496, 274)
         out("menu_track_card_" + code, s)
-    # the locked cover over a whole card: dimmed glass, hazard bands, a plate for the padlock
+    # the locked cover over a whole card: the picture dimmed behind hazard tape and a plate for the
+    # padlock, the name ribbon left clear (316..400) so the track is still named, and a dark plate
+    # below it for the texts (title y 414..484, how-to 488..536, the trophies needed 556..646)
     s = Svg(W, H)
-    s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), fill=s.linear(0, 0, 0, H, [(0, "#1b2544"), (1, "#0e1428")]),
-           opacity=0.82)
+    s.path(poly_d([(30, 26), (530, 26), (530, 316), (30, 316)]), fill="#0e1428", opacity=0.62)
     stripes(s, 30, 26, 500, 34, "#ffd21f", "#1e2235")
-    stripes(s, 30, H - 78, 500, 34, "#ffd21f", "#1e2235")
-    s.circle(W / 2, 250, 110, fill="#000000", opacity=0.25)
-    s.circle(W / 2, 244, 110, fill=s.radial(W / 2 - 40, 200, 170, [(0, "#4a5d96"), (1, "#243157")]), stroke=OUTLINE, sw=6)
-    s.circle(W / 2, 244, 94, stroke="#7f97d8", sw=3, opacity=0.8)
-    s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), stroke=OUTLINE, sw=6)
+    s.circle(W / 2, 178, 96, fill="#000000", opacity=0.25)
+    s.circle(W / 2, 172, 96, fill=s.radial(W / 2 - 40, 130, 150, [(0, "#4a5d96"), (1, "#243157")]), stroke=OUTLINE, sw=6)
+    s.circle(W / 2, 172, 82, stroke="#7f97d8", sw=3, opacity=0.8)
+    s.path(rounded_rect_d(18, 402, W - 36, H - 430, 28), fill=s.linear(0, 402, 0, H, [(0, "#26345e"), (1, "#141b33")]),
+           stroke=OUTLINE, sw=5)
+    s.path(rounded_rect_d(30, 412, W - 60, 20, 10), fill="#ffffff", opacity=0.12)
+    stripes(s, 40, H - 92, 480, 30, "#ffd21f", "#1e2235")
     out("menu_track_locked", s)
 
 
@@ -231,10 +243,10 @@ def mode_buttons(out, root):
     hills = [(x, 268 - 34 * math.sin((x - 36) / 688.0 * math.pi * 3.2) - 10 * math.sin(x / 57.0)) for x in range(36, 725, 8)]
     s.path(poly_d(hills + [(724, 330), (36, 330)]), fill="#7fd36a")
     s.path(poly_d(hills, False), stroke=OUTLINE, sw=5)
-    s.path(poly_d([(36, 320), (724, 320), (724, 470), (36, 470)]), fill="#5b6170")
+    s.path(bottom_band_d([(36, 320), (724, 320)], 36, 724, 470, 26), fill="#5b6170")
     s.path(poly_d([(36, 320), (724, 320)], False), stroke=OUTLINE, sw=5)
     s.path(poly_d([(36, 328), (724, 328)], False), stroke="#e0e4ea", sw=5)
-    for x in range(50, 724, 90):
+    for x in range(50, 670, 90):
         s.path(rounded_rect_d(x, 398, 50, 10, 5), fill="#ffffff")
     for x, y in ((110, 372), (250, 440), (560, 372), (690, 440)):
         s.path(poly_d([(x - 20, y), (x + 20, y), (x + 6, y - 48), (x - 6, y - 48)]), fill=ORANGE, stroke=OUTLINE, sw=4)
@@ -259,9 +271,9 @@ def mode_buttons(out, root):
         s.path(poly_d([(x, 262 - h), (min(x + w, 724), 262 - h), (min(x + w, 724), 262), (x, 262)]),
                fill=rnd.choice(["#3a3f7a", "#45498a"]), stroke=OUTLINE, sw=3)
         x += w + rnd.randint(0, 8)
-    s.path(poly_d([(36, 262), (724, 262), (724, 470), (36, 470)]), fill="#5fae4e")
+    s.path(bottom_band_d([(36, 262), (724, 262)], 36, 724, 470, 26), fill="#5fae4e")
     s.path(poly_d([(36, 262), (724, 262)], False), stroke=OUTLINE, sw=4)
-    s.path(poly_d([(360, 262), (400, 262), (724, 420), (724, 470), (36, 470), (36, 420)]), fill="#4f5462", stroke=OUTLINE,
+    s.path(bottom_band_d([(36, 420), (360, 262), (400, 262), (724, 420)], 36, 724, 470, 26), fill="#4f5462", stroke=OUTLINE,
            sw=5)
     for k in range(5):
         t0, t1 = (k / 5.0) ** 1.6, ((k + 0.5) / 5.0) ** 1.6
@@ -301,7 +313,7 @@ def academy_track_buttons(out):
 
 
 def level_cards(out):
-    """Level cards 540x660. Front: track picture window (30, 30)-(510, 300); pilot socket centre
+    """Level cards 540x660 (the locked cover's text plate: (24, 334)-(516, 624)). Front: track picture window (30, 30)-(510, 300); pilot socket centre
     (120, 300) radius 92; level badge socket centre (470, 76); stars tray (232, 318)-(512, 408);
     the two buttons go in the bottom band y 520..630. Back: header band (30, 30)-(510, 120) for
     the title, three challenge rows at y 150, 270, 390 (height 100, star at the left), button band
@@ -335,6 +347,8 @@ def level_cards(out):
     s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), fill=s.linear(0, 0, 0, H, [(0, "#4a5266"), (1, "#2a3042")]),
            opacity=0.88)
     stripes(s, 26, 26, 488, 30, "#ffd21f", "#1e2235")
+    s.path(rounded_rect_d(24, 334, W - 48, 290, 26), fill=s.linear(0, 334, 0, 624, [(0, "#3a4258"), (1, "#262c3d")]),
+           stroke=OUTLINE, sw=4)
     s.circle(W / 2, 220, 100, fill="#000000", opacity=0.25)
     s.circle(W / 2, 214, 100, fill=s.radial(W / 2 - 40, 170, 160, [(0, "#6b7590"), (1, "#3a4258")]), stroke=OUTLINE, sw=6)
     s.path(rounded_rect_d(5, 5, W - 10, H - 18, 34), stroke=OUTLINE, sw=6)
@@ -348,19 +362,6 @@ def level_cards(out):
     for cx in (47, 140, 233):
         s.circle(cx, 44, 32, fill="#121830", opacity=0.55)
     out("menu_stars_tray", s)
-
-
-def exp_bar(out):
-    """The sections' experience bar: a frame (sliced) and its purple fill (sliced; stretch it to
-    the fraction of 340 px, at least 40, 10 px in from the frame's left, 8 px down)."""
-    s = Svg(360, 56)
-    s.path(rounded_rect_d(3, 3, 354, 50, 25), fill="#1b2544", stroke=OUTLINE, sw=5)
-    s.path(rounded_rect_d(10, 8, 340, 16, 8), fill="#000000", opacity=0.25)
-    out("menu_exp_bar_frame", s, slice=[28, 26, 28, 26])
-    s = Svg(340, 40)
-    s.path(rounded_rect_d(2, 2, 336, 36, 18), fill=s.linear(0, 0, 0, 40, [(0, "#c9a3ff"), (0.5, PURPLE), (1, "#5a2aa8")]))
-    s.path(rounded_rect_d(12, 6, 316, 9, 4.5), fill="#ffffff", opacity=0.45)
-    out("menu_exp_bar_fill", s, slice=[20, 18, 20, 18])
 
 
 ROOT = "assets/art"
@@ -386,7 +387,6 @@ def build(root):
     mode_buttons(out, root)
     academy_track_buttons(out)
     level_cards(out)
-    exp_bar(out)
     manifest.save()
     return sizes
 

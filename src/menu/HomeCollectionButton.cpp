@@ -1,0 +1,202 @@
+#include "menu/HomeCollectionButton.h"
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "menu/OwnedCodeList.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "presentation/AlertPopupManager.h"
+#include "presentation/MusicManager.h"
+
+namespace brivex {
+namespace {
+constexpr float kSfxVolume = 0.6f;
+
+void PlaySfx(const char* clip) {
+    if (MusicManager* music = MusicManager::Instance()) music->PlayEffect(clip, kSfxVolume);
+}
+
+void ShowAlert(const std::string& text) {
+    if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->ShowActiveTextAlert(text);
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetActive(const Ref<Button>& button, bool active) {
+    if (Button* b = button.Get()) b->gameObject().SetActive(active);
+}
+
+void SetText(const Ref<Text>& label, std::string text) {
+    if (Text* t = label.Get()) t->SetText(std::move(text));
+}
+
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+    const size_t at = text.find(what);
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+} // namespace
+
+void HomeCollectionButton::Listen() {
+    // The builder wires the buttons after the component is added, so the actions are hooked on
+    // first use, before the button can show.
+    if (_listening) return;
+    _listening = true;
+    if (Button* buy = _buyButton.Get()) buy->onClick.AddListener([this] { BuyItem(); });
+    if (Button* use = _useButton.Get()) use->onClick.AddListener([this] { UseItem(); });
+}
+
+void HomeCollectionButton::OnEnable() {
+    if (!_labelsSet) LoadTraductions();
+    if (!_code.empty()) StartRoutine(LoadModel());
+}
+
+void HomeCollectionButton::OnDestroy() {
+    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_modelLoad);
+}
+
+void HomeCollectionButton::LoadTraductions() {
+    _labelsSet = true;
+    SetText(_trad_selectedText, GameSaveManager::LoadLocalizedString("home.pilots.selected", "in uso"));
+    SetText(_trad_useText, GameSaveManager::LoadLocalizedString("home.pilots.use", "seleziona"));
+    if (_state == CollectionButtonState::ObtainedElsewhere) SetText(_hintText, HintText());
+    ShowBuyLabel();
+}
+
+void HomeCollectionButton::ShowBuyLabel() {
+    Button* buy = _buyButton.Get();
+    Transform* label = buy ? buy->transform().Find("Text") : nullptr;
+    Text* text = label ? label->gameObject().GetComponent<Text>() : nullptr;
+    if (!text) return;
+    text->SetText(_isBuyableInShop ? GameSaveManager::LoadLocalizedString("home.buttons.shop", "negozio")
+                                   : GameSaveManager::LoadLocalizedString("generic.buy", "acquista"));
+}
+
+void HomeCollectionButton::NameObjects() {
+    const std::string prefix = NamePrefix();
+    gameObject().SetName(prefix + "Button_" + _code);
+    if (Button* buy = _buyButton.Get()) buy->gameObject().SetName(prefix + "BuyButton_" + _code);
+    if (Button* use = _useButton.Get()) use->gameObject().SetName(prefix + "UseButton_" + _code);
+    if (GameObject* mark = _selectButton.Get()) mark->SetName(prefix + "InUseMark_" + _code);
+}
+
+std::string HomeCollectionButton::HintText() const {
+    return GameSaveManager::LoadLocalizedString(keys().hintPrefix + _code, "si ottiene in altri modi");
+}
+
+void HomeCollectionButton::SetCode(const std::string& code) {
+    Listen();
+    const Keys& k = keys();
+    _code = code;
+    NameObjects();
+    _isSelected = code == GameSaveManager::LoadValueFromFile(k.selectedKey, std::string(k.selectedDefault));
+    // Once owned, a button stays owned for the life of the scene.
+    if (OwnedCodeList(GameSaveManager::LoadValueFromFile(k.ownedKey, std::string())).Contains(code)) _isUnlocked = true;
+    // The price is read only while the item is locked.
+    if (!_isSelected && !_isUnlocked) _cost = GameSaveManager::LoadValueFromFile(k.costPrefix + code, 20000);
+    const CollectionButtonState state = CollectionButtonRules::StateOf(_isSelected, _isUnlocked, _cost);
+    if (state == CollectionButtonState::ForSale) {
+        SetText(_costText, GameManagerScript::NumericFormat(_cost));
+    } else if (state == CollectionButtonState::ObtainedElsewhere) {
+        SetText(_hintText, HintText());
+        _isBuyableInShop = CollectionButtonRules::IsShopOnly(GameSaveManager::LoadValueFromFile(k.shopPrefix + code, std::string("N")));
+    }
+    ShowBuyLabel();
+    ShowState(state);
+    if (isActiveAndEnabled()) StartRoutine(LoadModel());
+}
+
+void HomeCollectionButton::ShowState(CollectionButtonState state) {
+    _state = state;
+    SetActive(_buyButton, state == CollectionButtonState::ForSale || state == CollectionButtonState::ObtainedElsewhere);
+    SetActive(_useButton, state == CollectionButtonState::Owned);
+    SetActive(_selectButton, state == CollectionButtonState::InUse);
+    // The price and the hint belong to the buy button: an owned item shows neither.
+    SetActive(_priceRow, state == CollectionButtonState::ForSale);
+    SetActive(_hintRow, state == CollectionButtonState::ObtainedElsewhere);
+    if (Image* card = _cardImage.Get()) {
+        const Sprite* look = state == CollectionButtonState::InUse ? _cardInUseSprite : _cardSprite;
+        if (look) card->sprite = look;
+    }
+}
+
+void HomeCollectionButton::DeselectButton() {
+    if (!_isUnlocked) return;
+    _isSelected = false;
+    ShowState(CollectionButtonState::Owned);
+}
+
+void HomeCollectionButton::BuyItem() {
+    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
+    switch (CollectionButtonRules::BuyStepOf(_isBuyableInShop, _cost, coins)) {
+    case CollectionBuyStep::OpenShop: GoToShop(); return;
+    case CollectionBuyStep::ShowHint: ShowAlert(HintText()); return;
+    case CollectionBuyStep::ConfirmCost: {
+        const Keys& k = keys();
+        const std::string name = _nameText ? _nameText->text() : std::string();
+        const std::string text = Replace(GameSaveManager::LoadLocalizedString(k.confirmKey, k.confirmFallback), "[val]", name);
+        if (AlertPopupManager* alerts = AlertPopupManager::Instance()) {
+            Ref<HomeCollectionButton> self = this;
+            alerts->InfoCostAlertPopup(text, _cost, [self] {
+                if (HomeCollectionButton* button = self.Get()) button->ConfirmBuyItem();
+            });
+        }
+        break;
+    }
+    case CollectionBuyStep::NotEnoughCoins:
+        ShowAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
+        break;
+    }
+    PlaySfx("MenuButtonSFX");
+}
+
+void HomeCollectionButton::ConfirmBuyItem() {
+    if (_isUnlocked || _cost <= 0) return;
+    // The balance may have changed since the popup opened.
+    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
+    if (coins < _cost) {
+        ShowAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
+        return;
+    }
+    if (!GrantPurchase()) return;
+    _isUnlocked = true;
+    ShowState(_isSelected ? CollectionButtonState::InUse : CollectionButtonState::Owned);
+    PlaySfx("MenuBuyObjectSFX");
+    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins",
+                                          GameSaveManager::LoadValueFromFile("player.currency.coins", 0) - _cost);
+    ReloadHome();
+}
+
+void HomeCollectionButton::UseItem() {
+    TellSelected();
+    GameSaveManager::SaveKeyToFileAndSync(keys().selectedKey, _code);
+    _isSelected = true;
+    ShowState(CollectionButtonState::InUse);
+    PlaySfx("MenuButtonSFX");
+}
+
+Routine HomeCollectionButton::LoadModel() {
+    GameObject* panel = _modelPanel.Get();
+    if (!panel || panel->transform().childCount() > 0) co_return;
+    // One request per button for the life of the scene: a button hidden while its model loads
+    // waits on the same request when it shows again.
+    if (!_modelLoad.valid()) {
+        AssetLoader* loader = AssetLoader::Current();
+        if (!loader) co_return;
+        _modelLoad = loader->LoadAssetAsync<ObjectTemplate>(ModelAddress());
+    }
+    AssetHandle<ObjectTemplate> load = _modelLoad;
+    co_await WaitForAsset(load);
+    panel = _modelPanel.Get();
+    const ObjectTemplate* model = load.First();
+    if (!panel || !model || panel->transform().childCount() > 0) co_return;
+    if (GameObject* created = model->Instantiate(world(), &panel->transform())) PlaceModel(*created);
+}
+
+} // namespace brivex

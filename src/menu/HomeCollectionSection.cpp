@@ -1,0 +1,42 @@
+#include "menu/HomeCollectionSection.h"
+
+#include "core/GameSaveManager.h"
+#include "menu/MenuController.h"
+#include "menu/OwnedCodeList.h"
+#include "platform/ui/Text.h"
+#include "presentation/PlayerPanel.h"
+
+namespace brivex {
+
+void HomeCollectionSection::ReloadPlayerPanel() {
+    if (PlayerPanel* panel = _playerPanel.Get()) panel->Reload();
+    if (Text* text = _ownedText.Get()) {
+        // Damaged entries (empty, unknown or listed twice) count for nothing.
+        const int owned = OwnedCodeList(GameSaveManager::LoadValueFromFile(OwnedKey(), std::string())).CountOf(Codes());
+        text->SetText(GameSaveManager::LoadLocalizedString("home.pilots.owned", "ottenuti   ") + std::to_string(owned) + "/" +
+                      std::to_string(Codes().size()));
+    }
+}
+
+void HomeCollectionSection::NoteSelectionAtSetUp() {
+    _initialSelected = _finalSelected = GameSaveManager::LoadValueFromFile(SelectedKey(), std::string(SelectedDefault()));
+}
+
+void HomeCollectionSection::BackToHome() {
+    if (_initialSelected != _finalSelected) {
+        _initialSelected = _finalSelected;
+        if (MenuController* menu = _menuController.Get()) menu->ForceHomeReload();
+    }
+    HomeSectionController::BackToHome();
+}
+
+void HomeCollectionSection::GoToShop() {
+    BackToHome();
+    if (MenuController* menu = _menuController.Get()) menu->OpenShopSection();
+}
+
+void HomeCollectionSection::ReloadHomePlayerPanel() {
+    if (MenuController* menu = _menuController.Get()) menu->ReloadHome();
+}
+
+} // namespace brivex

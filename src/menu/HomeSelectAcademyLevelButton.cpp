@@ -1,0 +1,125 @@
+#include "menu/HomeSelectAcademyLevelButton.h"
+
+#include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
+#include "menu/AcademyUnlockRules.h"
+#include "menu/MenuLabels.h"
+#include "menu/MenuRaceStart.h"
+#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace brivex {
+namespace {
+
+using L = MenuLabels;
+
+void Listen(const Ref<Button>& button, std::function<void()> action) {
+    if (Button* b = button.Get()) b->onClick.AddListener(std::move(action));
+}
+
+} // namespace
+
+void HomeSelectAcademyLevelButton::Awake() {
+    _currentButtonFace = 0;
+    LoadTraductions();
+}
+
+// The buttons are wired once the whole card is built and first shown.
+void HomeSelectAcademyLevelButton::Start() {
+    Listen(_playButton, [this] { LoadLevel(); });
+    Listen(_challengesButton, [this] { SwitchButtonFace(); });
+    Listen(_backToFrontButton, [this] { SwitchButtonFace(); });
+}
+
+void HomeSelectAcademyLevelButton::OnEnable() {
+    if (!_levelCode.empty()) StartRoutine(SetButtonGraphics());
+}
+
+void HomeSelectAcademyLevelButton::OnDestroy() {
+    if (AssetLoader* loader = AssetLoader::Current()) {
+        loader->Release(_mapHandle);
+        loader->Release(_pilotHandle);
+    }
+}
+
+void HomeSelectAcademyLevelButton::LoadTraductions() {
+    L::SetLocalized(_trad_challengesFrontText, "home.academy.levelButton.challenges", "sfide");
+    L::SetLocalized(_backTitleText, "home.academy.levelButton.challenges", "sfide");
+    L::SetLocalized(_trad_challengesBackText, "generic.cancel", "indietro");
+    L::SetLocalized(_trad_unlockText, "home.academy.levelButton.unlock", "completa il livello precedente per sbloccare");
+    L::SetLocalized(_trad_playText, "home.buttons.play.1", "gioca");
+}
+
+void HomeSelectAcademyLevelButton::LoadButton(const std::string& trackCode, const std::string& levelCode) {
+    _trackCode = trackCode;
+    _levelCode = levelCode;
+    L::Set(_levelCodeText, levelCode);
+    L::SetLocalized(_trackNameText, "maps.academy.names." + trackCode, "map_name");
+    const auto level = SaveEncoding::ParseAcademyLevel(levelCode);
+    if (!level) Log::Warning("academy level card given \"" + levelCode + "\", not a level code; it stays locked");
+    _unlocked = level && AcademyUnlockRules::IsLevelUnlocked(*level, AcademyUnlockRules::LastLevelDone());
+    if (!_unlocked) {
+        L::Show(_lockedPanel, true);
+        L::Show(_playablePanel, false);
+        return;
+    }
+    L::Show(_lockedPanel, false);
+    L::Show(_playablePanel, true);
+    GameObject* stars = _starsPanel.Get();
+    for (int k = 1; k <= 3; ++k) {
+        const bool done = SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(
+            "player.academy.challenges." + levelCode + "." + std::to_string(k), std::string("N")));
+        L::SetLocalized(_trad_challengeTexts[k - 1], "home.academy.challenges." + std::to_string(k), "sfida " + std::to_string(k));
+        L::Show(_challengeStars[k - 1], done);
+        if (stars && k - 1 < stars->transform().childCount()) stars->transform().GetChild(k - 1)->gameObject().SetActive(done);
+    }
+}
+
+void HomeSelectAcademyLevelButton::Load(AssetHandle<Sprite>& handle, const std::string& address) {
+    AssetLoader* loader = AssetLoader::Current();
+    if (!loader) return;
+    loader->Release(handle);
+    handle = loader->LoadAssetAsync<Sprite>(address);
+}
+
+Routine HomeSelectAcademyLevelButton::SetButtonGraphics() {
+    Load(_mapHandle, "menu_academy_" + _trackCode);
+    co_await WaitForAsset(_mapHandle);
+    if (Image* image = _mapImage.Get()) image->sprite = _mapHandle.First();
+    const std::string pilot =
+        GameSaveManager::LoadValueFromFile("data.academy.levels.pilot." + _levelCode, std::string("pilot_model_2"));
+    Load(_pilotHandle, "menu_academy_" + pilot);
+    co_await WaitForAsset(_pilotHandle);
+    if (Image* image = _pilotImage.Get()) image->sprite = _pilotHandle.First();
+}
+
+void HomeSelectAcademyLevelButton::SwitchButtonFace() {
+    Animator* anim = _buttonAnim.Get();
+    if (_currentButtonFace == 0) {
+        if (anim) anim->Play("SwitchFace0");
+        _currentButtonFace = 1;
+    } else {
+        if (anim) anim->Play("SwitchFace1");
+        _currentButtonFace = 0;
+    }
+}
+
+void HomeSelectAcademyLevelButton::LoadLevel() {
+    if (_starting || !_unlocked) return;
+    _starting = true;
+    MenuRaceStart::FadeThen([self = Ref<HomeSelectAcademyLevelButton>(this)] {
+        if (HomeSelectAcademyLevelButton* button = self.Get()) button->LoadGame();
+    });
+}
+
+void HomeSelectAcademyLevelButton::LoadGame() {
+    GameSaveManager::SaveKeyToFileAndSync("player.map.selected", _trackCode);
+    GameSaveManager::SaveKeyToFileAndSync("player.academy.level", _levelCode);
+    MenuRaceStart::LoadRace(GameManagerScript::GameMode::Academy, "AcademyGameplay");
+}
+
+} // namespace brivex

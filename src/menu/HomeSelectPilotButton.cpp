@@ -1,0 +1,82 @@
+#include "menu/HomeSelectPilotButton.h"
+
+#include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "menu/HomePilotsMenuController.h"
+#include "menu/OwnedCodeList.h"
+#include "menu/PilotHelmetGrants.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace brivex {
+namespace {
+// The standing pilot (8 units tall, feet near the bottom) stands on the card's stage.
+constexpr float kModelScale = 52;
+constexpr Vector3 kModelAt{0, 4 * kModelScale, 0};
+
+std::vector<PilotHelmetGrants::Helmet> CatalogueHelmets() {
+    std::vector<PilotHelmetGrants::Helmet> helmets;
+    const int total = GameSaveManager::LoadValueFromFile("data.helmets.total", 1);
+    for (int i = 1; i <= total; ++i) {
+        const std::string code = "h" + std::to_string(i);
+        helmets.push_back({code, GameSaveManager::LoadValueFromFile("data.helmets.unlock." + code, std::string("cost^coins^5000"))});
+    }
+    return helmets;
+}
+} // namespace
+
+const HomeCollectionButton::Keys& HomeSelectPilotButton::keys() const {
+    static const Keys k{"data.pilots.cost.", "data.pilots.buyableInShop.",     "menu.pilots.unlockText.",
+                        "alerts.buyPilot",   "Confermi l'acquisto del pilota?", "player.pilot.model",
+                        "pilot_model_2",     "player.unlockedPilots"};
+    return k;
+}
+
+std::string HomeSelectPilotButton::PilotName(const std::string& pilotCode) {
+    return GameSaveManager::LoadValueFromFile("data.pilots.names." + pilotCode, std::string("pilot_name"));
+}
+
+void HomeSelectPilotButton::SetButton(HomePilotsMenuController* controller, const std::string& pilotCode) {
+    _controller = controller;
+    if (Text* name = _nameText.Get()) name->SetText(PilotName(pilotCode));
+    SetCode(pilotCode);
+}
+
+bool HomeSelectPilotButton::GrantPurchase() {
+    GameManagerScript* manager = GameManagerScript::Instance();
+    if (!manager) return false;
+    int gained = GameSaveManager::LoadValueFromFile("data.exp." + code(), 100);
+    manager->SaveUnlockedPilot(code(), false);
+    const OwnedCodeList pilots(GameSaveManager::LoadValueFromFile("player.unlockedPilots", std::string()));
+    OwnedCodeList helmets(GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string("h1")));
+    for (const std::string& helmet : PilotHelmetGrants::For(code(), pilots.DistinctCount(), helmets, CatalogueHelmets())) {
+        helmets = OwnedCodeList(helmets.WithCode(helmet));
+        gained += GameSaveManager::LoadValueFromFile("data.exp." + helmet, 50);
+    }
+    GameSaveManager::SaveKeyToFile("player.unlockedHelmets", helmets.stored());
+    // One grant for the pilot and its helmets together.
+    manager->GetPlayerExp(gained, 0);
+    return true;
+}
+
+void HomeSelectPilotButton::TellSelected() {
+    if (HomePilotsMenuController* section = _controller.Get()) section->SelectPlayerPilot(code());
+}
+
+void HomeSelectPilotButton::GoToShop() {
+    if (HomePilotsMenuController* section = _controller.Get()) section->GoToShop();
+}
+
+void HomeSelectPilotButton::ReloadHome() {
+    if (HomePilotsMenuController* section = _controller.Get()) section->ReloadHomePlayerPanel();
+}
+
+void HomeSelectPilotButton::PlaceModel(GameObject& model) const {
+    // The card's pilot stands still at the card's size (the home's breathing would resize it).
+    if (auto* animator = model.GetComponent<Animator>()) animator->SetEnabled(false);
+    model.transform().SetLocalPosition(kModelAt);
+    model.transform().SetLocalScale(kModelScale);
+}
+
+} // namespace brivex
