@@ -69,7 +69,7 @@ void PriceAndHint(GameObject& card, HomeCollectionButton& button, float y, float
     button._costText = kit::CreateLabel(*price, "Cost", "", FitRange{30, 50}, UiRect::Centered({210, 70}, {45, 0}),
                                         TextAnchor::MiddleLeft, kit::kInk, true);
     button._priceRow = price;
-    GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 84}, {0, y}));
+    GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 78}, {0, y}));
     Picture(*hint, "Badge", "ui_hint_badge", UiRect::Anchored({0, 0.5f}, {0, 0}, {72, 72}));
     button._hintText = kit::CreateLabel(*hint, "HintText", "", FitRange{16, 26}, {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
                                         TextAnchor::MiddleLeft, kHintInk, true);
@@ -105,11 +105,11 @@ GameObject* BuildVehicleButton(World& world, Transform* parent) {
         Picture(*stars, "Star" + std::to_string(i), "ui_star", UiRect::Centered({50, 50}, {-110.0f + 55 * i, 0}));
     }
     button->_starsPanel = stars;
-    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({340, 113}, {0, -82}));
-    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, 36}));
+    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({340, 113}, {0, -72}));
+    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, 46}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
-    PriceAndHint(*root, *button, -168, 380);
+    PriceAndHint(*root, *button, -152, 380);
     button->_showStatsButton = kit::CreateIconKitButton(*root, "StatsButton", kit::ButtonStyle::Secondary, "ui_button_stats",
                                                         "info <br> veicolo", UiRect::Centered({170, 100}, {-110, -250}), 56, 24);
     // The label runs on from the icon.
