@@ -25,6 +25,9 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"alerts.shareSuccess", "Condivisione riuscita"},
     {"alerts.shareFail", "Condivisione fallita"},
     {"alerts.saveFailed", "i tuoi progressi non possono essere salvati: [reason]"},
+    {"alerts.saveFailed.full", "la memoria è piena"},
+    {"alerts.saveFailed.readOnly", "la cartella dei dati non è scrivibile"},
+    {"alerts.saveFailed.noFolder", "la cartella dei dati non c'è"},
     {"alerts.buyVehicle", "confermi l'acquisto di <color=red>[val]</color>?"},
 
     {"gameplay.hud.laps", "giri: "},
@@ -98,6 +101,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"home.options.vibration", "vibrazione"},
     {"home.options.language", "lingua"},
     {"home.options.credits", "credits"},
+    {"home.credits.text", "un gioco del team di Brivex Drivers<br><br><i>design, codice e grafica</i><br>fatti per questo gioco, ogni riga e ogni forma<br><br><i>suoni e musica</i><br>sintetizzati dalle descrizioni del gioco<br><br>grazie per correre con noi!"},
     {"home.options.scheme", "modifica <br> schema comandi"},
     {"home.options.scheme.title", "selezione schema comandi"},
     {"home.options.scheme1", "comandi default"},

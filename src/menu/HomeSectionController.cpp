@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/PanelStack.h"
 
 namespace brivex {
 
@@ -15,10 +16,15 @@ void HomeSectionController::Awake() {
 }
 
 void HomeSectionController::OnEnable() {
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Push(&gameObject(), [this] { BackToHome(); });
     // The section's own set-up runs the first time it is shown.
     if (_isInitialized) return;
     _isInitialized = true;
     LoadTraductions();
+}
+
+void HomeSectionController::OnDisable() {
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Remove(&gameObject());
 }
 
 void HomeSectionController::LoadTraductions() {

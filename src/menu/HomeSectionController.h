@@ -1,7 +1,9 @@
 #pragma once
 // What every section of the home menu shares: the home controller it goes back to, its back
 // button and its title. A section is shown by the home controller (or by a sibling section) and
-// hides itself when it goes back; Escape on a desktop keyboard calls the same back action.
+// hides itself when it goes back. While shown it is on the scene's panel stack with its back
+// action, so Escape (the phone's back key) does what its back button does. A section that
+// overrides OnEnable or OnDisable calls these first.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -31,6 +33,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _isInitialized = false;

@@ -95,15 +95,18 @@ void HomeSelectMapButton::ShowHelmetState(bool masterDone) {
     ShowChild(_masterMissionHelmetPanel, 2, masterDone);
 }
 
+// The picture counts as loaded only once it is on the button: a button hidden while it loaded (the
+// menu's reveal hides them all first) loads it again when it shows.
 Routine HomeSelectMapButton::LoadHelmet() {
-    _loadHelmet = false;
     const std::string helmet =
         GameSaveManager::LoadValueFromFile("data.maps." + _mapCode + ".mission.master.helmet", std::string());
     AssetLoader* loader = world().Service<AssetLoader>();
     if (helmet.empty() || !loader) {
         L::Show(_masterMissionHelmetPanel, false);
+        _loadHelmet = false;
         co_return;
     }
+    loader->Release(_helmetHandle);
     _helmetHandle = loader->LoadAssetAsync<Sprite>(helmet + "_menu");
     co_await WaitForAsset(_helmetHandle);
     if (Image* image = _masterMissionHelmetImage.Get()) {
@@ -112,6 +115,7 @@ Routine HomeSelectMapButton::LoadHelmet() {
             image->color = Color::White();
         }
     }
+    _loadHelmet = false;
 }
 
 void HomeSelectMapButton::SetMapAndStartGame() {

@@ -4,6 +4,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "core/SaveEncoding.h"
 #include "intro/TutorialController.h"
 #include "menu/FlashOfferPanelController.h"
@@ -26,7 +27,6 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -35,6 +35,7 @@
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 
 namespace brivex {
 namespace {
@@ -91,9 +92,9 @@ void MenuController::Awake() {
     _playerPilots.clear();
     _playerVehicles.clear();
     _playerHelmets.clear();
-    _selectedPilotCode = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
-    _selectedVehicleCode = GameSaveManager::LoadValueFromFile("player.vehicle.model", std::string("player_brivex_car_skin_1"));
-    _selectedHelmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
+    _selectedPilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
+    _selectedVehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
+    _selectedHelmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
     if (Text* name = _playerNameText.Get()) {
         name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
     }
@@ -108,11 +109,6 @@ void MenuController::Awake() {
     // A flash offer is rolled only on a start-up that opened nothing else; otherwise it waits.
     if (CheckEvents() == MenuEventCheck::Event::None) RollFlashOffer();
     WireButtons();
-}
-
-void MenuController::Update() {
-    Input* input = world().Service<Input>();
-    if (input && input->GetKeyDown("Escape")) BackKey();
 }
 
 void MenuController::WireButtons() {
@@ -310,7 +306,12 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         break;
     case MenuEventCheck::Event::LuckyWheel:
         SetShown(_homePanel.Get(), false);
-        SetShown(_luckyWheelPanel.Get(), true);
+        if (GameObject* wheel = _luckyWheelPanel.Get()) {
+            wheel->SetActive(true);
+            if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
+                PushPanel(wheel, [controller] { controller->ClosePanel(); });
+            }
+        }
         break;
     case MenuEventCheck::Event::AcademyUnlockables:
         GrantUnlockables(state.unlockables);
@@ -404,8 +405,20 @@ void MenuController::BackToHome() {
     SetShown(ObjectOf(_optionsButton), true);
     SetShown(ObjectOf(_pilotNamePanelAnim), true);
     _optionsMoving = false;
+    RemovePanel(ObjectOf(_optionsPanelAnim));
+    RemovePanel(_luckyWheelPanel.Get());
     if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->DestroyActiveTextPopup();
     PlaySound("MenuBackButtonSFX");
+}
+
+void MenuController::PushPanel(GameObject* panel, std::function<void()> close) {
+    PanelStack* stack = PanelStack::Of(world());
+    if (stack && panel) stack->Push(panel, std::move(close));
+}
+
+void MenuController::RemovePanel(GameObject* panel) {
+    PanelStack* stack = PanelStack::Of(world());
+    if (stack && panel) stack->Remove(panel);
 }
 
 GameObject* MenuController::helmetPanel() const { return ObjectOf(_helmetPanel); }
@@ -418,6 +431,8 @@ void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
     if (auto* controller = panel->GetComponent<HomeChangeHelmetPanelController>()) {
         _helmetPanel = controller;
         controller->SetMenuController(this, helmetsInfo);
+        // The panel destroys itself when closed, and so leaves the stack.
+        PushPanel(panel, [controller] { controller->ClosePanel(); });
     }
     PlaySound("MenuChangeHelmetButtonSFX");
 }
@@ -459,6 +474,7 @@ Routine MenuController::OpenOptionsRoutine() {
     SetShown(ObjectOf(_optionsPanelAnim), true);
     SetInteractable(_closeOptionsButton, true);
     _optionsMoving = false;
+    PushPanel(ObjectOf(_optionsPanelAnim), [this] { CloseOptionsPanel(); });
 }
 
 void MenuController::CloseOptionsPanel() {
@@ -469,6 +485,7 @@ void MenuController::CloseOptionsPanel() {
 
 Routine MenuController::CloseOptionsRoutine() {
     _optionsMoving = true;
+    RemovePanel(ObjectOf(_optionsPanelAnim));
     SetInteractable(_closeOptionsButton, false);
     PlayState(_optionsPanelAnim.Get(), "OptionsPanelCloseAnim");
     co_await WaitForSeconds(OPTIONS_ANIM_TIME);
@@ -493,8 +510,15 @@ void MenuController::SetVibration(bool on) {
 void MenuController::SelectVibrationOn() { SetVibration(true); }
 void MenuController::SelectVibrationOff() { SetVibration(false); }
 
-void MenuController::ShowCommandsPanel() { SetShown(_selectCommandsPanel.Get(), true); }
-void MenuController::CloseCommandsPanel() { SetShown(_selectCommandsPanel.Get(), false); }
+void MenuController::ShowCommandsPanel() {
+    SetShown(_selectCommandsPanel.Get(), true);
+    PushPanel(_selectCommandsPanel.Get(), [this] { CloseCommandsPanel(); });
+}
+
+void MenuController::CloseCommandsPanel() {
+    SetShown(_selectCommandsPanel.Get(), false);
+    RemovePanel(_selectCommandsPanel.Get());
+}
 
 void MenuController::ShowSchemeTick(int scheme) {
     for (int i = 0; i < SCHEMES; ++i) SetTick(_selectControlsSchemeButtons[static_cast<size_t>(i)], i + 1 == scheme);
@@ -522,46 +546,14 @@ void MenuController::SetLanguage(const std::string& code) {
 void MenuController::SetItalianLanguage() { SetLanguage("it"); }
 void MenuController::SetEnglishLanguage() { SetLanguage("en"); }
 
-void MenuController::ShowCredits() { SetShown(_creditsPanel.Get(), true); }
-void MenuController::CloseCredits() { SetShown(_creditsPanel.Get(), false); }
-
-// ---- the back key ----
-
-HomeSectionController* MenuController::OpenSectionOnTop() const {
-    HomeSectionController* sections[] = {_academySectionPanel.Get(), _mapsSectionPanel.Get(), _modeSelectionPanel.Get(),
-                                         _pilotsSectionPanel.Get(),  _vehiclesSectionPanel.Get(), _shopSectionPanel.Get()};
-    for (HomeSectionController* section : sections) {
-        if (section && section->gameObject().activeInHierarchy()) return section;
-    }
-    return nullptr;
+void MenuController::ShowCredits() {
+    SetShown(_creditsPanel.Get(), true);
+    PushPanel(_creditsPanel.Get(), [this] { CloseCredits(); });
 }
 
-bool MenuController::BackKey() {
-    if (HomeChangeHelmetPanelController* panel = _helmetPanel.Get()) {
-        panel->ClosePanel();
-        return true;
-    }
-    if (Shown(_creditsPanel.Get())) {
-        CloseCredits();
-        return true;
-    }
-    if (Shown(_selectCommandsPanel.Get())) {
-        CloseCommandsPanel();
-        return true;
-    }
-    if (Shown(ObjectOf(_optionsPanelAnim))) {
-        CloseOptionsPanel();
-        return true;
-    }
-    if (GameObject* wheel = _luckyWheelPanel.Get(); Shown(wheel)) {
-        if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) controller->ClosePanel();
-        return true;
-    }
-    if (HomeSectionController* section = OpenSectionOnTop()) {
-        section->BackToHome();
-        return true;
-    }
-    return false;
+void MenuController::CloseCredits() {
+    SetShown(_creditsPanel.Get(), false);
+    RemovePanel(_creditsPanel.Get());
 }
 
 } // namespace brivex

@@ -3,6 +3,7 @@
 // panel, has every section load, applies the stored options, runs at most one start-up event,
 // and opens and closes the sections and overlays of the home. The hub every race returns to.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -72,7 +73,6 @@ public:
     Ref<Button> _closeOptionsButton;
 
     void Awake() override;
-    void Update() override;
 
     // Called by the sections.
     void ReloadHome();
@@ -110,10 +110,6 @@ public:
     void ShowCredits();
     void CloseCredits();
 
-    // Escape, the phone's back key: the back or close action of what is on top; nothing on the
-    // bare home panel. True when it did something.
-    bool BackKey();
-
     const std::string& selectedPilotCode() const { return _selectedPilotCode; }
     const std::string& selectedVehicleCode() const { return _selectedVehicleCode; }
     const std::string& selectedHelmetCode() const { return _selectedHelmetCode; }
@@ -141,7 +137,9 @@ private:
     void SetVibration(bool on);
     void PlaySound(const char* sound);
     void ShowAlert(const std::string& text);
-    HomeSectionController* OpenSectionOnTop() const;
+    // Overlays go on the scene's panel stack with their close action while they show.
+    void PushPanel(GameObject* panel, std::function<void()> close);
+    void RemovePanel(GameObject* panel);
 
     std::map<std::string, Ref<GameObject>> _playerPilots;
     std::map<std::string, Ref<GameObject>> _playerVehicles;

@@ -67,11 +67,8 @@ GameObject* BuildLogo(GameObject& parent) {
     Picture(*logo, "WingRight", "intro_logo_wing_right", UiRect::Centered({240, 220}, {200, 60}));
     Picture(*logo, "Shield", "intro_logo_shield", UiRect::Centered({300, 360}, {0, 40}));
     Picture(*logo, "K", "intro_logo_k", UiRect::Centered({200, 200}, {0, 20}));
-    Text* name = CreateLabel(*logo, "TeamName", "KARVETTO RACING TEAM", 64, UiRect::Centered({1000, 90}, {0, -250}),
-                             TextAnchor::MiddleCenter, kGold, true);
-    name->bestFit = true;
-    name->minSize = 40;
-    name->maxSize = 64;
+    CreateLabel(*logo, "TeamName", "KARVETTO RACING TEAM", FitRange{40, 64}, UiRect::Centered({1000, 90}, {0, -250}),
+                TextAnchor::MiddleCenter, kGold, true);
     AddSparkle(*logo, "Sparkle1", {-170, 210}, 80, 1.0f, 2.2f);
     AddSparkle(*logo, "Sparkle2", {190, 150}, 64, 1.4f, 2.6f);
     AddSparkle(*logo, "Sparkle3", {120, -130}, 56, 1.8f, 3.0f);
@@ -98,19 +95,13 @@ GameObject* BuildLogo(GameObject& parent) {
 // ---- touch to start
 
 void BuildTouchStart(GameObject& parent, IntroController& intro) {
-    Image* band = ui::CreateImage(parent, "TouchStartBG", SceneSprite("ui_panel_dark"),
-                                  UiRect::Anchored({0.5f, 0}, {0, 60}, {900, 140}));
-    band->type = Image::Type::Sliced;
-    band->raycastTarget = false;
+    Image* band = CreatePlate(parent, "TouchStartBG", "ui_panel_dark", UiRect::Anchored({0.5f, 0}, {0, 60}, {900, 140}));
     band->color = Color(1, 1, 1, 0.92f);
     band->gameObject().SetActive(false);
     intro._touchStartBG = &band->gameObject();
 
-    Text* text = CreateLabel(parent, "TouchStartText", "", 60, UiRect::Anchored({0.5f, 0}, {0, 60}, {760, 140}),
+    Text* text = CreateLabel(parent, "TouchStartText", "", FitRange{36, 60}, UiRect::Anchored({0.5f, 0}, {0, 60}, {760, 140}),
                              TextAnchor::MiddleCenter, Color::White(), true);
-    text->bestFit = true;
-    text->minSize = 36;
-    text->maxSize = 60;
     AnimationClip pulse = Clip("TouchStartPulseAnim", 1.2f, true);
     pulse.Track("", AnimProperty::Scale, {{0, 1}, {0.6f, 1.08f, Ease::InOut}, {1.2f, 1, Ease::InOut}});
     AddLoop(text->gameObject(), std::move(pulse));
@@ -148,6 +139,13 @@ GameObject* BuildPanel(GameObject& parent, const std::string& name, Vector2 size
     return panel;
 }
 
+// A name on a card's dark plate: one line, shrunk to fit.
+Text* PlateName(GameObject& card, FitRange fit, const UiRect& rect) {
+    Text* name = CreateLabel(card, "Name", "", fit, rect, TextAnchor::MiddleCenter, Color::White(), true);
+    name->wrap = false;
+    return name;
+}
+
 Button* ContinueButton(GameObject& panel, const std::string& name, float y, Ref<Text>& label) {
     Button* button = CreateKitButton(panel, name, ButtonStyle::Primary, " ", UiRect::Centered({460, 128}, {0, y}), 54);
     label = LabelOf(button);
@@ -179,21 +177,16 @@ void BuildLanguagePanel(GameObject& root, IntroRegistrationController& c) {
 void BuildTermsPanel(GameObject& root, IntroRegistrationController& c) {
     GameObject* panel = BuildPanel(root, "TermsPanel", {1320, 760}, c._trad_termsTitleText);
     Picture(*panel, "TermsScroll", "intro_terms_scroll", UiRect::Centered({240, 240}, {-460, 90}));
-    Text* terms = CreateLabel(*panel, "TermsLinkText", "", 46, UiRect::Centered({860, 280}, {130, 90}), TextAnchor::MiddleLeft, kInk);
-    terms->bestFit = true;
-    terms->minSize = 30;
-    terms->maxSize = 46;
+    Text* terms = CreateLabel(*panel, "TermsLinkText", "", FitRange{30, 46}, UiRect::Centered({860, 280}, {130, 90}),
+                              TextAnchor::MiddleLeft, kInk);
     c._termsLinkText = terms;
     c._trad_termsLinkText = terms;
 
     Button* accept = ui::CreateButton(*panel, "TermsAcceptButton", SceneSprite("intro_checkbox"), "", UiRect::Centered({110, 110}, {-460, -120}));
     Picture(accept->gameObject(), "Tick", "ui_tick", UiRect::Centered({104, 104}, {6, 8})); // child 0, shown: accepted
     c._termsAcceptButton = accept;
-    Text* declare = CreateLabel(*panel, "TermsDeclareText", "", 44, UiRect::Centered({860, 110}, {130, -120}), TextAnchor::MiddleLeft, kInk, true);
-    declare->bestFit = true;
-    declare->minSize = 28;
-    declare->maxSize = 44;
-    c._trad_termsDeclareText = declare;
+    c._trad_termsDeclareText = CreateLabel(*panel, "TermsDeclareText", "", FitRange{28, 44},
+                                           UiRect::Centered({860, 110}, {130, -120}), TextAnchor::MiddleLeft, kInk, true);
     c._termsContinueButton = ContinueButton(*panel, "TermsContinueButton", -265, c._trad_continue2Text);
     c._termsPanel = panel;
 }
@@ -206,12 +199,7 @@ void PilotCard(GameObject& parent, const std::string& code, Vector2 at) {
     frame->type = Image::Type::Sliced;
     frame->gameObject().SetActive(false);
     Picture(card, "Portrait", "icon_pilot_model_" + code.substr(code.rfind('_') + 1), UiRect::Centered({176, 176}, {0, 34}));
-    Text* name = CreateLabel(card, "Name", "", 34, UiRect::Anchored({0.5f, 0}, {0, 24}, {172, 46}), TextAnchor::MiddleCenter,
-                             Color::White(), true);
-    name->bestFit = true;
-    name->minSize = 22;
-    name->maxSize = 34;
-    name->wrap = false;
+    PlateName(card, {22, 34}, UiRect::Anchored({0.5f, 0}, {0, 24}, {172, 46}));
 }
 
 void BuildPilotPanel(GameObject& root, IntroRegistrationController& c) {
@@ -241,12 +229,7 @@ void VehicleCard(GameObject& parent, const std::string& code, float x) {
     // The turntable under the model's wheels: a car stands higher on its card than a kart.
     const bool kart = GameSaveManager::LoadValueFromFile("data.vehicles.model." + code, "m1") == "m2";
     Picture(*looks, "Turntable", "intro_vehicle_turntable", UiRect::Centered({520, 125}, {kart ? -10.0f : 0.0f, kart ? -62.0f : -2.0f}));
-    Text* name = CreateLabel(*looks, "Name", "", 38, UiRect::Anchored({0.5f, 0}, {0, 40}, {380, 50}), TextAnchor::MiddleCenter,
-                             Color::White(), true);
-    name->bestFit = true;
-    name->minSize = 24;
-    name->maxSize = 38;
-    name->wrap = false;
+    PlateName(*looks, {24, 38}, UiRect::Anchored({0.5f, 0}, {0, 40}, {380, 50}));
 }
 
 void BuildVehiclePanel(GameObject& root, IntroRegistrationController& c) {

@@ -25,6 +25,8 @@
 #include "platform/ui/UiFactory.h"
 #include "presentation/CameraSizeScaler.h"
 #include "presentation/LocalizedText.h"
+#include "presentation/PanelStack.h"
+#include "presentation/PlayerPanel.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "presentation/UiWorldAnchor.h"
 #include "scenes/MenuAcademySectionBuilder.h"
@@ -37,6 +39,7 @@
 #include "scenes/MenuModelTemplates.h"
 #include "scenes/MenuPilotsSectionBuilder.h"
 #include "scenes/MenuShopSectionBuilder.h"
+#include "scenes/ShopOfferTemplates.h"
 #include "scenes/MenuVehiclesSectionBuilder.h"
 #include "scenes/ScreenFadeBuilder.h"
 #include "scenes/SceneArt.h"
@@ -52,11 +55,7 @@ const Color kSky = Color::FromHex("#2b6fc2");
 
 Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect, TextAnchor anchor = TextAnchor::MiddleCenter,
             Color color = Color::White(), bool bold = true) {
-    Text* text = CreateLabel(parent, name, "", size, rect, anchor, color, bold);
-    text->bestFit = true;
-    text->minSize = std::max(20, size / 2);
-    text->maxSize = size;
-    return text;
+    return CreateLabel(parent, name, "", FitRange{std::max(20, size / 2), size}, rect, anchor, color, bold);
 }
 
 // A label the scene owns (not one of the controller's), relabelled with the language.
@@ -103,56 +102,43 @@ void BuildCamera(World& world) {
     camera->backgroundColor = kSky;
 }
 
-// The top-left strip: the pilot's name, coins and level with the experience bar.
+// The top-left strip (the kit's player panel: level, experience, coins) and the plate with the
+// pilot's name over the pilot's head.
 void BuildPlayerPanel(GameObject& home, MenuController& menu) {
-    Image* namePanel = ui::CreateImage(home, "PilotNamePanel", SceneSprite("ui_panel_dark"),
-                                       UiRect::Anchored({0, 1}, {30, -24}, {560, 110}));
-    namePanel->type = Image::Type::Sliced;
+    PlayerPanel* panel = CreatePlayerPanel(home, "PlayerInfoPanel", UiRect::Anchored({0, 1}, {20, -20}, {900, 130}));
+    if (Text* coins = panel->_coinsText.Get()) {
+        coins->gameObject().SetName("PlayerCoinsText");
+        menu._playerCoinsText = coins;
+    }
+    if (Text* level = panel->_levelText.Get()) {
+        level->gameObject().SetName("PlayerLevelText");
+        menu._playerLevelText = level;
+    }
+    menu._playerExpImage = panel->_experienceBar.Get();
+
+    Image* namePanel = CreatePlate(home, "PilotNamePanel", "ui_panel_dark", UiRect::Anchored({0.5f, 0}, {-10, 750}, {460, 96}));
     AddCloseOpenStates(*namePanel->gameObject().AddComponent<Animator>(), "PilotNamePanelCloseAnim", "PilotNamePanelOpenAnim");
     menu._pilotNamePanelAnim = namePanel->gameObject().GetComponent<Animator>();
-    Image* level = ui::CreateImage(namePanel->gameObject(), "LevelBadge", SceneSprite("ui_badge_level"),
-                                   UiRect::Anchored({0, 0.5f}, {-10, 0}, {130, 130}));
-    level->preserveAspect = true;
-    menu._playerLevelText = Label(level->gameObject(), "PlayerLevelText", 54, UiRect::Fill(24));
-    menu._playerNameText = Label(namePanel->gameObject(), "PlayerNameText", 50, {{0, 0.35f}, {1, 1}, {70, 0}, {-170, -8}, {0.5f, 0.5f}},
-                                 TextAnchor::MiddleLeft);
-    Image* barBack = ui::CreateImage(namePanel->gameObject(), "PlayerExpBar", SceneSprite("ui_panel_inset"),
-                                     {{0, 0}, {1, 0.35f}, {70, 14}, {-170, -6}, {0.5f, 0.5f}});
-    barBack->type = Image::Type::Sliced;
-    Image* fill = ui::CreateImage(barBack->gameObject(), "PlayerExpFill", SceneSprite("ui_fuel_gauge_fill"), UiRect::Fill(4));
-    fill->type = Image::Type::Filled;
-    fill->raycastTarget = false;
-    menu._playerExpImage = fill;
-
-    Image* coins = ui::CreateImage(home, "PlayerCoinsPanel", SceneSprite("ui_panel_dark"), UiRect::Anchored({0, 1}, {620, -34}, {380, 90}));
-    coins->type = Image::Type::Sliced;
-    Icon(coins->gameObject(), "ui_coin", UiRect::Anchored({0, 0.5f}, {-14, 0}, {100, 100}));
-    menu._playerCoinsText = Label(coins->gameObject(), "PlayerCoinsText", 52, {{0, 0}, {1, 1}, {40, 0}, {-110, -10}, {0.5f, 0.5f}},
-                                  TextAnchor::MiddleRight, kGold);
+    menu._playerNameText = CreateLabel(namePanel->gameObject(), "PlayerNameText", "", FitRange{30, 54}, UiRect::Fill(14),
+                                       TextAnchor::MiddleCenter, Color::White(), true);
 }
 
 // A large section button: an icon, its title and a line under it.
 Button* SectionButton(GameObject& parent, const char* name, ButtonStyle style, const char* icon, const UiRect& rect,
                       Ref<Text>& title, Ref<Text>& line) {
-    Button* button = CreateKitButton(parent, name, style, "", rect, 64);
+    Button* button = CreateIconKitButton(parent, name, style, icon, "", rect, 120, 64);
     Text* label = LabelOf(button);
     ui::Place(label->gameObject(), {{0, 0.42f}, {1, 1}, {60, -6}, {-200, -20}, {0.5f, 0.5f}});
     label->alignment = TextAnchor::MiddleLeft;
     title = label;
-    line = Label(button->gameObject(), "Subtitle", 32, {{0, 0}, {1, 0.45f}, {60, 16}, {-200, -10}, {0.5f, 0.5f}},
-                 TextAnchor::UpperLeft, Color::White(), false);
-    if (Text* subtitle = line.Get()) subtitle->wrap = true;
-    Icon(button->gameObject(), icon, UiRect::Anchored({0, 0.5f}, {26, 6}, {120, 120}));
+    line = CreateLabel(button->gameObject(), "Subtitle", "", FitRange{22, 32}, {{0, 0}, {1, 0.45f}, {60, 16}, {-200, -10}, {0.5f, 0.5f}},
+                       TextAnchor::UpperLeft);
     return button;
 }
 
 Button* SmallButton(GameObject& parent, const char* name, ButtonStyle style, const char* icon, const UiRect& rect, Ref<Text>& label) {
-    Button* button = CreateKitButton(parent, name, style, "", rect, 44);
-    if (Text* text = LabelOf(button)) {
-        ui::Place(text->gameObject(), {{0, 0}, {1, 1}, {46, 4}, {-140, -30}, {0.5f, 0.5f}});
-        label = text;
-    }
-    Icon(button->gameObject(), icon, UiRect::Anchored({0, 0.5f}, {16, 4}, {90, 90}));
+    Button* button = CreateIconKitButton(parent, name, style, icon, "", rect, 90, 44);
+    label = LabelOf(button);
     return button;
 }
 
@@ -167,14 +153,14 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
                                          UiRect::Anchored({1, 0}, {-40, 520}, {640, 190}), menu._trad_vehiclesButton1Text,
                                          menu._trad_vehiclesButton2Text);
     menu._shopButton = SmallButton(home, "ShopButton", ButtonStyle::Accent, "ui_icon_shop",
-                                   UiRect::Anchored({1, 1}, {-200, -30}, {330, 110}), menu._trad_shopButtonText);
+                                   UiRect::Anchored({1, 1}, {-190, -30}, {320, 110}), menu._trad_shopButtonText);
     menu._changeHelmetButton = SmallButton(home, "ChangeHelmetButton", ButtonStyle::Secondary, "menu_home_icon_helmet",
-                                           UiRect::Anchored({0.5f, 0}, {-360, 700}, {300, 110}), menu._trad_helmetsButtonText);
+                                           UiRect::Anchored({0.5f, 0}, {-430, 640}, {290, 110}), menu._trad_helmetsButtonText);
     Button* options = CreateIconButton(home, "OptionsButton", "ui_button_round", UiRect::Anchored({1, 1}, {-40, -24}, {130, 130}));
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({0, 1}, {990, -26}, {380, 140}), menu);
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -150}, {360, 126}), menu);
 }
 
 // The podium where the pilot and the vehicle stand (world sprites on "PlayerPanel", which follows
@@ -192,9 +178,9 @@ void BuildModelsArea(World& world, GameObject& home, MenuController& menu) {
     podiumSprite->sortingOrder = 5;
 
     Image* stand = ui::CreateImage(home, "HelmetStand", SceneSprite("menu_home_helmet_stand"),
-                                   UiRect::Anchored({0.5f, 0}, {-640, 600}, {240, 120}));
+                                   UiRect::Anchored({0.5f, 0}, {-700, 600}, {240, 120}));
     stand->raycastTarget = false;
-    Image* helmet = ui::CreateImage(home, "HomePlayerHelmet", nullptr, UiRect::Anchored({0.5f, 0}, {-640, 676}, {210, 223}));
+    Image* helmet = ui::CreateImage(home, "HomePlayerHelmet", nullptr, UiRect::Anchored({0.5f, 0}, {-700, 676}, {210, 223}));
     helmet->preserveAspect = true;
     helmet->raycastTarget = false;
     helmet->gameObject().SetActive(false);
@@ -221,10 +207,18 @@ Button* OptionChoice(GameObject& parent, const char* name, const char* label, co
     return button;
 }
 
+// The chosen vibration is the button that cannot be pressed: it shows green, the other blue.
+Button* VibrationChoice(GameObject& parent, const char* name, const char* icon, float x) {
+    Button* button = CreateKitButton(parent, name, ButtonStyle::Secondary, "", UiRect::Anchored({0, 1}, {x, -340}, {260, 100}));
+    button->disabledSprite = SceneSprite("ui_button_primary");
+    Icon(button->gameObject(), icon, UiRect::Fill(14));
+    return button;
+}
+
 void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
     GameObject* modal = CreateModal(parent, "OptionsPanel");
     Text* title = nullptr;
-    GameObject* window = CreateWindow(*modal, "Window", {1200, 900}, {0, -40}, &title);
+    GameObject* window = CreateWindow(*modal, "Window", {1200, 820}, {0, -50}, &title);
     menu._trad_optionsOptionsText = title;
     auto* animator = modal->AddComponent<Animator>();
     AddCloseOpenStates(*animator, "OptionsPanelCloseAnim", "OptionsPanelOpenAnim");
@@ -240,10 +234,8 @@ void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
     menu._trad_optionsEffectsText = rowLabel("SfxLabel", -240);
     menu._sfxSlider = VolumeSlider(*window, "SfxSlider", -250);
     menu._trad_optionsVibrationText = rowLabel("VibrationLabel", -350);
-    Button* on = CreateKitButton(*window, "VibrationOnButton", ButtonStyle::Primary, "", UiRect::Anchored({0, 1}, {420, -340}, {260, 100}));
-    Icon(on->gameObject(), "ui_icon_vibration", UiRect::Fill(14));
-    Button* off = CreateKitButton(*window, "VibrationOffButton", ButtonStyle::Primary, "", UiRect::Anchored({0, 1}, {700, -340}, {260, 100}));
-    Icon(off->gameObject(), "ui_icon_vibration_off", UiRect::Fill(14));
+    Button* on = VibrationChoice(*window, "VibrationOnButton", "ui_icon_vibration", 420);
+    Button* off = VibrationChoice(*window, "VibrationOffButton", "ui_icon_vibration_off", 700);
     menu._vibrationButtonOn = on;
     menu._vibrationButtonOff = off;
     menu._trad_optionsLanguageText = rowLabel("LanguageLabel", -470);
@@ -281,7 +273,14 @@ void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
     auto* localizedTitle = title->gameObject().AddComponent<LocalizedText>();
     localizedTitle->key = "home.options.credits";
     localizedTitle->fallback = "credits";
-    Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", 44, UiRect::Fill(90), TextAnchor::MiddleCenter, kInk);
+    Image* logo = ui::CreateImage(*window, "CreditsLogo", SceneSprite("ui_logo_brivex"), UiRect::Anchored({0.5f, 1}, {0, -110}, {440, 220}));
+    logo->preserveAspect = true;
+    logo->raycastTarget = false;
+    Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", 40, {{0, 0}, {1, 1}, {0, -130}, {-140, -400}, {0.5f, 0.5f}},
+              TextAnchor::MiddleCenter, kInk);
+    Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({1, 0}, {-40, 40}, {170, 170}));
+    team->preserveAspect = true;
+    team->raycastTarget = false;
     menu._creditsPanel = modal;
     menu._closeCreditButton = CreateIconButton(*window, "CloseCreditsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
 }
@@ -311,6 +310,7 @@ void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
     MenuHelmetPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
+    ShopOfferTemplates::Register(registry);
 }
 
 void MenuSceneBuilder::Register(World& world) {
@@ -328,6 +328,8 @@ MenuController* MenuSceneBuilder::Build(World& world) {
     }
 
     GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);
+    // Escape closes what is on top; on the bare home it does nothing (no root action).
+    canvas->AddComponent<PanelStack>();
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());
     safeArea->AddComponent<ScreenSafeAreaController>();
     // Drawn in child order: the home panel, then the sections over it, then the overlays.

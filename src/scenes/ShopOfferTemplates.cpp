@@ -136,24 +136,25 @@ Text* TitleLabel(GameObject& card, const std::string& text) {
     Text* title = kit::CreateLabel(card, "Title", text, 40, UiRect::Anchored({0.5f, 1}, {0, -322}, {350, 64}),
                                    TextAnchor::MiddleCenter, Color::White(), true);
     title->bestFit = true;
-    title->minSize = 22;
+    title->minSize = 16;
     title->maxSize = 40;
     title->wrap = false;
     return title;
 }
 
 Text* DescriptionLabel(GameObject& card, const std::string& text) {
-    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -408}, {326, 114}),
+    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -406}, {330, 88}),
                                          TextAnchor::MiddleCenter, kDescriptionInk, false);
     description->bestFit = true;
-    description->minSize = 18;
-    description->maxSize = 30;
+    description->minSize = 14;
+    description->maxSize = 28;
+    description->lineSpacing = 0.9f;
     return description;
 }
 
 // The "take" pill hanging from the card's lower edge: a picture, so the tap goes to the card.
-void TakePill(GameObject& card, const std::string& label) {
-    Image* pill = Picture(card, "TakePill", "ui_button_primary", UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
+void TakePill(GameObject& card, const std::string& label, const char* sprite) {
+    Image* pill = Picture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
     pill->type = Image::Type::Sliced;
     pill->preserveAspect = false;
     Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, -24}, {220, 70}),
@@ -182,7 +183,7 @@ GameObject* ShopOfferTemplates::BuildFixedCard(GameObject& parent, const std::st
     Text* description = DescriptionLabel(card, "");
     GameObject* window = ui::CreateRect(card, "Picture", UiRect::Anchored({0.5f, 1}, {0, -32}, {340, 282}));
     BuildPicture(*window, code);
-    TakePill(card, "");
+    TakePill(card, "", "ui_button_primary");
     AddCardPop(card);
     ShopOfferBaseButton* offer = nullptr;
     if (ShopOffers::KindOf(code) == OfferKind::Coins) {
@@ -202,20 +203,13 @@ GameObject* ShopOfferTemplates::BuildFlashCard(World& world, Transform* parent, 
     TitleLabel(card, "shop.offers." + code);
     DescriptionLabel(card, "shop.offers." + code + "_t1");
     Text* countdown = kit::CreateLabel(card, "Countdown", "shop.offers.duration", 30,
-                                       UiRect::Anchored({0.5f, 1}, {24, -38}, {270, 48}), TextAnchor::MiddleCenter,
+                                       UiRect::Anchored({0.5f, 1}, {30, -38}, {256, 48}), TextAnchor::MiddleCenter,
                                        Color::FromHex("#ffe14d"), true);
     countdown->bestFit = true;
     countdown->minSize = 18;
     countdown->maxSize = 30;
     countdown->wrap = false;
-    Image* pill = Picture(card, "TakePill", "ui_button_accent", UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
-    pill->type = Image::Type::Sliced;
-    pill->preserveAspect = false;
-    Text* take = kit::CreateLabel(card, "TakeLabel", "shop.offers.take", 40, UiRect::Anchored({0.5f, 0}, {0, -24}, {220, 70}),
-                                  TextAnchor::MiddleCenter, Color::White(), true);
-    take->bestFit = true;
-    take->minSize = 22;
-    take->maxSize = 40;
+    TakePill(card, "shop.offers.take", "ui_button_accent");
     // last: the pictures, never a label
     GameObject* window = ui::CreateRect(card, "Picture", UiRect::Anchored({0.5f, 1}, {0, -96}, {340, 220}));
     BuildPicture(*window, code);

@@ -23,7 +23,7 @@ const std::set<std::string>& AllTextKeys() {
         "alerts.info.playerCoins", "alerts.info.cost", "alerts.offers.pilotObtained",
         "alerts.offers.vehicleObtained", "alerts.offers.helmetObtained", "alerts.buyHelmet", "alerts.buyPilot",
         "alerts.notEnoughCurrency", "alerts.buyVehicle", "alerts.shareSuccess", "alerts.shareFail",
-        "alerts.saveFailed",
+        "alerts.saveFailed", "alerts.saveFailed.full", "alerts.saveFailed.readOnly", "alerts.saveFailed.noFolder",
 
         "gameplay.hud.laps", "gameplay.hud.time", "gameplay.hud.trophies", "gameplay.pause.title1",
         "gameplay.pause.quit", "gameplay.pause.resume", "gameplay.pause.title2", "gameplay.pause.alert",
@@ -42,7 +42,7 @@ const std::set<std::string>& AllTextKeys() {
         "home.buttons.pilots.1", "home.buttons.pilots.2", "home.buttons.vehicles.1", "home.buttons.vehicles.2",
         "home.buttons.helmets", "home.buttons.options", "home.buttons.shop", "home.buttons.watchAd",
         "home.buttons.freeCoins", "home.shop.buyHelmet", "home.options.sfx", "home.options.music",
-        "home.options.vibration", "home.options.language", "home.options.credits", "home.options.scheme",
+        "home.options.vibration", "home.options.language", "home.options.credits", "home.credits.text", "home.options.scheme",
         "home.options.scheme.title", "home.options.scheme1", "home.options.scheme2", "home.options.scheme3",
         "home.options.scheme4", "home.options.scheme5", "home.modeSelection.tracksDone",
         "home.modeSelection.academy", "home.modeSelection.endless", "home.academy.levelButton.challenges",
@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, TheKeyListHasTheExpectedSize) {
-    EXPECT_EQ(AllTextKeys().size(), 260u);
+    EXPECT_EQ(AllTextKeys().size(), 264u);
 }
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {

@@ -51,11 +51,19 @@ def background(out):
     road = smooth_d([(0, road_top + 60), (w * 0.3, road_top), (w * 0.7, road_top - 10), (w, road_top + 50),
                      (w, h), (0, h)], tension=0.3)
     s.path(road, fill=s.linear(0, road_top, 0, h, [(0, "#4a5066"), (1, "#262a38")]), stroke=OUTLINE, sw=6)
-    kerb_y = road_top + 24
-    for i in range(27):
-        x = i * 100
-        y = kerb_y + 30 * math.cos((x / w) * math.pi * 2) * 0.5 + (10 if 0.3 < x / w < 0.7 else 30)
-        s.path(poly_d([(x, y - 14), (x + 100, y - 14), (x + 100, y + 6), (x, y + 6)]),
+    edge = [(0, road_top + 60), (w * 0.3, road_top), (w * 0.7, road_top - 10), (w, road_top + 50)]
+
+    def edge_y(x):
+        # the road's top edge between its points (the kerb follows it)
+        for (x0, y0), (x1, y1) in zip(edge, edge[1:]):
+            if x <= x1:
+                t = (x - x0) / (x1 - x0)
+                return y0 + (y1 - y0) * (3 * t * t - 2 * t * t * t)
+        return edge[-1][1]
+    for i in range(26):
+        x0, x1 = i * 100, (i + 1) * 100
+        y0, y1 = edge_y(x0) + 14, edge_y(x1) + 14
+        s.path(poly_d([(x0, y0), (x1, y1), (x1, y1 + 22), (x0, y0 + 22)]),
                fill="#ffffff" if i % 2 == 0 else "#ef3b3b", opacity=0.9)
     for i in range(13):
         x = 60 + i * 200

@@ -66,6 +66,15 @@ def stripes(s, x, y, w, h, colour_a, colour_b, step=36):
     s.path(poly_d([(x, y), (x + w, y), (x + w, y + h), (x, y + h)]), stroke=OUTLINE, sw=4)
 
 
+def bottom_band_d(points_top, x0, x1, bottom, r):
+    """A shape whose top follows points_top (left to right, from x0 to x1) and whose bottom is the
+    picture window's bottom edge with its rounded corners, so nothing pokes out of the window."""
+    d = poly_d(points_top, closed=False)
+    d += " L%s,%s A%s,%s 0 0 1 %s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+        x1, bottom - r, r, r, x1 - r, bottom, x0 + r, bottom, r, r, x0, bottom - r)
+    return d
+
+
 def ribbon(s, x, y, w, h, colour):
     """A banner with folded tails; the face (x..x+w) stays flat for a label."""
     t = h * 0.5
@@ -234,10 +243,10 @@ def mode_buttons(out, root):
     hills = [(x, 268 - 34 * math.sin((x - 36) / 688.0 * math.pi * 3.2) - 10 * math.sin(x / 57.0)) for x in range(36, 725, 8)]
     s.path(poly_d(hills + [(724, 330), (36, 330)]), fill="#7fd36a")
     s.path(poly_d(hills, False), stroke=OUTLINE, sw=5)
-    s.path(poly_d([(36, 320), (724, 320), (724, 470), (36, 470)]), fill="#5b6170")
+    s.path(bottom_band_d([(36, 320), (724, 320)], 36, 724, 470, 26), fill="#5b6170")
     s.path(poly_d([(36, 320), (724, 320)], False), stroke=OUTLINE, sw=5)
     s.path(poly_d([(36, 328), (724, 328)], False), stroke="#e0e4ea", sw=5)
-    for x in range(50, 724, 90):
+    for x in range(50, 670, 90):
         s.path(rounded_rect_d(x, 398, 50, 10, 5), fill="#ffffff")
     for x, y in ((110, 372), (250, 440), (560, 372), (690, 440)):
         s.path(poly_d([(x - 20, y), (x + 20, y), (x + 6, y - 48), (x - 6, y - 48)]), fill=ORANGE, stroke=OUTLINE, sw=4)
@@ -262,9 +271,9 @@ def mode_buttons(out, root):
         s.path(poly_d([(x, 262 - h), (min(x + w, 724), 262 - h), (min(x + w, 724), 262), (x, 262)]),
                fill=rnd.choice(["#3a3f7a", "#45498a"]), stroke=OUTLINE, sw=3)
         x += w + rnd.randint(0, 8)
-    s.path(poly_d([(36, 262), (724, 262), (724, 470), (36, 470)]), fill="#5fae4e")
+    s.path(bottom_band_d([(36, 262), (724, 262)], 36, 724, 470, 26), fill="#5fae4e")
     s.path(poly_d([(36, 262), (724, 262)], False), stroke=OUTLINE, sw=4)
-    s.path(poly_d([(360, 262), (400, 262), (724, 420), (724, 470), (36, 470), (36, 420)]), fill="#4f5462", stroke=OUTLINE,
+    s.path(bottom_band_d([(36, 420), (360, 262), (400, 262), (724, 420)], 36, 724, 470, 26), fill="#4f5462", stroke=OUTLINE,
            sw=5)
     for k in range(5):
         t0, t1 = (k / 5.0) ** 1.6, ((k + 0.5) / 5.0) ** 1.6
