@@ -12,9 +12,9 @@ namespace {
 TEST(RaceProgramTest, AnAutopilotScriptDrivesTheRaceScene) {
     test::TempFolder data;
     test::TempFolder scripts;
+    const auto shot = data.path() / "race.png"; // in the run's own folder, not where the test runs
     scripts.Write("race.txt", "expect-scene Gameplay\nautopilot on\nwait 30\nexpect-visible PlayerVehicle\n"
-                              "screenshot race.png\nautopilot off\nquit\n");
-    const auto shot = data.path() / "race.png";
+                              "screenshot " + shot.string() + "\nautopilot off\nquit\n");
     const auto run = test::RunProgram({"--headless", "--seed", "5", "--scene", "Gameplay", "--data-dir", data.path().string(),
                                        "--window", "640x360", "--script", (scripts.path() / "race.txt").string()});
     EXPECT_EQ(run.status, 0) << run.err;
