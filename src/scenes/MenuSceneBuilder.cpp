@@ -42,6 +42,7 @@
 #include "scenes/MenuVehiclesSectionBuilder.h"
 #include "scenes/ScreenFadeBuilder.h"
 #include "scenes/SceneArt.h"
+#include "scenes/TutorialTemplates.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
@@ -309,6 +310,7 @@ void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
     MenuHelmetPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
+    TutorialTemplates::Register(registry);
 }
 
 void MenuSceneBuilder::Register(World& world) {
