@@ -33,7 +33,7 @@ GameObject& CreateLayer(World& world, Transform* parent, const char* name, float
     layer->sortingOrder = TutorialTemplates::LAYER_SORTING_ORDER;
     ui::Place(*root, UiRect::Fill());
     root->AddComponent<ScreenSafeAreaController>();
-    ui::CreatePanel(*root, "Background", UiRect::Fill(-400), Color{kDim.r, kDim.g, kDim.b, dim});
+    ui::CreatePanel(*root, "Background", UiRect::Fill(-200), Color{kDim.r, kDim.g, kDim.b, dim});
     return *root;
 }
 
@@ -77,7 +77,7 @@ void TutorialTemplates::Register(TemplateRegistry& registry) {
 }
 
 GameObject* TutorialTemplates::BuildDialoguePanel(World& world, Transform* parent) {
-    GameObject& root = CreateLayer(world, parent, DIALOGUE_ADDRESS, 0.55f);
+    GameObject& root = CreateLayer(world, parent, DIALOGUE_ADDRESS, 0.62f);
     // The bubble's tail (bottom-left) points at Tobrik's face, left of it.
     Image* box = CreatePlate(root, "DialogueBox", "ui_dialog_bubble", UiRect::Anchored({0, 0}, {540, 330}, {1280, 470}));
     CreateLabel(box->gameObject(), "TutorialDialogueText", "", FitRange{34, 56},
@@ -90,7 +90,7 @@ GameObject* TutorialTemplates::BuildDialoguePanel(World& world, Transform* paren
 }
 
 GameObject* TutorialTemplates::BuildTapTapPanel(World& world, Transform* parent) {
-    GameObject& root = CreateLayer(world, parent, "TapTapPanel", 0.45f);
+    GameObject& root = CreateLayer(world, parent, "TapTapPanel", 0.6f);
     Image* box = CreatePlate(root, "TapTapMessage", "ui_panel_dark", UiRect::Centered({760, 230}));
     CreateLabel(box->gameObject(), "TapTapText", "", FitRange{34, 58}, UiRect::Fill(30), TextAnchor::MiddleCenter, Color::White(), true);
     AddBumpState(*box->gameObject().AddComponent<Animator>(), "TapTapMessageAnim", 1.08f, 0.25f);
