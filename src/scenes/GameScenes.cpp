@@ -7,7 +7,6 @@
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/IntroSceneBuilder.h"
-#include "scenes/ShopOfferTemplates.h"
 
 namespace brivex {
 
@@ -16,7 +15,6 @@ void RegisterGameScenes(World& world, TemplateRegistry& templates) {
     IntroSceneBuilder::Register(world);
     GameplaySceneBuilder::RegisterTemplates(templates);
     RegisterAcademyTemplates(templates);
-    ShopOfferTemplates::Register(templates);
     GameplaySceneBuilder::Register(world);
     AcademySceneBuilder::Register(world);
     MenuSceneBuilder::RegisterTemplates(templates);

@@ -20,6 +20,7 @@ HomeFreeCoinsButton* MenuFreeCoinsButtonBuilder::Build(GameObject& parent, const
     button->pressedSprite = SceneSprite("free_coins_button_pressed");
     button->disabledSprite = SceneSprite("free_coins_button_disabled");
     GameObject& root = button->gameObject();
+    root.SetActive(false); // its behaviour wakes up once wired
     // between the video badge (left) and the coins (right) of the art
     Text* label = kit::CreateLabel(root, "FreeCoinsLabel", "", 26, {{0, 0.5f}, {1, 1}, {14, -4}, {-250, -12}, {0.5f, 0.5f}},
                                    TextAnchor::MiddleCenter, Color::FromHex("#fff6c4"), true);
@@ -40,6 +41,7 @@ HomeFreeCoinsButton* MenuFreeCoinsButtonBuilder::Build(GameObject& parent, const
     controller->_trad_watchAdText = caption;
     controller->_trad_freeCoinsText = label;
     controller->_menuController = &menu;
+    root.SetActive(true);
     return controller;
 }
 

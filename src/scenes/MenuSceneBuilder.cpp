@@ -39,6 +39,7 @@
 #include "scenes/MenuModelTemplates.h"
 #include "scenes/MenuPilotsSectionBuilder.h"
 #include "scenes/MenuShopSectionBuilder.h"
+#include "scenes/ShopOfferTemplates.h"
 #include "scenes/MenuVehiclesSectionBuilder.h"
 #include "scenes/ScreenFadeBuilder.h"
 #include "scenes/SceneArt.h"
@@ -310,6 +311,7 @@ void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
     MenuHelmetPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
+    ShopOfferTemplates::Register(registry);
     TutorialTemplates::Register(registry);
 }
 

@@ -25,7 +25,7 @@ constexpr int MOST_CARDS = ShopOffers::FIXED_COUNT + 2; // the fixed offers and 
 // Coins, level and experience of the player, at the top right of the section.
 void BuildPlayerPanel(GameObject& root, HomeShopMenuController& shop) {
     Image* frame = ui::CreateImage(root, "ShopPlayerPanel", SceneSprite("ui_panel_dark"),
-                                   UiRect::Anchored({1, 1}, {-30, -30}, {470, 120}));
+                                   UiRect::Anchored({1, 0}, {-40, 30}, {470, 120}));
     frame->type = Image::Type::Sliced;
     frame->raycastTarget = false;
     GameObject& panel = frame->gameObject();
@@ -83,12 +83,12 @@ GameObject* MenuShopSectionBuilder::Build(GameObject& parent, MenuController& me
     WireMenuSection(*section, frame, menu, "home.buttons.shop", "negozio");
 
     const float contentWidth = MOST_CARDS * (ShopOfferTemplates::CARD_WIDTH + CARD_SPACING) + CARD_SPACING;
-    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "OffersScroll", {{0, 0}, {1, 1}, {0, 40}, {0, -90}, {0.5f, 0.5f}},
+    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "OffersScroll", {{0, 0}, {1, 1}, {0, 70}, {0, -140}, {0.5f, 0.5f}},
                                               contentWidth);
     GameObject& offers = scroll->content->gameObject();
     auto* layout = offers.AddComponent<HorizontalLayoutGroup>();
     layout->spacing = CARD_SPACING;
-    layout->padding = {CARD_SPACING, CARD_SPACING, 50, 50};
+    layout->padding = {CARD_SPACING, CARD_SPACING, 20, 20};
     layout->childAlignment = TextAnchor::MiddleLeft;
     for (size_t i = 0; i < ShopOffers::FIXED_CODES.size(); ++i) {
         GameObject* card = ShopOfferTemplates::BuildFixedCard(offers, std::string(ShopOffers::FIXED_CODES[i]));

@@ -136,24 +136,25 @@ Text* TitleLabel(GameObject& card, const std::string& text) {
     Text* title = kit::CreateLabel(card, "Title", text, 40, UiRect::Anchored({0.5f, 1}, {0, -322}, {350, 64}),
                                    TextAnchor::MiddleCenter, Color::White(), true);
     title->bestFit = true;
-    title->minSize = 22;
+    title->minSize = 16;
     title->maxSize = 40;
     title->wrap = false;
     return title;
 }
 
 Text* DescriptionLabel(GameObject& card, const std::string& text) {
-    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -408}, {326, 114}),
+    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -406}, {330, 88}),
                                          TextAnchor::MiddleCenter, kDescriptionInk, false);
     description->bestFit = true;
-    description->minSize = 18;
-    description->maxSize = 30;
+    description->minSize = 14;
+    description->maxSize = 28;
+    description->lineSpacing = 0.9f;
     return description;
 }
 
 // The "take" pill hanging from the card's lower edge: a picture, so the tap goes to the card.
-void TakePill(GameObject& card, const std::string& label) {
-    Image* pill = Picture(card, "TakePill", "ui_button_primary", UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
+void TakePill(GameObject& card, const std::string& label, const char* sprite) {
+    Image* pill = Picture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
     pill->type = Image::Type::Sliced;
     pill->preserveAspect = false;
     Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, -24}, {220, 70}),
@@ -182,7 +183,7 @@ GameObject* ShopOfferTemplates::BuildFixedCard(GameObject& parent, const std::st
     Text* description = DescriptionLabel(card, "");
     GameObject* window = ui::CreateRect(card, "Picture", UiRect::Anchored({0.5f, 1}, {0, -32}, {340, 282}));
     BuildPicture(*window, code);
-    TakePill(card, "");
+    TakePill(card, "", "ui_button_primary");
     AddCardPop(card);
     ShopOfferBaseButton* offer = nullptr;
     if (ShopOffers::KindOf(code) == OfferKind::Coins) {
@@ -202,20 +203,13 @@ GameObject* ShopOfferTemplates::BuildFlashCard(World& world, Transform* parent, 
     TitleLabel(card, "shop.offers." + code);
     DescriptionLabel(card, "shop.offers." + code + "_t1");
     Text* countdown = kit::CreateLabel(card, "Countdown", "shop.offers.duration", 30,
-                                       UiRect::Anchored({0.5f, 1}, {24, -38}, {270, 48}), TextAnchor::MiddleCenter,
+                                       UiRect::Anchored({0.5f, 1}, {30, -38}, {256, 48}), TextAnchor::MiddleCenter,
                                        Color::FromHex("#ffe14d"), true);
     countdown->bestFit = true;
     countdown->minSize = 18;
     countdown->maxSize = 30;
     countdown->wrap = false;
-    Image* pill = Picture(card, "TakePill", "ui_button_accent", UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
-    pill->type = Image::Type::Sliced;
-    pill->preserveAspect = false;
-    Text* take = kit::CreateLabel(card, "TakeLabel", "shop.offers.take", 40, UiRect::Anchored({0.5f, 0}, {0, -24}, {220, 70}),
-                                  TextAnchor::MiddleCenter, Color::White(), true);
-    take->bestFit = true;
-    take->minSize = 22;
-    take->maxSize = 40;
+    TakePill(card, "shop.offers.take", "ui_button_accent");
     // last: the pictures, never a label
     GameObject* window = ui::CreateRect(card, "Picture", UiRect::Anchored({0.5f, 1}, {0, -96}, {340, 220}));
     BuildPicture(*window, code);
@@ -235,21 +229,17 @@ GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent)
     const Canvas* host = parent ? parent->gameObject().GetComponent<Canvas>() : nullptr;
     lift->sortingOrder = (host ? host->sortingOrder : 0) + 5;
     GameObject* place = ui::CreateRect(*root, "OfferPlace", UiRect::Centered({CARD_WIDTH, CARD_HEIGHT}, {0, -30}));
-    Image* burst = Picture(*place, "Burst", "flash_popup_burst", UiRect::Centered({880, 880}, {0, 0}));
-    auto* spin = burst->gameObject().AddComponent<Animator>();
-    AnimationClip turn;
-    turn.name = "FlashBurstTurnAnim";
-    turn.length = 24;
-    turn.loop = true;
-    turn.Track("", AnimProperty::Rotation, {{0, 0}, {24, -360}});
-    spin->AddState(std::move(turn));
-    spin->defaultState = "FlashBurstTurnAnim";
-    Text* heading = kit::CreateLabel(*place, "Heading", GameSaveManager::LoadLocalizedString("shop.flashPopup.title", "offerta lampo!"),
-                                     76, UiRect::Anchored({0.5f, 1}, {0, 130}, {1000, 110}), TextAnchor::MiddleCenter,
-                                     Color::FromHex("#ffe14d"), true);
+    Picture(*place, "Burst", "flash_popup_burst", UiRect::Centered({880, 880}, {0, 0}));
+    Image* ribbon = ui::CreateImage(*place, "HeadingRibbon", SceneSprite("ui_panel_header"),
+                                    UiRect::Anchored({0.5f, 1}, {0, 150}, {640, 120}));
+    ribbon->type = Image::Type::Sliced;
+    ribbon->raycastTarget = false;
+    Text* heading = kit::CreateLabel(ribbon->gameObject(), "Heading",
+                                     GameSaveManager::LoadLocalizedString("shop.flashPopup.title", "offerta lampo!"), 66,
+                                     UiRect::Fill(16), TextAnchor::MiddleCenter, Color::FromHex("#ffe14d"), true);
     heading->bestFit = true;
-    heading->minSize = 40;
-    heading->maxSize = 76;
+    heading->minSize = 36;
+    heading->maxSize = 66;
     auto* pop = place->AddComponent<Animator>();
     kit::AddPopState(*pop, "FlashPopupShowAnim", "", 0.5f, 0.3f);
     pop->defaultState = "FlashPopupShowAnim";
