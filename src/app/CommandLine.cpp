@@ -80,6 +80,13 @@ const std::map<std::string, OptionSpec>& Specs() {
     static const std::map<std::string, OptionSpec> specs = {
         {"--headless", Flag(&CommandLineOptions::headless)},
         {"--check-assets", Flag(&CommandLineOptions::checkAssets)},
+        {"--list-scenes", Flag(&CommandLineOptions::listScenes)},
+        {"--monkey", {true, [](CommandLineOptions& o, const std::string& v) {
+             uint64_t seed = 0;
+             if (!ParseNumber(v, seed)) return "--monkey must be a seed, a whole number of 0 or more, not \"" + v + "\"";
+             o.monkey = seed;
+             return std::string();
+         }}},
         {"--help", Flag(&CommandLineOptions::help)},
         {"--data-dir", Named(&CommandLineOptions::dataDir, "--data-dir needs a folder")},
         {"--seed", {true, [](CommandLineOptions& o, const std::string& v) {
@@ -169,8 +176,12 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
         result.error = spec->second.set(result.options, value.value_or(""));
         if (!result.ok()) return result;
     }
-    // --mode opens the race of that mode, alone or with the same scene named.
     CommandLineOptions& o = result.options;
+    if (o.monkey && !o.script.empty()) {
+        result.error = "--monkey and --script both drive the game: give one of them";
+        return result;
+    }
+    // --mode opens the race of that mode, alone or with the same scene named.
     if (!o.mode.empty()) {
         const std::string race = RaceSceneOf(o.mode);
         if (o.scene.empty()) {
@@ -202,7 +213,9 @@ std::string CommandLine::Usage() {
            "  --window WxH           the window or picture size in pixels (1280x720, headless 1920x1080;\n"
            "                         64 to 7680 a side, at most 4:1)\n"
            "  --safe-area L,T,R,B    pixels cut off the left, top, right and bottom edges\n"
+           "  --monkey SEED          let a seeded monkey play (random taps, swipes, keys, brakes)\n"
            "  --check-assets         load and rasterise every asset, report what is missing or broken\n"
+           "  --list-scenes          print the names of the scenes, one a line\n"
            "  --frames N             stop after N frames\n"
            "  --help                 show this text\n";
 }

@@ -23,6 +23,8 @@ struct CommandLineOptions {
     int windowWidth = 0, windowHeight = 0; // 0: the backend's default
     std::optional<SafeAreaInsets> safeArea;
     bool checkAssets = false;
+    bool listScenes = false;
+    std::optional<uint64_t> monkey; // seed of the monkey that plays instead of a script
     long long frames = 0; // 0: no limit
     bool help = false;
 };

@@ -60,6 +60,12 @@ int GameApp::Run(const CommandLineOptions& options) {
         registerContent(world);
         return AssetCheck::Run(AssetManifest::DefaultAssetDir(), TemplateRegistry::Of(world), std::cout, std::cerr);
     }
+    if (options.listScenes) {
+        World world;
+        registerContent(world);
+        for (const auto& name : world.SceneNames()) std::cout << name << "\n";
+        return 0;
+    }
     if (!options.headless && !HasDisplay()) {
         std::cerr << "brivex: there is no display here to open the game's window on.\n"
                      "Run it without a window instead:  brivex --headless --frames 600\n";
@@ -128,6 +134,8 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
             return finish(1);
         }
         if (!startScript(*world, *this, options.script)) return finish(1);
+    } else if (options.monkey && startMonkey) {
+        startMonkey(*world, *options.monkey);
     } else if (options.headless && options.frames == 0) {
         Log::Info("headless run without --script or --frames: it runs until stopped");
     }

@@ -24,6 +24,8 @@ public:
     // Starts the automation driver for --script; false when the script cannot be run (exit 1).
     // The driver ends the run with RequestQuit(status).
     std::function<bool(World&, GameApp&, const std::string& scriptPath)> startScript;
+    // Starts the seeded monkey for --monkey.
+    std::function<void(World&, uint64_t seed)> startMonkey;
 
     // Given the run's exit status once the world is gone, the status to exit with (the game
     // makes a headless run whose last save failed exit non-zero).

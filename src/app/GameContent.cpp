@@ -7,6 +7,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/GameApp.h"
+#include "app/MonkeyDriver.h"
 #include "core/AutopilotSwitch.h"
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
@@ -117,6 +118,7 @@ void InstallGameContent(GameApp& app) {
         RaceModeForScene(options.scene);
     };
     app.startScript = StartScript;
+    app.startMonkey = [](World& world, uint64_t seed) { world.SetService(std::make_unique<MonkeyDriver>(seed)); };
     app.atExit = [](int status, const CommandLineOptions& options) {
         // Nobody watches a headless run's screen: a lost save must show in its exit status.
         const std::string problem = GameSaveManager::SaveProblem();

@@ -25,6 +25,9 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"alerts.shareSuccess", "Condivisione riuscita"},
     {"alerts.shareFail", "Condivisione fallita"},
     {"alerts.saveFailed", "i tuoi progressi non possono essere salvati: [reason]"},
+    {"alerts.saveFailed.full", "la memoria è piena"},
+    {"alerts.saveFailed.readOnly", "la cartella dei dati non è scrivibile"},
+    {"alerts.saveFailed.noFolder", "la cartella dei dati non c'è"},
     {"alerts.buyVehicle", "confermi l'acquisto di <color=red>[val]</color>?"},
 
     {"gameplay.hud.laps", "giri: "},

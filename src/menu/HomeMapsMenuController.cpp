@@ -31,7 +31,21 @@ void HomeMapsMenuController::OnEnable() {
 void HomeMapsMenuController::FitTracksRow() {
     ScrollRect* scroll = _scroll.Get();
     if (!scroll || !scroll->content || !scroll->viewport) return;
-    const float view = scroll->viewport->rect().width, row = scroll->content->rect().width;
+    const Rect viewRect = scroll->viewport->rect();
+    const float scale =
+        std::clamp((viewRect.height - CARD_GAP / 2) / HomeSelectMapButton::CARD_HEIGHT, 0.1f, MAX_CARD_SCALE);
+    const float step = HomeSelectMapButton::CARD_WIDTH * scale + CARD_GAP;
+    const float top = (viewRect.height - HomeSelectMapButton::CARD_HEIGHT * scale) / 2;
+    for (size_t i = 0; i < _selectMapButtons.size(); ++i) {
+        HomeSelectMapButton* card = _selectMapButtons[i].Get();
+        auto* rect = card ? card->gameObject().GetComponent<RectTransform>() : nullptr;
+        if (!rect) continue;
+        card->transform().SetLocalScale(scale);
+        rect->SetAnchoredPosition({CARD_GAP + static_cast<float>(i) * step, -top});
+    }
+    const float row = CARD_GAP + static_cast<float>(_selectMapButtons.size()) * step;
+    scroll->content->SetSizeDelta({row, scroll->content->sizeDelta().y});
+    const float view = viewRect.width;
     scroll->horizontal = row > view;
     const Vector2 at = scroll->content->anchoredPosition();
     scroll->content->SetAnchoredPosition({scroll->horizontal ? std::clamp(at.x, view - row, 0.0f) : (view - row) / 2, at.y});

@@ -15,6 +15,9 @@ class ScrollRect;
 class HomeMapsMenuController : public HomeSectionController {
 public:
     static constexpr float REVEAL_STEP = 0.08f;
+    static constexpr int TRACKS = 4;
+    static constexpr float CARD_GAP = 36;       // around and between the cards
+    static constexpr float MAX_CARD_SCALE = 1;
 
     // Scene references.
     Ref<Text> _pilotsPlayerTrophiesText;
@@ -29,7 +32,9 @@ public:
     void LoadTraductions() override;
     void ReloadPlayerPanel() override;
     Routine PlayMapsAnim();
-    // Where every track fits on screen, the row stands still in the middle; otherwise it scrolls.
+    // The cards as tall as the view lets them be (up to MAX_CARD_SCALE), side by side and in the
+    // middle of its height. Where every
+    // track fits on screen the row stands still in the middle; otherwise it scrolls.
     void FitTracksRow();
 
 private:

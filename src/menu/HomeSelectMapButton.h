@@ -17,6 +17,10 @@ class Text;
 
 class HomeSelectMapButton : public Component {
 public:
+    // The card as drawn, canvas units before its scale.
+    static constexpr float CARD_WIDTH = 560;
+    static constexpr float CARD_HEIGHT = 800;
+
     // Scene references.
     Ref<Text> _trad_mission1Text, _trad_mission2Text, _trad_mission3Text;
     Ref<Text> _trad_missionsCompletedText, _trad_masterMissionText, _trad_unlockHelmetText;

@@ -47,9 +47,13 @@ void HomeShopMenuController::LoadShop() {
         if (ShopOfferBaseButton* button = _offerButtons[i].Get()) button->SetOffer(this, std::string(ShopOffers::FIXED_CODES[i]));
     }
     // a language change relabels the flash cards already built
+    const auto active = FlashOfferStore::ActiveCodes();
     if (GameObject* panel = _offersPanel.Get()) {
         for (Transform* child : panel->transform().children()) {
-            if (auto* flash = child->gameObject().GetComponent<ShopOfferFlashButton>()) flash->SetOffer(this, flash->offerCode());
+            auto* flash = child->gameObject().GetComponent<ShopOfferFlashButton>();
+            if (flash && std::find(active.begin(), active.end(), flash->offerCode()) != active.end()) {
+                flash->SetOffer(this, flash->offerCode());
+            }
         }
     }
     _loadFlashOffers = FlashOffersToBuild();

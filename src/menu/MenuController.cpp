@@ -4,6 +4,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/KnownCodes.h"
 #include "core/SaveEncoding.h"
 #include "intro/TutorialController.h"
 #include "menu/FlashOfferPanelController.h"
@@ -91,9 +92,9 @@ void MenuController::Awake() {
     _playerPilots.clear();
     _playerVehicles.clear();
     _playerHelmets.clear();
-    _selectedPilotCode = GameSaveManager::LoadValueFromFile("player.pilot.model", std::string("pilot_model_2"));
-    _selectedVehicleCode = GameSaveManager::LoadValueFromFile("player.vehicle.model", std::string("player_brivex_car_skin_1"));
-    _selectedHelmetCode = GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1"));
+    _selectedPilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
+    _selectedVehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
+    _selectedHelmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
     if (Text* name = _playerNameText.Get()) {
         name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
     }

@@ -46,6 +46,7 @@ void ShopOfferFlashButton::SetOfferButton() {
     _durationText = TextChild(root, 2);
     _offerInfo = GameSaveManager::LoadValueFromFile("data.shop.offers." + _offerCode, std::string());
     _isTimerStarted = true;
+    _durationTextsRead = false; // set up again after a language change: the new words
     ReadDurationTexts();
     ShowCountdown();
 }

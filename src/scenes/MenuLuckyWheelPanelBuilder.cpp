@@ -152,9 +152,9 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     GameObject* root = ui::CreateRect(parent, "LuckyWheelPanel", UiRect::Fill());
     root->SetActive(false);
     ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kBackdrop);
-    Image* glow = Picture(*root, "Glow", "lucky_wheel_rays", UiRect::Centered({1500, 1500}, WHEEL_CENTRE));
+    // still: a turning picture this size costs a software-drawn frame several times over
+    Image* glow = Picture(*root, "Glow", "lucky_wheel_rays", UiRect::Centered({1200, 1200}, WHEEL_CENTRE));
     glow->color = {1, 1, 1, 0.35f};
-    Loop(glow->gameObject(), Turn("GlowTurnAnim", 40));
 
     GameObject* page = ui::CreateRect(*root, "WheelPage", UiRect::Fill());
     Picture(*page, "Stand", "lucky_wheel_stand", UiRect::Centered({520, 200}, {WHEEL_CENTRE.x, WHEEL_CENTRE.y - 360}));
@@ -177,14 +177,6 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     GameObject* result = BuildResultPage(*root);
     Button* spin = kit::CreateKitButton(*root, "SpinWheelButton", kit::ButtonStyle::Primary, "gira!",
                                         UiRect::Centered({460, 160}, {470, -170}), 64);
-    auto* bump = spin->gameObject().AddComponent<Animator>();
-    AnimationClip pulse;
-    pulse.name = "SpinPulseAnim";
-    pulse.length = 1.2f;
-    pulse.loop = true;
-    pulse.Track("", AnimProperty::Scale, {{0, 1}, {0.6f, 1.06f, Ease::InOut}, {1.2f, 1, Ease::InOut}});
-    bump->AddState(std::move(pulse));
-    bump->defaultState = "SpinPulseAnim";
     GameObject* flash = BuildWhiteFlash(*root);
 
     auto* controller = root->AddComponent<HomeLuckyWheelPanelController>();

@@ -15,28 +15,18 @@
 #include "scenes/UiKit.h"
 
 namespace brivex {
-namespace {
-
-constexpr int TRACKS = 4;
-constexpr float CARD_SCALE = 0.88f;
-constexpr float CARD_GAP = 36;
-
-} // namespace
-
 GameObject* MenuMapsSectionBuilder::Build(GameObject& parent, MenuController& menu) {
     MenuSectionFrame frame = CreateMenuSectionFrame(parent, "MapsSection");
     auto* section = frame.root->AddComponent<HomeMapsMenuController>();
     WireMenuSection(*section, frame, menu, "menu.maps.title", "selezione pista");
 
-    // The track cards side by side in a scroll view that a finger, a mouse drag or the wheel moves.
-    const float cardWidth = MenuTrackCardBuilder::SIZE.x * CARD_SCALE, cardHeight = MenuTrackCardBuilder::SIZE.y * CARD_SCALE;
-    const float rowWidth = TRACKS * cardWidth + (TRACKS + 1) * CARD_GAP;
-    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "ButtonsScrollbar",
-                                              {{0, 1}, {1, 1}, {0, 0}, {0, cardHeight + 16}, {0.5f, 1}}, rowWidth);
+    // The track cards side by side in a scroll view that a finger, a mouse drag or the wheel moves;
+    // it fills what the player bar leaves, and the section sizes and places the cards in it.
+    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "ButtonsScrollbar", {{0, 0}, {1, 1}, {0, 62}, {0, -124}, {0.5f, 0.5f}},
+                                              HomeSelectMapButton::CARD_WIDTH * HomeMapsMenuController::TRACKS);
     section->_scroll = scroll;
-    for (int i = 0; i < TRACKS; ++i) {
-        section->_selectMapButtons.push_back(
-            MenuTrackCardBuilder::Build(scroll->content->gameObject(), i + 1, {CARD_GAP + i * (cardWidth + CARD_GAP), 8}, CARD_SCALE));
+    for (int i = 0; i < HomeMapsMenuController::TRACKS; ++i) {
+        section->_selectMapButtons.push_back(MenuTrackCardBuilder::Build(scroll->content->gameObject(), i + 1, {0, 0}, 1));
     }
 
     // Below: the player's level and experience, and the trophies collected.

@@ -97,7 +97,7 @@ void BuildLocked(HomeSelectMapButton& b, GameObject& card) {
 HomeSelectMapButton* MenuTrackCardBuilder::Build(GameObject& parent, int mapNumber, Vector2 topLeft, float scale) {
     const std::string code = "Map" + std::to_string(mapNumber);
     Button* button = ui::CreateButton(parent, code + "Button", SceneSprite("menu_track_card_" + code), "",
-                                      TopLeft(topLeft.x, topLeft.y, SIZE.x, SIZE.y));
+                                      TopLeft(topLeft.x, topLeft.y, HomeSelectMapButton::CARD_WIDTH, HomeSelectMapButton::CARD_HEIGHT));
     // A locked card keeps its own cover's look instead of a faded one.
     button->disabledColor = Color::White();
     GameObject& card = button->gameObject();

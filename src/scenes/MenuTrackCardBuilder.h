@@ -1,7 +1,7 @@
 #pragma once
 // A track button of the tracks menu ("Map1Button"...): the track's card with its picture, name
 // ribbon, lap record, and the three views (the first challenges, the master challenge with its
-// reward helmet, the locked cover). 560x800 canvas units before its scale.
+// reward helmet, the locked cover), HomeSelectMapButton's card size before its scale.
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -13,8 +13,6 @@ class HomeSelectMapButton;
 
 class MenuTrackCardBuilder {
 public:
-    static constexpr Vector2 SIZE{560, 800};
-
     // mapNumber from 1; the card's top-left corner at `topLeft` in the parent (anchored top-left).
     static HomeSelectMapButton* Build(GameObject& parent, int mapNumber, Vector2 topLeft, float scale);
 };

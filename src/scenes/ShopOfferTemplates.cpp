@@ -229,21 +229,17 @@ GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent)
     const Canvas* host = parent ? parent->gameObject().GetComponent<Canvas>() : nullptr;
     lift->sortingOrder = (host ? host->sortingOrder : 0) + 5;
     GameObject* place = ui::CreateRect(*root, "OfferPlace", UiRect::Centered({CARD_WIDTH, CARD_HEIGHT}, {0, -30}));
-    Image* burst = Picture(*place, "Burst", "flash_popup_burst", UiRect::Centered({880, 880}, {0, 0}));
-    auto* spin = burst->gameObject().AddComponent<Animator>();
-    AnimationClip turn;
-    turn.name = "FlashBurstTurnAnim";
-    turn.length = 24;
-    turn.loop = true;
-    turn.Track("", AnimProperty::Rotation, {{0, 0}, {24, -360}});
-    spin->AddState(std::move(turn));
-    spin->defaultState = "FlashBurstTurnAnim";
-    Text* heading = kit::CreateLabel(*place, "Heading", GameSaveManager::LoadLocalizedString("shop.flashPopup.title", "offerta lampo!"),
-                                     76, UiRect::Anchored({0.5f, 1}, {0, 130}, {1000, 110}), TextAnchor::MiddleCenter,
-                                     Color::FromHex("#ffe14d"), true);
+    Picture(*place, "Burst", "flash_popup_burst", UiRect::Centered({880, 880}, {0, 0}));
+    Image* ribbon = ui::CreateImage(*place, "HeadingRibbon", SceneSprite("ui_panel_header"),
+                                    UiRect::Anchored({0.5f, 1}, {0, 150}, {640, 120}));
+    ribbon->type = Image::Type::Sliced;
+    ribbon->raycastTarget = false;
+    Text* heading = kit::CreateLabel(ribbon->gameObject(), "Heading",
+                                     GameSaveManager::LoadLocalizedString("shop.flashPopup.title", "offerta lampo!"), 66,
+                                     UiRect::Fill(16), TextAnchor::MiddleCenter, Color::FromHex("#ffe14d"), true);
     heading->bestFit = true;
-    heading->minSize = 40;
-    heading->maxSize = 76;
+    heading->minSize = 36;
+    heading->maxSize = 66;
     auto* pop = place->AddComponent<Animator>();
     kit::AddPopState(*pop, "FlashPopupShowAnim", "", 0.5f, 0.3f);
     pop->defaultState = "FlashPopupShowAnim";

@@ -98,13 +98,21 @@ TEST(HardenedProgramTest, DataFilesThatAreFoldersNeverStopTheGame) {
     }
 }
 
-TEST(HardenedProgramTest, AnUnknownVehicleInTheSaveRacesTheDefaultOne) {
-    test::TempFolder data;
-    data.Write("savedata.json", R"({"player.vehicle.model": "nosuch", "player.pilot.helmet": "h99"})");
-    const fs::path script = data.Write("race.txt", "autopilot on\nwait 30\nquit\n");
-    const auto run = RunProgram(Headless(data, {"--mode", "endless", "--script", script.string()}));
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("unknown vehicle \"nosuch\""), std::string::npos) << run.err;
+// Codes the game does not know (an edited or older save) give the defaults, with one warning
+// each, in the menu, the endless race and the academy.
+TEST(HardenedProgramTest, UnknownCodesInTheSaveGiveTheDefaultsWithOneWarning) {
+    for (const char* scene : {"Menu", "Gameplay", "AcademyGameplay"}) {
+        test::TempFolder data;
+        data.Write("savedata.json", R"({"player.vehicle.model": "nosuch", "player.pilot.helmet": "h99",
+            "player.pilot.model": "pilot_x", "player.map.selected": "Map9", "player.academy.level": "9.9",
+            "player.registration.completed": "Y", "player.tutorial.step": "3"})");
+        const auto run = RunProgram(Headless(data, {"--scene", scene, "--frames", "1800"}));
+        EXPECT_EQ(run.status, 0) << scene << ": " << run.err;
+        const std::string warning = "unknown vehicle \"nosuch\"";
+        const size_t first = run.err.find(warning);
+        EXPECT_NE(first, std::string::npos) << scene << ": " << run.err;
+        EXPECT_EQ(run.err.find(warning, first + 1), std::string::npos) << scene << ": warned more than once";
+    }
 }
 
 } // namespace

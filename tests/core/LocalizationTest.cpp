@@ -23,7 +23,7 @@ const std::set<std::string>& AllTextKeys() {
         "alerts.info.playerCoins", "alerts.info.cost", "alerts.offers.pilotObtained",
         "alerts.offers.vehicleObtained", "alerts.offers.helmetObtained", "alerts.buyHelmet", "alerts.buyPilot",
         "alerts.notEnoughCurrency", "alerts.buyVehicle", "alerts.shareSuccess", "alerts.shareFail",
-        "alerts.saveFailed",
+        "alerts.saveFailed", "alerts.saveFailed.full", "alerts.saveFailed.readOnly", "alerts.saveFailed.noFolder",
 
         "gameplay.hud.laps", "gameplay.hud.time", "gameplay.hud.trophies", "gameplay.pause.title1",
         "gameplay.pause.quit", "gameplay.pause.resume", "gameplay.pause.title2", "gameplay.pause.alert",
@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_F(LocalizationTest, TheKeyListHasTheExpectedSize) {
-    EXPECT_EQ(AllTextKeys().size(), 261u);
+    EXPECT_EQ(AllTextKeys().size(), 264u);
 }
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {

@@ -339,6 +339,23 @@ TEST_F(EconomySceneTest, FlashOffersShowTheirCountdownInFrontOfTheFixedOnes) {
     }
 }
 
+TEST_F(EconomySceneTest, ALanguageChangeRelabelsTheCardsAlreadyBuilt) {
+    GameSaveManager::GenerateLocalizationFile("en");
+    GameSaveManager::SaveKeyToFile("offers.flash.active", std::string("flash_offer_05"));
+    GameSaveManager::SaveDateToFile("offers.flash.duration.flash_offer_05", At(NOW) + std::chrono::hours(5) + std::chrono::minutes(30));
+    MenuController* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    OpenShop();
+    ASSERT_EQ(TextOf("ShopOffer_flash_offer_05/Countdown"), "expires in 5h");
+    menu->SetItalianLanguage();
+    Run(0.2f);
+    EXPECT_EQ(TextOf("ShopOffer_flash_offer_05/Countdown"), "scade tra 5h");
+    EXPECT_EQ(TextOf("ShopOffer_flash_offer_05/TakeLabel"), "prendi");
+    EXPECT_EQ(TextOf("ShopOffer_coins_pack_01/Title"), GameSaveManager::LoadLocalizedString("shop.offers.coins_pack_01", "?"));
+    auto* shop = ComponentOf<HomeShopMenuController>("ShopSection");
+    EXPECT_EQ(shop->offersList().size(), static_cast<size_t>(shop->_offersPanel->transform().childCount()));
+}
+
 TEST_F(EconomySceneTest, AFlashOfferRunsOutWhileTheShopIsOpen) {
     GameSaveManager::SaveKeyToFile("offers.flash.active", std::string("flash_offer_03"));
     GameSaveManager::SaveKeyToFile("offers.flash.duration.flash_offer_03", std::string("2026-12-23T10:00:05Z"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "../platform/ui/UiTestWorld.h"
 #include "../support/TempDataFolder.h"
 #include "platform/assets/AssetLoader.h"
@@ -125,10 +128,21 @@ TEST_F(PopupTest, ASaveThatFailsIsToldOnceASessionWithItsReason) {
 }
 
 TEST_F(PopupTest, TheSaveProblemTextIsInBothLanguages) {
-    for (const auto& [language, expected] : {std::pair{"en", "your progress cannot be saved: disk full"},
-                                             std::pair{"it", "i tuoi progressi non possono essere salvati: disk full"}}) {
-        GameSaveManager::GenerateLocalizationFile(language);
-        EXPECT_EQ(SaveProblemNotice::NoticeText("disk full"), expected);
+    struct Case {
+        const char* language;
+        std::string reason;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", std::strerror(ENOSPC), "your progress cannot be saved: the memory is full"},
+        {"it", std::strerror(ENOSPC), "i tuoi progressi non possono essere salvati: la memoria è piena"},
+        {"it", std::strerror(EROFS), "i tuoi progressi non possono essere salvati: la cartella dei dati non è scrivibile"},
+        {"en", "the data folder is not a folder", "your progress cannot be saved: the data folder is missing"},
+        {"en", "Input/output error", "your progress cannot be saved: Input/output error"},
+    };
+    for (const auto& c : cases) {
+        GameSaveManager::GenerateLocalizationFile(c.language);
+        EXPECT_EQ(SaveProblemNotice::NoticeText(c.reason), c.expected);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "presentation/AlertPopupManager.h"
+#include "presentation/PanelStack.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
 #include "race/GameplayScreenshotShare.h"
@@ -125,6 +126,38 @@ TEST_F(GameplayScreenTest, LosingFocusPausesTheRaceAndResumeCarriesOn) {
     Run(1);
     EXPECT_FALSE(Visible("PausePanel"));
     EXPECT_GT(GameplayManager::Instance()->playTime(), time);
+}
+
+TEST_F(GameplayScreenTest, TheBackKeyPausesResumesAndLeavesTheContinueOfferAndEndPanelAlone) {
+    StartRace();
+    auto back = [this] {
+        input->QueueKeyDown("Escape");
+        Run(0.05f);
+        input->QueueKeyUp("Escape");
+        Run(0.05f);
+    };
+    PanelStack* stack = PanelStack::Of(*world);
+    ASSERT_NE(stack, nullptr);
+    back();
+    EXPECT_TRUE(Visible("PausePanel"));
+    EXPECT_EQ(stack->Top(), world->Find("PausePanel"));
+    EXPECT_EQ(Time::timeScale(), 0);
+    back();
+    EXPECT_FALSE(Visible("PausePanel"));
+    EXPECT_TRUE(stack->empty());
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    GameplayManager& manager = *GameplayManager::Instance();
+    manager.EndGame();
+    manager.ShowEndGame(false);
+    back();
+    EXPECT_TRUE(Visible("ContinuePanel"));
+    EXPECT_FALSE(Visible("PausePanel"));
+    manager.ShowEndlessEndGamePanel();
+    back();
+    EXPECT_TRUE(Visible("EndGamePanel"));
+    EXPECT_FALSE(Visible("PausePanel"));
+    EXPECT_EQ(stack->OpenPanels(), (std::vector<GameObject*>{world->Find("EndGamePanel")}));
 }
 
 TEST_F(GameplayScreenTest, TheRaceIsSavedOnceWhicheverWayTheEndPanelIsReached) {

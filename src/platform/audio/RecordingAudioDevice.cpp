@@ -80,6 +80,10 @@ void RecordingAudioDevice::Record(AudioOp op, int voice) {
         e.volume = it->second.volume;
         e.loop = it->second.loop;
     }
+    ++_counts[static_cast<std::size_t>(op)];
+    // The oldest half goes once twice the kept number is reached: a steady size at a cost of one
+    // move per call on average.
+    if (_events.size() >= 2 * kKeptEvents) _events.erase(_events.begin(), _events.begin() + kKeptEvents);
     _events.push_back(std::move(e));
 }
 

@@ -8,8 +8,10 @@
 namespace brivex {
 
 void RectTransform::Awake() {
-    // Whatever local position the object has now is where it is meant to be.
-    lastReference_ = AnchorReference(ParentRect());
+    // Whatever local position the object has now is where it is meant to be, unless it was placed
+    // against its parent while it slept (built inactive): then the next layout moves it with the
+    // parent's rectangle, which may have changed since (the canvas fitted to the screen).
+    if (!placed_) lastReference_ = AnchorReference(ParentRect());
 }
 
 Rect RectTransform::ParentRect() const {
@@ -43,6 +45,7 @@ Rect RectTransform::rect() const {
 Vector2 RectTransform::anchoredPosition() const { return transform().localPosition().xy() - lastReference_; }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    placed_ = true;
     lastReference_ = AnchorReference(ParentRect());
     const Vector3 p = transform().localPosition();
     transform().SetLocalPosition({lastReference_.x + v.x, lastReference_.y + v.y, p.z});

@@ -60,6 +60,7 @@ private:
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
     Vector2 lastReference_{};
+    bool placed_ = false; // positioned against its parent already (before it first woke)
 };
 
 } // namespace brivex

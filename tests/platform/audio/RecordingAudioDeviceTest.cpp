@@ -79,3 +79,20 @@ TEST(RecordingAudioDevice, EmptyClipDoesNotPlay) {
     EXPECT_EQ(device.Play(AudioClip("Empty", {}, 2, 44100), 1.0f, false), -1);
     EXPECT_TRUE(device.Events().empty());
 }
+
+// A headless soak plays sounds for hours: the record keeps the recent calls and counts the rest.
+TEST(RecordingAudioDevice, KeepsTheRecentCallsAndCountsThemAll) {
+    RecordingAudioDevice device;
+    const AudioClip coin = ClipOf("GameplayCoinSFX", 0.1);
+    const std::size_t plays = 10 * RecordingAudioDevice::kKeptEvents + 7;
+    int last = -1;
+    for (std::size_t i = 0; i < plays; ++i) last = device.Play(coin, 0.5f, false);
+    device.Stop(last);
+
+    EXPECT_EQ(device.Count(AudioOp::Play), plays);
+    EXPECT_EQ(device.Count(AudioOp::Stop), 1u);
+    EXPECT_GE(device.Events().size(), RecordingAudioDevice::kKeptEvents);
+    EXPECT_LT(device.Events().size(), 2 * RecordingAudioDevice::kKeptEvents);
+    EXPECT_EQ(device.Events().back(), (AudioEvent{AudioOp::Stop, "GameplayCoinSFX", 0.5f, false, last}));
+    EXPECT_EQ(device.Events()[device.Events().size() - 2].voice, last);
+}

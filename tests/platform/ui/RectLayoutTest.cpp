@@ -3,6 +3,7 @@
 #include "UiTestWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -111,4 +112,26 @@ TEST(RectLayout, HorizontalGroupRowsChildrenAtTheirOwnWidths) {
     EXPECT_NEAR(ui::ScreenRectOf(*b)->x, 410, 0.01f);
     EXPECT_NEAR(ui::ScreenRectOf(*a)->y, 75, 0.01f);
     EXPECT_NEAR(ui::ScreenRectOf(*b)->y, 50, 0.01f);
+}
+
+TEST(RectLayout, APanelBuiltHiddenKeepsItsCornersWhenTheCanvasChangedBeforeItShows) {
+    // A 4:3 screen whose canvas switches from matching the height to matching the width (as the
+    // camera sizing does) while a panel built hidden waits to be shown.
+    UiTestWorld t(1024, 768, 1);
+    GameObject* panel = ui::CreateRect(*t.canvas, "Section", UiRect::Fill());
+    panel->SetActive(false);
+    GameObject* title = ui::CreateRect(*panel, "Title", UiRect::Anchored({0.5f, 1}, {0, -24}, {900, 130}));
+    GameObject* back = ui::CreateRect(*panel, "Back", UiRect::Anchored({0, 1}, {30, -24}, {130, 130}));
+    t.Frame();
+    t.canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = 0;
+    t.Frame();
+    panel->SetActive(true);
+    t.Frame();
+    const float scale = 1024.0f / 1920;
+    const PixelRect r = *ui::ScreenRectOf(*title);
+    EXPECT_NEAR(r.x, (1024 - 900 * scale) / 2, 0.05f);
+    EXPECT_NEAR(r.y, 24 * scale, 0.05f);
+    const PixelRect b = *ui::ScreenRectOf(*back);
+    EXPECT_NEAR(b.x, 30 * scale, 0.05f);
+    EXPECT_NEAR(b.y, 24 * scale, 0.05f);
 }
