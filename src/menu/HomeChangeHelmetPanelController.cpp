@@ -109,6 +109,8 @@ void HomeChangeHelmetPanelController::LoadPage(int pagesToAdd) {
     const int page = _listing.MovePage(_currentPage, pagesToAdd);
     if (page == _currentPage) return;
     _currentPage = page;
+    // A hint of a helmet on the page left behind would now point at another helmet.
+    if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->DestroyActiveTextPopup();
     if (_loaded) LoadPanel();
 }
 

@@ -53,8 +53,10 @@ void HomeCollectionButton::Listen() {
 }
 
 void HomeCollectionButton::OnEnable() {
+    // A button is set (and wired) before it first shows; the labels follow the language then.
+    if (_code.empty()) return;
     if (!_labelsSet) LoadTraductions();
-    if (!_code.empty()) StartRoutine(LoadModel());
+    StartRoutine(LoadModel());
 }
 
 void HomeCollectionButton::OnDestroy() {

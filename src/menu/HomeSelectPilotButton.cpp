@@ -12,7 +12,7 @@
 namespace brivex {
 namespace {
 // The standing pilot (8 units tall, feet near the bottom) stands on the card's stage.
-constexpr float kModelScale = 52;
+constexpr float kModelScale = 46;
 constexpr Vector3 kModelAt{0, 4 * kModelScale, 0};
 
 std::vector<PilotHelmetGrants::Helmet> CatalogueHelmets() {

@@ -69,9 +69,9 @@ void PriceAndHint(GameObject& card, HomeCollectionButton& button, float y, float
     button._costText = kit::CreateLabel(*price, "Cost", "", FitRange{30, 50}, UiRect::Centered({210, 70}, {45, 0}),
                                         TextAnchor::MiddleLeft, kit::kInk, true);
     button._priceRow = price;
-    GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 96}, {0, y}));
+    GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 78}, {0, y}));
     Picture(*hint, "Badge", "ui_hint_badge", UiRect::Anchored({0, 0.5f}, {0, 0}, {72, 72}));
-    button._hintText = kit::CreateLabel(*hint, "HintText", "", FitRange{18, 28}, {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
+    button._hintText = kit::CreateLabel(*hint, "HintText", "", FitRange{16, 26}, {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
                                         TextAnchor::MiddleLeft, kHintInk, true);
     button._hintRow = hint;
 }
@@ -105,17 +105,17 @@ GameObject* BuildVehicleButton(World& world, Transform* parent) {
         Picture(*stars, "Star" + std::to_string(i), "ui_star", UiRect::Centered({50, 50}, {-110.0f + 55 * i, 0}));
     }
     button->_starsPanel = stars;
-    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({340, 113}, {0, -82}));
-    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, 36}));
+    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({340, 113}, {0, -72}));
+    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, 46}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
-    PriceAndHint(*root, *button, -168, 380);
+    PriceAndHint(*root, *button, -152, 380);
     button->_showStatsButton = kit::CreateIconKitButton(*root, "StatsButton", kit::ButtonStyle::Secondary, "ui_button_stats",
                                                         "info <br> veicolo", UiRect::Centered({170, 100}, {-110, -250}), 56, 24);
     // The label runs on from the icon.
     if (Text* label = kit::LabelOf(button->_showStatsButton.Get())) {
         button->_trad_vehicleInfoText = kit::Fit(label, FitRange{16, 24});
-        ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {30, 6}, {-86, -24}, {0.5f, 0.5f}});
+        ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {38, 6}, {-92, -24}, {0.5f, 0.5f}});
     }
     Actions(*root, *button, UiRect::Centered({196, 100}, {84, -250}));
     return root;
@@ -265,11 +265,11 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
     Card(*root, *button);
     button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{28, 48}, UiRect::Anchored({0.5f, 1}, {0, -34}, {390, 70}),
                                          TextAnchor::MiddleCenter, kit::kInk, true);
-    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -166}));
-    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -160}));
+    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -112}));
+    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -106}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
-    PriceAndHint(*root, *button, -232, 400);
+    PriceAndHint(*root, *button, -198, 400);
     Actions(*root, *button, UiRect::Centered({300, 100}, {0, -296}));
     return button;
 }

@@ -43,6 +43,7 @@
 #include "scenes/MenuVehiclesSectionBuilder.h"
 #include "scenes/ScreenFadeBuilder.h"
 #include "scenes/SceneArt.h"
+#include "scenes/TutorialTemplates.h"
 #include "scenes/UiKit.h"
 
 namespace brivex {
@@ -311,6 +312,7 @@ void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuHelmetPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
     ShopOfferTemplates::Register(registry);
+    TutorialTemplates::Register(registry);
 }
 
 void MenuSceneBuilder::Register(World& world) {

@@ -41,6 +41,8 @@ struct FitRange {
 GameObject* CreateModal(GameObject& parent, const std::string& name);
 // A light window ("Window") with a header strip carrying the title label ("Title").
 GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 size, Vector2 position, Text** title);
+// A kit button in one of the three styles (nine-sliced, pressed and disabled looks); always with a
+// bold label child "Text" (shrinks from fontSize down to 28, wraps), so a controller can write it.
 Button* CreateKitButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& label,
                         const UiRect& rect, int fontSize = 50);
 // A round icon button (pause, close...) from its sprite address; the pressed look is "_pressed".
@@ -59,7 +61,8 @@ Text* Fit(Text* text, FitRange fit);
 // right of the icon.
 Button* CreateIconKitButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& icon,
                             const std::string& label, const UiRect& rect, float iconSize = 96, int fontSize = 50);
-// An on/off round button: children "On" and "Off" hold the two icons, the toggle shows one.
+// An on/off switch drawn by its two icons (round icon buttons such as "ui_icon_music" and
+// "ui_icon_music_off"): children "On" and "Off", the toggle shows one.
 // Starts off; set the stored state with SetIsOnWithoutNotify, listen to onValueChanged.
 Toggle* CreateToggle(GameObject& parent, const std::string& name, const std::string& onIcon, const std::string& offIcon,
                      const UiRect& rect);

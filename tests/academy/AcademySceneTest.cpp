@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/PanelStack.h"
 #include "race/GameplayFinishLine.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
@@ -130,6 +131,22 @@ TEST_F(AcademySceneTest, LosingShowsTheLosePanelWithOneOfSixAdvicesAndSavesNothi
     EXPECT_EQ(world->Find("AcademyEndPanel"), nullptr);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 10);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0")), "1.0");
+}
+
+TEST_F(AcademySceneTest, TheBackKeyLeavesTheLosePanelUp) {
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->_playerController->ActivateDeathEffect();
+    Run(3);
+    PanelStack* stack = PanelStack::Of(*world);
+    ASSERT_NE(stack, nullptr);
+    GameObject* lose = world->Find("AcademyLosePanel");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(stack->Top(), lose);
+    EXPECT_TRUE(stack->Back()); // the panel has no way back: Back is its own, and does nothing
+    Run(0.1f);
+    EXPECT_TRUE(lose->activeInHierarchy());
+    EXPECT_FALSE(world->FindByPath("MainCanvas/SafeArea/PausePanel")->activeSelf());
 }
 
 TEST_F(AcademySceneTest, WinningSavesOnceAndShowsTheFirstCompletionBonus) {

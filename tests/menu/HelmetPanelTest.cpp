@@ -86,6 +86,9 @@ TEST_F(HelmetPanelTest, AHintSlotRepeatsItsHintAsANotice) {
     Tap("HelmetSlot3"); // h4
     EXPECT_EQ(AlertText(), "completa sfida <br> 'Maestro Pista 1'");
     EXPECT_FALSE(Visible("ConfirmButton"));
+    // Turning the page takes the hint away with its helmet.
+    Tap("NextPageButton");
+    EXPECT_FALSE(Visible("AlertText"));
 }
 
 TEST_F(HelmetPanelTest, ExactlyThePriceBuysTheHelmetWhichGoesInUseHalfASecondLater) {
