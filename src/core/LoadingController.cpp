@@ -15,7 +15,8 @@ Routine LoadingController::LoadingScene(std::string scene) {
     _loadOperation = world().LoadSceneAsync(scene);
     // The member keeps the operation alive; the condition only looks at it.
     const SceneLoadOperation* op = _loadOperation.get();
-    co_await WaitUntil([op] { return op->isDone; });
+    const auto loaded = [op] { return op->isDone; };
+    co_await WaitUntil(loaded);
 }
 
 } // namespace brivex

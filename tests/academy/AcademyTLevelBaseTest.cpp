@@ -55,11 +55,20 @@ TEST(AcademyTLevelBaseTest, IndexOnlyGrowsAndAnEmptyBlockComesPastTheEnd) {
     for (const std::string& row : past) EXPECT_EQ(row, "");
 }
 
-TEST(AcademyTLevelBaseTest, TheBaseHasNoLayout) {
+TEST(AcademyTLevelBaseTest, TheBaseHasNoLayoutEveryLevelHasItsOwn) {
     World world;
-    auto* level = world.CreateObject("PopsShooter")->AddComponent<AcademyTLevelBase>();
-    level->InitLevelSetup();
-    EXPECT_EQ(level->GetTotalBlocks(), 0);
+    auto* base = world.CreateObject("PopsShooter")->AddComponent<AcademyTLevelBase>();
+    base->InitLevelSetup();
+    EXPECT_EQ(base->GetTotalBlocks(), 0);
+    for (int track = 1; track <= 4; ++track) {
+        for (int n = 1; n <= 3; ++n) {
+            const std::string code = std::to_string(track) + "." + std::to_string(n);
+            AcademyTLevelBase* level = AcademyLevelFactory::AddLevelScript(*world.CreateObject(code), code);
+            ASSERT_NE(level, nullptr) << code;
+            level->InitLevelSetup();
+            EXPECT_GT(level->GetTotalBlocks(), 0) << code;
+        }
+    }
 }
 
 TEST(AcademyLayoutNotationTest, RowTextsLeaveTrailingEmptyCellsOut) {

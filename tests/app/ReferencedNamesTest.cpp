@@ -53,7 +53,9 @@ TEST_F(ReferencedNamesTest, TextKeysExistInBothLanguages) {
     for (const Use& u : uses) {
         EXPECT_TRUE(it.Has(u.first)) << u.file << " asks for the text \"" << u.first << "\", missing in Italian";
         // "generic.retry" is Italian only, as the game has always had it.
-        if (u.first != "generic.retry") EXPECT_TRUE(en.Has(u.first)) << u.file << ": \"" << u.first << "\" missing in English";
+        if (u.first != "generic.retry") {
+            EXPECT_TRUE(en.Has(u.first)) << u.file << ": \"" << u.first << "\" missing in English";
+        }
     }
 }
 

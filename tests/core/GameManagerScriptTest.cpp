@@ -8,7 +8,6 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/services/RewardedVideoService.h"
-#include "presentation/AlertPopupManager.h"
 
 using namespace brivex;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "core/GameSaveManager.h"
@@ -140,8 +141,9 @@ protected:
     static std::string Text(const std::string& key) { return GameSaveManager::LoadLocalizedString(key, "<missing>"); }
 };
 
-TEST_F(LocalizationTest, TheKeyListHasTheExpectedSize) {
-    EXPECT_EQ(AllTextKeys().size(), 264u);
+TEST_F(LocalizationTest, EveryKeyIsADottedNameWithoutSpaces) {
+    const std::regex dotted(R"(^[a-z][A-Za-z0-9_]*(\.[A-Za-z0-9_]+)+$)");
+    for (const std::string& key : KeysOf(Generated("it"))) EXPECT_TRUE(std::regex_match(key, dotted)) << key;
 }
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {

@@ -65,7 +65,9 @@ TEST_P(MenuStoredScheme, OnlyASchemeFromOneToFiveIsTicked) {
     GameSaveManager::SaveKeyToFile("player.controls.scheme", std::string(GetParam().stored));
     ASSERT_NE(OpenMenu(), nullptr);
     EXPECT_EQ(TickedSchemes(), GetParam().ticked) << GetParam().stored;
-    if (GetParam().ticked.empty()) EXPECT_GT(log.Count(LogLevel::Warning), 0u);
+    if (GetParam().ticked.empty()) {
+        EXPECT_GT(log.Count(LogLevel::Warning), 0u);
+    }
     // The damaged value is left for the player to mend by choosing a scheme.
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.controls.scheme", std::string()), GetParam().stored);
 }

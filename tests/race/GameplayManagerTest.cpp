@@ -155,6 +155,12 @@ TEST_F(GameplayManagerTest, CoinsAndStarsUpdateTheirTexts) {
     manager->AddCoins(1);
     EXPECT_EQ(coinsText->text, "x 2");
     EXPECT_EQ(manager->coinsCollected(), 2);
+    // Academy stars share the laps label: its prefix, then the stars taken.
+    manager->AddAcademyTrophy();
+    EXPECT_EQ(manager->academyTrophiesCollected(), 1);
+    EXPECT_EQ(lapsText->text.substr(lapsText->text.size() - 1), "1");
+    manager->AddAcademyTrophy();
+    EXPECT_EQ(lapsText->text.substr(lapsText->text.size() - 1), "2");
 }
 
 TEST_F(GameplayManagerTest, OnlyTheFirstLeavingButtonCounts) {

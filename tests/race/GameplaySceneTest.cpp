@@ -170,3 +170,47 @@ TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
 }
 
 } // namespace
+
+namespace {
+
+// Simulation runs in fixed steps, so the screen's refresh rate changes nothing of the road.
+TEST_F(GameplaySceneTest, A60A120AndA144HertzScreenRaceTheSameRace) {
+    struct Outcome {
+        std::set<std::string> items; // every item laid on the road: code, place and lane
+        int laps, coins, fuel;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto race = [this](int hertz) {
+        NewAutopilotWorld(31);
+        world->LoadSceneNow("Gameplay");
+        Outcome o;
+        const int frames = 45 * hertz; // 45 s of game time
+        for (int i = 0; i < frames; ++i) {
+            world->Step(1.0f / static_cast<float>(hertz));
+            for (const GameplayItemBase* item : GameplayItemBase::LiveItems()) {
+                const Vector3 p = item->transform().position();
+                char key[96];
+                std::snprintf(key, sizeof key, "%s@%.2f,%.2f", item->itemCode().c_str(), p.x, p.y);
+                o.items.insert(key);
+            }
+        }
+        o.laps = Manager()->lapsCount();
+        o.coins = Manager()->coinsCollected();
+        o.fuel = Player()->currentFuel();
+        return o;
+    };
+    const Outcome at60 = race(60);
+    ASSERT_GT(at60.items.size(), 50u);
+    ASSERT_GT(at60.coins, 0);
+    for (int hertz : {120, 144}) {
+        const Outcome o = race(hertz);
+        EXPECT_EQ(o.items, at60.items) << hertz << " Hz";
+        EXPECT_EQ(o.laps, at60.laps) << hertz << " Hz";
+        EXPECT_EQ(o.fuel, at60.fuel) << hertz << " Hz";
+        // Not yet to the coin: the item effects (turbo, oil, shield) end in routines, which resume
+        // on frame boundaries, so a faster screen can shift the vehicle by a step and one coin.
+        EXPECT_NEAR(o.coins, at60.coins, 1) << hertz << " Hz";
+    }
+}
+
+} // namespace

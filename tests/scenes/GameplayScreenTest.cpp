@@ -1,7 +1,9 @@
 // The race screen of "Gameplay" in a headless world with the platform services: what shows when,
 // the pause when focus is lost, the one save per race, double coins and sharing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -202,6 +204,31 @@ TEST_F(GameplayScreenTest, TheStoryShareWritesTheScreenshotAndTellsTheOutcome) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(ui::VisibleTextOf(*notice).value_or(""), "Condivisione riuscita");
     EXPECT_EQ(world->Service<ShareServices>()->sharedCount(), 1);
+}
+
+// A disk that fills up while the picture is written (a file size limit here): no cut-off picture
+// is shared, and the player is told sharing failed.
+TEST_F(GameplayScreenTest, AScreenshotThatCannotBeWrittenWholeIsNotSharedAndSaysSo) {
+    StartRace();
+    GameplayManager& manager = *GameplayManager::Instance();
+    EndRace(manager);
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    manager.ShareEndGame2Screenshot();
+    Run(0.2f);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "Screenshots"));
+    EXPECT_EQ(world->Service<ShareServices>()->sharedCount(), 0);
+    ASSERT_NE(AlertPopupManager::Instance(), nullptr);
+    GameObject* notice = AlertPopupManager::Instance()->textAlertInstance();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(ui::VisibleTextOf(*notice).value_or(""), "Condivisione fallita");
 }
 
 TEST_F(GameplayScreenTest, TheShareButtonOpensTheShareSheet) {

@@ -62,9 +62,6 @@ struct WaitForAsset : WaitUntil {
     explicit WaitForAsset(const AssetHandle<T>& handle)
         : WaitUntil(Owned{}, [request = handle.request()] { return !request || request->IsDone(); }),
           ready(!handle.valid() || handle.IsDone()) {}
-    // Name the handle first: a temporary handle in a co_await expression is freed twice by GCC 12.
-    template <typename T>
-    WaitForAsset(AssetHandle<T>&&) = delete;
     // A load that is already over does not cost the routine a frame.
     bool await_ready() const noexcept { return ready; }
     bool ready;

@@ -132,10 +132,12 @@ struct NextFrame : BasicWait<detail::WaitKind::NextFrame> {
 struct WaitForEndOfFrame : BasicWait<detail::WaitKind::EndOfFrame> {
     WaitForEndOfFrame();
 };
-// GCC 12 copies a temporary bound to a reference inside a co_await expression bitwise into the
-// routine and then destroys both copies, so a condition that captures an owner (a shared_ptr,
-// a string) would be freed twice. Conditions therefore capture only what is trivially copyable:
-// `this`, raw pointers, references, numbers.
+// GCC 12 destroys a lambda written inside a co_await expression twice (the second time a bitwise
+// copy of it), so a capture that owns something (a shared_ptr, a string) would be freed twice;
+// other temporaries in the expression are fine. So: name a condition before the co_await
+// (a source scan rejects a lambda in any co_await expression of the game), and a condition
+// captures only what is trivially copyable: `this`, raw pointers, references, numbers. A test
+// tells when the compiler no longer has the fault.
 struct WaitUntil : BasicWait<detail::WaitKind::Until> {
     template <typename F>
     explicit WaitUntil(F&& condition) {
@@ -161,7 +163,6 @@ private:
 struct WaitForRoutine {
     std::shared_ptr<detail::RoutineState> child;
     explicit WaitForRoutine(const RoutineHandle& handle) : child(handle.state()) {}
-    WaitForRoutine(RoutineHandle&&) = delete; // name the handle first (see WaitUntil)
     bool await_ready() const noexcept { return !child || child->done || child->stopped; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}

@@ -154,9 +154,11 @@ TEST_F(SdlRenderDeviceTest, TextIsDrawnInEveryStyleAndEmptyTextDrawsNothing) {
 
 TEST_F(SdlRenderDeviceTest, TextOutlivingItsDeviceIsSafe) {
     auto text = device->MakeText("kept", 20, FontStyle::Regular, Color::White());
+    const int width = text->width();
+    ASSERT_GT(width, 0);
     device.reset();
-    text.reset(); // must not touch the renderer that is gone
-    SUCCEED();
+    EXPECT_EQ(text->width(), width) << "its size is its own, not the gone renderer's";
+    text.reset(); // must not touch the renderer that is gone (the sanitizers would say so)
 }
 
 TEST_F(SdlRenderDeviceTest, BrokenSvgIsReportedOnceAndDrawsNothing) {
