@@ -46,21 +46,6 @@ Image* Picture(GameObject& parent, const std::string& name, const std::string& s
     return image;
 }
 
-AnimationClip Turn(const std::string& name, float seconds) {
-    AnimationClip clip;
-    clip.name = name;
-    clip.length = seconds;
-    clip.loop = true;
-    clip.Track("", AnimProperty::Rotation, {{0, 0}, {seconds, 360}});
-    return clip;
-}
-
-void Loop(GameObject& object, AnimationClip clip) {
-    auto* animator = object.AddComponent<Animator>();
-    animator->defaultState = clip.name;
-    animator->AddState(std::move(clip));
-}
-
 // Segment i holds, in its own turned frame (up = the segment's middle): 0 the prize picture,
 // 1 a shine, 2 the value label.
 void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>& prizes) {
@@ -116,8 +101,7 @@ GameObject* BuildResultPage(GameObject& root) {
     // 0 rays, 1 the prize picture (its child 0 the value), 2 the title, 3 the prize's kind
     GameObject* page = ui::CreateRect(root, "WheelResultPanel", UiRect::Fill());
     page->SetActive(false);
-    Image* rays = Picture(*page, "Rays", "lucky_wheel_rays", UiRect::Centered({900, 900}, {WHEEL_CENTRE.x, 0}));
-    Loop(rays->gameObject(), Turn("RaysTurnAnim", 14));
+    Picture(*page, "Rays", "lucky_wheel_rays", UiRect::Centered({900, 900}, {WHEEL_CENTRE.x, 0}));
     Image* prize = Picture(*page, "PrizeImage", "lucky_wheel_loot_coins", UiRect::Centered({320, 320}, {WHEEL_CENTRE.x, 30}));
     Text* value = kit::CreateLabel(prize->gameObject(), "Value", "", 110, UiRect::Anchored({0.5f, 0}, {0, -150}, {600, 140}),
                                    TextAnchor::MiddleCenter, kit::kGold, true);
