@@ -4,8 +4,12 @@
 
 #include "intro/TutorialController.h"
 #include "intro/TutorialDialoguePanelController.h"
+#include "intro/TutorialHighlight.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiDrawOrder.h"
 #include "scenes/TutorialTemplates.h"
@@ -259,5 +263,67 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{"StepOneBeforeThePagesClose", 1, {}, 1, ""},
                       RestartCase{"StepTwoMidPartTwo", 2, {"PilotsButton", "BackButton", "VehiclesButton"}, 2, "tut_dial_5"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the highlight ----
+
+struct HighlightCase {
+    const char* name;
+    bool ownCanvas; // the control already has a canvas of its own (order 5)
+};
+
+class TutorialHighlightTest : public TutorialTest, public ::testing::WithParamInterface<HighlightCase> {};
+
+TEST_P(TutorialHighlightTest, RemovingTheHighlightPutsTheControlBackAsItWas) {
+    ASSERT_NE(OpenMenuAtStep(3), nullptr);
+    GameObject* canvas = world->Find("MainCanvas");
+    Button* button = ui::CreateButton(*canvas, "Lifted", nullptr, "", UiRect::Centered({200, 100}));
+    int own = 0, next = 0;
+    button->onClick.AddListener([&] { ++own; });
+    if (GetParam().ownCanvas) {
+        auto* layer = button->gameObject().AddComponent<Canvas>();
+        layer->overrideSorting = true;
+        layer->sortingOrder = 5;
+    }
+    TutorialHighlight highlight;
+    ASSERT_TRUE(highlight.Set(button->gameObject(), 101, [&] { ++next; }));
+    Canvas* layer = button->gameObject().GetComponent<Canvas>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->enabled() && layer->overrideSorting);
+    EXPECT_EQ(layer->sortingOrder, 101);
+    Tap("Lifted");
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(next, 1);
+    highlight.Remove();
+    EXPECT_EQ(highlight.target(), nullptr);
+    EXPECT_EQ(layer->enabled() && layer->overrideSorting, GetParam().ownCanvas);
+    EXPECT_EQ(layer->sortingOrder, GetParam().ownCanvas ? 5 : 0);
+    Tap("Lifted");
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(next, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TutorialHighlightTest,
+                         ::testing::Values(HighlightCase{"Plain", false}, HighlightCase{"WithItsOwnCanvas", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TutorialTest, AHighlightedControlThatIsDestroyedIsSimplyForgotten) {
+    ASSERT_NE(OpenMenuAtStep(3), nullptr);
+    Button* button = ui::CreateButton(*world->Find("MainCanvas"), "Doomed", nullptr, "", UiRect::Centered({200, 100}));
+    TutorialHighlight highlight;
+    ASSERT_TRUE(highlight.Set(button->gameObject(), 101, [] {}));
+    world->Destroy(&button->gameObject());
+    Run(0.1f);
+    EXPECT_EQ(highlight.target(), nullptr);
+    highlight.Remove(); // nothing left to restore, and no crash
+}
+
+TEST_F(TutorialTest, AHintWhoseControlIsMissingMovesOnInsteadOfLeavingThePlayerBehindTheDim) {
+    ASSERT_NE(OpenMenuAtStep(2), nullptr);
+    FinishDialogue();
+    ASSERT_EQ(Highlighted(), "PilotsButton");
+    Tour()->SetTapTapPanel("NoSuchButton", "dialogues.tut_dial_8.0", false, &TutorialController::ShowPilotsDialogue);
+    EXPECT_FALSE(Visible("TapTapPanel"));
+    EXPECT_EQ(DialogueCode(), "tut_dial_7");
+}
 
 } // namespace
