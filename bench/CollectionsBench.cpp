@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchDataFolder.h"
 #include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
 #include "menu/MenuController.h"
@@ -77,17 +78,11 @@ struct MenuWorld {
 };
 
 void BM_OpenVehiclesSectionFirstTime(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brivex-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        state.SkipWithError("cannot make a temporary data folder");
-        return;
-    }
-    DataFolder::Set(pattern);
-    GameSaveManager::Reset();
+    BenchDataFolder folder(state);
+    if (!folder.ok()) return;
     GameCatalogue::GenerateDataInfo();
     GameSaveManager::GenerateLocalizationFile("it");
-    GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
-    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(1));
+    BenchDataFolder::SavePlayerAtRest();
     {
         MenuWorld warm; // fills the art and text caches
         warm.OpenVehicles();
@@ -103,8 +98,6 @@ void BM_OpenVehiclesSectionFirstTime(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
-    GameSaveManager::Reset();
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_OpenVehiclesSectionFirstTime)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -115,16 +108,10 @@ namespace {
 // The same opening with the renderer's textures already made (the section was opened once in this
 // world): what is left is the section's own work and the frame.
 void BM_OpenVehiclesSectionWarm(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brivex-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        state.SkipWithError("cannot make a temporary data folder");
-        return;
-    }
-    DataFolder::Set(pattern);
-    GameSaveManager::Reset();
+    BenchDataFolder folder(state);
+    if (!folder.ok()) return;
     GameCatalogue::GenerateDataInfo();
-    GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
-    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(1));
+    BenchDataFolder::SavePlayerAtRest();
     MenuWorld scene;
     auto leave = [&scene] {
         scene.menu->BackToHome();
@@ -140,27 +127,17 @@ void BM_OpenVehiclesSectionWarm(benchmark::State& state) {
         leave();
         state.ResumeTiming();
     }
-    GameSaveManager::Reset();
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_OpenVehiclesSectionWarm)->Unit(benchmark::kMillisecond);
 
 // For comparison: one drawn frame of the home at rest, at the same size.
 void BM_HomeFrameAtRest(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brivex-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        state.SkipWithError("cannot make a temporary data folder");
-        return;
-    }
-    DataFolder::Set(pattern);
-    GameSaveManager::Reset();
+    BenchDataFolder folder(state);
+    if (!folder.ok()) return;
     GameCatalogue::GenerateDataInfo();
-    GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
-    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(1));
+    BenchDataFolder::SavePlayerAtRest();
     MenuWorld scene;
     for (auto _ : state) scene.world->Step(HeadlessBackend::kFrameTime);
-    GameSaveManager::Reset();
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_HomeFrameAtRest)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 // once before timing). Every stepped frame is drawn, as the program would. The budget is 150 ms.
 // The save is a registered player's with nothing pending, so the home panel is what opens.
 #include <benchmark/benchmark.h>
+
+#include "BenchDataFolder.h"
 #include <stdlib.h>
 
 #include <chrono>
@@ -57,13 +59,8 @@ bool StepUntilNewHome(MenuBenchWorld& b, ObjectId before) {
 }
 
 void BM_MenuLoadToFirstFrame(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brivex-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        state.SkipWithError("cannot make a temporary data folder");
-        return;
-    }
-    DataFolder::Set(pattern);
-    GameSaveManager::Reset();
+    BenchDataFolder folder(state);
+    if (!folder.ok()) return;
     PreferenceStore::Reset();
     GameApp app;
     InstallGameContent(app);
@@ -82,9 +79,7 @@ void BM_MenuLoadToFirstFrame(benchmark::State& state) {
     WorldSpritePass::Install(*b.pipeline, *b.world);
     app.registerContent(*b.world);
     app.launch(*b.world, options);
-    // A registered player past the tutorial whose wheel was spun an hour ago.
-    GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
-    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(1));
+    BenchDataFolder::SavePlayerAtRest();
     b.world->LoadSceneNow("Menu");
     if (!StepUntilNewHome(b, ObjectId{})) {
         state.SkipWithError("the home did not open");
@@ -109,9 +104,7 @@ void BM_MenuLoadToFirstFrame(benchmark::State& state) {
     }
     b.world.reset();
     b.backend.reset();
-    GameSaveManager::Reset();
     PreferenceStore::Reset();
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_MenuLoadToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
