@@ -8,6 +8,7 @@
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -88,6 +89,8 @@ void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValu
     if (Transform* cancel = root.GetChild(4)) {
         SetTextAt(cancel->GetChild(0), GameSaveManager::LoadLocalizedString("generic.cancel", "Cancella"));
     }
+    // Back cancels the popup, not the section under it.
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Push(popup, [] { CloseAlertPopup(); });
 }
 
 void AlertPopupManager::CloseAlertPopup() {

@@ -106,6 +106,19 @@ TEST_F(VehiclesSectionTest, CancellingTheCostPopupBuysNothing) {
     EXPECT_TRUE(Shows("VehicleBuyButton_player_brivex_car_skin_2"));
 }
 
+TEST_F(VehiclesSectionTest, EscapeCancelsTheCostPopupBeforeTheSection) {
+    Save("player.currency.coins", 20000);
+    OpenSection("VehiclesButton");
+    Tap("VehicleBuyButton_player_brivex_car_skin_2");
+    ASSERT_TRUE(Visible("ConfirmButton"));
+    Key("Escape");
+    EXPECT_FALSE(Visible("ConfirmButton"));
+    EXPECT_TRUE(Visible("VehiclesSection"));
+    EXPECT_EQ(Coins(), 20000);
+    Key("Escape");
+    EXPECT_FALSE(Visible("VehiclesSection"));
+}
+
 TEST_F(VehiclesSectionTest, ShopOnlyVehiclesOpenTheShopAndOthersGiveTheirHint) {
     Save("player.currency.coins", 999999);
     OpenSection("VehiclesButton");
