@@ -19,8 +19,7 @@ TEST(FirstRunProgramTest, RegistrationInEnglishWithTobrikAndAKartReachesTheHome)
         test::RunProgram({"--headless", "--data-dir", data.path().string(), "--seed", "3", "--script", script});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    std::ifstream in(data.path() / "savedata.json");
-    const nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json save = test::ReadSave(data.path());
     ASSERT_FALSE(save.is_discarded());
     const std::pair<const char*, const char*> expected[] = {
         {"player.registration.completed", "Y"}, {"player.options.language", "en"},

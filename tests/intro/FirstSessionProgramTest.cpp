@@ -3,7 +3,6 @@
 // and the save on disk afterwards.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "support/RunProgram.h"
@@ -20,8 +19,7 @@ TEST(FirstSessionProgramTest, ANewPlayerIsGuidedThroughTheHomeTheFirstRaceAndBac
         test::RunProgram({"--headless", "--data-dir", data.path().string(), "--seed", "3", "--script", script});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    std::ifstream in(data.path() / "savedata.json");
-    const nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json save = test::ReadSave(data.path());
     ASSERT_FALSE(save.is_discarded());
     ASSERT_TRUE(save.contains("player.tutorial.step"));
     EXPECT_EQ(save["player.tutorial.step"].get<std::string>(), "3");

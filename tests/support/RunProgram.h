@@ -5,10 +5,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/TempFolder.h"
 
@@ -62,6 +65,12 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::ve
     run.out = slurp(outPath);
     run.err = slurp(errPath);
     return run;
+}
+
+// The save file a run left in its data folder; discarded (is_discarded()) when missing or damaged.
+inline nlohmann::json ReadSave(const std::filesystem::path& dataFolder) {
+    std::ifstream in(dataFolder / "savedata.json");
+    return nlohmann::json::parse(in, nullptr, false);
 }
 
 } // namespace brivex::test
