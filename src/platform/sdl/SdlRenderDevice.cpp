@@ -51,6 +51,22 @@ const char* FontFile(FontStyle style) {
     return "DejaVuSans.ttf";
 }
 
+SdlDrawCall TextureCall(SdlDrawCall::Kind kind, SDL_Texture* texture, int textureWidth, int textureHeight,
+                        const SDL_Rect& src, const SDL_FRect& dest, Color color) {
+    SdlDrawCall call;
+    call.kind = kind;
+    call.texture = texture;
+    call.textureWidth = textureWidth;
+    call.textureHeight = textureHeight;
+    call.srcX = src.x;
+    call.srcY = src.y;
+    call.srcW = src.w;
+    call.srcH = src.h;
+    call.dest = {dest.x, dest.y, dest.w, dest.h};
+    call.color = color;
+    return call;
+}
+
 void ApplyTint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
@@ -137,6 +153,12 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer_);
     CountDraw();
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Clear;
+        call.color = color;
+        Record(call);
+    }
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
@@ -162,6 +184,15 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
                           draw.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     CountDraw();
+    if (record_) {
+        SdlDrawCall call = TextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, dest, draw.color);
+        call.sprite = &sprite;
+        call.drawnSize = {draw.dest.w, draw.dest.h};
+        call.angle = draw.rotationDeg;
+        call.centre = {centre.x, centre.y};
+        call.flipX = draw.flipX;
+        Record(call);
+    }
 }
 
 void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float borderScale, Color color) {
@@ -209,6 +240,12 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
             if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
             SDL_RenderCopyF(renderer_, tex.texture, &src, &d);
             CountDraw();
+            if (record_) {
+                SdlDrawCall call = TextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, d, color);
+                call.sprite = &sprite;
+                call.drawnSize = sprite.sizePx * borderScale;
+                Record(call);
+            }
         }
     }
 }
@@ -219,6 +256,13 @@ void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
     const SDL_FRect r = ToSdl(rect);
     SDL_RenderFillRectF(renderer_, &r);
     CountDraw();
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Fill;
+        call.dest = rect;
+        call.color = color;
+        Record(call);
+    }
 }
 
 TTF_Font* SdlRenderDevice::Font(int pixelSize, FontStyle style) {
@@ -271,11 +315,22 @@ void SdlRenderDevice::DrawText(const TextTexture& text, float x, float y, float 
     const SDL_FRect dest{x, y, static_cast<float>(t->width()), static_cast<float>(t->height())};
     SDL_RenderCopyF(renderer_, t->texture(), nullptr, &dest);
     CountDraw();
+    if (record_) {
+        const SDL_Rect src{0, 0, t->width(), t->height()};
+        Record(TextureCall(SdlDrawCall::Kind::Text, t->texture(), t->width(), t->height(), src, dest,
+                           Color(1, 1, 1, t->alpha() * alpha)));
+    }
 }
 
 void SdlRenderDevice::SetClip(const PixelRect* rect) {
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (record_) {
+            SdlDrawCall call;
+            call.kind = SdlDrawCall::Kind::Clip;
+            call.noClip = true;
+            Record(call);
+        }
         return;
     }
     const int x0 = static_cast<int>(std::floor(rect->x)), y0 = static_cast<int>(std::floor(rect->y));
@@ -283,6 +338,12 @@ void SdlRenderDevice::SetClip(const PixelRect* rect) {
     // An empty clip would mean "no clip" to SDL; a one-pixel box off screen clips everything.
     const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Clip;
+        call.dest = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+        Record(call);
+    }
 }
 
 void SdlRenderDevice::Present() {
@@ -343,6 +404,38 @@ bool SdlRenderDevice::SavePNG(const std::string& path) {
     if (!ok) Log::Error("cannot save the picture " + path + ": " + reason);
     if (shot) SDL_FreeSurface(shot);
     return ok;
+}
+
+SDL_Surface* SdlRenderDevice::CopyPixels(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    // Drawn alone, unblended, into a picture of its own size, then read back.
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* copy = target ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    bool ok = copy != nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    if (ok) {
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+    }
+    if (target) SDL_DestroyTexture(target);
+    if (!ok && copy) {
+        SDL_FreeSurface(copy);
+        copy = nullptr;
+    }
+    return copy;
 }
 
 bool SdlRenderDevice::Rasterise(const Sprite& sprite) { return textures_->Get(sprite, 1).texture != nullptr; }
