@@ -163,19 +163,26 @@ void SdlRenderDevice::Clear(Color color) {
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     if (draw.dest.w <= 0 || draw.dest.h <= 0 || draw.color.a <= 0 || draw.fillHorizontal <= 0) return;
-    const float scale = std::max(draw.dest.w / std::max(sprite.sizePx.x, 1.0f), draw.dest.h / std::max(sprite.sizePx.y, 1.0f));
-    const SvgTextureCache::Texture& tex = textures_->Get(sprite, scale);
+    const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, {draw.dest.w, draw.dest.h});
     if (!tex.texture) return;
     ApplyTint(tex.texture, draw.color);
+    // A texture of the drawn size is copied pixel for pixel, its corner on a whole pixel: the
+    // software renderer then blends it without scaling, far cheaper than a scaled copy.
+    SDL_FRect full = ToSdl(draw.dest);
+    const bool unscaled = std::fabs(static_cast<float>(tex.width) - full.w) < 1.5f &&
+                          std::fabs(static_cast<float>(tex.height) - full.h) < 1.5f;
+    if (unscaled) {
+        full = {std::round(full.x), std::round(full.y), static_cast<float>(tex.width), static_cast<float>(tex.height)};
+    }
     const float fill = std::min(draw.fillHorizontal, 1.0f);
     SDL_Rect src{0, 0, tex.width, tex.height};
-    SDL_FRect dest = ToSdl(draw.dest);
+    SDL_FRect dest = full;
     if (fill < 1) {
         src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tex.width) * fill)));
-        dest.w *= fill;
-        if (draw.flipX) dest.x += draw.dest.w - dest.w; // the shown part stays at the picture's left
+        dest.w = unscaled ? static_cast<float>(src.w) : full.w * fill;
+        if (draw.flipX) dest.x += full.w - dest.w; // the shown part stays at the picture's left
     }
-    const SDL_FPoint centre{draw.pivotPx.x - (dest.x - draw.dest.x), draw.pivotPx.y};
+    const SDL_FPoint centre{draw.pivotPx.x - (dest.x - full.x), draw.pivotPx.y};
     if (draw.rotationDeg == 0 && !draw.flipX) {
         // The plain copy: far cheaper than a rotated one on the software renderer.
         SDL_RenderCopyF(renderer_, tex.texture, &src, &dest);
@@ -204,7 +211,7 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
         DrawSprite(sprite, draw);
         return;
     }
-    const SvgTextureCache::Texture& tex = textures_->Get(sprite, std::max(borderScale, 0.01f));
+    const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, sprite.sizePx * std::max(borderScale, 0.01f));
     if (!tex.texture) return;
     ApplyTint(tex.texture, color);
     const float texScale = static_cast<float>(tex.width) / std::max(sprite.sizePx.x, 1.0f);
@@ -349,6 +356,7 @@ void SdlRenderDevice::SetClip(const PixelRect* rect) {
 void SdlRenderDevice::Present() {
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
+    textures_->EndFrame();
     // A window's back buffer is not kept once presented: hold it until the frame is over.
     if (surface_) {
         SDL_RenderPresent(renderer_);

@@ -21,8 +21,15 @@ void SvgTextureCache::Clear() {
     }
     lru_.clear();
     entries_.clear();
+    waiting_.clear();
+    sizeChanges_.clear();
     bytes_ = 0;
 }
+
+namespace {
+// A side in whole pixels, rounded up so the picture covers what it is drawn over.
+int SvgSide(float px) { return std::clamp(static_cast<int>(std::ceil(px - 1e-3f)), 1, SvgTextureCache::kMaxSide); }
+} // namespace
 
 int SvgTextureCache::BucketOf(float scale) {
     if (!(scale > 0)) return -64;
@@ -35,27 +42,79 @@ const SvgTextureCache::Texture& SvgTextureCache::Get(const Sprite& sprite, float
     // Never larger than the largest texture we make, whatever the zoom.
     const float largest = std::max(sprite.sizePx.x, sprite.sizePx.y);
     if (largest > 0) scale = std::min(scale, static_cast<float>(kMaxSide) / largest);
-    const Key key{sprite.serial.value(), BucketOf(scale)};
+    const float bucketScale = BucketScale(BucketOf(scale));
+    return Find({sprite.serial.value(), SvgSide(sprite.sizePx.x * bucketScale), SvgSide(sprite.sizePx.y * bucketScale)},
+                sprite);
+}
+
+const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& sprite, Vector2 drawnPx) {
+    const float largest = std::max(drawnPx.x, drawnPx.y);
+    if (largest > static_cast<float>(kMaxSide)) drawnPx = drawnPx * (static_cast<float>(kMaxSide) / largest);
+    const Key key{sprite.serial.value(), SvgSide(drawnPx.x), SvgSide(drawnPx.y)};
+    if (auto found = entries_.find(key); found != entries_.end()) {
+        lru_.splice(lru_.begin(), lru_, found->second);
+        return found->second->texture;
+    }
+    if (IsResizing(key)) {
+        waiting_.try_emplace(key, frame_);
+        const float scale = std::max(drawnPx.x / std::max(sprite.sizePx.x, 1.0f), drawnPx.y / std::max(sprite.sizePx.y, 1.0f));
+        return Get(sprite, scale);
+    }
+    waiting_.erase(key);
+    return Find(key, sprite);
+}
+
+// A size the sprite has no texture for is a change of size; two frames running with changes,
+// unless this size was already asked last frame, mean it is being animated.
+bool SvgTextureCache::IsResizing(const Key& key) {
+    SizeChanges& changes = sizeChanges_[key.sprite];
+    if (changes.frame != frame_) {
+        changes.frameBefore = changes.frame;
+        changes.frame = frame_;
+    }
+    if (changes.frameBefore != frame_ - 1) return false;
+    const auto waiting = waiting_.find(key);
+    return waiting == waiting_.end() || waiting->second != frame_ - 1;
+}
+
+void SvgTextureCache::EndFrame() {
+    ++frame_;
+    std::erase_if(waiting_, [this](const auto& w) { return w.second < frame_ - 1; });
+    std::erase_if(sizeChanges_, [this](const auto& c) { return c.second.frame < frame_ - 1; });
+}
+
+const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite) {
     auto found = entries_.find(key);
     if (found != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, found->second);
         return found->second->texture;
     }
-    Entry entry{key, Rasterise(sprite, BucketScale(key.bucket)), 0};
+    Entry entry{key, Rasterise(sprite, key.width, key.height), 0};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
+    peakBytes_ = std::max(peakBytes_, bytes_);
     lru_.push_front(std::move(entry));
     entries_[key] = lru_.begin();
     TrimTo(budget_);
     return lru_.front().texture;
 }
 
-SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, float scale) {
-    const int w = std::clamp(static_cast<int>(std::ceil(sprite.sizePx.x * scale - 1e-3f)), 1, kMaxSide);
-    const int h = std::clamp(static_cast<int>(std::ceil(sprite.sizePx.y * scale - 1e-3f)), 1, kMaxSide);
+SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int width, int height) {
+    // The drawing keeps its proportions: rasterised to fit the box, then stretched to it when the
+    // box has other proportions (a sprite scaled more one way than the other).
     SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb");
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
+    if (surface && (std::abs(surface->w - width) > 1 || std::abs(surface->h - height) > 1)) {
+        SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+        if (fitted && SDL_SoftStretchLinear(surface, nullptr, fitted, nullptr) == 0) {
+            SDL_FreeSurface(surface);
+            surface = fitted;
+        } else if (fitted) {
+            SDL_FreeSurface(fitted);
+        }
+    }
+    const int madeW = surface ? surface->w : 0, madeH = surface ? surface->h : 0;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
@@ -69,7 +128,7 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, float 
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterised_;
-    return {texture, w, h};
+    return {texture, madeW, madeH};
 }
 
 void SvgTextureCache::Evict(std::list<Entry>::iterator it) {
