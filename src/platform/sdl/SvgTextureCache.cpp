@@ -56,7 +56,6 @@ const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& spri
         return found->second->texture;
     }
     if (IsResizing(key)) {
-        waiting_.try_emplace(key, frame_);
         const float scale = std::max(drawnPx.x / std::max(sprite.sizePx.x, 1.0f), drawnPx.y / std::max(sprite.sizePx.y, 1.0f));
         return Get(sprite, scale);
     }
@@ -64,23 +63,26 @@ const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& spri
     return Find(key, sprite);
 }
 
-// A size the sprite has no texture for is a change of size; two frames running with changes,
-// unless this size was already asked last frame, mean it is being animated.
+// A size the sprite has no texture for is a change of size. A sprite that changed size in the
+// last few frames is being animated (a pop, a glide between lanes), unless the size it asks for
+// now has held for a while.
 bool SvgTextureCache::IsResizing(const Key& key) {
     SizeChanges& changes = sizeChanges_[key.sprite];
     if (changes.frame != frame_) {
         changes.frameBefore = changes.frame;
         changes.frame = frame_;
     }
-    if (changes.frameBefore != frame_ - 1) return false;
-    const auto waiting = waiting_.find(key);
-    return waiting == waiting_.end() || waiting->second != frame_ - 1;
+    if (changes.frameBefore < frame_ - kResizingFrames) return false;
+    auto [waiting, first] = waiting_.try_emplace(key, Waiting{frame_, frame_});
+    if (!first && waiting->second.lastFrame < frame_ - 1) waiting->second.firstFrame = frame_; // it left and came back
+    waiting->second.lastFrame = frame_;
+    return frame_ - waiting->second.firstFrame < kHoldFrames;
 }
 
 void SvgTextureCache::EndFrame() {
     ++frame_;
-    std::erase_if(waiting_, [this](const auto& w) { return w.second < frame_ - 1; });
-    std::erase_if(sizeChanges_, [this](const auto& c) { return c.second.frame < frame_ - 1; });
+    std::erase_if(waiting_, [this](const auto& w) { return w.second.lastFrame < frame_ - 1; });
+    std::erase_if(sizeChanges_, [this](const auto& c) { return c.second.frame < frame_ - kResizingFrames; });
 }
 
 const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite) {

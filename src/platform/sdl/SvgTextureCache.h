@@ -30,6 +30,10 @@ public:
     static constexpr size_t kDefaultBudgetBytes = 48u * 1024 * 1024;
     static constexpr float kBucketStep = 1.25f;
     static constexpr int kMaxSide = 4096;
+    // A sprite that changed size within this many frames is still changing...
+    static constexpr int kResizingFrames = 15;
+    // ...until the size it asks for has held this many frames running.
+    static constexpr int kHoldFrames = 6;
 
     explicit SvgTextureCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudgetBytes);
     ~SvgTextureCache();
@@ -71,9 +75,10 @@ private:
         Texture texture;
         size_t bytes = 0;
     };
-    // When a sprite last needed a size it had no texture for (this frame and the one before).
+    static constexpr long long kNever = -1000000;
+    // When a sprite last needed a size it had no texture for, and the time before that.
     struct SizeChanges {
-        long long frame = -10, frameBefore = -10;
+        long long frame = kNever, frameBefore = kNever;
     };
     const Texture& Find(const Key& key, const Sprite& sprite);
     bool IsResizing(const Key& key);
@@ -90,9 +95,11 @@ private:
     std::list<Entry> lru_; // most recent first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> entries_;
     std::unordered_map<uint64_t, SizeChanges> sizeChanges_;
-    // Sizes served from a bucket, by the frame they were asked in: asked again the next frame,
-    // the size holds and gets its own texture.
-    std::unordered_map<Key, long long, KeyHash> waiting_;
+    // Sizes of changing sprites served from a bucket, and since when they are asked frame after frame.
+    struct Waiting {
+        long long firstFrame, lastFrame;
+    };
+    std::unordered_map<Key, Waiting, KeyHash> waiting_;
 };
 
 } // namespace brivex

@@ -60,6 +60,11 @@ protected:
         ADD_FAILURE() << "the sign was not drawn";
         return {};
     }
+    // The sign's draw once a change of size has had the frames it takes to hold.
+    SdlDrawCall SettledSign() {
+        for (int i = 0; i < SvgTextureCache::kHoldFrames; ++i) DrawnSign();
+        return DrawnSign();
+    }
     // The size the sign covers on this screen, from the camera's scale alone.
     Vector2 ExpectedSize() const {
         const float pixelsPerUnit = static_cast<float>(screen->height) / (2 * camera->orthographicSize);
@@ -97,12 +102,11 @@ TEST_P(DrawnSizeTextureTest, ANewScreenOrCameraSizeRasterisesAgain) {
     const SdlDrawCall resized = DrawnSign();
     EXPECT_NE(resized.textureWidth, before.textureWidth);
     ExpectDrawnFromItsSize(resized, ExpectedSize());
-    DrawnSign(); // a frame later
 
-    const int made = device()->textures().rasterisedCount();
     camera->orthographicSize *= 0.8f; // closer: drawn larger
-    const SdlDrawCall zoomed = DrawnSign();
-    EXPECT_EQ(device()->textures().rasterisedCount(), made + 1);
+    const int made = device()->textures().rasterisedCount();
+    const SdlDrawCall zoomed = SettledSign();
+    EXPECT_GT(device()->textures().rasterisedCount(), made);
     EXPECT_GT(zoomed.textureWidth, resized.textureWidth);
     ExpectDrawnFromItsSize(zoomed, ExpectedSize());
 }
@@ -145,16 +149,19 @@ TEST_F(DrawnSizeCacheTest, ASizeAnimatedEveryFrameComesFromBucketsUntilItHoldsSt
     cache.ForDrawnSize(red, {100, 100});
     cache.EndFrame();
     const int before = cache.rasterisedCount();
-    constexpr int kFrames = 30;
+    constexpr int kFrames = 31;
     for (int frame = 1; frame <= kFrames; ++frame) {
-        const float side = 100 + 2.0f * static_cast<float>(frame); // a pop from 100 to 160 px
+        // A pop from 100 to 160 px, a step every other frame.
+        const float side = 100 + 4.0f * static_cast<float>(frame / 2);
         const auto& tex = cache.ForDrawnSize(red, {side, side});
         EXPECT_GE(tex.width, static_cast<int>(side)) << "never drawn larger than rasterised";
         cache.EndFrame();
     }
     EXPECT_LE(cache.rasterisedCount() - before, 4) << "a few buckets, not a texture a frame";
-    cache.ForDrawnSize(red, {160, 160});
-    cache.EndFrame();
+    for (int frame = 0; frame < SvgTextureCache::kHoldFrames; ++frame) {
+        cache.ForDrawnSize(red, {160, 160});
+        cache.EndFrame();
+    }
     EXPECT_EQ(cache.ForDrawnSize(red, {160, 160}).width, 160) << "held still: its own size again";
 }
 
