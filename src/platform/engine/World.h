@@ -4,14 +4,16 @@
 // (World::Current()); a test builds a fresh one so nothing leaks from one test to the next.
 //
 // A frame: services' BeginFrame (input) → fixed steps (scaled time, with trigger events after
-// each) → Update → routines → destroys and scene loads → services' Render → end-of-frame waits →
-// services' EndFrame.
+// each) → Update → routines → destroys and scene loads → services' Render (objects that move in
+// the fixed step shown between their last two steps, see InterpolatedMotion) → end-of-frame waits
+// → services' EndFrame.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/FixedStepPoses.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Routine.h"
@@ -83,6 +85,7 @@ public:
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     Random& random() { return *random_; }
+    FixedStepPoses& fixedStepPoses() { return poses_; }
     Physics2D& physics() { return *physics_; }
 
     // Scenes
@@ -164,6 +167,7 @@ private:
 
     ObjectRegistry registry_; // first in, last out: objects release their ids into it
     TimeState time_;
+    FixedStepPoses poses_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Physics2D> physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;
