@@ -115,15 +115,16 @@ const LevelPlan PLANS[] = {
      "15x u 1 u 1 d d 17h u u 1 d 1 u 15x d d 1 u 1 u 17o d 1 d d 1 u 15x u u 1 d 1 d 17c u 1 u u 1 "
      "d 15x d d 1 u 1 u 17s d 1 d 1 u u 15x d 1 u 1 u 1 u u 1 d 1 d d 1 u 1 u u 1 d 1 d d 1 u *"},
     {"4.1",
-     "Lesson: fuel over a long road. Only two fuel cans in 574 rows: the tank of the car decides,\n"
-     "// and every road block touched is a defeat. Walls of blocks beside the line all the way,\n"
-     "// turbos to save time, and four stars that cost a risk each.",
-     "u u 5 u 2 d 2 u u 11w d 2 d 2 u 2 u 11t d 2 d d 2 u 11w u 2 u 2 d 2 u 11x d 2 d 2 u u 11c d 2 "
-     "d 2 u 2 u 11w d 2 u 2 d d 11s u 2 u 2 d 2 u 11t u 2 d 2 d 2 u 11w d 2 u 2 u 2 d 11x d 2 d 2 u "
-     "u 11h d 2 d 2 u 2 u 11w d 2 d 2 u 2 u 11o d 2 u 2 d 2 u 11t d 2 d 2 u 2 u 11w d 2 u 2 d 2 d "
-     "11c u 2 u 2 d 2 u 11s u 2 d 2 d 2 u 11w u 2 d 2 u 2 d 11x u 2 u 2 d d 11t u 2 u 2 d 2 u 11w d "
-     "2 d 2 u 2 u 11h d 2 d 2 u 2 u 11s d 2 d 2 u 2 u 11w d 2 u 2 d 2 u 2 u 2 d 2 d 2 u 2 d 2 u 2 u "
-     "2 d 2 d 2 u 2 d 2 *"},
+     "Lesson: fuel over a long road. Only two fuel cans in 574 rows, so the tank of the car\n"
+     "// decides, and every road block touched is a defeat. The turns come in bursts between long\n"
+     "// straights: speed lost in a burst comes back on the straight. Single turbos save time all the\n"
+     "// way; four stars cost a risk each.",
+     "u u 5 u 1 u 1 u 1 d 1 d 1 u 1 d 1 d 1 u 1 u 31w d 1 d 1 u 1 d 1 u 1 u 1 d 1 d 1 u 1 d 31s u 1 "
+     "u 1 d 1 d 1 u 1 d 1 u 1 u 1 d 1 d 31x d 1 u 1 u 1 u 1 d 1 d 1 d 1 u 1 u 1 d 31c u 1 d 1 u 1 d "
+     "1 d 1 u 1 u 1 d 1 d 1 u 31w u 1 u 1 d 1 d 1 d 1 u 1 u 1 u 1 d 1 d 31s d 1 u 1 d 1 d 1 u 1 u 1 "
+     "d 1 u 1 d 1 u 31h u 1 u 1 d 1 u 1 d 1 u 1 d 1 d 1 u 1 u 31o d 1 d 1 d 1 u 1 u 1 u 1 d 1 u 1 d "
+     "1 d 31w u 1 d 1 d 1 u 1 u 1 d 1 d 1 u 1 d 1 u 31s d 1 u 1 u 1 d 1 d 1 u 1 d 1 d 1 u 1 u 31h u "
+     "*"},
     {"4.2",
      "Lesson: track 4 masters. The road is a maze of blocks and spikes; the teacher turns every\n"
      "// two rows for long spells and doubles back often. Fuel cans are few and on the line; shields\n"
