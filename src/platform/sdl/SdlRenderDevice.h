@@ -2,6 +2,7 @@
 // The render device over an SDL renderer: a window's, or a software renderer drawing into a
 // surface in memory (headless runs, screenshots, benchmarks). SVG sprites come from the texture
 // cache at the size they are drawn; texts are rasterised once into textures kept by the caller.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,7 +64,9 @@ public:
 
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    TTF_Font* OpenFont(int pixelSize, FontStyle style);
     TTF_Font* Font(int pixelSize, FontStyle style);
+    TTF_Font* MeasureFont(int pixelSize, FontStyle style);
     void CountDraw() { ++drawCalls_; }
     void Record(const SdlDrawCall& call) {
         if (record_) record_->push_back(call);
@@ -72,7 +75,20 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen target, owned; nullptr for a window
     std::unique_ptr<SvgTextureCache> textures_;
-    std::map<std::pair<int, FontStyle>, TTF_Font*> fonts_;
+    static constexpr size_t kMaxDrawFonts = 8;
+    struct OpenedFont {
+        TTF_Font* font = nullptr;
+        long long lastUse = 0;
+    };
+    std::map<std::pair<int, FontStyle>, OpenedFont> fonts_;
+    long long fontUses_ = 0;
+    struct MeasuringFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool failed = false;
+    };
+    std::array<MeasuringFont, 4> measureFonts_{}; // by FontStyle
+
     // Text textures may outlive the device; they free their texture only while it lives.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<SdlDrawCall>* record_ = nullptr;

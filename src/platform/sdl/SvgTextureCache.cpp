@@ -51,10 +51,7 @@ const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& spri
     const float largest = std::max(drawnPx.x, drawnPx.y);
     if (largest > static_cast<float>(kMaxSide)) drawnPx = drawnPx * (static_cast<float>(kMaxSide) / largest);
     const Key key{sprite.serial.value(), SvgSide(drawnPx.x), SvgSide(drawnPx.y)};
-    if (auto found = entries_.find(key); found != entries_.end()) {
-        lru_.splice(lru_.begin(), lru_, found->second);
-        return found->second->texture;
-    }
+    if (auto found = entries_.find(key); found != entries_.end()) return Touch(found->second);
     if (IsResizing(key)) {
         const float scale = std::max(drawnPx.x / std::max(sprite.sizePx.x, 1.0f), drawnPx.y / std::max(sprite.sizePx.y, 1.0f));
         return Get(sprite, scale);
@@ -79,19 +76,28 @@ bool SvgTextureCache::IsResizing(const Key& key) {
     return frame_ - waiting->second.firstFrame < kHoldFrames;
 }
 
+const SvgTextureCache::Texture& SvgTextureCache::Touch(std::list<Entry>::iterator it) {
+    it->lastFrame = frame_;
+    lru_.splice(lru_.begin(), lru_, it);
+    return it->texture;
+}
+
 void SvgTextureCache::EndFrame() {
+    // What this frame drew from is at the front, most recent first.
+    drawnBytes_ = 0;
+    for (auto it = lru_.begin(); it != lru_.end() && it->lastFrame == frame_; ++it) drawnBytes_ += it->bytes;
+    // Pictures a while out of sight go, so memory follows what the screen shows (a race does not
+    // keep the home's pictures, a closed panel gives its own back).
+    while (!lru_.empty() && lru_.back().lastFrame < frame_ - kIdleFrames) Evict(std::prev(lru_.end()));
+    TrimTo(budget_); // a frame that needed more than the cap gives back what it did not draw
     ++frame_;
     std::erase_if(waiting_, [this](const auto& w) { return w.second.lastFrame < frame_ - 1; });
     std::erase_if(sizeChanges_, [this](const auto& c) { return c.second.frame < frame_ - kResizingFrames; });
 }
 
 const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite) {
-    auto found = entries_.find(key);
-    if (found != entries_.end()) {
-        lru_.splice(lru_.begin(), lru_, found->second);
-        return found->second->texture;
-    }
-    Entry entry{key, Rasterise(sprite, key.width, key.height), 0};
+    if (auto found = entries_.find(key); found != entries_.end()) return Touch(found->second);
+    Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
     peakBytes_ = std::max(peakBytes_, bytes_);
@@ -141,8 +147,19 @@ void SvgTextureCache::Evict(std::list<Entry>::iterator it) {
 }
 
 void SvgTextureCache::TrimTo(size_t budget) {
-    // The texture just made (at the front) stays even when it alone is over the cap.
-    while (bytes_ > budget && lru_.size() > 1) Evict(std::prev(lru_.end()));
+    // What this frame draws from stays even over the cap: evicting it would rasterise it again
+    // every frame.
+    while (bytes_ > budget && !lru_.empty() && lru_.back().lastFrame < frame_) Evict(std::prev(lru_.end()));
+}
+
+size_t SvgTextureCache::BudgetFor(int width, int height) {
+    const size_t screen = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+    return std::max(kMinBudgetBytes, kBudgetScreens * screen);
+}
+
+void SvgTextureCache::SetBudget(size_t budgetBytes) {
+    budget_ = budgetBytes;
+    TrimTo(budget_);
 }
 
 } // namespace brivex

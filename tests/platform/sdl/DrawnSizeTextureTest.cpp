@@ -165,4 +165,35 @@ TEST_F(DrawnSizeCacheTest, ASizeAnimatedEveryFrameComesFromBucketsUntilItHoldsSt
     EXPECT_EQ(cache.ForDrawnSize(red, {160, 160}).width, 160) << "held still: its own size again";
 }
 
+TEST_F(DrawnSizeCacheTest, ATextureOutOfSightForFiveSecondsIsDropped) {
+    SvgTextureCache& cache = device->textures();
+    const Sprite& red = Fixture("test_red");   // 100 × 100: 40 000 bytes
+    const Sprite& blue = Fixture("test_blue"); // 240 × 120
+    cache.ForDrawnSize(red, {100, 100});
+    cache.ForDrawnSize(blue, {240, 120});
+    cache.EndFrame();
+    for (int frame = 0; frame < SvgTextureCache::kIdleFrames; ++frame) {
+        cache.ForDrawnSize(red, {100, 100});
+        cache.EndFrame();
+        ASSERT_EQ(cache.count(), 2u) << "still kept at frame " << frame;
+    }
+    cache.ForDrawnSize(red, {100, 100});
+    cache.EndFrame();
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.bytes(), 40000u);
+    EXPECT_EQ(cache.drawnBytes(), 40000u);
+}
+
+TEST(SvgTextureBudgetTest, TheCapIsFourScreensOfTheCurrentSizeAndNeverTiny) {
+    struct Case {
+        int width, height;
+        size_t budget;
+    };
+    const Case cases[] = {{1920, 1080, 4u * 1920 * 1080 * 4},
+                          {2520, 1080, 4u * 2520 * 1080 * 4},
+                          {1280, 720, SvgTextureCache::kMinBudgetBytes},
+                          {0, 0, SvgTextureCache::kMinBudgetBytes}};
+    for (const Case& c : cases) EXPECT_EQ(SvgTextureCache::BudgetFor(c.width, c.height), c.budget) << c.width << "x" << c.height;
+}
+
 } // namespace
