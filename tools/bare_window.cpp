@@ -1,20 +1,23 @@
 // A bare SDL2 window on the game's own stack, the yardstick of the game's memory: the subsystems
 // the game starts (video, events, haptics, the mixer's audio device), a resizable window of the
-// asked size with the renderer the game asks for, cleared and presented every frame for the asked
-// number of seconds, and nothing else. tools/memory-share runs it beside the game.
-//   bare_window [WIDTH HEIGHT [SECONDS]]
+// asked size with the renderer the game asks for and, every frame for the asked number of seconds,
+// a clear, one blended 256 px picture and a filled box (what any 2D program draws; "clear" leaves
+// the picture and box out), and nothing else. tools/memory-share runs it beside the game.
+//   bare_window [WIDTH HEIGHT [SECONDS [clear]]]
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
     const int width = argc > 2 ? std::atoi(argv[1]) : 1920;
     const int height = argc > 2 ? std::atoi(argv[2]) : 1080;
     const double seconds = argc > 3 ? std::atof(argv[3]) : 10;
+    const bool clearOnly = argc > 4 && std::strcmp(argv[4], "clear") == 0;
     if (width <= 0 || height <= 0 || !(seconds > 0)) {
-        std::fprintf(stderr, "usage: bare_window [WIDTH HEIGHT [SECONDS]]\n");
+        std::fprintf(stderr, "usage: bare_window [WIDTH HEIGHT [SECONDS [clear]]]\n");
         return 2;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -31,6 +34,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_window: no window: %s\n", SDL_GetError());
         return 1;
     }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // A round picture with soft edges, as a sprite is.
+    SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* picture = nullptr;
+    if (disc) {
+        auto* pixels = static_cast<Uint32*>(disc->pixels);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                const int dx = x - 128, dy = y - 128, d2 = dx * dx + dy * dy;
+                const Uint32 alpha = d2 < 120 * 120 ? 255u : d2 < 128 * 128 ? 128u : 0u;
+                pixels[y * 256 + x] = (alpha << 24) | 0xf0a020u;
+            }
+        }
+        picture = SDL_CreateTextureFromSurface(renderer, disc);
+        SDL_FreeSurface(disc);
+        if (picture) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     long frames = 0;
@@ -40,6 +60,13 @@ int main(int argc, char** argv) {
         while (SDL_PollEvent(&event)) quit = quit || event.type == SDL_QUIT;
         SDL_SetRenderDrawColor(renderer, 92, 196, 255, 255);
         SDL_RenderClear(renderer);
+        if (!clearOnly && picture) {
+            const SDL_Rect at{static_cast<int>(frames % 400), 100, 256, 256};
+            SDL_RenderCopy(renderer, picture, nullptr, &at);
+            SDL_SetRenderDrawColor(renderer, 20, 20, 40, 160);
+            const SDL_Rect box{100, 400, 400, 120};
+            SDL_RenderFillRect(renderer, &box);
+        }
         SDL_RenderPresent(renderer);
         ++frames;
         // 60 frames a second, as the game holds them where vsync is off.
@@ -50,6 +77,7 @@ int main(int argc, char** argv) {
     std::printf("bare_window %dx%d frames=%ld audio=%s renderer=", width, height, frames, audio ? "on" : "off");
     SDL_RendererInfo info;
     std::printf("%s\n", SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "?");
+    if (picture) SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     if (audio) Mix_CloseAudio();

@@ -28,6 +28,9 @@ public:
     void Render() override {
         if (drawEveryFrame) DrawFrame();
     }
+    void OnSceneUnload() override {
+        if (device_) device_->SceneReplaced();
+    }
     Color clearColor{0.08f, 0.09f, 0.12f, 1};
     // When set, gives the clear colour of each frame (the main camera's background).
     std::function<Color()> clearColorSource;

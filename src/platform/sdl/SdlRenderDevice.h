@@ -45,6 +45,7 @@ public:
     void Present() override;
     bool SavePNG(const std::string& path) override;
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    void SceneReplaced() override { textures_->SceneReplaced(); }
 
     // A window's frame goes to the screen here, once per frame (the backend calls it when the
     // frame is over), so a screenshot taken after the frame was drawn still reads that frame.

@@ -38,13 +38,16 @@ int SvgTextureCache::BucketOf(float scale) {
 
 float SvgTextureCache::BucketScale(int bucket) { return std::pow(kBucketStep, static_cast<float>(bucket)); }
 
-const SvgTextureCache::Texture& SvgTextureCache::Get(const Sprite& sprite, float scale) {
+SvgTextureCache::Key SvgTextureCache::BucketKey(const Sprite& sprite, float scale) {
     // Never larger than the largest texture we make, whatever the zoom.
     const float largest = std::max(sprite.sizePx.x, sprite.sizePx.y);
     if (largest > 0) scale = std::min(scale, static_cast<float>(kMaxSide) / largest);
     const float bucketScale = BucketScale(BucketOf(scale));
-    return Find({sprite.serial.value(), SvgSide(sprite.sizePx.x * bucketScale), SvgSide(sprite.sizePx.y * bucketScale)},
-                sprite);
+    return {sprite.serial.value(), SvgSide(sprite.sizePx.x * bucketScale), SvgSide(sprite.sizePx.y * bucketScale)};
+}
+
+const SvgTextureCache::Texture& SvgTextureCache::Get(const Sprite& sprite, float scale) {
+    return Find(BucketKey(sprite, scale), sprite, false);
 }
 
 const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& sprite, Vector2 drawnPx) {
@@ -54,10 +57,10 @@ const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& spri
     if (auto found = entries_.find(key); found != entries_.end()) return Touch(found->second);
     if (IsResizing(key)) {
         const float scale = std::max(drawnPx.x / std::max(sprite.sizePx.x, 1.0f), drawnPx.y / std::max(sprite.sizePx.y, 1.0f));
-        return Get(sprite, scale);
+        return Find(BucketKey(sprite, scale), sprite, true);
     }
     waiting_.erase(key);
-    return Find(key, sprite);
+    return Find(key, sprite, false);
 }
 
 // A size the sprite has no texture for is a change of size. A sprite that changed size in the
@@ -86,18 +89,31 @@ void SvgTextureCache::EndFrame() {
     // What this frame drew from is at the front, most recent first.
     drawnBytes_ = 0;
     for (auto it = lru_.begin(); it != lru_.end() && it->lastFrame == frame_; ++it) drawnBytes_ += it->bytes;
-    // Pictures a while out of sight go, so memory follows what the screen shows (a race does not
-    // keep the home's pictures, a closed panel gives its own back).
-    while (!lru_.empty() && lru_.back().lastFrame < frame_ - kIdleFrames) Evict(std::prev(lru_.end()));
+    // Pictures a while out of sight go, so memory follows what the screen shows: the steps of an
+    // animation soon, any other after five seconds, and once a new scene has drawn its first
+    // frame, whatever that frame did not draw.
+    const bool sceneReplaced = sceneFrame_ != kNever && frame_ >= sceneFrame_;
+    sceneFrame_ = sceneReplaced ? kNever : sceneFrame_;
+    for (auto it = lru_.end(); it != lru_.begin();) {
+        --it;
+        const long long idle = frame_ - it->lastFrame;
+        if (idle == 0) break; // the rest were drawn this frame
+        if (!sceneReplaced && idle <= kStepIdleFrames) break;
+        if (sceneReplaced || idle > kIdleFrames || (it->whileResizing && idle > kStepIdleFrames)) it = Evict(it);
+    }
     TrimTo(budget_); // a frame that needed more than the cap gives back what it did not draw
     ++frame_;
     std::erase_if(waiting_, [this](const auto& w) { return w.second.lastFrame < frame_ - 1; });
     std::erase_if(sizeChanges_, [this](const auto& c) { return c.second.frame < frame_ - kResizingFrames; });
 }
 
-const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite) {
+const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite, bool whileResizing) {
     if (auto found = entries_.find(key); found != entries_.end()) return Touch(found->second);
-    Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_};
+    // Room is made before rasterising, so the old pictures and the new one's rasterised copy are
+    // never all held at once.
+    const size_t incoming = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
+    TrimTo(budget_ > incoming ? budget_ - incoming : 0);
+    Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_, whileResizing};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
     peakBytes_ = std::max(peakBytes_, bytes_);
@@ -139,12 +155,14 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
     return {texture, madeW, madeH};
 }
 
-void SvgTextureCache::Evict(std::list<Entry>::iterator it) {
+std::list<SvgTextureCache::Entry>::iterator SvgTextureCache::Evict(std::list<Entry>::iterator it) {
     if (it->texture.texture) SDL_DestroyTexture(it->texture.texture);
     bytes_ -= it->bytes;
     entries_.erase(it->key);
-    lru_.erase(it);
+    return lru_.erase(it);
 }
+
+void SvgTextureCache::SceneReplaced() { sceneFrame_ = frame_; }
 
 void SvgTextureCache::TrimTo(size_t budget) {
     // What this frame draws from stays even over the cap: evicting it would rasterise it again
