@@ -235,7 +235,9 @@ Routine GameplayPlayerController::DecreaseFuelStock() {
         _currentFuel -= 2;
         SetFuelBar();
     }
-    ShowAction("gameplay.actions.emptyFuel");
+    // When the continue offer follows, its title tells of the empty tank: one message, not two.
+    const GameplayManager* race = GameplayManager::Instance();
+    if (!race || !race->OffersContinue()) ShowAction("gameplay.actions.emptyFuel");
     StopPlayer();
 }
 
