@@ -231,7 +231,7 @@ void GameplayPlayerController::SetFuelBar() {
 
 Routine GameplayPlayerController::DecreaseFuelStock() {
     while (_currentFuel > 0) {
-        co_await WaitForSeconds(1);
+        co_await WaitForFixedSeconds(1);
         _currentFuel -= 2;
         SetFuelBar();
     }
@@ -275,7 +275,7 @@ Routine GameplayPlayerController::OilSkid() {
     _isOilActive = true;
     _changeLaneSpeed /= 2;
     if (_isTurboActive) EndTurboNow();
-    co_await WaitForSeconds(_oilRecoveryTime);
+    co_await WaitForFixedSeconds(_oilRecoveryTime);
     _isOilActive = false;
     _changeLaneSpeed = changeLaneSpeed;
 }
@@ -314,7 +314,7 @@ Routine GameplayPlayerController::TurboEffect() {
     if (const ObjectTemplate* t = _turboEffectTemplates[static_cast<size_t>(_turboIndex)]) {
         _turboEffect = t->Instantiate(world(), &EffectParent());
     }
-    co_await WaitForSeconds(_turboTimeBoost);
+    co_await WaitForFixedSeconds(_turboTimeBoost);
     _isTurboActive = false;
     DestroyEffect(_turboEffect);
 }
@@ -346,7 +346,7 @@ void GameplayPlayerController::ActivateImmunityEffect() {
 Routine GameplayPlayerController::ImmunityEffect() {
     _isImmunityActive = true;
     if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &EffectParent());
-    co_await WaitForSeconds(_shieldImmunityDuration);
+    co_await WaitForFixedSeconds(_shieldImmunityDuration);
     _isImmunityActive = false;
     DestroyEffect(_shieldEffect);
 }
@@ -397,11 +397,11 @@ void GameplayPlayerController::StopPlayerForVictory() {
 
 Routine GameplayPlayerController::Decelerate() {
     while (_movementSpeed > 0) {
-        co_await WaitForSeconds(0.1f);
+        co_await WaitForFixedSeconds(0.1f);
         _movementSpeed = std::clamp(_movementSpeed - 1.5f, 0.0f, 100.0f);
     }
     SetWheelsAnimated(false);
-    co_await WaitForSeconds(0.5f);
+    co_await WaitForFixedSeconds(0.5f);
     if (auto* audio = Audio()) audio->StopVehicleEffects();
     if (auto* race = GameplayManager::Instance()) race->ShowEndGame(_isVictory);
 }

@@ -3,9 +3,9 @@
 // clock, the routines, the registered scenes and the platform services. One world runs at a time
 // (World::Current()); a test builds a fresh one so nothing leaks from one test to the next.
 //
-// A frame: services' BeginFrame (input) → fixed steps (scaled time, with trigger events after
-// each) → Update → routines → destroys and scene loads → services' Render → end-of-frame waits →
-// services' EndFrame.
+// A frame: services' BeginFrame (input) → fixed steps (scaled time, with trigger events and the
+// routines whose fixed-step wait is over after each) → Update → routines → destroys and scene
+// loads → services' Render → end-of-frame waits → services' EndFrame.
 #include <functional>
 #include <map>
 #include <memory>
@@ -155,6 +155,8 @@ private:
     void RunFixedStep();
     void RunUpdates();
     void RunRoutines(bool endOfFrame);
+    // Resumes the routines whose fixed-step wait the step just run completed.
+    void RunFixedStepRoutines();
     void Resume(const std::shared_ptr<detail::RoutineState>& state);
     bool IsWaitOver(const detail::WaitState& wait, bool endOfFrame) const;
     void ProcessDestroys();
