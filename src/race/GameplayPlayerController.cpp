@@ -19,6 +19,7 @@
 #include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "race/GameplayManager.h"
+#include "race/VehicleFlatTyres.h"
 #include "race/VehicleWheelSpin.h"
 
 namespace brivex {
@@ -365,6 +366,7 @@ void GameplayPlayerController::ActivateDeathEffect() {
     _currentFuel = 0;
     if (auto* race = GameplayManager::Instance()) race->SetFuelBar(0);
     StopPlayer();
+    if (auto* tyres = gameObject().GetComponent<VehicleFlatTyres>()) tyres->Puncture();
 }
 
 void GameplayPlayerController::PlayBlinkAnim() {

@@ -261,10 +261,10 @@ def turbo_flame(level):
 
 def brake_light():
     # A lit tail lamp: a red glow round a bright core, drawn over the vehicle's own lamp.
-    s = Svg(80, 80)
-    s.circle(40, 40, 38, fill=s.rad(40, 40, 38, [(0, "#ff5a4a", 0.75), (0.45, "#ff2a2a", 0.35), (1, "#ff2a2a", 0)]))
-    s.circle(40, 40, 13, fill=s.rad(36, 36, 16, [(0, "#fff2e0"), (0.5, "#ff7a5a"), (1, "#e8262e")]), stroke=OUTLINE, sw=3)
-    s.circle(36, 35, 4, fill="#ffffff", op=0.9)
+    s = Svg(140, 140)
+    s.circle(70, 70, 68, fill=s.rad(70, 70, 68, [(0, "#ff5a4a", 0.85), (0.35, "#ff2a2a", 0.5), (1, "#ff2a2a", 0)]))
+    s.circle(70, 70, 18, fill=s.rad(64, 64, 22, [(0, "#fff2e0"), (0.5, "#ff7a5a"), (1, "#e8262e")]), stroke=OUTLINE, sw=3.5)
+    s.circle(64, 63, 5, fill="#ffffff", op=0.9)
     return s
 
 
@@ -334,7 +334,7 @@ def build(art):
         fx(f"fx_turbo_{i}", turbo_flame(i), f"turbo_flame_{i}.svg", pivot=(1.0, 0.5))
     fx("vehicle_aura", aura(), "vehicle_aura.svg")
     fx("fx_brake_light", brake_light(), "brake_light.svg")
-    fx("fx_flat_tyre_sparks", sparks(), "flat_tyre_sparks.svg", pivot=(1.0, 1.0))
+    fx("fx_flat_tyre_sparks", sparks(), "flat_tyre_sparks.svg", pivot=(1.0, 0.0))
     fx("master_pointer_m1", master_pointer(1.0), "master_pointer_m1.svg", pivot=(0.5, 0.0))
     fx("master_pointer_m2", master_pointer(0.85), "master_pointer_m2.svg", pivot=(0.5, 0.0))
     return f
