@@ -44,6 +44,7 @@ struct LevelPlan {
     const char* route;
     int fuelOffLine = 0;   // fuel cans placed beside the line instead of on it
     int strayRow = -1;     // a spot meant to lie beside the teacher's lane
+    int farHazards = 0;    // hazards kept two lanes or more from the line, so the pressure rises evenly
 };
 
 // clang-format off
@@ -62,7 +63,7 @@ const LevelPlan PLANS[] = {
      "u u 6 u 3 u 3 d 3 d 7s u 2 u 3 u 3 d 2 d 6w d 3 u 3 u 2 u 3 d 8c d 3 d 2 u 3 u 1 u 4 d 3 d 2 d "
      "7s u 3 u 3 d 2 u 3 u 5t d 3 d 2 d 3 u 3 u 6w u 2 d 3 d 3 d 1 d 7s u 3 u 2 u 3 d 3 d 3 u 2 u 8c "
      "d 3 d 3 d 2 u 3 u 7s u 3 d 2 u 3 d 3 u *",
-     0, 110},
+     0, 110, 24},
     {"2.1",
      "Lesson: oil. The first stains lie beside the line where the teacher turns, and two stars\n"
      "// hide past oil: a skid throws the car a lane and cuts a turbo short. Long holds between quick\n"
@@ -79,7 +80,7 @@ const LevelPlan PLANS[] = {
      "u 2 u 2 d 20t d 2 d 1 d 2 u 2 d 18c u 2 u 2 d 2 d 1 d 20x u 2 u 2 d 2 u 2 u 18s d 2 d 2 u 1 u "
      "2 d 20t d 2 d 2 u 2 d 2 u 18f u 2 u 2 d 1 d 2 u 20h u 2 u 2 d 2 u 2 d 18c d 2 d 2 u 1 u 2 d "
      "20w d 2 d 2 u 2 d 2 u 18s u 2 u 2 d 2 d 2 u 2 d *",
-     1},
+     1, -1, 24},
     {"2.3",
      "Lesson: spike strips. Spikes end the race at once: corridors of spikes on both sides of the\n"
      "// line, turbos that let the car ride over them, and shields before the thickest stretches.\n"
@@ -423,7 +424,7 @@ void PlaceOnLine(Layout& l, char symbol, int count, double phase) {
 }
 
 // The rest of the hazards, beside the line first: a share of each row rising along the level.
-void PlaceHazards(Layout& l, Quota& q, uint32_t seed) {
+void PlaceHazards(Layout& l, Quota& q, uint32_t seed, int far) {
     const int total = q.oil + q.blocks + q.spikes;
     uint32_t state = seed;
     auto next = [&] { return (state = state * 1664525u + 1013904223u) >> 8; };
@@ -438,6 +439,16 @@ void PlaceHazards(Layout& l, Quota& q, uint32_t seed) {
         }
     }
     std::sort(cells.begin(), cells.end());
+    // The far ones first, from the end of the list (the farthest), then the rest.
+    for (auto it = cells.rbegin(); far > 0 && it != cells.rend(); ++it) {
+        const auto [r, k] = it->second;
+        if (std::abs(k - l.Line(r)) < 2) continue;
+        const int left = q.oil + q.blocks + q.spikes;
+        if (left == 0) break;
+        const uint32_t pick = next() % static_cast<uint32_t>(left);
+        const char kind = pick < static_cast<uint32_t>(q.oil) ? 'o' : pick < static_cast<uint32_t>(q.oil + q.blocks) ? 'b' : 'x';
+        far -= PutHazard(l, q, r, k, kind) ? 1 : 0;
+    }
     int index = 0;
     for (const auto& [score, at] : cells) {
         if (q.oil + q.blocks + q.spikes == 0) break;
@@ -546,7 +557,7 @@ Layout Draft(const AcademyLevelDesign& design, const LevelPlan& plan) {
         }
     }
     PlaceCoins(l, q.coins);
-    PlaceHazards(l, q, 7919u * static_cast<uint32_t>(design.code[0]) + static_cast<uint32_t>(design.code[2]));
+    PlaceHazards(l, q, 7919u * static_cast<uint32_t>(design.code[0]) + static_cast<uint32_t>(design.code[2]), plan.farHazards);
     return l;
 }
 
