@@ -122,7 +122,7 @@ protected:
             report.coins = manager->coinsCollected();
             report.stars = manager->academyTrophiesCollected();
             started = started || player->isPlaying();
-            if (started && !player->isPlaying() && !player->isCoasting()) break;
+            if (started && !player->isPlaying() && (crossed ? !player->isCoasting() : world.Find("AcademyLosePanel") != nullptr)) break;
         }
         if (!report.won) {
             report.seconds = static_cast<float>(frames) * FRAME;
