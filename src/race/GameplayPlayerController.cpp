@@ -160,6 +160,7 @@ void GameplayPlayerController::OnGameStarted() {
     if (auto* audio = Audio()) audio->PlayVehicleEffect("GameplayVehicleMoveSFX", 0.3f, true);
     _isPlaying = true;
     _endGameDeceleration = false;
+    _ranOutOfFuel = false;
     if (_decelerateRoutine.IsRunning()) StopRoutine(_decelerateRoutine);
     if (_vehicleAnimator) {
         _vehicleAnimator->SetEnabled(true);
@@ -246,6 +247,7 @@ Routine GameplayPlayerController::DecreaseFuelStock() {
     // When the continue offer follows, its title tells of the empty tank: one message, not two.
     const GameplayManager* race = GameplayManager::Instance();
     if (!race || !race->OffersContinue()) ShowAction("gameplay.actions.emptyFuel");
+    _ranOutOfFuel = true;
     StopPlayer();
 }
 
