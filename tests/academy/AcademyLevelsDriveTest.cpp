@@ -23,7 +23,7 @@ int PlayerLevelFor(const std::string& code) {
     return 1;
 }
 
-class AcademyLevelsDriveTest : public test::TempDataFolderTest, public ::testing::WithParamInterface<AcademyLevelDesign> {};
+class AcademyLevelsDriveTest : public test::TempDataWorldTest, public ::testing::WithParamInterface<AcademyLevelDesign> {};
 
 TEST_P(AcademyLevelsDriveTest, TheAutopilotWinsTheLevelFollowingTheTeacher) {
     const AcademyLevelDesign& design = GetParam();

@@ -38,8 +38,7 @@ bool Overlap(const PixelRect& a, const Rect& b) {
 class ControlsOverTheRoadTest : public test::RaceTestWorld {
 protected:
     void LoadRace(const ScreenShape& shape, int scheme) {
-        world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         Screen* screen = world->SetService(std::make_unique<Screen>());
         screen->SetSize(shape.width, shape.height);
         screen->safeArea = {static_cast<float>(shape.left), static_cast<float>(shape.bottom),

@@ -41,13 +41,21 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        GameCatalogue::GenerateDataInfo();
         world = std::make_unique<World>();
+        GameCatalogue::GenerateDataInfo();
         Time::SetTimeScale(1);
     }
     void TearDown() override {
         world.reset();
         TempDataFolderTest::TearDown();
+    }
+    // A fresh world in place of the test's, as at a relaunch: it opens the store afresh from the
+    // disk, so the catalogue is written into it again.
+    void NewWorld() {
+        world.reset();
+        world = std::make_unique<World>();
+        GameCatalogue::GenerateDataInfo();
+        Time::SetTimeScale(1);
     }
 
     // Builds the camera, the vehicle and (unless told otherwise) the race controller.
