@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterpolatedMotion.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -72,7 +73,13 @@ float GameplayPlayerController::StatTableValue(const std::string& statName, int 
 }
 
 void GameplayPlayerController::Awake() {
-    if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
+    // The camera and the vehicle move in the fixed step; drawn between steps, the road scrolls
+    // evenly on any screen rate.
+    if (Camera* camera = Camera::main()) {
+        _mainCamera = &camera->transform();
+        InterpolatedMotion::On(camera->gameObject());
+    }
+    InterpolatedMotion::On(gameObject());
     _vehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
     _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
     _currentLane = std::clamp(_startLane, 0, TOP_LANE);

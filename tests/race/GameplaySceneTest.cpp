@@ -146,6 +146,40 @@ TEST_F(GameplaySceneTest, TheSameSeedDrivesTheSameRace) {
     EXPECT_FALSE(first == other);
 }
 
+// The autopilot drives like a careful player: it keeps to a lane until there is a reason to
+// leave it, and does not turn back within half a second (4→3→4) unless a hazard makes it.
+TEST_F(GameplaySceneTest, TheAutopilotCommitsToALaneInsteadOfWeaving) {
+    GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // a minute of driving on each seed
+    int changes = 0, reversals = 0;
+    double minutes = 0;
+    for (uint64_t seed : {21u, 22u, 23u, 24u}) {
+        NewAutopilotWorld(seed);
+        ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+        RunToTheStart();
+        int lane = Player()->currentLane(), previousLane = -1;
+        double lastChange = -1e9;
+        const double start = world->time().time;
+        while (world->time().time - start < 60 && Manager()->isPlaying()) {
+            world->Step(kFrame);
+            const int now = Player()->currentLane();
+            if (now == lane) continue;
+            const double t = world->time().time;
+            ++changes;
+            if (now == previousLane && t - lastChange < 0.5) ++reversals;
+            previousLane = lane;
+            lane = now;
+            lastChange = t;
+        }
+        minutes += (world->time().time - start) / 60;
+    }
+    const double perMinute = changes / minutes;
+    const double reversed = changes > 0 ? static_cast<double>(reversals) / changes : 0;
+    std::printf("%.1f lane changes a minute, %.1f%% turned back within 0.5 s\n", perMinute, 100 * reversed);
+    EXPECT_GT(perMinute, 5) << "it still goes for coins and around hazards";
+    EXPECT_LT(perMinute, 36);
+    EXPECT_LT(reversed, 0.04);
+}
+
 class GameplaySoakTest : public GameplaySceneTest {};
 
 TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {

@@ -391,13 +391,18 @@ void World::Step(float realDelta) {
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedAccumulator >= time_.fixedDeltaTime - 1e-7) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
+        poses_.BeforeStep();
         RunFixedStep();
+        poses_.AfterStep();
     }
     RunUpdates();
     RunRoutines(false);
     ProcessDestroys();
     ProcessSceneLoad();
+    const double stepFraction = time_.fixedDeltaTime > 0 ? time_.fixedAccumulator / time_.fixedDeltaTime : 1.0;
+    poses_.ShowBetweenSteps(static_cast<float>(stepFraction));
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->Render();
+    poses_.ShowStepped();
     RunRoutines(true);
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->EndFrame();
 }

@@ -5,13 +5,15 @@
 //
 // A frame: services' BeginFrame (input) → fixed steps (scaled time, with trigger events and the
 // routines whose fixed-step wait is over after each) → Update → routines → destroys and scene
-// loads → services' Render → end-of-frame waits → services' EndFrame.
+// loads → services' Render (objects that move in the fixed step shown between their last two
+// steps, see InterpolatedMotion) → end-of-frame waits → services' EndFrame.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/FixedStepPoses.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Routine.h"
@@ -83,6 +85,7 @@ public:
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     Random& random() { return *random_; }
+    FixedStepPoses& fixedStepPoses() { return poses_; }
     Physics2D& physics() { return *physics_; }
 
     // Scenes
@@ -166,6 +169,7 @@ private:
 
     ObjectRegistry registry_; // first in, last out: objects release their ids into it
     TimeState time_;
+    FixedStepPoses poses_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Physics2D> physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;
