@@ -159,6 +159,7 @@ void GameplayPlayerController::OnGameStarted() {
     if (auto* audio = Audio()) audio->PlayVehicleEffect("GameplayVehicleMoveSFX", 0.3f, true);
     _isPlaying = true;
     _endGameDeceleration = false;
+    _ranOutOfFuel = false;
     if (_decelerateRoutine.IsRunning()) StopRoutine(_decelerateRoutine);
     if (_vehicleAnimator) {
         _vehicleAnimator->SetEnabled(true);
@@ -243,6 +244,7 @@ Routine GameplayPlayerController::DecreaseFuelStock() {
         SetFuelBar();
     }
     ShowAction("gameplay.actions.emptyFuel");
+    _ranOutOfFuel = true;
     StopPlayer();
 }
 
