@@ -257,4 +257,29 @@ TEST_F(GameplaySceneTest, A60A120AndA144HertzScreenRaceTheSameRace) {
     }
 }
 
+TEST_F(GameplaySceneTest, RaceBannersLeaveTheScreenWhenAPanelOpensOverTheRace) {
+    ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+    RunToTheStart();
+    GameObject* banner = world->FindByPath("MainCanvas/SafeArea/Hud/TextActionPanel");
+    GameObject* lapAlert = world->FindByPath("MainCanvas/SafeArea/Hud/NewLapAlert");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(lapAlert, nullptr);
+    Manager()->ShowTextActionPanel("sbandata");
+    lapAlert->SetActive(true);
+    Run(0.3f);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    EXPECT_GT(banner->transform().localScale().x, 0.5f);
+    Manager()->ShowPausePanel();
+    Run(0.2f);
+    EXPECT_FALSE(banner->activeInHierarchy());
+    EXPECT_FALSE(lapAlert->activeInHierarchy());
+    Manager()->ResumePausedGame();
+    Run(2);
+    EXPECT_FALSE(banner->activeInHierarchy()); // the old message does not come back
+    Manager()->ShowTextActionPanel("immunita");
+    Run(0.3f);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    EXPECT_GT(banner->transform().localScale().x, 0.5f);
+}
+
 } // namespace
