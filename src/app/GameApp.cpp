@@ -9,28 +9,18 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/PlatformBackends.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Random.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldSpritePass.h"
-#include "platform/sdl/SdlBackend.h"
 #include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
 namespace {
 GameApp* g_current = nullptr;
-
-// A window needs a display server; say so plainly instead of failing somewhere inside SDL.
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return true;
-    }
-    return false;
-}
 } // namespace
 
 GameApp* GameApp::Current() { return g_current; }
@@ -66,15 +56,16 @@ int GameApp::Run(const CommandLineOptions& options) {
         for (const auto& name : world.SceneNames()) std::cout << name << "\n";
         return 0;
     }
-    if (!options.headless && !HasDisplay()) {
-        std::cerr << "brivex: there is no display here to open the game's window on.\n"
-                     "Run it without a window instead:  brivex --headless --frames 600\n";
+    if (const std::string reason = options.headless ? "" : PlatformBackends::WindowUnavailableReason();
+        !reason.empty()) {
+        std::cerr << "brivex: " << reason << "\n"
+                  << "Run it without a window instead:  brivex --headless --frames 600\n";
         return 1;
     }
     g_current = this;
     const int status = RunWorld(options);
     g_current = nullptr;
-    SdlBackend::QuitLibraries();
+    PlatformBackends::QuitLibraries();
     return status;
 }
 
@@ -104,11 +95,7 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
     world->random().InitState(options.seed ? *options.seed : std::random_device{}());
     AddServices(*world, options);
 
-    if (options.headless) {
-        backend_ = std::make_unique<HeadlessBackend>();
-    } else {
-        backend_ = std::make_unique<SdlBackend>();
-    }
+    backend_ = PlatformBackends::Make(options.headless);
     BackendOptions backendOptions;
     backendOptions.width = options.windowWidth;
     backendOptions.height = options.windowHeight;
@@ -140,13 +127,16 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
         Log::Info("headless run without --script or --frames: it runs until stopped");
     }
 
-    while (!backend_->ShouldQuit()) {
+    const auto frame = [&] {
         backend_->PumpEvents();
         world->Step(backend_->FrameDelta());
         backend_->FrameDone();
-    }
-    const int status = finish(exitStatus_);
-    return atExit ? atExit(status, options) : status;
+    };
+    const auto done = [&] {
+        const int status = finish(exitStatus_);
+        return atExit ? atExit(status, options) : status;
+    };
+    return backend_->RunFrames(frame, done);
 }
 
 } // namespace brivex
