@@ -24,7 +24,7 @@ target_include_directories(brivex PRIVATE src)
 target_include_directories(brivex SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/include)
 target_compile_definitions(brivex PRIVATE
   BRIVEX_ASSET_DIR="/assets" BRIVEX_AUDIO_DIR="/audio" BRIVEX_FONT_DIR="/fonts")
-target_compile_options(brivex PRIVATE -fexceptions)
+target_compile_options(brivex PRIVATE -fexceptions -Wno-deprecated-experimental-coroutine)
 target_link_options(brivex PRIVATE
   -fexceptions
   "SHELL:--js-library ${BRIVEX_WEB_DIR}/BrowserLibrary.js"
@@ -36,6 +36,7 @@ target_link_options(brivex PRIVATE
   -sTOTAL_STACK=1048576
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
+  --profiling-funcs -sABORTING_MALLOC=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=FS,callMain")
 

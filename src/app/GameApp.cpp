@@ -82,16 +82,21 @@ void GameApp::AddServices(World& world, const CommandLineOptions& options) {
     }
 }
 
-int GameApp::RunWorld(const CommandLineOptions& options) {
-    exitStatus_ = 0;
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    auto world = std::make_unique<World>();
+int GameApp::Finish(int status) {
     // The world's services (the render device among them) go before the backend's window.
-    auto finish = [&](int status) {
-        world.reset();
-        backend_.reset();
-        return status;
-    };
+    world_.reset();
+    backend_.reset();
+    return status;
+}
+
+int GameApp::RunWorld(const CommandLineOptions& commandLine) {
+    exitStatus_ = 0;
+    // What the frames use lives here, not in this call's frame: a page's loop outlives the call.
+    options_ = commandLine;
+    const CommandLineOptions& options = options_;
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    world_ = std::make_unique<World>();
+    World* world = world_.get();
     world->random().InitState(options.seed ? *options.seed : std::random_device{}());
     AddServices(*world, options);
 
@@ -101,7 +106,7 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
     backendOptions.height = options.windowHeight;
     backendOptions.safeArea = options.safeArea;
     backendOptions.maxFrames = options.frames;
-    if (!backend_->Init(*world, backendOptions)) return finish(1);
+    if (!backend_->Init(*world, backendOptions)) return Finish(1);
     WorldSpritePass::Install(*world->Service<RenderPipeline>(), *world);
     registerContent(*world);
     // A scene name is checked against the scenes the game has before any launch work writes files.
@@ -110,7 +115,7 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
         std::string names;
         for (const auto& name : world->SceneNames()) names += (names.empty() ? "" : ", ") + name;
         std::cerr << "brivex: there is no scene \"" << scene << "\" (scenes: " << names << ")\n\n" << CommandLine::Usage();
-        return finish(2);
+        return Finish(2);
     }
     if (launch) launch(*world, options);
     if (openAudio) openAudio(*world, *backend_);
@@ -118,23 +123,23 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
     if (!options.script.empty()) {
         if (!startScript) {
             std::cerr << "brivex: this build cannot run automation scripts yet\n";
-            return finish(1);
+            return Finish(1);
         }
-        if (!startScript(*world, *this, options.script)) return finish(1);
+        if (!startScript(*world, *this, options.script)) return Finish(1);
     } else if (options.monkey && startMonkey) {
         startMonkey(*world, *options.monkey);
     } else if (options.headless && options.frames == 0) {
         Log::Info("headless run without --script or --frames: it runs until stopped");
     }
 
-    const auto frame = [&] {
+    const auto frame = [this] {
         backend_->PumpEvents();
-        world->Step(backend_->FrameDelta());
+        world_->Step(backend_->FrameDelta());
         backend_->FrameDone();
     };
-    const auto done = [&] {
-        const int status = finish(exitStatus_);
-        return atExit ? atExit(status, options) : status;
+    const auto done = [this] {
+        const int status = Finish(exitStatus_);
+        return atExit ? atExit(status, options_) : status;
     };
     return backend_->RunFrames(frame, done);
 }

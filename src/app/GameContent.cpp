@@ -51,7 +51,7 @@ void AddGameServices(World& world, const CommandLineOptions& options) {
     world.SetService(std::make_unique<ScreenCapture>());
     world.SetService(std::make_unique<ShareServices>(folder / "shares.jsonl"));
     world.SetService(
-        std::make_unique<AudioSystem>(PlatformBackends::OpenAudio(options.headless), std::make_unique<SoundLibrary>()));
+        std::make_unique<AudioSystem>(PlatformBackends::OpenAudio(options.headless), PlatformBackends::MakeSoundLibrary()));
     // Headless runs never start a browser.
     WebBrowser::SetRecordOnly(options.headless);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/render/Sprite.h"
 
 namespace brivex {
@@ -18,6 +19,9 @@ public:
     // Where sounds are heard: a silent recording device for a headless run, else the device's
     // sound (itself silent, with one warning, when there is none).
     static std::unique_ptr<AudioDevice> OpenAudio(bool headless);
+    // The game's sounds: the desktop reads the files its build rendered; the page, which ships
+    // none, synthesises them after its first frame.
+    static std::unique_ptr<SoundLibrary> MakeSoundLibrary();
     // Why a window cannot open here ("" when it can), said before trying.
     static std::string WindowUnavailableReason();
     // How many of the sprites rasterise at their own size (the asset check), one at a time.

@@ -20,6 +20,8 @@ std::unique_ptr<AudioDevice> PlatformBackends::OpenAudio(bool headless) {
     return SdlMixerAudioDevice::Open();
 }
 
+std::unique_ptr<SoundLibrary> PlatformBackends::MakeSoundLibrary() { return std::make_unique<SoundLibrary>(); }
+
 std::string PlatformBackends::WindowUnavailableReason() {
     // A window needs a display server; say so plainly instead of failing somewhere inside SDL.
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {

@@ -405,7 +405,7 @@ var BrivexBrowserLibrary = {
   },
   brivex_web_audio_play: function (voice, clip, volume, loop) {
     var buffer = BW.clips[clip];
-    if (!buffer) return 0;
+    if (!buffer || !BW.audio) return 0;
     // Before the first tap the page may not make a sound: a one-shot then is simply not heard
     // (rather than all of them at once on the tap); loops start as soon as sound is allowed.
     if (BW.audio.state !== 'running' && !loop) return 0;

@@ -15,6 +15,12 @@ std::unique_ptr<AudioDevice> PlatformBackends::OpenAudio(bool headless) {
     return std::make_unique<WebAudioDevice>();
 }
 
+std::unique_ptr<SoundLibrary> PlatformBackends::MakeSoundLibrary() {
+    auto library = std::make_unique<SoundLibrary>();
+    library->SetSynthesiseLater(true);
+    return library;
+}
+
 std::string PlatformBackends::WindowUnavailableReason() { return ""; }
 
 // The page draws its pictures as it shows them; the asset check belongs to the desktop build.

@@ -1,7 +1,8 @@
 #pragma once
 // The page's sound, through Web Audio: each clip becomes one buffer of the page, each voice a
 // source with its own gain. Browsers allow sound only after the player's first tap or key; until
-// then one-shots are not heard and loops wait to start.
+// then one-shots are not heard and loops wait to start. A loop whose clip is still silent (its
+// sound not yet synthesised) starts once the clip has its samples.
 #include <map>
 
 #include "platform/audio/AudioDevice.h"
@@ -21,10 +22,20 @@ public:
     void Update() override;
 
 private:
+    struct Buffer {
+        int id = 0;
+        std::size_t frames = 0; // a clip filled in later gets a new buffer
+    };
+    struct Voice {
+        bool paused = false;
+        const AudioClip* waitingFor = nullptr; // a loop waiting for its clip's samples
+        float volume = 1;
+    };
     int BufferOf(const AudioClip& clip);
+    bool Start(int voice, const AudioClip& clip, float volume, bool loop);
 
-    std::map<const AudioClip*, int> buffers_; // clips live as long as the sound library
-    std::map<int, bool> voices_;              // voice → paused
+    std::map<const AudioClip*, Buffer> buffers_; // clips live as long as the sound library
+    std::map<int, Voice> voices_;
     int nextVoice_ = 1;
 };
 

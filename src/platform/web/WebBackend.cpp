@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "platform/DurableWrite.h"
@@ -106,8 +107,14 @@ int WebBackend::RunFrames(const std::function<void()>& frame, const std::functio
 void WebBackend::Tick(void* backend) {
     auto* self = static_cast<WebBackend*>(backend);
     if (!self->ShouldQuit()) {
-        self->frame_();
-        return;
+        try {
+            self->frame_();
+            return;
+        } catch (const std::exception& e) {
+            // The page has no crash report: say what stopped the game, then stop as a run would.
+            Log::Error(std::string("the game stopped: ") + e.what());
+            self->quit_ = true;
+        }
     }
     emscripten_cancel_main_loop();
     // done() lets the world and this backend go: nothing of it is touched after.
