@@ -379,6 +379,7 @@ var BrivexBrowserLibrary = {
   },
   brivex_web_present: function () {
     BW.frames++;
+    Module.brivexFrames = BW.frames;
     var now = performance.now();
     if (BW.stats.frameStart) BW.stats.work.push(now - BW.stats.frameStart);
     if (BW.stats.work.length > 600) BW.stats.work.shift();

@@ -36,6 +36,7 @@ bool WebBackend::Init(World& world, const BackendOptions& options) {
     device_ = device.get();
     pipeline->SetDevice(std::move(device));
     pipeline->drawEveryFrame = true;
+    pipeline_ = pipeline;
     Vibration::Of(world).SetDevice(std::make_unique<WebRumble>());
     // Every synced file goes on to the browser's lasting storage; links open in a new tab.
     DurableWrite::SetAfterSync([] { brivex_web_persist(); });
@@ -106,19 +107,31 @@ int WebBackend::RunFrames(const std::function<void()>& frame, const std::functio
 
 void WebBackend::Tick(void* backend) {
     auto* self = static_cast<WebBackend*>(backend);
-    if (!self->ShouldQuit()) {
+    // Fixed frames run as fast as the page allows, as a headless run does: frames without drawing
+    // for most of the animation frame, then one drawn (the page stays responsive in between).
+    const double until = brivex_web_now_ms() + (self->fixedFrames_ ? kBusyMs : 0);
+    for (;;) {
+        if (self->ShouldQuit()) {
+            Finish(*self);
+            return;
+        }
+        const bool drawn = !self->fixedFrames_ || brivex_web_now_ms() >= until;
+        self->pipeline_->drawEveryFrame = drawn;
         try {
             self->frame_();
-            return;
         } catch (const std::exception& e) {
             // The page has no crash report: say what stopped the game, then stop as a run would.
             Log::Error(std::string("the game stopped: ") + e.what());
             self->quit_ = true;
         }
+        if (drawn) return;
     }
+}
+
+void WebBackend::Finish(WebBackend& self) {
     emscripten_cancel_main_loop();
     // done() lets the world and this backend go: nothing of it is touched after.
-    const std::function<int()> done = std::move(self->done_);
+    const std::function<int()> done = std::move(self.done_);
     const int status = done();
     brivex_web_finished(status);
 }

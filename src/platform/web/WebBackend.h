@@ -3,8 +3,8 @@
 // takes touch (several fingers), mouse (finger 0), keys and the mouse wheel, and hears the page
 // going hidden as focus lost. Frames come from the page's animation frames; a page cannot block,
 // so RunFrames returns to the browser and the frames run from there. With fixed frames (a
-// headless run's rule) every frame lasts 1/60 s whatever the page's pace, so a script plays as it
-// does on the desktop.
+// headless run's rule) every frame lasts 1/60 s and they run as fast as the page allows, showing
+// one in each animation frame, so a script plays as it does on the desktop.
 #include <functional>
 #include <optional>
 
@@ -13,6 +13,7 @@
 namespace brivex {
 
 class Input;
+class RenderPipeline;
 class Screen;
 class WebRenderDevice;
 
@@ -20,6 +21,7 @@ class WebBackend : public Backend {
 public:
     static constexpr float kFixedFrame = 1.0f / 60.0f;
     static constexpr float kLongestFrame = 0.25f; // a page coming back after a pause is not one long frame
+    static constexpr double kBusyMs = 12;          // fixed frames run for this long in each animation frame
 
     explicit WebBackend(bool fixedFrames) : fixedFrames_(fixedFrames) {}
     bool Init(World& world, const BackendOptions& options) override;
@@ -33,10 +35,12 @@ public:
 
 private:
     static void Tick(void* backend);
+    static void Finish(WebBackend& self);
     void UpdateScreenSize();
 
     Screen* screen_ = nullptr;
     Input* input_ = nullptr;
+    RenderPipeline* pipeline_ = nullptr;
     WebRenderDevice* device_ = nullptr; // owned by the world's render pipeline
     std::optional<SafeAreaInsets> insets_;
     std::function<void()> frame_;
