@@ -1,3 +1,6 @@
+// 4.2. Lesson: track 4 masters. The road is a maze of blocks and spikes; the teacher turns every
+// two rows for long spells and doubles back often. Fuel cans are few and on the line; shields
+// lead through the thickest walls.
 #include "academy/AcademyT4Level2.h"
 
 #include "academy/AcademyLayoutNotation.h"
@@ -7,59 +10,59 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..c.. ..c.. ..c.. ..... ..d.. .c... .1... .c... b.... .u...
-..cx. ..c.. ..... b.u.. ...c. ...c. ..o.. ...u. b...c ..... b...d ...c.
-...c. ..xc. ..... .o.u. ....c .b..c ..... ....d .b.c. ...c. ....x ...d.
-.bc.. ..c.. ..... ..u.o ...c. b..f. ...c. b..h. ..... x..u. ....c b....
-....d ..oc. ...c. .b... ...u. ..b.1 ....c .x..d ...c. .o.c. ...c. .....
-b..d. ..c.. b.c.. ..... x.d.. .c... bc... .c... ...o. .u... b.c.. ..c..
-....b ..u.. x..c. ...c. .b.c. ..... .o.d. ..c.. .b... ..u.. b..c. ...c.
-x..c. ..... ..ou. ....c b.... ....d ..b.. .x.c. ...c. .b... ...u. ..o.c
-..... ..b.d ...1. b..c. ...c. ..x.. ..bu. ....c .o..c ..... .b..d ...c.
-b..c. ..... .x.f. .o.d. ..c.. ..c.b ..... b.u.. ...c. .x.s. ..... b..u.
-.o..c ..... ..b.d ..... b..c. ...c. ..x.. b..u. ....c .o..c ..... .b..d
-.x.c. ...c. b.... ...d. .oc.. ..c.. b.... ..d.. ....b xc... .c..b .1...
-o.... .u... ..c.b ..... ..u.b ...c. .x.c. .b... ...d. ..c.o .b... ..u..
-.x... ...cb ...c. .o... ...u. b...c b...c ..... .x..d .b.c. ...c. ..o..
-.b.h. ...u. ..b.c .x..c ..... b...d .o... ...c. ..bc. .x... ...u. .b..c
-o...f ....d b.... .b.c. ...c. ....x ...db ..c.. ..1.o .bu.. ..... .b.c.
-x..c. .b... ...u. .o..c b.... ....d .x... ..bc. ...c. o.... ..bu. .b..c
-....c .x... b...d ..... ..oc. .b.c. b.... ...d. .xc.. ..c.. ...o. ..d.b
-.c..b .c... ...x. bu... ..c.. o.... b.u.. ..... .b.c. x..c. .b... ...d.
-.oc.. ..c.b b.... ..u.. ...1x o..c. ..... .b.u. b...c ..x.c ..... b...d
-..o.. .b.c. ...cb ...c. ..x.. .b.u. ..o.c .b... ....d ..xc. .b.f. o....
-...u. b...c b.... ..x.d b.... ...c. .o.c. b.... ...db x.c.. ..c.. b....
-..u.o ....b .x.c. ...c. ..b.. o..u. b...c .b..c ..... x...d b..s. ..oc.
-b.... .b.1. ...u. .x..c ..b.. .o..d b.... x..c. ...c. ....b o..d. ..c.b
-..... b.d.. .c..x bc... ....o .h... .u..b b.c.. ..... x.u.. ....b ...co
-...cb ....x ...d. ..c.b o.c.. .b... b.u.. x.... b..c. o..c. ..... .b.u.
-b...c .x..c ..b.. ..o.d b..c. x..c. ..... .b.u. ..o.f ..b.1 b...d .x...
-b..c. .o.c. ..b.. b..u. ....c x...c ..b.. ..o.d b..c. .x.c. b.... ...d.
-..c.o b.c.. .b... ..u.x .b... o..c. b..c. b..c. .x... ..bu. ..o.c b....
-x...d b..c. .o.c. ..b.. .b.u. ....c ..x.. .b..d o.... .b.c. x..c. .b...
-.b.d. .oc.. ..c.b ...x. b.d.. .c..o .c.b. .1... ....b .u.x. b.c.. o.c..
-.b... x.u.. b.... b..c. o..c. .b... ...dx .bc.. o.... ..u.b .b... ...cx
-.b.c. ..o.. b..u. .x..c ..b.. b...d .o.f. ..bc. .x.c. .b... .o.u. ..b.c
-.b..c x.... ..b.d o..c. .b.c. ..x.. ..bu. .b..c .o..c ..b.. x...d .b...
-..oc. .b.c. b.... x..d. b.1.. ..c.o .b... ..u.x b..c. .b.c. o.... ..bu.
-.x..h ..b.c o...d b.... ..bc. .x.c. .b... .o.u. ..b.c ..x.. b.b.s .o..d
-..bc. ...c. .x... ...db .oc.b ..c.. ...x. ..db. ...b. bc.o. .c.x. bc...
-b.... .u.o. ..c.b ....x .bu.. ...co b..c. ....x ...db .bc.. ....o .bu..
-.b.1x .b.c. ..o.. ..bf. ..xu. b...c ..o.c ..b.. x...d b.... ob.c. ..bc.
-x.... .b.u. ..b.c .o..c .b... .x..d ob... b..c. .x.c. b.... ..bu. ..o.c
-.b... xb..d b.... o..c. .b.c. .x... b..d. ..c.o bx... .bu.. b.... ...co
-b..c. x.... b..u. ob..c ..b.c x.... ..b.d o..c. b.... .xb1. ..bu. ..o.c
-.b..c .x... .b..d b.o.. ..bc. x..c. .b... .o.d. bxc.. ..c.. b...b ..do.
-bc... xc... ...b. bu... ..c.o x.... ..u.b ....b b..co .x.c. ....b ...db
-o.c.b x.f.. .b... .bu.. ...co x..c. ..b.. .obu. ..b.c x...c .b... .ob.d
-..b.. x..c. b.oc. ..b.. ..xh. b..u. .ob.1 .b..c x...d .b.c. ob.c. b....
-..xu. .b..c .ob.. .x..d b.... b..c. .b.co x.... ...db b.c.. o.c.b ....x
-..u.b .o... bx.c. b..c. b.... o..u. .xb.c b...c .b... b.o.d .x... b..c.
-..oc. xb... ..bu. ..b.c bo... ..x.d b.... ..bc. x..co b.... ...db o.s..
-b.c.. ..dx. .c.bb o1... .c.b. ...xb .u..b ..c.o ..c.x b.... bou.. ...fb
-x..c. bb... o..d. b.c.. .bc.x b.... .ou.. x...b .b.c. o..c. b.x.. ..bu.
-.b..c bo..c .x... ..b.d .ob.. .x... b.bc. .boc. bx.c. ...c. ...c. ...c.
-...c. ..... ..... F....
+u.... .u... ..... ..c.. ..c.. ..... ..u.. ...c. ...u. ....c ....d .....
+...d. ..c.. ..d.. ..... bu... ..c.. ..u.. ...c. ...u. ..... ..... ....c
+...oc ...xc bbbbc ...bc ....c ..... ..... ....d ..... ...d. ..c.. ..d..
+o.... ou... ..f.. ..u.. ...c. ...d. ..c.. ..d.. ..... x.... bc... xcx..
+bco.. xcx.. oco.. xcx.. x.... b.... bu... ..... ..u.. ...c. ...u. .....
+....d ...c. ..bu. ....c ....d ..... ...d. ..... .o1.. ..1.. .b1.. .b.x.
+.bcx. .bcx. .bcx. ..co. ...o. ..d.. .c... .d... c.... u.... ..... .u...
+..c.. ..u.. ..... ...u. ....c ....d ..... ..b.. ..... ..s.. ...h. ..b.o
+...cb ..bco ..bco ..bc. ..xc. ...c. ..oco ....b ....b ...d. .bf.. ..u..
+...c. ...u. ..... ....d ...c. ...d. ..c.. ..u.. ....o ...db .b... ..h..
+..... .b.b. .xcb. .bcx. .bcb. .xcb. ..cb. ..c.. ..cx. .bco. ..co. .....
+..... ..... ..u.. ....b ....o ....b ..bc. ..bc. ...co ...co bbbcb ..bcx
+...cb ...c. ..oco ..b.b ..b.. ..x.. ..bu. ....c ....d ..... ...d. .oc..
+.xu.. ..... ...u. ....c ....d ...c. ...d. ..... .x... .b... .xcx. .bco.
+.xcx. .bcb. .xcx. .ocx. .bco. ..cb. .b... .x... ..... ..f.. ..u.. ...c.
+...u. ..... ....d ...c. ...d. ..... ..d.. .c... bu... ..c.. ..u.. .....
+....b ..... ....b ..s.o ..... ..oc. ...c. ..ocb ..bcb ..ocb ...cb ..oc.
+..... ..... ..... ...d. ..c.. ..d.. .c... .d... ..... u.... .c... .u...
+..... ..u.. ...cb ...db .b... .b1.. .o1.. ..1.. .b.x. .b.x. .bcx. .bcx.
+.bcb. .ocb. ..c.. .oco. ..c.. ..... ..... ..db. .c... .d... ..... u....
+.c... .u... ..c.. ..d.. ..... .d... f.... u.... ..... ..... c.... c....
+c.b.. c.b.. ..... b.... b.x.. b.x.. .cb.. bco.. .c... bcb.. .cb.. .cb..
+ocx.. .c... bc... .co.. .co.. bc... bc... bcbbb bcb.. .cb.. o.... ..o..
+..x.. ..b.. ..b.. .do.. c.... u.... .c... .u... ..... ..u.. ...c. ...u.
+..... ....d ..b.. ..x.. ..... ..xcx ..bcb ..xcx ..bcb ..xcx ..ocb ...cb
+...cb ...cb ....b ....o ....b ...db ..c.. ..d.. .c... .d... ..... u....
+.c... .u... ..... ..u.. ...fb ....b ..... ....s ..b.. ....b ..bcb ...cb
+..xc. ..bcx ..bc. ..xcb ..xc. ....b ..... ...db ..... ..d.. .c... .d...
+c.... u.... ..... .u... ..cb. ..do. o.... xu... ...b. ..h.. ..... .x.b.
+.bcx. .bcb. .xcb. .bcx. ..c.. ..cb. .ocb. .bc.. .ocb. .b... .b... .o...
+..u.. ...cb ...db ..c.. ..d.. b.... bu... ..c.. ..u.. ....b ...do ..c..
+..d.. ..... b1... x1... b1... b.x.. bcx.. bcx.. bcx.. .co.. bcb.. ocb..
+bc... o.o.. of... b.... .u... ...x. ...b. ...b. .xco. .oc.. .ocx. .ocbb
+bbcbb .bco. .bco. .bcb. .ocb. .o.b. ..... .x... ..u.. ..... ...u. ....h
+....d ...c. ...d. .x... .ou.. ...cb ...dx ..... bx... ..... .xcx. ..cbo
+.xcx. .oco. .xcx. .xco. .bcb. .bcb. .bcob .b.b. ...b. ..... ..d.. bc...
+xu... ..... ..u.. ...cb ...db ..... ..d.. bc... bu... ...o. ...b. .....
+.s.b. ..... .bcb. .ocb. .ocox .bcb. ..cx. b.c.. .xcb. .x.b. .b... .bf.x
+.bu.. ..... ...u. ....c ....d .b... ...d. ..c.. ..d.. xc... bu... ...b.
+..1.. ..1.. .x1b. .b.xo ob.x. .bcxo obcx. .xco. .xcb. .oc.. .bcb. .bco.
+.b... .b... .ou.. ..... .o.u. ....c ....d ...c. ...d. ob... .bu.. ...co
+...db ..... ..h.. .b... .b.b. bxcbx .bcx. .bcb. .xcbb .bcb. .bco. b.cbb
+.bco. .bcb. .b.b. ...o. ...xo ..d.. b.... .u... ..c.. ..u.. ...co ...d.
+.b... ..u.. .b.c. .x.dx .b... .b... ...c. .b.c. .b.c. ..fc. ....o .bcb.
+..cb. ..cbo obco. .oc.. .oco. ..cx. .b... .o... bou.. .b... .o.u. ....c
+....d ...c. .b.d. .b... .xu.. ...c. .o.u. ..... ..... ..... ...oc ...bc
+..ooc ...bc bbbbc ....c ...bc ...bc ...xc ...o. ..... ..... ....d .....
+...d. .bc.. .ou.. .o.cb ...db .b... xou.. ...cb ...d. .b... .x... .b..b
+.xcx. bbcb. .xcx. .bcb. bxcx. .xc.. .bc.b .bcbb .bcb. ...b. .x... .o...
+.bu.. ..... ...u. ....c ....d ...c. ...d. .xf.. .bu.. ..... ...u. ....c
+....d ..o.. .bx1. ..o1. .bo.b ..b.x ..bcx .bbcx ..bcx .bbcx ...cb ..bc.
+..bco ..bcb ....x .b..b ...do ....b ..d.. oc... bu... ..... ..u.. ...c.
+...d. ..... ..u.. F....
 )";
 
 } // namespace

@@ -1,3 +1,6 @@
+// 4.3. Lesson: the finale, everything at once. The road is nearly full: oil, blocks and spikes in
+// every lane but the teacher's, shields and turbos to ride through, fuel cans everywhere, and
+// seven stars, each in its own pocket of the maze.
 #include "academy/AcademyT4Level3.h"
 
 #include "academy/AcademyLayoutNotation.h"
@@ -7,40 +10,40 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..c.. ..c.. ..1.. ..... ..d.. .f... bc... .h.ox oc..b .c..x
-...b. .u.xo ..cb. o.c.. .x..b .ou.. ...fb .o.cx b..c. ox... b..u. ox..c
-..b.c o.b.1 x...d ob.c. .x.c. .b.co xbof. .b.c. xo... b..u. x.o.c .b..c
-.xo.h .bx.d .b.c. ob.c. ..ocx .b..o ...fx .b.do b.s.x o.c.. x.c.b ob1..
-.xu.. .o.cb o..cx bb.c. ox.c. o.bf. b.x.. o..u. bx..c ox..c o.b.. b...d
-.oxc. b.xc. .bo.. x.oh. .b.u. .bo.f x.b.c .ox.1 .ob.d x.bc. .o.c. .xbco
-..bcx b..co o...x bx.d. boc.. b.f.. x.c.o ..dob .c.xb .c.ox bcob. xc..o
-...bx ou..b ..cxo ..c.b x.f.b ob1.o xbu.. .x.ho b..co b..cx x.bco b..co
-o...x b..dx .bc.o .bc.o .bf.x obu.x ox.s. .b.co .bxc. bo... x.ou. .bx.c
-.ob.c bxo.. bo..d xb.1. xo.f. .xocb b.ocb x.oc. xb... obxu. .bo.h x.o.c
-bb..c oxb.d o.xc. o.bf. x.ocb boxc. b.x.. .bou. .ox.c xbb.c ob..c ox...
-bxo.d bo.1. xobc. x.ofb .bxco .b.cx ob..b o..dx o.c.b bxc.o x...b bou.x
-o..cb xb.ho obxc. xo.f. obb.. xb.u. obx.c .xo.c bob.d ox.c. obx1. ob.cx
-ob.cx bob.. xbof. bx.u. bxo.s .bo.c box.c .ox.. bxo.d bxbc. b.oc. ox.cb
-xo... xo.db bbf.o xoc.. o.cbx x.hbo ..dbb oc.xb b1.xo bcx.o bcoxo bc.xo
-x..b. xu.ob b.fbo x.c.o o.c.b xbu.o xb.co xb.co ox.cb xb.co ob..x bo.db
-bxc.o .bf.x obc.x oxu.b ox.cb bx.co bxo1b obo.. b.xh. obxu. oxb.c box.c
-oxb.. xob.f box.d bobc. boxc. boxc. box.. xbou. oxb.c oxb.c bbo.c bxo..
-box.d xbof. oxb1. bxoso boxcb bxoc. bxo.. xobu. bxo.c bbo.c xob.h box.d
-obxc. bxof. boxcb bo.cx bo..x ob.dx obc.x boc.x bx..o obu.b bx.co xo.cb
-boofx bxo1. xbo.. xobu. bbo.c box.c oxb.c oxb.. bxo.d xobc. obxc. oxb..
-bbof. oxbu. oxb.h box.c xob.c xbo.. oxb.d bxbc. oboc. boxcx bxb1o ox..b
-bo.fx ox.db boc.x obc.b x.cob o..bx x.dob bc.ox bc.xo o..xb of.bb xu.ob
-o.cxb o.s.x xbc.o bou.b xo.cb bx.co bxbho bx..o ob.1x ox.db xoc.b oxf.b
-xoc.b bx..o bou.b xo.cb ox.cb boocx xboc. oxb.. oxbu. bxb.c boo.c bxo.f
-xbo.. box.d boxc. xobc. oxbcb xbo1. box.. bxou. oxb.c bbo.h xbo.f box.c
-xbo.d boxc. xboc. xboc. bob.. boxu. oxb.c xbo.c xob.. oxb.d boxf. oxbc.
-xbbco xb..o ob.1x ox.db boc.b xoc.b oxc.b xo..b bxu.o ox.cb ox.fb boosb
-oxbh. oxbc. oxbu. xob.c oxb.c obx.c xob.. bob.d oxbc. xbof. obxcb xob..
-bxo1. boxu. oxb.c bxo.c xbo.c oxb.. obb.d boxc. xboc. ob.fx bo..x xo.db
-bxc.o o.c.b o..bx x.dob xh.ob oc.bx ocxbb b..xo bf.ox ou.bx b.1ob x.cbo
-bxc.o ox..b xou.b bx.co ox.cb bobcx ob..x ob.fx ob.dx obc.b xoc.b boc.x
-xb..o obu.x ob.cx xo.cb box.b bxo1o bo.hx bx.fo bo.db obc.x x.s.o x.cbo
-b.dbo x..bo oc.bx xcobx bcbxo ocobx bcbox .c... .f... .c... .c... .....
+u.... .u... ..... ..c.. ..c.. ..c.. ..f.. ..u.. xx.c. oo.u. ....c ....d
+.b.h. xb.d. ob... oo1.b ob..o xb.sx oo..x oxcbx xfcbo xxfbo obcxb bocxb
+oocbo xxcbx o.cxx x..xx b.dox xc.bo ou... o...x b.u.b o...b bo.ho oo.fx
+.obcb ooxcb .bbcx bobcb xbxcb bxoco xbxcb .obco xxocb .o.co .x..o b..dx
+b...x ..d.b .f... .d.bx ...b. h.ob. c.b.. ..o.. .so.. ..ob. coo.. cbx..
+cbx.. cox.. cxb.. coo.. f.o.. c.b.. u.... ...b. .u... ..c.b x.u.x ...cx
+.x.db ox..b bo1.x ox1.b bb1bo bbcxx bbfxb xbcxb obcxo bocob bbcxo b.coo
+o..xb ..dbb .c.xx .d.x. ...b. c.xo. ..x.. .sb.. f.b.. cbxb. hfx.. cbo..
+cxbb. coxo. cxoo. coo.. c.x.. ..xx. u..b. .c.xo .u.o. ..fox o.dxx o..xb
+ou.ob b..bb x.hbb o.cob bbcbx bxcbo bbcxb xbcbo xxcbo bo1xx bxcox xocoo
+xbfbb b.cbo o..ob ..dxb .c.ob .d.xo ..... u.x.. ..oox .coob .coob o..o.
+o.sb. oh.oo bfobb ocoob xcxx. bcoo. ocoox xcbob xc.x. x..ox ou.xo b.cob
+..dob .c.x. .d.o. f.... u.oo. ..oob .1bbb .1xo. o1bxo bcxox bcxob bcxx.
+bcxob ocfbb ocobb bc.x. x..ob xu... o.f.x o.u.b b..cx oo.dx oo..o xbc.o
+xo..x bx.sx ox..x xbcbo bbcbo oocob oocbb oxhob bbfxb bxcxb o.coo o..bb
+..dbb .c.bo .d.ob ..... u.xb. .coxb .dbbb ..bo. h.xb. ..xo. cbo.. fxxb.
+cbob. cbob. cxo.. cox.. cxob. coox. cooo. c.b.. ..x.. u..x. .c.xo .u..b
+..f.x o.u.o ....x .x.co ob.co .ob.. obo.s oox.. boxco boocb obocb bxbco
+boxhx .obcb xx.1b .o.fx x..dx x...x ..d.o .c..b .d.b. c.... u.o.. ..fbo
+.1bbo .1xx. b1obo bcxb. bcxoo bfxx. bcxox xcbox bcxxb bc.oo b..bb bu..b
+o.c.b x.u.b o...o ob.cb bo... bbb.s oxx.. xbxfb ooxco bbbcx .xxco .oxcb
+.bxco xoocb xx.cb ob..x o..do b.h.o b.d.b bc... bu... x.f.b o.u.o x...o
+bb.hx xx..b obbcx .obcb .bxcb obbcx bbbcb bbbco bxoco bobcx boocb xo.fo
+bx..o ...do b.c.x ..d.o .c..x .d.xx ...b. c.xb. .cox. .cxx. .cbb. .cxb.
+c.b.. fbxb. cbbb. cox.. coox. cfxo. c.xx. ..x.b u.... .h.b. .u..b ....x
+o.u.o o..cb bo.do xbf.b xx1.o xx1.o ob1bb bb.xb bbcxb bbcxb xbcxb xxcob
+bbcox o.cbo x..bb ..dbx .c.bo .d.bx f..b. u.o.. ..xx. .cbbo .1xo. bcoob
+bcxbx bcxxb ocoxb bcbbb bcxbo xcobx ocobo ocbxo bf.xb x..bo ou.oo b..oo
+..dxx .c.ob .d.o. h..x. u.bx. ..xbb .hoxx .cbxx bcbbo xcbxx bfxxo bcbx.
+xcbox ocoo. ocoob xcoxb ocobx bc.oo b..xb xu..o b...x b.u.o o..co b..dx
+x.f.o b.d.o f.... x1.bo b1.bo b1bxb bcxxo bcxoo bcxoo bcxob ocbbb xcooo
+..bxo .foox .dxxx c.b.. u..o. .c.xx .u.xo ..hbx b.dox oc.o. ou.xx b..ob
+b.dxx xc.ob bu.oo x.fob x.dbo oc.bo bu.ox b.cbo x.dbx o..xo b..bo bc.oo
+ocbxb ocxbx bcooo xcbxb bcobb ocooo xfoxo .c... .c... .c... ..... .....
 ..... F....
 )";
 

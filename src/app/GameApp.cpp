@@ -59,7 +59,8 @@ int GameApp::Run(const CommandLineOptions& options) {
     if (const std::string reason = options.headless ? "" : PlatformBackends::WindowUnavailableReason();
         !reason.empty()) {
         std::cerr << "brivex: " << reason << "\n"
-                  << "Run it without a window instead:  brivex --headless --frames 600\n";
+                  << "Run it without a window instead, in a fresh data folder:\n"
+                     "  brivex --headless --data-dir \"$(mktemp -d)\" --frames 600\n";
         return 1;
     }
     g_current = this;

@@ -96,6 +96,8 @@ private:
     void EndTurboNow();
     void StopPlayer();
     Routine LoadPlayerVehicle();
+    // The fuel ticks, the effects and the halt wait on the fixed-step clock, as the vehicle moves
+    // in fixed steps: each ends at the same step of the race at any refresh rate.
     Routine DecreaseFuelStock();
     Routine OilSkid();
     Routine TurboEffect();
