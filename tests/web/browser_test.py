@@ -93,6 +93,13 @@ class Run:
             return None
 
 
+def final_coins(script):
+    """The balance the race script expects the home to show at the end ("1.437" is 1437 coins)."""
+    with open(script) as f:
+        shown = [line.split()[2] for line in f if line.startswith("expect-text PlayerCoinsText ")]
+    return shown[-1].replace(".", "") if shown else None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "web"))
@@ -137,8 +144,9 @@ def main():
             raced = run.stored_save("race") or {}
             run.check(raced.get("player.games.completed.count") == "1",
                       "after a reload the race's save counts one game (%r)" % raced.get("player.games.completed.count"))
-            run.check(raced.get("player.currency.coins") == "1389",
-                      "after a reload the race's coins are stored (%r)" % raced.get("player.currency.coins"))
+            coins = final_coins(os.path.join(ROOT, "tests", "scripts", "endless_from_home.txt"))
+            run.check(raced.get("player.currency.coins") == coins,
+                      "after a reload the race's coins are stored: %s (%r)" % (coins, raced.get("player.currency.coins")))
             failures = run.failures
     except BrowserError as e:
         print("FAIL  the browser: %s" % e)
