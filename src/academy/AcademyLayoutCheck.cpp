@@ -211,6 +211,9 @@ AcademyLayoutCheck::PlayerLine AcademyLayoutCheck::FindPlayerLine(const Drive& d
 }
 
 std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
+    // A fuel can on the way is worth a few lane changes: the line keeps the tank full.
+    static constexpr int LANE_CHANGE_COST = 1;
+    static constexpr int FUEL_CAN_WORTH = 6;
     static constexpr int NONE = 1 << 20;
     const int finish = RowCount() - 1;
     if (finish < 0) return {};
@@ -233,7 +236,11 @@ std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
             for (int p = std::max(0, l - 1); p <= std::min(LANES - 1, l + 1); ++p) {
                 if (before[static_cast<size_t>(p)] == NONE) continue;
                 if (p != l && r > 0 && (IsHazard(Cell(r - 1, l)) || IsHazard(Cell(r, p)))) continue;
-                const int cost = before[static_cast<size_t>(p)] + (p != l ? 1 : 0);
+                // Squeezed: the car may only leave after the hazard beside it and must be gone
+                // before the one ahead in its lane.
+                if (p != l && r > 0 && r < finish && IsHazard(Cell(r - 1, l)) && IsHazard(Cell(r + 1, p))) continue;
+                const int cost = before[static_cast<size_t>(p)] + (p != l ? LANE_CHANGE_COST : 0) -
+                                 (Cell(r, l) == "items_fuel" ? FUEL_CAN_WORTH : 0);
                 if (cost < now[static_cast<size_t>(l)]) {
                     now[static_cast<size_t>(l)] = cost;
                     from[static_cast<size_t>(r)][static_cast<size_t>(l)] = p;

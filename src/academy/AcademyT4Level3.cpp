@@ -10,40 +10,40 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..... ..c.. ..c.. ..c.. ..f.. ..u.. xx.c. oo.u. ....c ....d
-.b.h. xb.d. ob... oo1.b ob..o xb.sx oo..x oxcbx xfcbo xxfbo obcxb bocxb
-oocbo xxcbx o.cxx x..xx b.dox xc.bo ou... o...x b.u.b o...b bo.ho oo.fx
-.obcb ooxcb .bbcx bobcb xbxcb bxoco xbxcb .obco xxocb .o.co .x..o b..dx
-b...x ..d.b .f... .d.bx ...b. h.ob. c.b.. ..o.. .so.. ..ob. coo.. cbx..
-cbx.. cox.. cxb.. coo.. f.o.. c.b.. u.... ...b. .u... ..c.b x.u.x ...cx
-.x.db ox..b bo1.x ox1.b bb1bo bbcxx bbfxb xbcxb obcxo bocob bbcxo b.coo
-o..xb ..dbb .c.xx .d.x. ...b. c.xo. ..x.. .sb.. f.b.. cbxb. hfx.. cbo..
-cxbb. coxo. cxoo. coo.. c.x.. ..xx. u..b. .c.xo .u.o. ..fox o.dxx o..xb
-ou.ob b..bb x.hbb o.cob bbcbx bxcbo bbcxb xbcbo xxcbo bo1xx bxcox xocoo
-xbfbb b.cbo o..ob ..dxb .c.ob .d.xo ..... u.x.. ..oox .coob .coob o..o.
-o.sb. oh.oo bfobb ocoob xcxx. bcoo. ocoox xcbob xc.x. x..ox ou.xo b.cob
-..dob .c.x. .d.o. f.... u.oo. ..oob .1bbb .1xo. o1bxo bcxox bcxob bcxx.
-bcxob ocfbb ocobb bc.x. x..ob xu... o.f.x o.u.b b..cx oo.dx oo..o xbc.o
-xo..x bx.sx ox..x xbcbo bbcbo oocob oocbb oxhob bbfxb bxcxb o.coo o..bb
-..dbb .c.bo .d.ob ..... u.xb. .coxb .dbbb ..bo. h.xb. ..xo. cbo.. fxxb.
-cbob. cbob. cxo.. cox.. cxob. coox. cooo. c.b.. ..x.. u..x. .c.xo .u..b
-..f.x o.u.o ....x .x.co ob.co .ob.. obo.s oox.. boxco boocb obocb bxbco
-boxhx .obcb xx.1b .o.fx x..dx x...x ..d.o .c..b .d.b. c.... u.o.. ..fbo
-.1bbo .1xx. b1obo bcxb. bcxoo bfxx. bcxox xcbox bcxxb bc.oo b..bb bu..b
-o.c.b x.u.b o...o ob.cb bo... bbb.s oxx.. xbxfb ooxco bbbcx .xxco .oxcb
-.bxco xoocb xx.cb ob..x o..do b.h.o b.d.b bc... bu... x.f.b o.u.o x...o
-bb.hx xx..b obbcx .obcb .bxcb obbcx bbbcb bbbco bxoco bobcx boocb xo.fo
-bx..o ...do b.c.x ..d.o .c..x .d.xx ...b. c.xb. .cox. .cxx. .cbb. .cxb.
-c.b.. fbxb. cbbb. cox.. coox. cfxo. c.xx. ..x.b u.... .h.b. .u..b ....x
-o.u.o o..cb bo.do xbf.b xx1.o xx1.o ob1bb bb.xb bbcxb bbcxb xbcxb xxcob
-bbcox o.cbo x..bb ..dbx .c.bo .d.bx f..b. u.o.. ..xx. .cbbo .1xo. bcoob
-bcxbx bcxxb ocoxb bcbbb bcxbo xcobx ocobo ocbxo bf.xb x..bo ou.oo b..oo
-..dxx .c.ob .d.o. h..x. u.bx. ..xbb .hoxx .cbxx bcbbo xcbxx bfxxo bcbx.
-xcbox ocoo. ocoob xcoxb ocobx bc.oo b..xb xu..o b...x b.u.o o..co b..dx
-x.f.o b.d.o f.... x1.bo b1.bo b1bxb bcxxo bcxoo bcxoo bcxob ocbbb xcooo
-..bxo .foox .dxxx c.b.. u..o. .c.xx .u.xo ..hbx b.dox oc.o. ou.xx b..ob
-b.dxx xc.ob bu.oo x.fob x.dbo oc.bo bu.ox b.cbo x.dbx o..xo b..bo bc.oo
-ocbxb ocxbx bcooo xcbxb bcobb ocooo xfoxo .c... .c... .c... ..... .....
+u.... .u... ..... ..c.. ..c.. ..c.. ..c.. ..u.. bb.1. bb.u. ....f ....d
+.o.h. xb.d. bf... oo..x bo..o ob.sx bx..x obcbo xxcxb xocbb bocbb bxcoo
+oocob oocbb b.coo b..bx o.dxb oc.xb ou... o.f.o b.u.x x...b bb.hb bo..f
+.obcb .oxcb .obcx xxbcb .xxcb obocx bobco ooxco oxbcx xo..x ox..b ...dx
+b.h.o ..d.b .c... .d.ob f..o. ..bx. c.xb. ..o.. .sb.. ..ob. cobb. cbx..
+cox.. coxo. cfxx. cxx.. c.o.. ..bb. u..b. .1.b. .u... ....b o.u.o ...fo
+.b.dx bb..o ox1.o ox1.b bx1ob bbcxb obcxo bbcxx obcxb xocoo xxcoo x..bb
+b.hxb ..dox .c.o. .d.xx ..... c.b.. ..bb. .sxb. ..xx. fboo. cfoo. cbob.
+cbxb. cxbb. coxb. coo.. c.bx. ..ob. u..x. ...o. .u.ox ..cbx o.dxb oc.xo
+ou.ox x..bo o.hbx o..xo bbcbb oxfbo bbcxo bbcbx bxcbb bbcfb oxcoo bbcox
+bbcbo x..ob o.hox ..dxx .1.x. .d.xb c..o. u.o.. ..xx. ..obo .cobx x..ox
+o.so. of.b. ocoox ocob. ocxx. bcxbx bcbb. xcooo xc.bb o..o. bu.bx b.cxb
+..dbo ...bx .d.x. c.... u.b.. ..fbo .coo. c.oo. c.bb. c.xbx cfoxx .cxox
+bcbob xcoxx bcxo. bh.b. o..x. ou..o o.c.b o.u.o o..cb bx.db bx..x xb..x
+bx..b oo.so bo..o bocbx ofcoo xxcbb oofxx xbcxo bbcob bocox o.cbo o..bb
+..dxb .c.ob .d.xb 1..o. u.ox. .cboo .dxoo ..xo. c.xo. .cox. .cb.. .cxo.
+.coo. c.o.. cbbo. fxxx. cbb.. hbxo. coo.. c.xx. ..b.. u..b. .c.ob .u..o
+....x x.u.b b...x .o.cf bb.co .bb.. ooo.s bbo.. obxco oxxcx oooco bxofx
+xbxco .obcb xo.co .x..o o..db o.c.o ..d.b ....b .d.o. c..b. u.o.. ..fbo
+.1bbx .1xb. b1xxx bcxx. bcxbb bcxb. bhxxb bcxbo xfooo bc.oo b..xo xu..b
+b.c.o b.u.o o..1b ob..b bx... obb.s bxo.. boxcb oxoco obxcb .oocb boxcb
+.xocb bobcf .x..x bb.fx b..do b.c.b b.d.o b.... bu... o.c.o x.u.x x...b
+.b.hx xx..b bobcx bobcb oxxcb .bbcx xbbcb oxoho ooxcx oobcx boocb .x..x
+bb.fx o..dx b.c.x ..d.b .c..o .d.xb ...o. ..oo. .cbb. .cob. .cxoo .cbb.
+cfob. cbxb. coob. cxbo. cxo.. cbbb. c.ob. ..bb. u..x. .f.xx .u..b ..1.o
+o.u.o b..co bb.db xx..x ob1.b xo1.o ox1ox xbcxb bbhxo obcxb xbcxo oxcfx
+obcoo o.cbo b..xx ..dox .f.xo .d.bx c..o. u.xb. ..bxb ..boo .cxb. ocbbx
+xcxbx bcbxb bcoo. bcbbb ocbxo xcbob xcbb. bcbob o..ox o..ob xu.xx o.cfo
+..dxo .f.xx .d.ox c..b. u.bo. ..oxb .hbbx ..bxb bcbxo xhbxb bcxbx bcbbo
+xcbb. ocoob ocbbo ocoxx ocoob bc.bx o..xo xu..x b...o x.u.o x..fo b..db
+b.1.b b.d.x f...x o1.b. b1.ob o1ooo bcxb. bcxox bcxbx bcxxx bcbob ocobo
+.cxxx ..ooo .dbox c.ob. u..o. .c.ob .u.ob ..fbb o.dbx oh.xb xu.bb b..xo
+x.dxo oc.ox bu.xx x.cxo o.doo xc.ox fu.ox x..bx x.dob b..ob b..bx xc.ob
+bcxxx bcxox ocbbx ofobo xcbxx ocbxx bcoxb .c... .c... .c... ..... .....
 ..... F....
 )";
 

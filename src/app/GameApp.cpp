@@ -139,8 +139,9 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
         backend_->FrameDone();
     };
     const auto done = [this] {
-        const int status = Finish(exitStatus_);
-        return atExit ? atExit(status, options_) : status;
+        // Asked while the world, and so its save store, is still there.
+        const int status = atExit ? atExit(exitStatus_, options_) : exitStatus_;
+        return Finish(status);
     };
     return backend_->RunFrames(frame, done);
 }

@@ -309,6 +309,7 @@ void GameplayManager::InterruptActionPanel(const std::string& actionCode) {
 
 void GameplayManager::ShowTextActionPanel(const std::string& text) {
     SetText(_textActionPanelText.Get(), text);
+    SetActive(_textActionPanel.Get(), true);
     if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
     _textActionPanelRoutine = StartRoutine(TextActionPanelRoutine());
 }
@@ -404,8 +405,16 @@ void GameplayManager::RefillFuelAfterAd() {
 
 void GameplayManager::OpenPanel(GameObject* panel, std::function<void()> back) {
     if (!panel) return;
+    HideRaceBanners();
     panel->SetActive(true);
     if (PanelStack* stack = PanelStack::Of(world())) stack->Push(panel, std::move(back));
+}
+
+void GameplayManager::HideRaceBanners() {
+    // A banner left running would freeze under the panel and peek out above it.
+    if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
+    SetActive(_textActionPanel.Get(), false);
+    SetActive(_newLapAlert.Get(), false);
 }
 
 void GameplayManager::ClosePanel(GameObject* panel) {

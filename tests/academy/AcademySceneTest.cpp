@@ -40,11 +40,11 @@ class AcademySceneTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* p) { return w.CreateObject("HomeLevelUpPanel", p); });
-        world = std::make_unique<World>();
         Time::SetTimeScale(1);
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameObject* gm = world->CreateObject("GameManager");
