@@ -93,11 +93,11 @@ int LevelReachedBefore(const std::string& code) {
 // it opens (the real race, with the car's physics, is raced in AcademyRealRaceTest).
 int PlayerLevelFor(const std::string& code) { return AcademyFairness::PlayerLevelBefore(code); }
 
-class AcademyLevelLayoutTest : public brivex::test::TempDataFolderTest,
+class AcademyLevelLayoutTest : public brivex::test::TempDataWorldTest,
                                public ::testing::WithParamInterface<AcademyLevelDesign> {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
     }
 };
@@ -132,10 +132,10 @@ TEST_P(AcademyLevelLayoutTest, ASafeLineTakesEveryCoinAndStarAndReachesTheFinish
 INSTANTIATE_TEST_SUITE_P(AllLevels, AcademyLevelLayoutTest, ::testing::ValuesIn(AcademyLevelDesigns()),
                          [](const auto& info) { return info.param.className; });
 
-class AcademyLayoutFuelTest : public brivex::test::TempDataFolderTest {
+class AcademyLayoutFuelTest : public brivex::test::TempDataWorldTest {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
     }
 };

@@ -65,10 +65,10 @@ bool HurtsNow(const std::string& hazard, const GameplayPlayerController& player)
     return hazard == "items_oil" || !player.isTurboActive();
 }
 
-class AcademyRealRace : public test::TempDataFolderTest {
+class AcademyRealRace : public test::TempDataWorldTest {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);
