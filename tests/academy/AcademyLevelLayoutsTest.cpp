@@ -256,6 +256,33 @@ TEST_F(AcademyLayoutCheckTest, ASmallTankRunsDryAndFuelCansOnTheLineCount) {
     EXPECT_GT(refuelled.lowestFuel, 0);
 }
 
+TEST_F(AcademyLayoutCheckTest, TheCollectorLineTakesAStarBetweenBlocksOneRowApartOnlyByABrakedVisit) {
+    struct Case {
+        const char* layout;
+        bool found;
+    };
+    const Case cases[] = {
+        {"..... ..... ..... ..... ..... ...b. ...s. ...b. ..... F....", true},  // the braked visit
+        {"..... ..... ..... ..... ...b. ..... ...s. ...b. ..... F....", false}, // no way out before the block
+        {"..... ..... ..... ..... ..... ...b. ..bs. ...b. ..... F....", true},  // the visit from lane 4
+        {"..... ..... ..... ..... ..... ...b. ..bsb ...b. ..... F....", false}, // nowhere to wait beside it
+        {"..... ..... ..... ..... ..... ...b. ...s. ..bbb ..... F....", false}, // nowhere to come back to
+        {"..... ..... ..... ..... ..... .bbbb ...s. ...b. ..... F....", false}, // nowhere to come from
+    };
+    for (const Case& c : cases) {
+        const AcademyLayoutCheck check(AcademyLayoutNotation::ExpandRows(c.layout));
+        const std::vector<int> line = check.CollectorLine(2);
+        EXPECT_EQ(!line.empty(), c.found) << c.layout;
+        if (!line.empty()) EXPECT_EQ(line[6], 3) << c.layout;
+    }
+    const AcademyLayoutCheck visit(AcademyLayoutNotation::ExpandRows(cases[0].layout));
+    EXPECT_TRUE(visit.IsBrakedVisit(6, 2, 3));
+    EXPECT_EQ(visit.CollectorLine(2)[5], 2);
+    EXPECT_EQ(visit.CollectorLine(2)[7], 2);
+    EXPECT_FALSE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[1].layout)).IsBrakedVisit(6, 2, 3));
+    EXPECT_TRUE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[2].layout)).IsBrakedVisit(6, 4, 3));
+}
+
 TEST_F(AcademyLayoutCheckTest, FinishLineMustBeLastAndAlone) {
     auto rows = Rows();
     rows.back() = "finish_line,items_coin";
