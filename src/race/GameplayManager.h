@@ -81,6 +81,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     void SubscribeForOnGameStarted(std::function<void()> callback) { _onGameStarted.push_back(std::move(callback)); }
@@ -95,6 +96,8 @@ public:
     void ShowActionPanel(const std::string& actionCode, const std::string& text, float duration);
     void InterruptActionPanel(const std::string& actionCode);
     void ShowTextActionPanel(const std::string& text);
+    // Takes the message and the new-lap alert off the screen (a panel opens over the race).
+    void HideRaceBanners();
     void ActivateTurbo(int turboIndex, float turboSpeed, float turboTime);
     void RefillFuel();
 
@@ -136,6 +139,8 @@ public:
     // Read-only state for the race screen, the autopilot and tests.
     bool isPlaying() const { return _isPlaying; }
     bool canContinue() const { return _canContinue; }
+    // The race ends on the continue offer when it stops now (its title tells of the empty tank).
+    bool OffersContinue() const { return _gameMode == GameMode::Endless && _canContinue; }
     float playTime() const { return _playTime; }
     int chunksCount() const { return _chunksCount; }
     int lapsCount() const { return _lapsCount; }
