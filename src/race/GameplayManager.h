@@ -11,6 +11,7 @@
 #include "core/GameManagerScript.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "presentation/PanelStack.h"
 #include "platform/engine/Ref.h"
 
 namespace brivex {
@@ -164,7 +165,8 @@ private:
     void SetLightsSprite(const Sprite* sprite);
     void LeaveScene(const std::string& scene);
     // Shows a panel and puts it on the scene's panel stack (Back then runs `back`; none swallows it).
-    void OpenPanel(GameObject* panel, std::function<void()> back = nullptr);
+    // Passing panels (the pause, the continue offer) hold back a level-up until they close.
+    void OpenPanel(GameObject* panel, std::function<void()> back = nullptr, PanelStack::Kind kind = PanelStack::Kind::Screen);
     void ClosePanel(GameObject* panel);
     static void PlayEffect(const std::string& name);
     Routine SceneStart();

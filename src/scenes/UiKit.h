@@ -87,6 +87,13 @@ TabGroup* CreateTabs(GameObject& parent, const std::string& name, const UiRect& 
 PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, const UiRect& rect);
 // The label of a kit button (its child "Text").
 Text* LabelOf(Button* button);
+// Puts a kit button's label on one line in the face under its gloss band (the light strip at the
+// top, where white text loses its contrast), `leftInset` in from the left (past an icon) and
+// `rightInset` from the right; it shrinks down to `fit.min` rather than break.
+void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fit);
+// A dark tag on a button's top edge, half above it ("Tag" with its label "Text"): room for a
+// small caption that stays readable over any face. It shows and hides with the button.
+Text* CreateButtonTag(Button* button, float width, FitRange fit = {18, 30});
 // A pop-in state (scale from `from` to 1) and a scale bump, for panels and figures.
 void AddPopState(Animator& animator, const std::string& state, const std::string& path, float from, float length);
 void AddBumpState(Animator& animator, const std::string& state, float peak, float length);

@@ -217,9 +217,7 @@ TEST_F(GameplayPlayerControllerTest, ARoadBlockNeverRaisesTheSpeedOfASlowVehicle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset();
-        world = std::make_unique<World>();
-        Time::SetTimeScale(1);
+        NewWorld();
         StartRace();
         c.slowDown(*player);
         Run(c.seconds);

@@ -43,8 +43,7 @@ protected:
     }
     // A fresh world on the given seed with the autopilot at the wheel, ready to load the scene.
     void NewAutopilotWorld(uint64_t seed) {
-        world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         InstallGameAssetLoader();
         GameplaySceneBuilder::Register(*world);
         world->random().InitState(seed);
@@ -184,9 +183,9 @@ TEST_F(GameplaySceneTest, TheAutopilotCommitsToALaneInsteadOfWeaving) {
 class GameplaySoakTest : public GameplaySceneTest {};
 
 TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
-    GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // only a hazard can end this race
     for (uint64_t seed : {11u, 12u, 13u}) {
         NewAutopilotWorld(seed);
+        GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // only a hazard can end this race
         ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
         int hazardsHit = 0;
         std::set<const GameplayItemBase*> counted;

@@ -38,9 +38,9 @@ class RaceHudTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        ui = std::make_unique<test::UiTestWorld>(); // first: its world holds the store
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
-        ui = std::make_unique<test::UiTestWorld>();
         Time::SetTimeScale(1);
     }
     void TearDown() override {

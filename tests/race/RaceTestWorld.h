@@ -48,13 +48,21 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        GameCatalogue::GenerateDataInfo();
         world = std::make_unique<World>();
+        GameCatalogue::GenerateDataInfo();
         Time::SetTimeScale(1);
     }
     void TearDown() override {
         world.reset();
         TempDataFolderTest::TearDown();
+    }
+    // A fresh world in place of the test's, as at a relaunch: it opens the store afresh from the
+    // disk, so the catalogue is written into it again.
+    void NewWorld() {
+        world.reset();
+        world = std::make_unique<World>();
+        GameCatalogue::GenerateDataInfo();
+        Time::SetTimeScale(1);
     }
 
     // Builds the camera, the vehicle and (unless told otherwise) the race controller.
@@ -118,8 +126,7 @@ protected:
     // A fresh world with a screen of the given size and safe-area insets (pixels), input and the
     // game's assets, in which the "Gameplay" scene is loaded with the given control scheme.
     void LoadRaceScene(int width, int height, int scheme, SafeInsets insets = {}) {
-        world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         Screen* screen = world->SetService(std::make_unique<Screen>());
         screen->SetSize(width, height);
         screen->safeArea = {insets.left, insets.bottom, static_cast<float>(width) - insets.left - insets.right,
