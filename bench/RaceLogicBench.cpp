@@ -27,10 +27,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct RaceAtLap {
     RaceAtLap(int lap, bool autopilot) {
+        world = std::make_unique<World>(); // it holds the store written below
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::SaveKeyToFile("player.fuel.capacity", 1000000); // the race never runs dry
         GameplaySceneBuilder::RegisterTemplates(templates);
-        world = std::make_unique<World>();
         world->random().InitState(10);
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameplaySceneBuilder::Register(*world);

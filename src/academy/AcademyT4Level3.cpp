@@ -10,40 +10,40 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..... ..c.. ..c.. ..c.. ..f.. ..u.. xx.c. oo.u. ....c ....d
-.b.h. xb.d. ob... oo1.b ob..o xb.sx oo..x oxcbx xfcbo xxfbo obcxb bocxb
-oocbo xxcbx o.cxx x..xx b.dox xc.bo ou... o...x b.u.b o...b bo.ho oo.fx
-.obcb ooxcb .bbcx bobcb xbxcb bxoco xbxcb .obco xxocb .o.co .x..o b..dx
-b...x ..d.b .f... .d.bx ...b. h.ob. c.b.. ..o.. .so.. ..ob. coo.. cbx..
-cbx.. cox.. cxb.. coo.. f.o.. c.b.. u.... ...b. .u... ..c.b x.u.x ...cx
-.x.db ox..b bo1.x ox1.b bb1bo bbcxx bbfxb xbcxb obcxo bocob bbcxo b.coo
-o..xb ..dbb .c.xx .d.x. ...b. c.xo. ..x.. .sb.. f.b.. cbxb. hfx.. cbo..
-cxbb. coxo. cxoo. coo.. c.x.. ..xx. u..b. .c.xo .u.o. ..fox o.dxx o..xb
-ou.ob b..bb x.hbb o.cob bbcbx bxcbo bbcxb xbcbo xxcbo bo1xx bxcox xocoo
-xbfbb b.cbo o..ob ..dxb .c.ob .d.xo ..... u.x.. ..oox .coob .coob o..o.
-o.sb. oh.oo bfobb ocoob xcxx. bcoo. ocoox xcbob xc.x. x..ox ou.xo b.cob
-..dob .c.x. .d.o. f.... u.oo. ..oob .1bbb .1xo. o1bxo bcxox bcxob bcxx.
-bcxob ocfbb ocobb bc.x. x..ob xu... o.f.x o.u.b b..cx oo.dx oo..o xbc.o
-xo..x bx.sx ox..x xbcbo bbcbo oocob oocbb oxhob bbfxb bxcxb o.coo o..bb
-..dbb .c.bo .d.ob ..... u.xb. .coxb .dbbb ..bo. h.xb. ..xo. cbo.. fxxb.
-cbob. cbob. cxo.. cox.. cxob. coox. cooo. c.b.. ..x.. u..x. .c.xo .u..b
-..f.x o.u.o ....x .x.co ob.co .ob.. obo.s oox.. boxco boocb obocb bxbco
-boxhx .obcb xx.1b .o.fx x..dx x...x ..d.o .c..b .d.b. c.... u.o.. ..fbo
-.1bbo .1xx. b1obo bcxb. bcxoo bfxx. bcxox xcbox bcxxb bc.oo b..bb bu..b
-o.c.b x.u.b o...o ob.cb bo... bbb.s oxx.. xbxfb ooxco bbbcx .xxco .oxcb
-.bxco xoocb xx.cb ob..x o..do b.h.o b.d.b bc... bu... x.f.b o.u.o x...o
-bb.hx xx..b obbcx .obcb .bxcb obbcx bbbcb bbbco bxoco bobcx boocb xo.fo
-bx..o ...do b.c.x ..d.o .c..x .d.xx ...b. c.xb. .cox. .cxx. .cbb. .cxb.
-c.b.. fbxb. cbbb. cox.. coox. cfxo. c.xx. ..x.b u.... .h.b. .u..b ....x
-o.u.o o..cb bo.do xbf.b xx1.o xx1.o ob1bb bb.xb bbcxb bbcxb xbcxb xxcob
-bbcox o.cbo x..bb ..dbx .c.bo .d.bx f..b. u.o.. ..xx. .cbbo .1xo. bcoob
-bcxbx bcxxb ocoxb bcbbb bcxbo xcobx ocobo ocbxo bf.xb x..bo ou.oo b..oo
-..dxx .c.ob .d.o. h..x. u.bx. ..xbb .hoxx .cbxx bcbbo xcbxx bfxxo bcbx.
-xcbox ocoo. ocoob xcoxb ocobx bc.oo b..xb xu..o b...x b.u.o o..co b..dx
-x.f.o b.d.o f.... x1.bo b1.bo b1bxb bcxxo bcxoo bcxoo bcxob ocbbb xcooo
-..bxo .foox .dxxx c.b.. u..o. .c.xx .u.xo ..hbx b.dox oc.o. ou.xx b..ob
-b.dxx xc.ob bu.oo x.fob x.dbo oc.bo bu.ox b.cbo x.dbx o..xo b..bo bc.oo
-ocbxb ocxbx bcooo xcbxb bcobb ocooo xfoxo .c... .c... .c... ..... .....
+u.... .u... ..... ..c.. ..c.. ..c.. ..c.. ..u.. ox.c. bb.u. ....f ....d
+.o.h. xb.d. bf... obc.x obc.o ox.ob bb.bx xb.sx bo.bb bo.ox bocbb bb1ob
+xbcox bocoo o.cox b..xb b.doo b..bb xu... o.f.b x.u.x b...b bo.hb xb..f
+.bbcb .xxcb .obcx xbbcb .xxcb ooocb bbxco oxocb xoocb xb.co bx..x ...do
+o.h.o ..d.o .c... .d.bb f..o. ..bo. ..ox. ..o.. .so.. ..bo. coox. cox..
+coo.. cxxo. cfxo. cbo.. c.o.. ..oo. u..b. .1.x. .u... ..c.x b.u.b ...fo
+.b.do oo..b xo1.x xo1.x bx1xb bbcxo bbcxo xbcxo xbcxb oocox oxcbx x..xx
+x.hob ..dbb .c.b. .d.xx ..... ..x.. ..bb. .sxo. ..ox. fbbb. cfbx. cbob.
+cbob. cbox. cbxx. cxb.. c.ox. ..bx. u..x. .c.o. .u.oo ..cxo o.dbb oc.bo
+ou.ob b..xb x.hbo x..ox bbcbx xxfbx obcxo bbcbx oxcbx obcfb bxcbb oxcbo
+bbcox x..xo o.hxo ..doo .1.b. .d.xx c..x. u.o.. ..bo. ..bbo .coob o..xo
+o.so. of.b. ocobo xcxx. bcox. ocobx ocxo. bcbbx bc.bb b..o. ou.xx b.cbb
+..doo .c.xo .d.b. ..... u.o.. ..fbb .cxx. c.bo. c.ob. c.xob cfobb .cbob
+bcbox ocobb bcbx. oh.x. bc.o. ou..b x...o b.u.b x..cx oo.db xx..o boc.o
+oo..b ox.sb xx..o bxcbb bfcox bxcbo bbfxb xbcbo bocob obcoo o.cxb x..xx
+..dbb ...ob .d.bo 1..x. u.ox. .cbbb .dbbo ..bx. c.ox. .cox. .co.. .cbb.
+.cxb. c.o.. cbxb. fboo. cbb.. hobx. cbb.. c.oo. ..x.. u..x. .c.ob .u..o
+..c.o b.u.x o...x .x..f xx.co .oo.. xoo.s xox.. oxbco oxbco boxco boofb
+xooco .oxco ob.co .b..o b..do x.c.b ..d.b .c..o .d.o. ...x. u.x.. ..fxo
+.1ooo .1bo. b1bbx bcxx. bcxoo bcxb. bhxbb ocoxo bfooo oc.xb xc.bb xu..b
+x...o x.u.b x..1x bo..b xx... boo.s xox.. bxocb ooocx ooocx .xxcb .bbcx
+.obcx obocf .x..o ox.fb x..do x.c.o o.d.b xc... bu... o...x x.u.x o...o
+.b.hx bo.cb bobcx xxbcb boxcb .obcx oobcb xooho obocx ooocx oxbco .b..o
+xo.fb o..db b.c.o ..d.x ....o .d.xb ...o. c.ob. .cbx. .cbo. .cboo .cob.
+cfxb. cbxx. coxx. cbbx. cob.. coxb. c.oo. ..ob. u..o. .f.ob .u..x ..1.x
+o.u.x o..cb bx.db bb..x xo1.b ox1.o xb1bb xbcxb xbhxb obcxb bbcxo obcfb
+xbcxo o.coo o..ob ..dbb .f.ox .d.ob ...b. u.ox. ..bxb ..xxb .cxx. ocbob
+bcoob ocxxb xcbo. bcbbb xcbxx bcbox xcoo. ocoxb oc.xb b..bb ou.bx x.cfo
+..dbo .f.xx .d.bo ...x. u.xx. ..bxx .hbbb ..xbb bcbbb xhbxo bcxbo bcbbx
+xcbb. bcbxo ocxob ocoxb ocbxx xc.xb o..ox bu..b o.c.o b.u.b b..fo b..do
+o.1.x x.d.b f...o b1.b. b1.xo x1xbb bcxx. bcxoo bcxxo bcxox bcbbx xcoob
+.cbox ..bbo .dxxx c.ox. u..o. ...xo .u.bx ..fob x.dxb oh.bb xu.xx o.cxx
+b.dob bc.ox ou.xo b.cob x.dbx x..ob fu.ob b.cxo o.dxb b..ox b..xb oc.ob
+ocbox ocbbb bcxxb xfobb xcbob ocobx ocobb .c... .c... .c... ..... .....
 ..... F....
 )";
 

@@ -6,7 +6,7 @@
 namespace brivex {
 namespace {
 
-constexpr LocalizationTexts::Entry TEXTS[] = {
+constexpr LocalizationTexts::Entry kEnglishTexts[] = {
     {"generic.confirm", "confirm"},
     {"generic.continue", "continue"},
     {"generic.cancel", "cancel"},
@@ -71,6 +71,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"gameplay.academy.loseAdvice4", "oil makes you skid and cuts your turbo short: steer around it"},
     {"gameplay.academy.loseAdvice5", "with a turbo or immunity you ride safely over the spikes"},
     {"gameplay.academy.loseAdvice6", "road blocks cost fuel and speed: pick the free lane"},
+    {"gameplay.academy.loseAdviceTank", "this road is longer than your tank: win it with a car that carries more fuel, such as the"},
 
     {"home.helmetSelection.title", "helmet selection"},
     {"home.helmetSelection.page", "page "},
@@ -291,6 +292,6 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
 
 } // namespace
 
-std::span<const LocalizationTexts::Entry> LocalizationTexts::English() { return TEXTS; }
+std::span<const LocalizationTexts::Entry> LocalizationTexts::English() { return kEnglishTexts; }
 
 } // namespace brivex

@@ -5,7 +5,7 @@
 namespace brivex {
 namespace {
 
-constexpr LocalizationTexts::Entry TEXTS[] = {
+constexpr LocalizationTexts::Entry kItalianTexts[] = {
     {"generic.confirm", "conferma"},
     {"generic.continue", "continua"},
     {"generic.cancel", "indietro"},
@@ -71,6 +71,7 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
     {"gameplay.academy.loseAdvice4", "l'olio ti fa sbandare e interrompe il turbo: giraci intorno"},
     {"gameplay.academy.loseAdvice5", "con il turbo o l'immunità passi indenne sopra i chiodi"},
     {"gameplay.academy.loseAdvice6", "i blocchi stradali costano benzina e velocità: scegli la corsia libera"},
+    {"gameplay.academy.loseAdviceTank", "questa strada è più lunga del tuo serbatoio: vincila con un'auto che porta più benzina, come la"},
 
     {"home.helmetSelection.title", "selezione casco"},
     {"home.helmetSelection.page", "pagina "},
@@ -291,6 +292,6 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
 
 } // namespace
 
-std::span<const LocalizationTexts::Entry> LocalizationTexts::Italian() { return TEXTS; }
+std::span<const LocalizationTexts::Entry> LocalizationTexts::Italian() { return kItalianTexts; }
 
 } // namespace brivex

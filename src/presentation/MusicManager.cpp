@@ -30,7 +30,7 @@ const std::vector<std::string>& MusicManager::EffectNames() {
         "GameplayTurboSFX1",     "GameplayTurboSFX2",       "GameplayTrafficLightSFX",
         "MenuBackButtonSFX",     "MenuButtonSFX",           "MenuChangeHelmetButtonSFX",
         "MenuOptionsSFX",        "MenuShopButtonSFX",       "MenuBuyObjectSFX",  "MenuLevelUpSFX",
-        "MenuHomeSceneSFX",      "MenuWheelTickSFX"};
+        "MenuHomeSceneSFX",      "MenuWheelTickSFX",        "GameplayFuelLowSFX"};
     return names;
 }
 
@@ -90,6 +90,10 @@ void MusicManager::PlayMusic(const std::string& clip) {
 void MusicManager::StopMusic() {
     if (soundtrackSource) soundtrackSource->Stop();
     _activeSoundtrack = "";
+}
+
+void MusicManager::Play(const std::string& clip) {
+    if (MusicManager* music = Instance()) music->PlayEffect(clip, 0.6f);
 }
 
 void MusicManager::PlayEffect(const std::string& clip, float volumeScale) {

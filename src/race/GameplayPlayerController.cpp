@@ -1,12 +1,13 @@
 #include "race/GameplayPlayerController.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <string_view>
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "race/GameplayManager.h"
+#include "race/VehicleFlatTyres.h"
 #include "race/VehicleWheelSpin.h"
 
 namespace brivex {
@@ -33,9 +35,7 @@ std::vector<float> ParseInvariantList(std::string_view text) {
         size_t end = text.find(';', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view part = text.substr(start, end - start);
-        float value = 0;
-        auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (ec == std::errc() && ptr == part.data() + part.size()) values.push_back(value);
+        if (const auto value = FloatText::Parse(part)) values.push_back(*value);
         start = end + 1;
     }
     return values;
@@ -50,9 +50,10 @@ std::vector<int> ParseLevels(const std::string& text) {
 
 // The multiplier as the invariant text the localization keys use ("1.4", "1.45", "1.5").
 std::string InvariantNumber(float value) {
+    // Six significant digits, as printf's %g writes them (the C locale's "." always).
     char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+    std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(value));
+    return buffer;
 }
 
 MusicManager* Audio() { return MusicManager::Instance(); }
@@ -159,6 +160,7 @@ void GameplayPlayerController::OnGameStarted() {
     if (auto* audio = Audio()) audio->PlayVehicleEffect("GameplayVehicleMoveSFX", 0.3f, true);
     _isPlaying = true;
     _endGameDeceleration = false;
+    _ranOutOfFuel = false;
     if (_decelerateRoutine.IsRunning()) StopRoutine(_decelerateRoutine);
     if (_vehicleAnimator) {
         _vehicleAnimator->SetEnabled(true);
@@ -242,7 +244,10 @@ Routine GameplayPlayerController::DecreaseFuelStock() {
         _currentFuel -= 2;
         SetFuelBar();
     }
-    ShowAction("gameplay.actions.emptyFuel");
+    // When the continue offer follows, its title tells of the empty tank: one message, not two.
+    const GameplayManager* race = GameplayManager::Instance();
+    if (!race || !race->OffersContinue()) ShowAction("gameplay.actions.emptyFuel");
+    _ranOutOfFuel = true;
     StopPlayer();
 }
 
@@ -363,6 +368,7 @@ void GameplayPlayerController::ActivateDeathEffect() {
     _currentFuel = 0;
     if (auto* race = GameplayManager::Instance()) race->SetFuelBar(0);
     StopPlayer();
+    if (auto* tyres = gameObject().GetComponent<VehicleFlatTyres>()) tyres->Puncture();
 }
 
 void GameplayPlayerController::PlayBlinkAnim() {

@@ -60,6 +60,8 @@ public:
     bool isOilActive() const { return _isOilActive; }
     bool isImmunityActive() const { return _isImmunityActive; }
     bool isVictory() const { return _isVictory; }
+    // The race ended because the tank ran dry (not on a spike strip).
+    bool ranOutOfFuel() const { return _ranOutOfFuel; }
     float movementSpeed() const { return _movementSpeed; }
     float minSpeed() const { return _minSpeed; }
     float maxSpeed() const { return _maxSpeed; }
@@ -109,6 +111,7 @@ private:
     Vector3 _finalLerpPos{};
     bool _isPlaying = false;
     bool _isVictory = false;
+    bool _ranOutOfFuel = false;
     bool _endGameDeceleration = false;
     bool _isBrakeActive = false;
     bool _isTurboActive = false;

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "academy/AcademyAutopilot.h"
 #include "academy/AcademyCollectorAutopilot.h"
 #include "academy/AcademyItemCounts.h"
 #include "academy/AcademyLayoutCheck.h"
+#include "academy/AcademyLosePanelController.h"
 #include "academy/AcademyTLevelBase.h"
 #include "academy/AcademyFairness.h"
 #include "academy/GameplayAcademyTeacherController.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Text.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
@@ -52,19 +55,20 @@ struct RaceReport {
     int contacts = 0; // hazards the car touched that acted on it
     int teacherLane = -1;
     float seconds = 0;
+    std::string loseAdvice; // the lose panel's advice, when lost
 };
 
-enum class Driver { FollowTheTeacher, Collector };
+enum class Driver { FollowTheTeacher, Collector, CollectorWithoutBrake };
 
 bool HurtsNow(const std::string& hazard, const GameplayPlayerController& player) {
     if (player.isImmunityActive()) return false;
     return hazard == "items_oil" || !player.isTurboActive();
 }
 
-class AcademyRealRace : public test::TempDataFolderTest {
+class AcademyRealRace : public test::TempDataWorldTest {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);
@@ -89,9 +93,10 @@ protected:
         GameObject* vehicle = world.Find("PlayerVehicle");
         auto* follower = vehicle->GetComponent<AcademyAutopilot>();
         follower->_fetchBesideTheLine = false;
-        if (driver == Driver::Collector) {
+        if (driver != Driver::FollowTheTeacher) {
             follower->SetEnabled(false);
             auto* collector = vehicle->AddComponent<AcademyCollectorAutopilot>();
+            collector->_brakeForVisits = driver == Driver::Collector;
             collector->_player = vehicle->GetComponent<GameplayPlayerController>();
             collector->_level = world.Find("PopsShooter")->GetComponent<AcademyTLevelBase>();
         }
@@ -119,9 +124,15 @@ protected:
             report.coins = manager->coinsCollected();
             report.stars = manager->academyTrophiesCollected();
             started = started || player->isPlaying();
-            if (started && !player->isPlaying() && !player->isCoasting()) break;
+            if (started && !player->isPlaying() && (crossed ? !player->isCoasting() : world.Find("AcademyLosePanel") != nullptr)) break;
         }
-        if (!report.won) report.seconds = static_cast<float>(frames) * FRAME;
+        if (!report.won) {
+            report.seconds = static_cast<float>(frames) * FRAME;
+            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(FRAME);
+            if (GameObject* advice = world.FindByPath("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText")) {
+                report.loseAdvice = advice->GetComponent<Text>()->text();
+            }
+        }
         if (GameObject* t = world.Find("Teacher")) report.teacherLane = t->GetComponent<GameplayAcademyTeacherController>()->currentLane();
         return report;
     }
@@ -159,6 +170,48 @@ TEST_P(AcademyRealRaceTest, TheCollectorMeetsAllThreeChallenges) {
     EXPECT_EQ(r.coins, design.counts.coins);
     EXPECT_EQ(r.stars, design.counts.stars);
     EXPECT_EQ(r.contacts, 0);
+}
+
+// From 1.3 on, every level hides one star between two road blocks a single row apart: at speed
+// the car cannot dart in and out between them; braking first, it can (the collector run above).
+class AcademyBrakedStarTest : public AcademyRealRace, public ::testing::WithParamInterface<AcademyLevelDesign> {};
+
+TEST_P(AcademyBrakedStarTest, TheStarBetweenTwoBlocksNeedsTheBrake) {
+    const AcademyLevelDesign& design = GetParam();
+    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), Driver::CollectorWithoutBrake);
+    EXPECT_TRUE(r.contacts > 0 || r.stars < design.counts.stars) << "the star was taken without braking";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromOneThree, AcademyBrakedStarTest,
+                         ::testing::ValuesIn(std::vector<AcademyLevelDesign>(AcademyLevelDesigns().begin() + 2, AcademyLevelDesigns().end())),
+                         [](const auto& info) { return info.param.className; });
+
+// The road of "4.1" is longer than the starting car's tank at the level the academy gives by then:
+// following the teacher it runs dry, and the lose panel names the car that gets there.
+TEST_F(AcademyRealRace, FourOneDrainsTheStartingCarAndTheLosePanelNamesABiggerTank) {
+    const AcademyFairness::Car car{AcademyFairness::STARTING_CAR, AcademyFairness::PlayerLevelBefore("4.1")};
+    GameSaveManager::GenerateLocalizationFile("en");
+    const RaceReport r = Race("4.1", car, Driver::FollowTheTeacher);
+    Print("4.1", "teacher", car, r, AcademyLevelDesigns()[9].counts);
+    EXPECT_FALSE(r.won);
+    EXPECT_EQ(r.loseAdvice, "this road is longer than your tank: win it with a car that carries more fuel, such as the Big Horned Car");
+}
+
+TEST_F(AcademyRealRace, ASpikeStripOnFourOneGetsTheUsualAdvice) {
+    const AcademyFairness::Car car{AcademyFairness::STARTING_CAR, 1};
+    GameSaveManager::SaveKeyToFile("player.academy.level", std::string("4.1"));
+    AcademyFairness::StoreCar(car);
+    World world;
+    world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
+    world.CreateObject("GameManager")->AddComponent<GameManagerScript>();
+    AcademySceneBuilder::Register(world);
+    ASSERT_TRUE(world.LoadSceneNow("AcademyGameplay"));
+    for (int i = 0; i < 600 && !(GameplayManager::Instance() && GameplayManager::Instance()->isPlaying()); ++i) world.Step(FRAME);
+    GameplayManager::Instance()->_playerController->ActivateDeathEffect();
+    for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(FRAME);
+    GameObject* lose = world.Find("AcademyLosePanel");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_FALSE(lose->GetComponent<AcademyLosePanelController>()->advisesABiggerTank());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, AcademyRealRaceTest, ::testing::ValuesIn(AcademyLevelDesigns()),

@@ -38,6 +38,7 @@ const std::set<std::string>& AllTextKeys() {
         "gameplay.academy.endGamePanel.title", "gameplay.academy.youLose", "gameplay.academy.ftc",
         "gameplay.academy.loseAdvice1", "gameplay.academy.loseAdvice2", "gameplay.academy.loseAdvice3",
         "gameplay.academy.loseAdvice4", "gameplay.academy.loseAdvice5", "gameplay.academy.loseAdvice6",
+        "gameplay.academy.loseAdviceTank",
 
         "home.helmetSelection.title", "home.helmetSelection.page", "home.pilots.owned", "home.pilots.selected",
         "home.pilots.use", "home.vehicles.info", "home.buttons.play.1", "home.buttons.play.2",
@@ -124,7 +125,7 @@ std::set<std::string> EnglishTextKeys() {
     return keys;
 }
 
-class LocalizationTest : public brivex::test::TempDataFolderTest {
+class LocalizationTest : public brivex::test::TempDataWorldTest {
 protected:
     // The file a generator writes for one language, starting from nothing.
     KeyValueFile Generated(const std::string& language) {

@@ -29,6 +29,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "race/RaceFuelGauge.h"
+#include "race/RaceUiFillBar.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayActionsPanelController.h"
 #include "race/GameplayCommandsScheme.h"
@@ -119,7 +121,10 @@ std::vector<Wire> RaceScreenWires() {
         WIRE(GameplayManager, "GameplayManager", _commandsSchemePanel, kSafe + "CommandsSchemePanel"),
         WIRE(GameplayManager, "GameplayManager", _pauseButton, hud + "PauseButton"),
         WIRE(GameplayManager, "GameplayManager", _startGamePanel, kSafe + "StartGamePanel"),
-        WIRE(GameplayManager, "GameplayManager", _fuelBar, hud + "FuelGauge/FuelBar"),
+        WIRE(GameplayManager, "GameplayManager", _fuelBar, hud + "FuelGauge"),
+        WIRE(RaceFuelGauge, hud + "FuelGauge", _bar, hud + "FuelGauge/FuelBar"),
+        WIRE(RaceFuelGauge, hud + "FuelGauge", _liquid, hud + "FuelGauge/FuelBar"),
+        WIRE(RaceFuelGauge, hud + "FuelGauge", _can, hud + "FuelGauge/FuelCan"),
         WIRE(GameplayManager, "GameplayManager", _fuelGauge, hud + "FuelGauge"),
         WIRE(GameplayManager, "GameplayManager", _coinsText, hud + "CoinsBoard/CoinsText"),
         WIRE(GameplayManager, "GameplayManager", _lapsText, hud + "RaceBoard/LapsText"),
@@ -144,7 +149,7 @@ std::vector<Wire> RaceScreenWires() {
         WIRE(GameplayManager, "GameplayManager", _continueTitleText, kContinue + "Header/Title"),
         WIRE(GameplayManager, "GameplayManager", _continueDescrText, kContinue + "DescriptionText"),
         WIRE(GameplayManager, "GameplayManager", _continueVideoText, kContinue + "ContinueVideoButton/Text"),
-        WIRE(GameplayManager, "GameplayManager", _continueVideoSubText, kContinue + "ContinueVideoButton/SubText"),
+        WIRE(GameplayManager, "GameplayManager", _continueVideoSubText, kContinue + "ContinueVideoButton/Tag/Text"),
         WIRE(GameplayManager, "GameplayManager", _continueEndRaceText, kContinue + "ContinueEndButton/Text"),
         WIRE(GameplayManager, "GameplayManager", _endlessEndGamePanel, kSafe + "EndGamePanel"),
 
@@ -164,8 +169,8 @@ std::vector<Wire> RaceScreenWires() {
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsButton, kEnd + "DoubleCoinsButton"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _exitButton, kEnd + "ExitButton"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _rewardCaptionText, kEnd + "Header/Title"),
-        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsCaptionText, kEnd + "DoubleCoinsButton/Text"),
-        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsActionText, kEnd + "DoubleCoinsButton/ActionText"),
+        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsCaptionText, kEnd + "DoubleCoinsButton/Tag/Text"),
+        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsActionText, kEnd + "DoubleCoinsButton/Text"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _shareText, kEnd + "ShareButton/Text"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _exitText, kEnd + "ExitButton/Text"),
 
@@ -239,10 +244,10 @@ class BuilderWiringTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);
-        world = std::make_unique<World>();
         Time::SetTimeScale(1);
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameObject* gm = world->CreateObject("GameManager");
