@@ -72,7 +72,8 @@ def main():
             for visit in ("cold", "warm", "warm"):
                 browser.navigate(base + "index.html?data=measure")
                 first = browser.wait_for("window.Module && Module.brivexFirstFrameMs", 30)
-                print("first frame (%s cache): %.0f ms after navigation" % (visit, first))
+                marks = browser.evaluate("JSON.stringify(Module.brivexMarks)")
+                print("first frame (%s cache): %.0f ms after navigation (steps: %s)" % (visit, first, marks))
                 browser.pump(1.0)
             browser.navigate(base + "index.html?data=measure-race&save=fixtures/saves/registered_player.json"
                              "&script=scripts/race.txt&scene=Gameplay")
