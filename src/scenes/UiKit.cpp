@@ -37,12 +37,6 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
     if (!disabled.empty()) button->disabledSprite = SceneSprite(disabled);
 }
 
-Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->raycastTarget = false;
-    return image;
-}
-
 } // namespace
 
 GameObject* CreateModal(GameObject& parent, const std::string& name) {
@@ -116,6 +110,18 @@ Text* CreateLabel(GameObject& parent, const std::string& name, const std::string
     Text* label = ui::CreateText(parent, name, text, fontSize, rect, alignment, color);
     label->bold = bold;
     return label;
+}
+
+Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    image->raycastTarget = false;
+    return image;
+}
+
+Image* CreateFittedPicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = CreatePicture(parent, name, sprite, rect);
+    image->preserveAspect = true;
+    return image;
 }
 
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {

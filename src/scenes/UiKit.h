@@ -50,6 +50,10 @@ Button* CreateIconButton(GameObject& parent, const std::string& name, const std:
 Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                   const UiRect& rect, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(),
                   bool bold = false);
+// A picture that takes no taps, stretched over its rect.
+Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
+// The same, kept at its own aspect inside the rect.
+Image* CreateFittedPicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // A nine-sliced picture that takes no taps (boards, plates, strips behind labels).
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // A label with a fit range in place of a fixed size.
