@@ -10,6 +10,7 @@
 
 #include "platform/DurableWrite.h"
 #include "platform/Log.h"
+#include "platform/sdl/MemoryBlit.h"
 
 namespace brivex {
 namespace {
@@ -21,6 +22,11 @@ namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+uint32_t Argb(Color c) {
+    return static_cast<uint32_t>(Channel(c.a)) << 24 | static_cast<uint32_t>(Channel(c.r)) << 16 |
+           static_cast<uint32_t>(Channel(c.g)) << 8 | Channel(c.b);
+}
 
 class SdlTextTexture : public TextTexture {
 public:
@@ -154,14 +160,59 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
         if (draw.flipX) dest.x += draw.dest.w - dest.w; // the shown part stays at the picture's left
     }
     const SDL_FPoint centre{draw.pivotPx.x - (dest.x - draw.dest.x), draw.pivotPx.y};
-    if (draw.rotationDeg == 0 && !draw.flipX) {
-        // The plain copy: far cheaper than a rotated one on the software renderer.
+    const bool plain = draw.rotationDeg == 0 && !draw.flipX;
+    if (plain && Argb(draw.color) == 0xffffffffu) {
+        // The plain copy: the renderer's own is as fast as it gets.
+        SDL_RenderCopyF(renderer_, tex.texture, &src, &dest);
+    } else if (DrawInMemory(tex.texture, src, dest, draw, centre)) {
+        // Turned, mirrored or tinted, drawn by our own blit into the picture in memory.
+    } else if (plain) {
         SDL_RenderCopyF(renderer_, tex.texture, &src, &dest);
     } else {
         SDL_RenderCopyExF(renderer_, tex.texture, &src, &dest, draw.rotationDeg, &centre,
                           draw.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     CountDraw();
+}
+
+bool SdlRenderDevice::InMemoryTarget(ArgbPixels& target, PixelBox& clip) {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_RenderFlush(renderer_); // what was drawn before lands first
+    target = {static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    SDL_Rect r{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &r);
+    clip = {r.x, r.y, r.w, r.h};
+    return true;
+}
+
+bool SdlRenderDevice::DrawInMemory(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, const SpriteDraw& draw,
+                                   SDL_FPoint centre) {
+    ArgbPixels target;
+    PixelBox clip;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Only the software renderer's streaming textures lock without a copy (see SvgTextureCache).
+    if (!surface_ || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (!InMemoryTarget(target, clip)) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    BlitDraw blit;
+    blit.source = {src.x, src.y, src.w, src.h};
+    blit.x = dest.x;
+    blit.y = dest.y;
+    blit.w = dest.w;
+    blit.h = dest.h;
+    blit.degrees = draw.rotationDeg;
+    blit.pivotX = centre.x;
+    blit.pivotY = centre.y;
+    blit.flipX = draw.flipX;
+    blit.tint = Argb(draw.color);
+    MemoryBlit::Draw({static_cast<uint32_t*>(pixels), w, h, pitch / 4}, blit, target, clip);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float borderScale, Color color) {
@@ -215,6 +266,18 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
 
 void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    ArgbPixels target;
+    PixelBox clip;
+    if (Channel(color.a) < 255 && InMemoryTarget(target, clip)) {
+        // A see-through fill (a modal's dimmed backdrop) by our own blend: the renderer's is slow.
+        const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+        const int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
+        const int cx0 = std::max(x0, clip.x), cy0 = std::max(y0, clip.y);
+        const int cx1 = std::min(x1, clip.x + clip.w), cy1 = std::min(y1, clip.y + clip.h);
+        if (cx1 > cx0 && cy1 > cy0) MemoryBlit::Fill(target, {cx0, cy0, cx1 - cx0, cy1 - cy0}, Argb(color));
+        CountDraw();
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     const SDL_FRect r = ToSdl(rect);
     SDL_RenderFillRectF(renderer_, &r);

@@ -8,8 +8,12 @@
 #include <utility>
 
 #include "platform/render/RenderDevice.h"
+#include "platform/sdl/MemoryBlit.h"
 #include "platform/sdl/SvgTextureCache.h"
 
+struct SDL_FPoint;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -57,6 +61,12 @@ public:
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     TTF_Font* Font(int pixelSize, FontStyle style);
+    // The offscreen picture's pixels and clip, with every draw so far landed; false for a window.
+    bool InMemoryTarget(ArgbPixels& target, PixelBox& clip);
+    // A sprite drawn by our own blit into the picture in memory (see MemoryBlit); false where
+    // that cannot be done (a window's renderer).
+    bool DrawInMemory(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, const SpriteDraw& draw,
+                      SDL_FPoint centre);
     void CountDraw() { ++drawCalls_; }
 
     SDL_Renderer* renderer_;

@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace brivex {
@@ -59,10 +60,12 @@ private:
         size_t bytes = 0;
     };
     Texture Rasterise(const Sprite& sprite, float scale);
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
     void Evict(std::list<Entry>::iterator it);
     void TrimTo(size_t budget);
 
     SDL_Renderer* renderer_;
+    bool software_ = false; // textures in memory, readable for turned draws
     size_t budget_;
     size_t bytes_ = 0;
     int rasterised_ = 0;
