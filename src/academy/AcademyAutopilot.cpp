@@ -76,7 +76,7 @@ void AcademyAutopilot::Steer() {
     }
     if (_targetLane < 0) _targetLane = _player->currentLane();
     const int current = _player->currentLane();
-    const int wanted = std::abs(current - _targetLane) <= 1 ? DetourLane(_targetLane) : _targetLane;
+    const int wanted = _fetchBesideTheLine && std::abs(current - _targetLane) <= 1 ? DetourLane(_targetLane) : _targetLane;
     if (wanted == current || _player->isOilActive()) return;
     const bool settled = AutopilotSteering::Settled(*_player, LANE_SETTLED);
     const int next = AutopilotSteering::NextLaneTowards(current, wanted);

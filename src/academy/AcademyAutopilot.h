@@ -25,6 +25,8 @@ public:
     // Scene references.
     Ref<GameplayPlayerController> _player;
     Ref<GameplayAcademyTeacherController> _teacher;
+    // Off, it follows the teacher exactly, as the lesson asks, and fetches nothing beside the line.
+    bool _fetchBesideTheLine = true;
 
     void FixedUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "academy/AcademyLayoutCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "academy/AcademyLayoutNotation.h"
@@ -206,6 +207,55 @@ AcademyLayoutCheck::PlayerLine AcademyLayoutCheck::FindPlayerLine(const Drive& d
         }
     }
     line.found = true;
+    return line;
+}
+
+std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
+    // A fuel can on the way is worth a few lane changes: the line keeps the tank full.
+    static constexpr int LANE_CHANGE_COST = 1;
+    static constexpr int FUEL_CAN_WORTH = 6;
+    static constexpr int NONE = 1 << 20;
+    const int finish = RowCount() - 1;
+    if (finish < 0) return {};
+    std::vector<std::array<int, LANES>> changes(static_cast<size_t>(finish) + 1);
+    std::vector<std::array<int, LANES>> from(static_cast<size_t>(finish) + 1);
+    std::array<int, LANES> before{};
+    before.fill(NONE);
+    before[static_cast<size_t>(std::clamp(startLane, 0, LANES - 1))] = 0;
+    for (int r = 0; r <= finish; ++r) {
+        int collectible = -1;
+        for (int l = 0; l < LANES; ++l) {
+            if (!IsCollectible(Cell(r, l))) continue;
+            if (collectible >= 0) return {}; // two side by side cannot both be taken
+            collectible = l;
+        }
+        auto& now = changes[static_cast<size_t>(r)];
+        now.fill(NONE);
+        for (int l = 0; l < LANES; ++l) {
+            if (IsHazard(Cell(r, l)) || (collectible >= 0 && collectible != l)) continue;
+            for (int p = std::max(0, l - 1); p <= std::min(LANES - 1, l + 1); ++p) {
+                if (before[static_cast<size_t>(p)] == NONE) continue;
+                if (p != l && r > 0 && (IsHazard(Cell(r - 1, l)) || IsHazard(Cell(r, p)))) continue;
+                // Squeezed: the car may only leave after the hazard beside it and must be gone
+                // before the one ahead in its lane.
+                if (p != l && r > 0 && r < finish && IsHazard(Cell(r - 1, l)) && IsHazard(Cell(r + 1, p))) continue;
+                const int cost = before[static_cast<size_t>(p)] + (p != l ? LANE_CHANGE_COST : 0) -
+                                 (Cell(r, l) == "items_fuel" ? FUEL_CAN_WORTH : 0);
+                if (cost < now[static_cast<size_t>(l)]) {
+                    now[static_cast<size_t>(l)] = cost;
+                    from[static_cast<size_t>(r)][static_cast<size_t>(l)] = p;
+                }
+            }
+        }
+        if (std::all_of(now.begin(), now.end(), [](int c) { return c == NONE; })) return {};
+        before = now;
+    }
+    std::vector<int> line(static_cast<size_t>(finish) + 1);
+    int lane = static_cast<int>(std::min_element(before.begin(), before.end()) - before.begin());
+    for (int r = finish; r >= 0; --r) {
+        line[static_cast<size_t>(r)] = lane;
+        lane = from[static_cast<size_t>(r)][static_cast<size_t>(lane)];
+    }
     return line;
 }
 

@@ -49,6 +49,12 @@ public:
     TeacherRun DriveTeacher(const std::vector<int>& straySpotRows = {}) const;
     std::vector<std::string> HazardsOnTeacherLine(const TeacherRun& run) const;
     PlayerLine FindPlayerLine(const Drive& drive) const;
+    // The lane per row of a line that takes every coin and star and touches no hazard, with as
+    // few lane changes and as many fuel cans as can be; empty when there is none. It moves at most one lane a row, and
+    // a move between two rows needs both lanes free of hazards in both rows, since the car spans
+    // two rows and glides through both lanes; a move that must wait for a hazard beside the car
+    // may not also race one two rows ahead in the lane it leaves.
+    std::vector<int> CollectorLine(int startLane) const;
 
     static bool IsHazard(const std::string& code);
     static bool IsCollectible(const std::string& code);

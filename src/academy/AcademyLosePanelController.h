@@ -1,7 +1,8 @@
 #pragma once
 // The academy lose panel ("AcademyLosePanel"), shown by the race controller when the tank runs dry
 // or a spike strip ends the race: nothing is saved; it carries one of six pieces of advice, drawn
-// when the panel first wakes.
+// when the panel first wakes. When the tank ran dry on a road that is longer than the car's tank
+// can carry, the advice names instead a car with a bigger tank.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -22,9 +23,11 @@ public:
     void Awake() override;
 
     int adviceNumber() const { return _adviceNumber; }
+    bool advisesABiggerTank() const { return _biggerTank; }
 
 private:
     int _adviceNumber = 1;
+    bool _biggerTank = false;
 };
 
 } // namespace brivex

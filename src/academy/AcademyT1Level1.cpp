@@ -1,3 +1,6 @@
+// 1.1. Lesson: the first ride. Follow the teacher through its first turns, take the coin trails
+// it leaves, and meet every item once: blocks, oil, a shield, turbos and fuel. The two stars lie
+// just off the line.
 #include "academy/AcademyT1Level1.h"
 
 #include "academy/AcademyLayoutNotation.h"

@@ -1,3 +1,6 @@
+// 4.2. Lesson: track 4 masters. The road is a maze of blocks and spikes; the teacher turns every
+// two rows for long spells and doubles back often. Fuel cans are few and on the line; shields
+// lead through the thickest walls.
 #include "academy/AcademyT4Level2.h"
 
 #include "academy/AcademyLayoutNotation.h"
@@ -7,59 +10,59 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..c.. ..c.. ..c.. ..... ..d.. .c... .1... .c... b.... .u...
-..cx. ..c.. ..... b.u.. ...c. ...c. ..o.. ...u. b...c ..... b...d ...c.
-...c. ..xc. ..... .o.u. ....c .b..c ..... ....d .b.c. ...c. ....x ...d.
-.bc.. ..c.. ..... ..u.o ...c. b..f. ...c. b..h. ..... x..u. ....c b....
-....d ..oc. ...c. .b... ...u. ..b.1 ....c .x..d ...c. .o.c. ...c. .....
-b..d. ..c.. b.c.. ..... x.d.. .c... bc... .c... ...o. .u... b.c.. ..c..
-....b ..u.. x..c. ...c. .b.c. ..... .o.d. ..c.. .b... ..u.. b..c. ...c.
-x..c. ..... ..ou. ....c b.... ....d ..b.. .x.c. ...c. .b... ...u. ..o.c
-..... ..b.d ...1. b..c. ...c. ..x.. ..bu. ....c .o..c ..... .b..d ...c.
-b..c. ..... .x.f. .o.d. ..c.. ..c.b ..... b.u.. ...c. .x.s. ..... b..u.
-.o..c ..... ..b.d ..... b..c. ...c. ..x.. b..u. ....c .o..c ..... .b..d
-.x.c. ...c. b.... ...d. .oc.. ..c.. b.... ..d.. ....b xc... .c..b .1...
-o.... .u... ..c.b ..... ..u.b ...c. .x.c. .b... ...d. ..c.o .b... ..u..
-.x... ...cb ...c. .o... ...u. b...c b...c ..... .x..d .b.c. ...c. ..o..
-.b.h. ...u. ..b.c .x..c ..... b...d .o... ...c. ..bc. .x... ...u. .b..c
-o...f ....d b.... .b.c. ...c. ....x ...db ..c.. ..1.o .bu.. ..... .b.c.
-x..c. .b... ...u. .o..c b.... ....d .x... ..bc. ...c. o.... ..bu. .b..c
-....c .x... b...d ..... ..oc. .b.c. b.... ...d. .xc.. ..c.. ...o. ..d.b
-.c..b .c... ...x. bu... ..c.. o.... b.u.. ..... .b.c. x..c. .b... ...d.
-.oc.. ..c.b b.... ..u.. ...1x o..c. ..... .b.u. b...c ..x.c ..... b...d
-..o.. .b.c. ...cb ...c. ..x.. .b.u. ..o.c .b... ....d ..xc. .b.f. o....
-...u. b...c b.... ..x.d b.... ...c. .o.c. b.... ...db x.c.. ..c.. b....
-..u.o ....b .x.c. ...c. ..b.. o..u. b...c .b..c ..... x...d b..s. ..oc.
-b.... .b.1. ...u. .x..c ..b.. .o..d b.... x..c. ...c. ....b o..d. ..c.b
-..... b.d.. .c..x bc... ....o .h... .u..b b.c.. ..... x.u.. ....b ...co
-...cb ....x ...d. ..c.b o.c.. .b... b.u.. x.... b..c. o..c. ..... .b.u.
-b...c .x..c ..b.. ..o.d b..c. x..c. ..... .b.u. ..o.f ..b.1 b...d .x...
-b..c. .o.c. ..b.. b..u. ....c x...c ..b.. ..o.d b..c. .x.c. b.... ...d.
-..c.o b.c.. .b... ..u.x .b... o..c. b..c. b..c. .x... ..bu. ..o.c b....
-x...d b..c. .o.c. ..b.. .b.u. ....c ..x.. .b..d o.... .b.c. x..c. .b...
-.b.d. .oc.. ..c.b ...x. b.d.. .c..o .c.b. .1... ....b .u.x. b.c.. o.c..
-.b... x.u.. b.... b..c. o..c. .b... ...dx .bc.. o.... ..u.b .b... ...cx
-.b.c. ..o.. b..u. .x..c ..b.. b...d .o.f. ..bc. .x.c. .b... .o.u. ..b.c
-.b..c x.... ..b.d o..c. .b.c. ..x.. ..bu. .b..c .o..c ..b.. x...d .b...
-..oc. .b.c. b.... x..d. b.1.. ..c.o .b... ..u.x b..c. .b.c. o.... ..bu.
-.x..h ..b.c o...d b.... ..bc. .x.c. .b... .o.u. ..b.c ..x.. b.b.s .o..d
-..bc. ...c. .x... ...db .oc.b ..c.. ...x. ..db. ...b. bc.o. .c.x. bc...
-b.... .u.o. ..c.b ....x .bu.. ...co b..c. ....x ...db .bc.. ....o .bu..
-.b.1x .b.c. ..o.. ..bf. ..xu. b...c ..o.c ..b.. x...d b.... ob.c. ..bc.
-x.... .b.u. ..b.c .o..c .b... .x..d ob... b..c. .x.c. b.... ..bu. ..o.c
-.b... xb..d b.... o..c. .b.c. .x... b..d. ..c.o bx... .bu.. b.... ...co
-b..c. x.... b..u. ob..c ..b.c x.... ..b.d o..c. b.... .xb1. ..bu. ..o.c
-.b..c .x... .b..d b.o.. ..bc. x..c. .b... .o.d. bxc.. ..c.. b...b ..do.
-bc... xc... ...b. bu... ..c.o x.... ..u.b ....b b..co .x.c. ....b ...db
-o.c.b x.f.. .b... .bu.. ...co x..c. ..b.. .obu. ..b.c x...c .b... .ob.d
-..b.. x..c. b.oc. ..b.. ..xh. b..u. .ob.1 .b..c x...d .b.c. ob.c. b....
-..xu. .b..c .ob.. .x..d b.... b..c. .b.co x.... ...db b.c.. o.c.b ....x
-..u.b .o... bx.c. b..c. b.... o..u. .xb.c b...c .b... b.o.d .x... b..c.
-..oc. xb... ..bu. ..b.c bo... ..x.d b.... ..bc. x..co b.... ...db o.s..
-b.c.. ..dx. .c.bb o1... .c.b. ...xb .u..b ..c.o ..c.x b.... bou.. ...fb
-x..c. bb... o..d. b.c.. .bc.x b.... .ou.. x...b .b.c. o..c. b.x.. ..bu.
-.b..c bo..c .x... ..b.d .ob.. .x... b.bc. .boc. bx.c. ...c. ...c. ...c.
-...c. ..... ..... F....
+u.... .u... ..... ..c.. ..c.. ..... ..u.. ...c. ...u. ....c ....d .....
+...d. ..c.. ..d.. ..... bu... ..c.. ..u.. ..... ...u. ..... ..... ....c
+...bc ...bc bbbbc ...oc ....c ..... ..... ....d ...c. ...d. ..... ..d..
+bc... bu... ..c.. ..u.. ..... ...d. ..c.. ..d.. ..... x.... bc... x1x..
+bcb.. xcx.. bcb.. xcx.. b.... b.... xu... ..c.. ..u.. ...f. ...u. .....
+....d ...c. ..fu. ..... ....d ...c. ...d. ..... ..1.. .o1.. .x1o. .b.x.
+.bcx. .bcx. .bcx. ..co. ..... ..do. .c... .d... ..... u.... .c... .u...
+..... ..u.. ...c. ...u. ....c ....d ..... ..b.. ..... ..s.. ...h. ..b.o
+...c. ...co ..bcb ...cb ...cb ..oc. ...cb ....b ..... ...d. ..... .ou..
+...c. ...u. ..... ....d ...c. ...d. ..... .bu.. ...c. ...d. ..... .bh..
+.o... .b.b. .xcb. .bcx. .bcb. .xcb. .xc.. ..c.. .bc.. .bcb. .xc.. .....
+.b... .x... ..u.. ..... ..... ..c.b ..c.b ..c.b ..c.. ....b ..bc. ...cb
+..bc. ...c. ...cb ..xco ..... ..b.. ..xu. ....c ....d ..... ...d. .xc..
+.xu.. ...c. ...u. ..... ....d ...f. ...d. ..... .x... .b... .xcx. ..co.
+.xcx. .bcb. .xcx. .oco. .oco. ..c.. ..cb. ...x. .b... ..... .ou.. ...c.
+...u. ..... ....d ...c. ...d. ..... ..d.. .c... bu... ..... ..u.. ....x
+....b ..... ....x ..s.o ..... ..oc. ...c. ..bcb ..bcb ..bco ..bc. ..ocb
+..bc. ....o ....b ...d. ..c.. ..d.. ..... .d... c.... u.... ..... .u...
+..c.. ..u.. ...cx ...db ..... .b1.. .o1.. ..1.. .b.x. .b.x. .bcx. .bcx.
+..co. .ocb. .oc.. .bcb. .oc.. ...b. ..... ..db. ..... .d... c.... u....
+..... .u... ..cb. ..db. ..... .d... c.... u.... ..b.. ..b.. c.... c.b..
+c.b.. c.x.. ..... b.b.. ..o.. ..b.. xc... bcb.. .c... xcb.. .c... .c...
+bcb.. bc... ofb.. oc... bc... .cb.. bcb.. bcbbb fcb.. .c... x.b.. b.b..
+o.o.. ..... ..x.. .do.. c.... u.... ..... .u... ..c.. ..u.. ...c. ...u.
+..... ....d ..b.. ..... ..c.. ..c.. ..c.b ..c.x ...c. ..bcb ..ocb ..bc.
+..oc. ...c. ..oc. ..... ..... ...db ..... ..d.. .c... .d... ..... u....
+.c... .u... ..c.. ..u.. ..... ....b ..... ..o.s ..b.. ....b ...cb ...c.
+..ocb ..ocb ..bcb ..xcx ..ocb ....o ..... ...d. ..... ..d.. .c... .d...
+..... u.... .c... .u... ...b. ..dx. oc... .u... ...b. ..hb. ...b. .x.b.
+.bcx. .bcb. .xcb. .bcx. .bc.. .oc.. .bcx. .bcb. .o.o. ...b. .b..o ..1..
+..u.. ...c. ...db ..... ..d.. .c... ou... ..c.. ..u.. ...fb ...db .....
+..d.. o.... o1... x1.o. x1b.. b.x.. b.x.. bcx.. bcx.. bc... oco.. .cb..
+xcx.. bcb.. b..o. ..... .u... ...b. ...b. ...b. .bco. .ocb. .xcb. .xcb.
+bbcbb bbcx. .bcx. ..cbo .bcb. .o.o. .b... .b... bbu.. ...c. .b.u. ....h
+....d ..... ...d. .bc.. .bu.. ..... ...db ..... .x..b .x... .xcx. .oc..
+oxcx. ..co. .xcx. ..cb. .xcb. .ocb. ..cb. bo.b. ...o. ...o. ..db. .c...
+ou... ..... ..u.. ...c. ...dx ..... ..d.. .c... ou... b..b. ...o. ...o.
+.s... ...o. .b.b. .bcx. .bcb. xbcbo ..c.. .bc.. .oco. ..cx. .b... .b...
+bxu.. ...c. ...u. ..... ....d ...c. ...d. ..... ..d.b bc... bu... o..b.
+..... ...c. ...c. .b.c. .b.cx bbc.b obcb. .bfx. .bcb. ..co. .bcb. .oco.
+.f... .b... .bu.. ..... .b.u. ....c ....d ..... ...d. ooc.. .bu.. ...cb
+...db ..... ..h.. .b... .b.b. bx.bb .bcx. .bcb. .xcbx .bcx. .bcb. b.cob
+.xco. .bcx. .b.b. ...b. ...bb ..d.. oc... .u... ..c.. ..u.. ....o ...d.
+.bc.. ..u.. .b..x .o.db .x... .b... ...co .o.c. .x.c. ...c. ....o .xcb.
+..co. ..cbb xocx. .oc.. .oco. ..co. .o... .b... bbu.. .b.c. .b.u. ....c
+....d ..... .b.d. .bc.. .ou.. ..... .o.u. ..... ..... ..... ...bc ...bc
+..bbc ...bc bbbbc ....c ...bc ...bc ...oc ...b. ..... ..... ....d ...c.
+...d. .b... .bu.. .b.cb ...do .b... bbu.. ...cb ...d. .o... .x... .o..o
+bxcx. bbco. .xcx. .xfb. xxcx. .bco. .bcbo .ocxo .xcob .o.o. .o... .x...
+.xu.. ...c. ...u. ..... ....d ...c. ...d. .b... .bu.. ...c. ...u. ....c
+....d ..b.. .xo1. ..o1. .bb1b ..b.x ..b.x .bbcx ..bcx .bbcb ...cb ..bcb
+..xcx ..xcb ....b .b..b ...dx ....b ..d.. oc... bu... ..... ..u.. ...c.
+...d. ..... ..u.. F....
 )";
 
 } // namespace

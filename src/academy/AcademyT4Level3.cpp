@@ -1,3 +1,6 @@
+// 4.3. Lesson: the finale, everything at once. The road is nearly full: oil, blocks and spikes in
+// every lane but the teacher's, shields and turbos to ride through, fuel cans everywhere, and
+// seven stars, each in its own pocket of the maze.
 #include "academy/AcademyT4Level3.h"
 
 #include "academy/AcademyLayoutNotation.h"
@@ -7,40 +10,40 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..c.. ..c.. ..1.. ..... ..d.. .f... bc... .h.ox oc..b .c..x
-...b. .u.xo ..cb. o.c.. .x..b .ou.. ...fb .o.cx b..c. ox... b..u. ox..c
-..b.c o.b.1 x...d ob.c. .x.c. .b.co xbof. .b.c. xo... b..u. x.o.c .b..c
-.xo.h .bx.d .b.c. ob.c. ..ocx .b..o ...fx .b.do b.s.x o.c.. x.c.b ob1..
-.xu.. .o.cb o..cx bb.c. ox.c. o.bf. b.x.. o..u. bx..c ox..c o.b.. b...d
-.oxc. b.xc. .bo.. x.oh. .b.u. .bo.f x.b.c .ox.1 .ob.d x.bc. .o.c. .xbco
-..bcx b..co o...x bx.d. boc.. b.f.. x.c.o ..dob .c.xb .c.ox bcob. xc..o
-...bx ou..b ..cxo ..c.b x.f.b ob1.o xbu.. .x.ho b..co b..cx x.bco b..co
-o...x b..dx .bc.o .bc.o .bf.x obu.x ox.s. .b.co .bxc. bo... x.ou. .bx.c
-.ob.c bxo.. bo..d xb.1. xo.f. .xocb b.ocb x.oc. xb... obxu. .bo.h x.o.c
-bb..c oxb.d o.xc. o.bf. x.ocb boxc. b.x.. .bou. .ox.c xbb.c ob..c ox...
-bxo.d bo.1. xobc. x.ofb .bxco .b.cx ob..b o..dx o.c.b bxc.o x...b bou.x
-o..cb xb.ho obxc. xo.f. obb.. xb.u. obx.c .xo.c bob.d ox.c. obx1. ob.cx
-ob.cx bob.. xbof. bx.u. bxo.s .bo.c box.c .ox.. bxo.d bxbc. b.oc. ox.cb
-xo... xo.db bbf.o xoc.. o.cbx x.hbo ..dbb oc.xb b1.xo bcx.o bcoxo bc.xo
-x..b. xu.ob b.fbo x.c.o o.c.b xbu.o xb.co xb.co ox.cb xb.co ob..x bo.db
-bxc.o .bf.x obc.x oxu.b ox.cb bx.co bxo1b obo.. b.xh. obxu. oxb.c box.c
-oxb.. xob.f box.d bobc. boxc. boxc. box.. xbou. oxb.c oxb.c bbo.c bxo..
-box.d xbof. oxb1. bxoso boxcb bxoc. bxo.. xobu. bxo.c bbo.c xob.h box.d
-obxc. bxof. boxcb bo.cx bo..x ob.dx obc.x boc.x bx..o obu.b bx.co xo.cb
-boofx bxo1. xbo.. xobu. bbo.c box.c oxb.c oxb.. bxo.d xobc. obxc. oxb..
-bbof. oxbu. oxb.h box.c xob.c xbo.. oxb.d bxbc. oboc. boxcx bxb1o ox..b
-bo.fx ox.db boc.x obc.b x.cob o..bx x.dob bc.ox bc.xo o..xb of.bb xu.ob
-o.cxb o.s.x xbc.o bou.b xo.cb bx.co bxbho bx..o ob.1x ox.db xoc.b oxf.b
-xoc.b bx..o bou.b xo.cb ox.cb boocx xboc. oxb.. oxbu. bxb.c boo.c bxo.f
-xbo.. box.d boxc. xobc. oxbcb xbo1. box.. bxou. oxb.c bbo.h xbo.f box.c
-xbo.d boxc. xboc. xboc. bob.. boxu. oxb.c xbo.c xob.. oxb.d boxf. oxbc.
-xbbco xb..o ob.1x ox.db boc.b xoc.b oxc.b xo..b bxu.o ox.cb ox.fb boosb
-oxbh. oxbc. oxbu. xob.c oxb.c obx.c xob.. bob.d oxbc. xbof. obxcb xob..
-bxo1. boxu. oxb.c bxo.c xbo.c oxb.. obb.d boxc. xboc. ob.fx bo..x xo.db
-bxc.o o.c.b o..bx x.dob xh.ob oc.bx ocxbb b..xo bf.ox ou.bx b.1ob x.cbo
-bxc.o ox..b xou.b bx.co ox.cb bobcx ob..x ob.fx ob.dx obc.b xoc.b boc.x
-xb..o obu.x ob.cx xo.cb box.b bxo1o bo.hx bx.fo bo.db obc.x x.s.o x.cbo
-b.dbo x..bo oc.bx xcobx bcbxo ocobx bcbox .c... .f... .c... .c... .....
+u.... .u... ..... ..c.. ..c.. ..c.. ..c.. ..u.. bb.1. bb.u. ....f ....d
+.o.h. xb.d. bf... oo..x bo..o ob.sx bx..x obcbo xxcxb xocbb bocbb bxcoo
+oocob oocbb b.coo b..bx o.dxb oc.xb ou... o.f.o b.u.x x...b bb.hb bo..f
+.obcb .oxcb .obcx xxbcb .xxcb obocx bobco ooxco oxbcx xo..x ox..b ...dx
+b.h.o ..d.b .c... .d.ob f..o. ..bx. c.xb. ..o.. .sb.. ..ob. cobb. cbx..
+cox.. coxo. cfxx. cxx.. c.o.. ..bb. u..b. .1.b. .u... ....b o.u.o ...fo
+.b.dx bb..o ox1.o ox1.b bx1ob bbcxb obcxo bbcxx obcxb xocoo xxcoo x..bb
+b.hxb ..dox .c.o. .d.xx ..... c.b.. ..bb. .sxb. ..xx. fboo. cfoo. cbob.
+cbxb. cxbb. coxb. coo.. c.bx. ..ob. u..x. ...o. .u.ox ..cbx o.dxb oc.xo
+ou.ox x..bo o.hbx o..xo bbcbb oxfbo bbcxo bbcbx bxcbb bbcfb oxcoo bbcox
+bbcbo x..ob o.hox ..dxx .1.x. .d.xb c..o. u.o.. ..xx. ..obo .cobx x..ox
+o.so. of.b. ocoox ocob. ocxx. bcxbx bcbb. xcooo xc.bb o..o. bu.bx b.cxb
+..dbo ...bx .d.x. c.... u.b.. ..fbo .coo. c.oo. c.bb. c.xbx cfoxx .cxox
+bcbob xcoxx bcxo. bh.b. o..x. ou..o o.c.b o.u.o o..cb bx.db bx..x xb..x
+bx..b oo.so bo..o bocbx ofcoo xxcbb oofxx xbcxo bbcob bocox o.cbo o..bb
+..dxb .c.ob .d.xb 1..o. u.ox. .cboo .dxoo ..xo. c.xo. .cox. .cb.. .cxo.
+.coo. c.o.. cbbo. fxxx. cbb.. hbxo. coo.. c.xx. ..b.. u..b. .c.ob .u..o
+....x x.u.b b...x .o.cf bb.co .bb.. ooo.s bbo.. obxco oxxcx oooco bxofx
+xbxco .obcb xo.co .x..o o..db o.c.o ..d.b ....b .d.o. c..b. u.o.. ..fbo
+.1bbx .1xb. b1xxx bcxx. bcxbb bcxb. bhxxb bcxbo xfooo bc.oo b..xo xu..b
+b.c.o b.u.o o..1b ob..b bx... obb.s bxo.. boxcb oxoco obxcb .oocb boxcb
+.xocb bobcf .x..x bb.fx b..do b.c.b b.d.o b.... bu... o.c.o x.u.x x...b
+.b.hx xx..b bobcx bobcb oxxcb .bbcx xbbcb oxoho ooxcx oobcx boocb .x..x
+bb.fx o..dx b.c.x ..d.b .c..o .d.xb ...o. ..oo. .cbb. .cob. .cxoo .cbb.
+cfob. cbxb. coob. cxbo. cxo.. cbbb. c.ob. ..bb. u..x. .f.xx .u..b ..1.o
+o.u.o b..co bb.db xx..x ob1.b xo1.o ox1ox xbcxb bbhxo obcxb xbcxo oxcfx
+obcoo o.cbo b..xx ..dox .f.xo .d.bx c..o. u.xb. ..bxb ..boo .cxb. ocbbx
+xcxbx bcbxb bcoo. bcbbb ocbxo xcbob xcbb. bcbob o..ox o..ob xu.xx o.cfo
+..dxo .f.xx .d.ox c..b. u.bo. ..oxb .hbbx ..bxb bcbxo xhbxb bcxbx bcbbo
+xcbb. ocoob ocbbo ocoxx ocoob bc.bx o..xo xu..x b...o x.u.o x..fo b..db
+b.1.b b.d.x f...x o1.b. b1.ob o1ooo bcxb. bcxox bcxbx bcxxx bcbob ocobo
+.cxxx ..ooo .dbox c.ob. u..o. .c.ob .u.ob ..fbb o.dbx oh.xb xu.bb b..xo
+x.dxo oc.ox bu.xx x.cxo o.doo xc.ox fu.ox x..bx x.dob b..ob b..bx xc.ob
+bcxxx bcxox ocbbx ofobo xcbxx ocbxx bcoxb .c... .c... .c... ..... .....
 ..... F....
 )";
 

@@ -10,6 +10,13 @@ AcademyTLevelBase::ItemsBlock AcademyTLevelBase::GetNextBlock() {
     return _itemsBlocks[static_cast<size_t>(index)];
 }
 
+std::vector<std::string> AcademyTLevelBase::Rows() const {
+    std::vector<std::string> rows;
+    for (const ItemsBlock& block : _itemsBlocks) rows.insert(rows.end(), block.begin(), block.end());
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
 void AcademyTLevelBase::FormatLevelItems(const std::vector<std::string>& levelItems) {
     _itemsBlocks.clear();
     const size_t blocks = (levelItems.size() + ROWS_PER_BLOCK - 1) / ROWS_PER_BLOCK;

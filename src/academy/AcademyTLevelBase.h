@@ -22,6 +22,8 @@ public:
     ItemsBlock GetNextBlock();
     int GetTotalBlocks() const { return static_cast<int>(_itemsBlocks.size()); }
     int GetCurrentBlockIndex() const { return _currentBlockIndex; }
+    // The whole layout in order, without the empty rows that fill up the last block.
+    std::vector<std::string> Rows() const;
 
     // Cuts the rows into blocks of twelve; the last block is filled up with empty rows.
     void FormatLevelItems(const std::vector<std::string>& levelItems);

@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayItemBase.h"
+#include "race/GameplayManager.h"
 
 namespace brivex {
 namespace {
@@ -65,14 +66,27 @@ Routine ItemsSpawnerAcademyController::LoadTemplates() {
             if (const ObjectTemplate* t = handle.Find(TemplateNameFor(code))) _itemsMap[code] = t;
         }
     }
-    StartRoutine(CheckPosToSpawnNextBlockOfItems());
+    _checkRoutine = StartRoutine(CheckPosToSpawnNextBlockOfItems());
+}
+
+void ItemsSpawnerAcademyController::Start() {
+    // As the endless spawner: the checks keep step with the race from the green light on.
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([self = Ref(this)] {
+            if (self) self->RestartChecks();
+        });
+}
+
+void ItemsSpawnerAcademyController::RestartChecks() {
+    if (!_checkRoutine.IsRunning()) return;
+    StopRoutine(_checkRoutine);
+    _checkRoutine = StartRoutine(CheckPosToSpawnNextBlockOfItems());
 }
 
 Routine ItemsSpawnerAcademyController::CheckPosToSpawnNextBlockOfItems() {
     while (_isPlaying) {
         const float cameraX = _mainCamera ? _mainCamera->position().x : 0.0f;
         if (cameraX >= static_cast<float>(_currentRowXpos - SPAWN_AHEAD)) SpawnNextBlockOfItems();
-        co_await WaitForSeconds(CHECK_INTERVAL);
+        co_await WaitForFixedSeconds(CHECK_INTERVAL);
     }
 }
 

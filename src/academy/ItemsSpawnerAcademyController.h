@@ -37,6 +37,7 @@ public:
     std::function<void(const std::string& itemCode, int lane, float x)> _onItemPlaced;
 
     void Awake() override;
+    void Start() override;
 
     Routine LoadItemsSpawner();
     Routine LoadTemplates();
@@ -57,7 +58,10 @@ public:
     static std::string TemplateNameFor(const std::string& itemCode);
 
 private:
+    void RestartChecks();
+
     Ref<Transform> _mainCamera;
+    RoutineHandle _checkRoutine;
     std::array<float, LANES> _spawnPosYs = ItemsSpawnerController::LANES_ITEM_Y; // the endless spawner's lanes
     std::map<std::string, const ObjectTemplate*> _itemsMap;
     Ref<AcademyTLevelBase> _levelInfo;

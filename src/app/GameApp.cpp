@@ -68,7 +68,8 @@ int GameApp::Run(const CommandLineOptions& options) {
     }
     if (!options.headless && !HasDisplay()) {
         std::cerr << "brivex: there is no display here to open the game's window on.\n"
-                     "Run it without a window instead:  brivex --headless --frames 600\n";
+                     "Run it without a window instead, in a fresh data folder:\n"
+                     "  brivex --headless --data-dir \"$(mktemp -d)\" --frames 600\n";
         return 1;
     }
     g_current = this;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterpolatedMotion.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -13,6 +14,8 @@ namespace brivex {
 void GameplayBackgroundController::Awake() {
     if (GameObject* spawner = world().Find("BgSpawnerController")) _bgController = spawner->GetComponent<BGSpawnerController>();
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
+    // It follows the camera in the fixed step, so it is drawn between steps as the camera is.
+    InterpolatedMotion::On(gameObject());
     _bgs = RefsTo(transform().children());
     _startPos = transform().localPosition().x;
     _move = _bgs.size() >= 3;

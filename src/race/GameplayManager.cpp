@@ -191,13 +191,14 @@ void GameplayManager::SetLightsSprite(const Sprite* sprite) {
 
 Routine GameplayManager::StartGameSequence() {
     SetActive(_startGamePanel.Get(), true);
-    co_await WaitForSeconds(kSequenceWait);
-    co_await WaitForSeconds(kSequenceWait);
+    // Up to the green light on the fixed-step clock: the race starts between two steps.
+    co_await WaitForFixedSeconds(kSequenceWait);
+    co_await WaitForFixedSeconds(kSequenceWait);
     for (int i = 0; i < kLightCount; ++i) {
         if (IRaceSpriteImage* image = LightImage(i)) image->SetSprite(_greenLightSprite);
         PlayEffect("GameplayTrafficLightSFX");
         if (i == kLightCount - 1) PlayEffect("GameplayStartSFX");
-        co_await WaitForSeconds(kSequenceWait);
+        co_await WaitForFixedSeconds(kSequenceWait);
     }
     if (_startGamePanel) {
         if (auto* anim = _startGamePanel->GetComponent<Animator>()) anim->Play("StartGamePanelHideAnim");
@@ -216,6 +217,11 @@ void GameplayManager::Update() {
     if (_isPlaying && Time::timeScale() != 0) {
         if (const Input* input = world().Service<Input>(); input && input->FocusLost()) ShowPausePanel();
     }
+}
+
+// Laps and the race clock go with the road, in fixed steps: a lap (which changes what the item
+// spawner lays) and the time shown at the end are the same at any refresh rate.
+void GameplayManager::FixedUpdate() {
     if (!_isPlaying) return;
     if (_gameMode == GameMode::Endless) CountChunksAndLaps();
     _playTime += Time::deltaTime();

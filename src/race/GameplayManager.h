@@ -81,6 +81,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     void SubscribeForOnGameStarted(std::function<void()> callback) { _onGameStarted.push_back(std::move(callback)); }

@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterpolatedMotion.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -72,7 +73,13 @@ float GameplayPlayerController::StatTableValue(const std::string& statName, int 
 }
 
 void GameplayPlayerController::Awake() {
-    if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
+    // The camera and the vehicle move in the fixed step; drawn between steps, the road scrolls
+    // evenly on any screen rate.
+    if (Camera* camera = Camera::main()) {
+        _mainCamera = &camera->transform();
+        InterpolatedMotion::On(camera->gameObject());
+    }
+    InterpolatedMotion::On(gameObject());
     _vehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
     _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
     _currentLane = std::clamp(_startLane, 0, TOP_LANE);
@@ -152,6 +159,7 @@ void GameplayPlayerController::OnGameStarted() {
     if (auto* audio = Audio()) audio->PlayVehicleEffect("GameplayVehicleMoveSFX", 0.3f, true);
     _isPlaying = true;
     _endGameDeceleration = false;
+    _ranOutOfFuel = false;
     if (_decelerateRoutine.IsRunning()) StopRoutine(_decelerateRoutine);
     if (_vehicleAnimator) {
         _vehicleAnimator->SetEnabled(true);
@@ -231,11 +239,12 @@ void GameplayPlayerController::SetFuelBar() {
 
 Routine GameplayPlayerController::DecreaseFuelStock() {
     while (_currentFuel > 0) {
-        co_await WaitForSeconds(1);
+        co_await WaitForFixedSeconds(1);
         _currentFuel -= 2;
         SetFuelBar();
     }
     ShowAction("gameplay.actions.emptyFuel");
+    _ranOutOfFuel = true;
     StopPlayer();
 }
 
@@ -273,7 +282,7 @@ Routine GameplayPlayerController::OilSkid() {
     _isOilActive = true;
     _changeLaneSpeed /= 2;
     if (_isTurboActive) EndTurboNow();
-    co_await WaitForSeconds(_oilRecoveryTime);
+    co_await WaitForFixedSeconds(_oilRecoveryTime);
     _isOilActive = false;
     _changeLaneSpeed = changeLaneSpeed;
 }
@@ -312,7 +321,7 @@ Routine GameplayPlayerController::TurboEffect() {
     if (const ObjectTemplate* t = _turboEffectTemplates[static_cast<size_t>(_turboIndex)]) {
         _turboEffect = t->Instantiate(world(), &EffectParent());
     }
-    co_await WaitForSeconds(_turboTimeBoost);
+    co_await WaitForFixedSeconds(_turboTimeBoost);
     _isTurboActive = false;
     DestroyEffect(_turboEffect);
 }
@@ -344,7 +353,7 @@ void GameplayPlayerController::ActivateImmunityEffect() {
 Routine GameplayPlayerController::ImmunityEffect() {
     _isImmunityActive = true;
     if (_shieldEffectTemplate) _shieldEffect = _shieldEffectTemplate->Instantiate(world(), &EffectParent());
-    co_await WaitForSeconds(_shieldImmunityDuration);
+    co_await WaitForFixedSeconds(_shieldImmunityDuration);
     _isImmunityActive = false;
     DestroyEffect(_shieldEffect);
 }
@@ -395,11 +404,11 @@ void GameplayPlayerController::StopPlayerForVictory() {
 
 Routine GameplayPlayerController::Decelerate() {
     while (_movementSpeed > 0) {
-        co_await WaitForSeconds(0.1f);
+        co_await WaitForFixedSeconds(0.1f);
         _movementSpeed = std::clamp(_movementSpeed - 1.5f, 0.0f, 100.0f);
     }
     SetWheelsAnimated(false);
-    co_await WaitForSeconds(0.5f);
+    co_await WaitForFixedSeconds(0.5f);
     if (auto* audio = Audio()) audio->StopVehicleEffects();
     if (auto* race = GameplayManager::Instance()) race->ShowEndGame(_isVictory);
 }

@@ -60,6 +60,8 @@ public:
     bool isOilActive() const { return _isOilActive; }
     bool isImmunityActive() const { return _isImmunityActive; }
     bool isVictory() const { return _isVictory; }
+    // The race ended because the tank ran dry (not on a spike strip).
+    bool ranOutOfFuel() const { return _ranOutOfFuel; }
     float movementSpeed() const { return _movementSpeed; }
     float minSpeed() const { return _minSpeed; }
     float maxSpeed() const { return _maxSpeed; }
@@ -96,6 +98,8 @@ private:
     void EndTurboNow();
     void StopPlayer();
     Routine LoadPlayerVehicle();
+    // The fuel ticks, the effects and the halt wait on the fixed-step clock, as the vehicle moves
+    // in fixed steps: each ends at the same step of the race at any refresh rate.
     Routine DecreaseFuelStock();
     Routine OilSkid();
     Routine TurboEffect();
@@ -107,6 +111,7 @@ private:
     Vector3 _finalLerpPos{};
     bool _isPlaying = false;
     bool _isVictory = false;
+    bool _ranOutOfFuel = false;
     bool _endGameDeceleration = false;
     bool _isBrakeActive = false;
     bool _isTurboActive = false;

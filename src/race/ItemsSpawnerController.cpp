@@ -8,6 +8,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "race/GameplayItemBase.h"
+#include "race/GameplayManager.h"
 
 namespace brivex {
 namespace {
@@ -87,13 +88,28 @@ Routine ItemsSpawnerController::LoadItemsSpawner() {
             if (const ObjectTemplate* t = _itemsHandle.Find(code)) _itemsMap[code] = t;
         }
     }
-    StartRoutine(PlacementRoutine());
+    _placementRoutine = StartRoutine(PlacementRoutine());
+}
+
+void ItemsSpawnerController::Start() {
+    // The poll keeps step with the race: started again at the green light (and at a continue),
+    // its checks fall on the same steps of the race at any refresh rate, so the road is laid,
+    // and the random numbers drawn, in the same order.
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([self = Ref(this)] {
+            if (self) self->RestartPlacement();
+        });
+}
+
+void ItemsSpawnerController::RestartPlacement() {
+    if (!_placementRoutine.IsRunning()) return; // still loading: it starts when the items are in
+    StopRoutine(_placementRoutine);
+    _placementRoutine = StartRoutine(PlacementRoutine());
 }
 
 Routine ItemsSpawnerController::PlacementRoutine() {
     while (true) {
         CheckPosToSpawnNextBlockOfItems();
-        co_await WaitForSeconds(0.1f);
+        co_await WaitForFixedSeconds(0.1f);
     }
 }
 

@@ -29,6 +29,7 @@ public:
     std::function<void(const std::string& itemCode, int lane, float x)> _onItemPlaced;
 
     void Awake() override;
+    void Start() override;
 
     Routine LoadItemsSpawner();
     void IncrementCurrentLap();
@@ -66,8 +67,10 @@ private:
     void CheckTrail();
     void PutItem(const std::string& itemCode, int lane);
     Routine PlacementRoutine();
+    void RestartPlacement();
 
     Ref<Transform> _mainCamera;
+    RoutineHandle _placementRoutine;
     int _currentLap = 0;
     int _currentRowXpos = FIRST_ROW_X;
     std::array<int, LANES> _mapBlockedBoxes{};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "race/AutopilotSteering.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayPlayerController.h"
@@ -16,6 +17,11 @@ constexpr float kLaneSettled = 0.2f;      // how close to its lane the vehicle m
 constexpr float kLaneChangeTime = 0.35f;  // seconds a glide needs to clear a lane
 // A hazard whose gap to the vehicle's front is below this is already behind it.
 constexpr float kPassedGap = -2 * kVehicleHalfLength - 1.5f;
+// A careful player keeps to the lane they chose: another lane must be worth this much more (about
+// a near coin) before the plan changes, and a change is not undone within kTurnBackTime unless a
+// hazard forces it.
+constexpr float kCommitment = 2.0f;
+constexpr float kTurnBackTime = 0.5f;
 
 enum class ItemKind { Hazard, Good, Neutral };
 
@@ -80,7 +86,13 @@ bool RaceAutopilot::PathClear(const std::array<LaneView, LANES>& lanes, int from
     }
 }
 
-int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes) const {
+// Towards the lane the last change left, too soon after it.
+bool RaceAutopilot::TurnsBack(int current, int lane) const {
+    return _sinceChange < kTurnBackTime && lane != current && (lane > current) != (_lastChangeDirection > 0) &&
+           _lastChangeDirection != 0;
+}
+
+int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes, bool forced) const {
     const int current = _player->currentLane();
     const float speed = EffectiveSpeed();
     const float danger = speed * 1.2f + 3;
@@ -96,6 +108,8 @@ int RaceAutopilot::ChooseTarget(const std::array<LaneView, LANES>& lanes) const 
             score -= 1.5f * (1 - view.hazardDistance / LOOK_AHEAD);
         }
         if (lane == 2) score += 0.05f; // the middle keeps both ways open
+        if (lane == _targetLane) score += kCommitment;
+        if (TurnsBack(current, lane) && !forced) continue;
         if (score > bestScore) {
             bestScore = score;
             best = lane;
@@ -112,13 +126,20 @@ void RaceAutopilot::FixedUpdate() {
     Look(lanes);
     const int current = _player->currentLane();
     const float speed = EffectiveSpeed();
-    _targetLane = ChooseTarget(lanes);
+    _sinceChange += Time::deltaTime();
+    const bool threatened = !LaneSafe(lanes, current, speed * 0.9f + 2);
+    _targetLane = ChooseTarget(lanes, threatened);
 
     const bool settled = AutopilotSteering::Settled(*_player, kLaneSettled);
-    const bool threatened = !LaneSafe(lanes, current, speed * 0.9f + 2);
     if (_targetLane != current && (settled || threatened) && !_player->isOilActive()) {
         const int next = AutopilotSteering::NextLaneTowards(current, _targetLane);
-        if (LaneSafe(lanes, next, speed * kLaneChangeTime + 1)) AutopilotSteering::ChangeLaneTo(*_player, next);
+        if (LaneSafe(lanes, next, speed * kLaneChangeTime + 1)) {
+            AutopilotSteering::ChangeLaneTo(*_player, next);
+            if (_player->currentLane() != current) {
+                _lastChangeDirection = next - current;
+                _sinceChange = 0;
+            }
+        }
     }
 
     // Brake when the lane ahead is about to be blocked and there is no way out yet.

@@ -34,10 +34,14 @@ private:
     void Look(std::array<LaneView, LANES>& lanes) const;
     bool LaneSafe(const std::array<LaneView, LANES>& lanes, int lane, float margin) const;
     bool PathClear(const std::array<LaneView, LANES>& lanes, int from, int to, float speed) const;
-    int ChooseTarget(const std::array<LaneView, LANES>& lanes) const;
+    // forced: a hazard is upon the vehicle's lane, so even turning back is allowed.
+    int ChooseTarget(const std::array<LaneView, LANES>& lanes, bool forced) const;
+    bool TurnsBack(int current, int lane) const;
     float EffectiveSpeed() const;
 
     int _targetLane = 2;
+    int _lastChangeDirection = 0; // +1 up, -1 down, 0 none yet
+    float _sinceChange = 0;       // seconds of race since the last lane change
     AutopilotSteering _steering;
 };
 

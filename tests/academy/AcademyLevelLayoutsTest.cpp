@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "academy/AcademyFairness.h"
 #include "academy/AcademyItemCounts.h"
 #include "academy/AcademyLayoutCheck.h"
 #include "academy/AcademyLayoutNotation.h"
@@ -88,9 +89,9 @@ int LevelReachedBefore(const std::string& code) {
     }
 }
 
-// "4.1" lays out two fuel cans over 574 rows: the starting car at level 1 runs dry on it (see
-// the test below), so it is judged at the level the academy itself has brought the player to.
-int PlayerLevelFor(const std::string& code) { return code == "4.1" ? LevelReachedBefore(code) : 1; }
+// A level is judged at the player level the academy's own bonuses have brought the player to when
+// it opens (the real race, with the car's physics, is raced in AcademyRealRaceTest).
+int PlayerLevelFor(const std::string& code) { return AcademyFairness::PlayerLevelBefore(code); }
 
 class AcademyLevelLayoutTest : public brivex::test::TempDataFolderTest,
                                public ::testing::WithParamInterface<AcademyLevelDesign> {
@@ -139,13 +140,28 @@ protected:
     }
 };
 
-TEST_F(AcademyLayoutFuelTest, TheStartingCarAtLevelOneRunsDryOnlyOnFourOne) {
-    for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
-        const AcademyLayoutCheck check(LevelRows(d.code));
-        EXPECT_EQ(check.FindPlayerLine(StartingCarAt(1)).found, d.code != "4.1") << d.code;
-    }
+TEST_F(AcademyLayoutFuelTest, ThePlayerLevelAndCoinsEachLevelCanCountOnComeFromTheEarlierBonuses) {
     EXPECT_EQ(LevelReachedBefore("1.1"), 1);
     EXPECT_EQ(LevelReachedBefore("4.1"), 10); // 1100 experience from the nine levels before
+    for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
+        EXPECT_EQ(AcademyFairness::PlayerLevelBefore(d.code), LevelReachedBefore(d.code)) << d.code;
+    }
+    EXPECT_EQ(AcademyFairness::CoinsEarnedBefore("1.1"), 0);
+    EXPECT_EQ(AcademyFairness::CoinsEarnedBefore("1.3"), 2500 + 65 + 2500 + 91);
+}
+
+TEST_F(AcademyLayoutFuelTest, TheCarALevelAsksForIsOneItsEarlierLevelsPayFor) {
+    for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
+        const std::string vehicle = AcademyFairness::CarFor(d.code).vehicle;
+        if (vehicle == AcademyFairness::STARTING_CAR) continue;
+        const int cost = GameSaveManager::LoadValueFromFile("data.vehicles.cost." + vehicle, -1);
+        EXPECT_GT(cost, 0) << vehicle << " is sold for coins";
+        EXPECT_LE(cost, AcademyFairness::CoinsEarnedBefore(d.code)) << d.code;
+        EXPECT_TRUE(AcademyFairness::TankTooSmallFor(d.code, AcademyFairness::STARTING_CAR)) << d.code;
+        EXPECT_FALSE(AcademyFairness::TankTooSmallFor(d.code, vehicle)) << d.code;
+    }
+    EXPECT_EQ(AcademyFairness::CarFor("4.1").vehicle, "player_brivex_car_skin_4");
+    EXPECT_FALSE(AcademyFairness::TankTooSmallFor("1.2", AcademyFairness::STARTING_CAR));
 }
 
 TEST_F(AcademyLayoutFuelTest, TheStartingCarIsTheOneTheChecksAssume) {

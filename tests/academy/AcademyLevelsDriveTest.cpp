@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "academy/AcademyFairness.h"
 #include "academy/AcademyItemCounts.h"
 #include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
@@ -14,25 +15,14 @@ using namespace brivex;
 
 namespace {
 
-// The player level each level is driven at: 1, except for track 4. There the tanks of level 1
-// run dry ("4.2" needs the level 10 that the academy's own bonuses give by then; "4.1", with two
-// fuel cans over 574 rows, needs 12: at 10 the car stops at x = 1113 of 1177).
-int PlayerLevelFor(const std::string& code) {
-    if (code == "4.1") return 12;
-    if (code == "4.2") return 10;
-    return 1;
-}
-
 class AcademyLevelsDriveTest : public test::TempDataFolderTest, public ::testing::WithParamInterface<AcademyLevelDesign> {};
 
 TEST_P(AcademyLevelsDriveTest, TheAutopilotWinsTheLevelFollowingTheTeacher) {
     const AcademyLevelDesign& design = GetParam();
     GameCatalogue::GenerateDataInfo();
-    const std::string level = std::to_string(PlayerLevelFor(design.code));
+    // The car and player level a player is sure to have when the level opens.
     GameSaveManager::SaveKeyToFile("player.academy.level", design.code);
-    GameSaveManager::SaveKeyToFile("player.level", PlayerLevelFor(design.code));
-    GameSaveManager::SaveKeyToFile("player.fuel.capacity", GameSaveManager::LoadValueFromFile("data.fuel.capacity." + level, 50));
-    GameSaveManager::SaveKeyToFile("player.fuel.recovery", GameSaveManager::LoadValueFromFile("data.fuel.recovery." + level, 10));
+    AcademyFairness::StoreCar(AcademyFairness::CarFor(design.code));
     ASSERT_TRUE(GameSaveManager::SyncFile());
     const auto run = test::RunProgram({"--headless", "--data-dir", folder.string(), "--seed", "3", "--scene", "AcademyGameplay",
                                        "--script", std::string(BRIVEX_TEST_DIR) + "/academy/scripts/academy_level_win.txt"});

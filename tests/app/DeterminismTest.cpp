@@ -14,7 +14,7 @@
 using namespace brivex;
 
 namespace {
-constexpr uint64_t kGoldenHash = 0x6bee07926260683fULL;
+constexpr uint64_t kGoldenHash = 0x41c8982f93d4e53fULL;
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -25,7 +25,8 @@ TEST(ProgramTest, WithoutADisplaySuggestsHeadless) {
     const auto run = RunProgram({"--data-dir", data.path().string()}, {}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless --data-dir \"$(mktemp -d)\""), std::string::npos)
+        << "the suggested run keeps off the player's save: " << run.err;
 }
 
 TEST(ProgramTest, HeadlessRunStopsAfterItsFrames) {

@@ -115,8 +115,8 @@ TEST_F(GameSaveManagerTest, DatesRoundTripAndADamagedDateGivesTheDefault) {
 }
 
 TEST_F(GameSaveManagerTest, LocalizedStringFallsBackWhenTheKeyIsMissing) {
-    EXPECT_EQ(GameSaveManager::LoadLocalizedString("gameplay.actions.turbo.1.4", "extreme speed"), "extreme speed");
-    EXPECT_FALSE(GameSaveManager::LocalizationFile().Has("gameplay.actions.turbo.1.4"));
+    EXPECT_EQ(GameSaveManager::LoadLocalizedString("gameplay.actions.turbo.1.7", "extreme speed"), "extreme speed");
+    EXPECT_FALSE(GameSaveManager::LocalizationFile().Has("gameplay.actions.turbo.1.7"));
 }
 
 TEST_F(GameSaveManagerTest, ResetReopensFromTheCurrentDataFolder) {

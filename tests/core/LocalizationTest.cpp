@@ -32,11 +32,13 @@ const std::set<std::string>& AllTextKeys() {
         "gameplay.continue.recharge2", "gameplay.endGame", "gameplay.endGamePanel.reward",
         "gameplay.endGamePanel.showAd", "gameplay.endGamePanel.freeWithPass", "gameplay.endGamePanel.doubleNow",
         "gameplay.endGamePanel.share", "gameplay.egp.coins", "gameplay.actions.death", "gameplay.actions.turbo",
-        "gameplay.actions.turbo.1.5", "gameplay.actions.shield", "gameplay.actions.block", "gameplay.actions.oil",
+        "gameplay.actions.turbo.1.4", "gameplay.actions.turbo.1.45", "gameplay.actions.turbo.1.5",
+        "gameplay.actions.turbo.1.55", "gameplay.actions.turbo.1.6", "gameplay.actions.shield", "gameplay.actions.block", "gameplay.actions.oil",
         "gameplay.actions.fuel", "gameplay.actions.emptyFuel", "gameplay.alerts.newLap",
         "gameplay.academy.endGamePanel.title", "gameplay.academy.youLose", "gameplay.academy.ftc",
         "gameplay.academy.loseAdvice1", "gameplay.academy.loseAdvice2", "gameplay.academy.loseAdvice3",
         "gameplay.academy.loseAdvice4", "gameplay.academy.loseAdvice5", "gameplay.academy.loseAdvice6",
+        "gameplay.academy.loseAdviceTank",
 
         "home.helmetSelection.title", "home.helmetSelection.page", "home.pilots.owned", "home.pilots.selected",
         "home.pilots.use", "home.vehicles.info", "home.buttons.play.1", "home.buttons.play.2",
@@ -263,10 +265,20 @@ TEST_F(LocalizationTest, LaunchRebuildsTheTextsForTheStoredLanguage) {
     EXPECT_EQ(Text("generic.retry"), "rigioca gara");
 }
 
-TEST_F(LocalizationTest, OnlyTheHalfwayTurboChainStepHasAText) {
+TEST_F(LocalizationTest, EveryTurboChainStepHasItsOwnTextInBothLanguages) {
+    const char* steps[] = {"1.4", "1.45", "1.5", "1.55", "1.6"};
+    for (const char* language : {"it", "en"}) {
+        GameSaveManager::GenerateLocalizationFile(language);
+        std::set<std::string> texts;
+        for (const char* step : steps) {
+            const std::string text = GameSaveManager::LoadLocalizedString(std::string("gameplay.actions.turbo.") + step, "extreme speed");
+            EXPECT_NE(text, "extreme speed") << language << " " << step;
+            texts.insert(text);
+        }
+        EXPECT_EQ(texts.size(), std::size(steps)) << language << ": two steps share a text";
+    }
     GameSaveManager::GenerateLocalizationFile("it");
     EXPECT_EQ(GameSaveManager::LoadLocalizedString("gameplay.actions.turbo.1.5", "extreme speed"), "veloce!");
-    EXPECT_EQ(GameSaveManager::LoadLocalizedString("gameplay.actions.turbo.1.4", "extreme speed"), "extreme speed");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST_F(HomeRaceScriptTest, ARaceOnMapOneFromTheHomeComesBackWithItsCoins) {
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     GameSaveManager::Open();
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.map.selected", std::string()), "Map1");
-    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 1389);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 1437);
     EXPECT_GT(GameSaveManager::LoadValueFromFile("player.maps.lapsRecord.Map1", 0), 0);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string("<none>")), "");
 }

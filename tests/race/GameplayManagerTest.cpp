@@ -112,27 +112,29 @@ TEST_F(GameplayManagerTest, ChunksAndLapsFollowTheCamera) {
     manager->_bgSpawnerController = bg;
     Run(kStartSequence + 0.05f);
     player->SetEnabled(false); // the test moves the camera itself
+    // Laps are counted with the road, once a fixed step.
+    auto OneStep = [this] { world->Step(world->time().fixedDeltaTime); };
     SetCameraX(24);
-    Run(kFrame);
+    OneStep();
     EXPECT_EQ(manager->chunksCount(), 0); // not past 24 yet
     SetCameraX(24.01f);
-    Run(kFrame);
+    OneStep();
     EXPECT_EQ(manager->chunksCount(), 1);
-    // At most one chunk a frame, however far the camera jumped.
+    // At most one chunk a step, however far the camera jumped.
     SetCameraX(216.01f);
-    for (int i = 0; i < 7; ++i) Run(kFrame);
+    for (int i = 0; i < 7; ++i) OneStep();
     EXPECT_EQ(manager->chunksCount(), 8);
-    Run(kFrame);
+    OneStep();
     EXPECT_EQ(manager->chunksCount(), 9); // the finish line is asked for here
-    Run(kFrame);
+    OneStep();
     EXPECT_EQ(manager->chunksCount(), 9);
     SetCameraX(240.01f);
-    Run(kFrame);
+    OneStep();
     EXPECT_EQ(manager->lapsCount(), 1);
     EXPECT_EQ(manager->chunksCount(), 0);
     EXPECT_EQ(lapsText->text, "giri: 1");
     SetCameraX(480.01f);
-    for (int i = 0; i < 10; ++i) Run(kFrame);
+    for (int i = 0; i < 10; ++i) OneStep();
     EXPECT_EQ(manager->lapsCount(), 2);
 }
 

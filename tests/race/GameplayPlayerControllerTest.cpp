@@ -297,20 +297,32 @@ TEST_F(GameplayPlayerControllerTest, TheGlideReachesTheLaneAndItsSize) {
 
 namespace {
 
-TEST_F(GameplayPlayerControllerTest, TheTurboBadgeShowsALocalizedLevelOnlyWhereTheTextsHaveOne) {
-    GameSaveManager::GenerateLocalizationFile("en");
+TEST_F(GameplayPlayerControllerTest, EveryStepOfATurboChainShowsItsOwnTextInEitherLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> badges; // 1.4, 1.45, 1.5, 1.55, 1.6, then capped at 1.6
+    };
+    const Case cases[] = {
+        {"it", {"turbo|turbo!|3", "turbo|scatto!|3", "turbo|veloce!|3", "turbo|velocissimo!|3", "turbo|a tutto gas!|3",
+                "turbo|a tutto gas!|3"}},
+        {"en", {"turbo|turbo!|3", "turbo|boost!|3", "turbo|fast!|3", "turbo|faster!|3", "turbo|full throttle!|3",
+                "turbo|full throttle!|3"}},
+    };
     StartRace();
     auto* badges = manager->gameObject().AddComponent<RecordingBadges>();
     manager->_actionsPanelController = badges;
-    for (int i = 0; i < 3; ++i) player->ActivateTurboEffect(0, 1.4f, 3);
-    ASSERT_EQ(badges->shown.size(), 3u);
-    EXPECT_EQ(badges->shown[0], "turbo|extreme speed|3"); // 1.4
-    EXPECT_EQ(badges->shown[1], "turbo|extreme speed|3"); // 1.45
-    EXPECT_EQ(badges->shown[2], "turbo|fast!|3");         // 1.5
-    // An oil skid ends the turbo and its badge at once.
-    player->ActivateOilEffect();
-    ASSERT_EQ(badges->interrupted.size(), 1u);
-    EXPECT_EQ(badges->interrupted[0], "turbo");
+    for (const Case& c : cases) {
+        GameSaveManager::GenerateLocalizationFile(c.language);
+        badges->shown.clear();
+        badges->interrupted.clear();
+        for (size_t i = 0; i < c.badges.size(); ++i) player->ActivateTurboEffect(0, 1.4f, 3);
+        EXPECT_EQ(badges->shown, c.badges) << c.language;
+        // An oil skid ends the turbo and its badge at once; the next chain starts again at 1.4.
+        player->ActivateOilEffect();
+        ASSERT_EQ(badges->interrupted.size(), 1u);
+        EXPECT_EQ(badges->interrupted[0], "turbo");
+        Run(player->oilRecoveryTime() + 0.1f);
+    }
     player->ActivateImmunityEffect();
     EXPECT_EQ(badges->shown.back(), "shield|immunity|8");
 }

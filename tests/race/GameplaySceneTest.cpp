@@ -37,6 +37,10 @@ protected:
         for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(kFrame);
     }
     GameplayPlayerController* Player() const { return Manager() ? Manager()->_playerController.Get() : nullptr; }
+    bool ContinueOffered() const {
+        GameObject* panel = Manager() ? Manager()->_continuePanel.Get() : nullptr;
+        return panel && panel->activeInHierarchy();
+    }
     // A fresh world on the given seed with the autopilot at the wheel, ready to load the scene.
     void NewAutopilotWorld(uint64_t seed) {
         world.reset();
@@ -143,6 +147,40 @@ TEST_F(GameplaySceneTest, TheSameSeedDrivesTheSameRace) {
     EXPECT_FALSE(first == other);
 }
 
+// The autopilot drives like a careful player: it keeps to a lane until there is a reason to
+// leave it, and does not turn back within half a second (4→3→4) unless a hazard makes it.
+TEST_F(GameplaySceneTest, TheAutopilotCommitsToALaneInsteadOfWeaving) {
+    GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // a minute of driving on each seed
+    int changes = 0, reversals = 0;
+    double minutes = 0;
+    for (uint64_t seed : {21u, 22u, 23u, 24u}) {
+        NewAutopilotWorld(seed);
+        ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+        RunToTheStart();
+        int lane = Player()->currentLane(), previousLane = -1;
+        double lastChange = -1e9;
+        const double start = world->time().time;
+        while (world->time().time - start < 60 && Manager()->isPlaying()) {
+            world->Step(kFrame);
+            const int now = Player()->currentLane();
+            if (now == lane) continue;
+            const double t = world->time().time;
+            ++changes;
+            if (now == previousLane && t - lastChange < 0.5) ++reversals;
+            previousLane = lane;
+            lane = now;
+            lastChange = t;
+        }
+        minutes += (world->time().time - start) / 60;
+    }
+    const double perMinute = changes / minutes;
+    const double reversed = changes > 0 ? static_cast<double>(reversals) / changes : 0;
+    std::printf("%.1f lane changes a minute, %.1f%% turned back within 0.5 s\n", perMinute, 100 * reversed);
+    EXPECT_GT(perMinute, 5) << "it still goes for coins and around hazards";
+    EXPECT_LT(perMinute, 36);
+    EXPECT_LT(reversed, 0.04);
+}
+
 class GameplaySoakTest : public GameplaySceneTest {};
 
 TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
@@ -173,20 +211,24 @@ TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
 
 namespace {
 
-// Simulation runs in fixed steps, so the screen's refresh rate changes nothing of the road.
+// Simulation runs in fixed steps, and so do the item effects, the fuel and the laps: the screen's
+// refresh rate changes nothing of the race, from the road laid to the coins and the halt.
 TEST_F(GameplaySceneTest, A60A120AndA144HertzScreenRaceTheSameRace) {
     struct Outcome {
         std::set<std::string> items; // every item laid on the road: code, place and lane
-        int laps, coins, fuel;
+        int laps = 0, coins = 0, fuel = 0;
+        float haltX = 0, playTime = 0;
         bool operator==(const Outcome&) const = default;
     };
     auto race = [this](int hertz) {
         NewAutopilotWorld(31);
         world->LoadSceneNow("Gameplay");
         Outcome o;
-        const int frames = 45 * hertz; // 45 s of game time
-        for (int i = 0; i < frames; ++i) {
-            world->Step(1.0f / static_cast<float>(hertz));
+        const float frame = 1.0f / static_cast<float>(hertz);
+        // To the end of the race and the vehicle's halt, when the continue offer shows (ten
+        // minutes of game time at most).
+        for (int i = 0; i < 600 * hertz && !ContinueOffered(); ++i) {
+            world->Step(frame);
             for (const GameplayItemBase* item : GameplayItemBase::LiveItems()) {
                 const Vector3 p = item->transform().position();
                 char key[96];
@@ -197,19 +239,22 @@ TEST_F(GameplaySceneTest, A60A120AndA144HertzScreenRaceTheSameRace) {
         o.laps = Manager()->lapsCount();
         o.coins = Manager()->coinsCollected();
         o.fuel = Player()->currentFuel();
+        o.haltX = Camera::main()->transform().position().x;
+        o.playTime = Manager()->playTime();
         return o;
     };
     const Outcome at60 = race(60);
+    ASSERT_TRUE(ContinueOffered()) << "the race at 60 Hz never ended";
     ASSERT_GT(at60.items.size(), 50u);
     ASSERT_GT(at60.coins, 0);
     for (int hertz : {120, 144}) {
         const Outcome o = race(hertz);
         EXPECT_EQ(o.items, at60.items) << hertz << " Hz";
         EXPECT_EQ(o.laps, at60.laps) << hertz << " Hz";
+        EXPECT_EQ(o.coins, at60.coins) << hertz << " Hz";
         EXPECT_EQ(o.fuel, at60.fuel) << hertz << " Hz";
-        // Not yet to the coin: the item effects (turbo, oil, shield) end in routines, which resume
-        // on frame boundaries, so a faster screen can shift the vehicle by a step and one coin.
-        EXPECT_NEAR(o.coins, at60.coins, 1) << hertz << " Hz";
+        EXPECT_EQ(o.haltX, at60.haltX) << hertz << " Hz";
+        EXPECT_EQ(o.playTime, at60.playTime) << hertz << " Hz";
     }
 }
 

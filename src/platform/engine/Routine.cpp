@@ -1,5 +1,7 @@
 #include "platform/engine/Routine.h"
 
+#include <cmath>
+
 #include "platform/engine/World.h"
 
 namespace brivex {
@@ -10,6 +12,13 @@ detail::WaitState Taken(detail::WaitKind kind) {
     w.frame = World::Current().time().frameCount;
     return w;
 }
+
+// Whole steps that cover the time; a thousandth of a step of slack so that 1 s of 0.02 s steps
+// is 50 steps and not 51 through float rounding.
+long long FixedStepsIn(float seconds, float step) {
+    if (seconds <= 0 || step <= 0) return 0;
+    return static_cast<long long>(std::ceil(static_cast<double>(seconds) / static_cast<double>(step) - 1e-3));
+}
 } // namespace
 
 void RoutineHandle::Stop() {
@@ -19,6 +28,12 @@ void RoutineHandle::Stop() {
 WaitForSeconds::WaitForSeconds(float seconds) {
     wait = Taken(detail::WaitKind::ScaledSeconds);
     wait.until = World::Current().time().time + seconds;
+}
+
+WaitForFixedSeconds::WaitForFixedSeconds(float seconds) {
+    wait = Taken(detail::WaitKind::FixedSteps);
+    const TimeState& t = World::Current().time();
+    wait.fixedStep = t.fixedStepCount + FixedStepsIn(seconds, t.fixedDeltaTime);
 }
 
 WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) {

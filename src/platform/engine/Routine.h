@@ -22,7 +22,7 @@ class AssetRequest;
 
 namespace detail {
 
-enum class WaitKind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, Until, Routine };
+enum class WaitKind { None, ScaledSeconds, FixedSteps, RealSeconds, NextFrame, EndOfFrame, Until, Routine };
 
 struct RoutineState;
 
@@ -30,6 +30,7 @@ struct WaitState {
     WaitKind kind = WaitKind::None;
     double until = 0;                 // scaled or real clock time to resume at
     long long frame = 0;              // frame number the wait was taken in
+    long long fixedStep = 0;          // FixedSteps: the fixed step after which to resume
     bool takenAtEndOfFrame = false;
     std::function<bool()> condition;  // Until
     std::shared_ptr<RoutineState> child;
@@ -122,6 +123,13 @@ struct BasicWait {
 
 struct WaitForSeconds : BasicWait<detail::WaitKind::ScaledSeconds> {
     explicit WaitForSeconds(float seconds);
+};
+// Scaled seconds counted in fixed steps: the routine resumes right after the fixed step that
+// completes them (after its contacts), before any later step. What it ends (a turbo, a skid, the
+// next fuel tick) so happens at the same step of the race whatever the screen's refresh rate.
+// Frozen while the time scale is 0, like every scaled wait.
+struct WaitForFixedSeconds : BasicWait<detail::WaitKind::FixedSteps> {
+    explicit WaitForFixedSeconds(float seconds);
 };
 struct WaitForSecondsRealtime : BasicWait<detail::WaitKind::RealSeconds> {
     explicit WaitForSecondsRealtime(float seconds);

@@ -10,6 +10,7 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;
     double fixedAccumulator = 0;
+    long long fixedStepCount = 0; // fixed steps run since the world began
     long long frameCount = 0;
     bool inFixedStep = false;
     float maximumDeltaTime = 0.1f; // a long hitch never runs more than this much simulation

@@ -143,6 +143,7 @@ void World::RunStarts() {
 
 void World::RunFixedStep() {
     RunStarts();
+    ++time_.fixedStepCount;
     time_.inFixedStep = true;
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -151,6 +152,18 @@ void World::RunFixedStep() {
     }
     time_.inFixedStep = false;
     physics_->Step();
+    RunFixedStepRoutines();
+}
+
+void World::RunFixedStepRoutines() {
+    // By index: a resumed routine may start others (appended, and looked at in this pass too).
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        const detail::RoutineState& r = *routines_[i];
+        if (r.done || r.stopped || r.handle.promise().wait.kind != detail::WaitKind::FixedSteps) continue;
+        if (!IsWaitOver(r.handle.promise().wait, false)) continue;
+        const std::shared_ptr<detail::RoutineState> held = routines_[i];
+        Resume(held);
+    }
 }
 
 void World::RunUpdates() {
@@ -216,6 +229,7 @@ bool World::IsWaitOver(const detail::WaitState& w, bool endOfFrame) const {
     switch (w.kind) {
     case detail::WaitKind::None: return true;
     case detail::WaitKind::ScaledSeconds: return time_.time >= w.until - 1e-9;
+    case detail::WaitKind::FixedSteps: return time_.fixedStepCount >= w.fixedStep;
     case detail::WaitKind::RealSeconds: return time_.unscaledTime >= w.until - 1e-9;
     case detail::WaitKind::NextFrame: return time_.frameCount > w.frame;
     case detail::WaitKind::EndOfFrame:
@@ -370,13 +384,18 @@ void World::Step(float realDelta) {
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedAccumulator >= time_.fixedDeltaTime - 1e-7) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
+        poses_.BeforeStep();
         RunFixedStep();
+        poses_.AfterStep();
     }
     RunUpdates();
     RunRoutines(false);
     ProcessDestroys();
     ProcessSceneLoad();
+    const double stepFraction = time_.fixedDeltaTime > 0 ? time_.fixedAccumulator / time_.fixedDeltaTime : 1.0;
+    poses_.ShowBetweenSteps(static_cast<float>(stepFraction));
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->Render();
+    poses_.ShowStepped();
     RunRoutines(true);
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->EndFrame();
 }

@@ -3,15 +3,17 @@
 // clock, the routines, the registered scenes and the platform services. One world runs at a time
 // (World::Current()); a test builds a fresh one so nothing leaks from one test to the next.
 //
-// A frame: services' BeginFrame (input) → fixed steps (scaled time, with trigger events after
-// each) → Update → routines → destroys and scene loads → services' Render → end-of-frame waits →
-// services' EndFrame.
+// A frame: services' BeginFrame (input) → fixed steps (scaled time, with trigger events and the
+// routines whose fixed-step wait is over after each) → Update → routines → destroys and scene
+// loads → services' Render (objects that move in the fixed step shown between their last two
+// steps, see InterpolatedMotion) → end-of-frame waits → services' EndFrame.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/FixedStepPoses.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Routine.h"
@@ -83,6 +85,7 @@ public:
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     Random& random() { return *random_; }
+    FixedStepPoses& fixedStepPoses() { return poses_; }
     Physics2D& physics() { return *physics_; }
 
     // Scenes
@@ -155,6 +158,8 @@ private:
     void RunFixedStep();
     void RunUpdates();
     void RunRoutines(bool endOfFrame);
+    // Resumes the routines whose fixed-step wait the step just run completed.
+    void RunFixedStepRoutines();
     void Resume(const std::shared_ptr<detail::RoutineState>& state);
     bool IsWaitOver(const detail::WaitState& wait, bool endOfFrame) const;
     void ProcessDestroys();
@@ -164,6 +169,7 @@ private:
 
     ObjectRegistry registry_; // first in, last out: objects release their ids into it
     TimeState time_;
+    FixedStepPoses poses_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Physics2D> physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -70,12 +70,35 @@ void SdlBackend::UpdateScreenSize() {
 
 void SdlBackend::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        CoverDisplay();
+    }
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
-        return;
     }
+    if (full) RestoreWindowed();
     screen_->fullscreen = !full;
-    UpdateScreenSize();
+    // The screen takes its new size from the resize events that follow, once the window has it.
+}
+
+// Without a window manager nobody carries out a fullscreen request, though SDL takes it as done:
+// the window itself is made to cover the display, so the picture fills it either way.
+void SdlBackend::CoverDisplay() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+}
+
+// Back to the window the player had, whoever (or nobody) handled the fullscreen.
+void SdlBackend::RestoreWindowed() {
+    if (windowed_.w <= 0 || windowed_.h <= 0) return;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 Vector2 SdlBackend::MousePixels(int x, int y) const {

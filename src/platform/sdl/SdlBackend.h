@@ -45,6 +45,8 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void UpdateScreenSize();
+    void CoverDisplay();
+    void RestoreWindowed();
     Vector2 MousePixels(int x, int y) const;
     int FingerId(int64_t sdlFinger, bool release);
 
@@ -53,6 +55,9 @@ private:
     Input* input_ = nullptr;
     SdlRenderDevice* device_ = nullptr; // owned by the world's render pipeline, which goes first
     std::optional<SafeAreaInsets> insets_;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_; // where the window was before fullscreen
     std::map<int64_t, int> fingers_; // SDL finger → our pointer id (1 and up)
     uint64_t frameStart_ = 0;
     uint64_t lastFrame_ = 0;

@@ -57,6 +57,22 @@ const char* FontFile(FontStyle style) {
     return "DejaVuSans.ttf";
 }
 
+SdlDrawCall TextureCall(SdlDrawCall::Kind kind, SDL_Texture* texture, int textureWidth, int textureHeight,
+                        const SDL_Rect& src, const SDL_FRect& dest, Color color) {
+    SdlDrawCall call;
+    call.kind = kind;
+    call.texture = texture;
+    call.textureWidth = textureWidth;
+    call.textureHeight = textureHeight;
+    call.srcX = src.x;
+    call.srcY = src.y;
+    call.srcW = src.w;
+    call.srcH = src.h;
+    call.dest = {dest.x, dest.y, dest.w, dest.h};
+    call.color = color;
+    return call;
+}
+
 void ApplyTint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
@@ -143,23 +159,36 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer_);
     CountDraw();
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Clear;
+        call.color = color;
+        Record(call);
+    }
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     if (draw.dest.w <= 0 || draw.dest.h <= 0 || draw.color.a <= 0 || draw.fillHorizontal <= 0) return;
-    const float scale = std::max(draw.dest.w / std::max(sprite.sizePx.x, 1.0f), draw.dest.h / std::max(sprite.sizePx.y, 1.0f));
-    const SvgTextureCache::Texture& tex = textures_->Get(sprite, scale);
+    const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, {draw.dest.w, draw.dest.h});
     if (!tex.texture) return;
     ApplyTint(tex.texture, draw.color);
+    // A texture of the drawn size is copied pixel for pixel, its corner on a whole pixel: the
+    // software renderer then blends it without scaling, far cheaper than a scaled copy.
+    SDL_FRect full = ToSdl(draw.dest);
+    const bool unscaled = std::fabs(static_cast<float>(tex.width) - full.w) < 1.5f &&
+                          std::fabs(static_cast<float>(tex.height) - full.h) < 1.5f;
+    if (unscaled) {
+        full = {std::round(full.x), std::round(full.y), static_cast<float>(tex.width), static_cast<float>(tex.height)};
+    }
     const float fill = std::min(draw.fillHorizontal, 1.0f);
     SDL_Rect src{0, 0, tex.width, tex.height};
-    SDL_FRect dest = ToSdl(draw.dest);
+    SDL_FRect dest = full;
     if (fill < 1) {
         src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tex.width) * fill)));
-        dest.w *= fill;
-        if (draw.flipX) dest.x += draw.dest.w - dest.w; // the shown part stays at the picture's left
+        dest.w = unscaled ? static_cast<float>(src.w) : full.w * fill;
+        if (draw.flipX) dest.x += full.w - dest.w; // the shown part stays at the picture's left
     }
-    const SDL_FPoint centre{draw.pivotPx.x - (dest.x - draw.dest.x), draw.pivotPx.y};
+    const SDL_FPoint centre{draw.pivotPx.x - (dest.x - full.x), draw.pivotPx.y};
     const bool plain = draw.rotationDeg == 0 && !draw.flipX;
     if (plain && Argb(draw.color) == 0xffffffffu) {
         // The plain copy: the renderer's own is as fast as it gets.
@@ -173,6 +202,15 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
                           draw.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     CountDraw();
+    if (record_) {
+        SdlDrawCall call = TextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, dest, draw.color);
+        call.sprite = &sprite;
+        call.drawnSize = {draw.dest.w, draw.dest.h};
+        call.angle = draw.rotationDeg;
+        call.centre = {centre.x, centre.y};
+        call.flipX = draw.flipX;
+        Record(call);
+    }
 }
 
 bool SdlRenderDevice::InMemoryTarget(ArgbPixels& target, PixelBox& clip) {
@@ -224,7 +262,7 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
         DrawSprite(sprite, draw);
         return;
     }
-    const SvgTextureCache::Texture& tex = textures_->Get(sprite, std::max(borderScale, 0.01f));
+    const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, sprite.sizePx * std::max(borderScale, 0.01f));
     if (!tex.texture) return;
     ApplyTint(tex.texture, color);
     const float texScale = static_cast<float>(tex.width) / std::max(sprite.sizePx.x, 1.0f);
@@ -260,6 +298,12 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
             if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
             SDL_RenderCopyF(renderer_, tex.texture, &src, &d);
             CountDraw();
+            if (record_) {
+                SdlDrawCall call = TextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, d, color);
+                call.sprite = &sprite;
+                call.drawnSize = sprite.sizePx * borderScale;
+                Record(call);
+            }
         }
     }
 }
@@ -275,13 +319,19 @@ void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
         const int cx0 = std::max(x0, clip.x), cy0 = std::max(y0, clip.y);
         const int cx1 = std::min(x1, clip.x + clip.w), cy1 = std::min(y1, clip.y + clip.h);
         if (cx1 > cx0 && cy1 > cy0) MemoryBlit::Fill(target, {cx0, cy0, cx1 - cx0, cy1 - cy0}, Argb(color));
-        CountDraw();
-        return;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+        const SDL_FRect r = ToSdl(rect);
+        SDL_RenderFillRectF(renderer_, &r);
     }
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    const SDL_FRect r = ToSdl(rect);
-    SDL_RenderFillRectF(renderer_, &r);
     CountDraw();
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Fill;
+        call.dest = rect;
+        call.color = color;
+        Record(call);
+    }
 }
 
 TTF_Font* SdlRenderDevice::Font(int pixelSize, FontStyle style) {
@@ -334,11 +384,22 @@ void SdlRenderDevice::DrawText(const TextTexture& text, float x, float y, float 
     const SDL_FRect dest{x, y, static_cast<float>(t->width()), static_cast<float>(t->height())};
     SDL_RenderCopyF(renderer_, t->texture(), nullptr, &dest);
     CountDraw();
+    if (record_) {
+        const SDL_Rect src{0, 0, t->width(), t->height()};
+        Record(TextureCall(SdlDrawCall::Kind::Text, t->texture(), t->width(), t->height(), src, dest,
+                           Color(1, 1, 1, t->alpha() * alpha)));
+    }
 }
 
 void SdlRenderDevice::SetClip(const PixelRect* rect) {
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (record_) {
+            SdlDrawCall call;
+            call.kind = SdlDrawCall::Kind::Clip;
+            call.noClip = true;
+            Record(call);
+        }
         return;
     }
     const int x0 = static_cast<int>(std::floor(rect->x)), y0 = static_cast<int>(std::floor(rect->y));
@@ -346,11 +407,18 @@ void SdlRenderDevice::SetClip(const PixelRect* rect) {
     // An empty clip would mean "no clip" to SDL; a one-pixel box off screen clips everything.
     const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Clip;
+        call.dest = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+        Record(call);
+    }
 }
 
 void SdlRenderDevice::Present() {
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
+    textures_->EndFrame();
     // A window's back buffer is not kept once presented: hold it until the frame is over.
     if (surface_) {
         SDL_RenderPresent(renderer_);
@@ -406,6 +474,38 @@ bool SdlRenderDevice::SavePNG(const std::string& path) {
     if (!ok) Log::Error("cannot save the picture " + path + ": " + reason);
     if (shot) SDL_FreeSurface(shot);
     return ok;
+}
+
+SDL_Surface* SdlRenderDevice::CopyPixels(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    // Drawn alone, unblended, into a picture of its own size, then read back.
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* copy = target ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    bool ok = copy != nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    if (ok) {
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+    }
+    if (target) SDL_DestroyTexture(target);
+    if (!ok && copy) {
+        SDL_FreeSurface(copy);
+        copy = nullptr;
+    }
+    return copy;
 }
 
 bool SdlRenderDevice::Rasterise(const Sprite& sprite) { return textures_->Get(sprite, 1).texture != nullptr; }

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/render/RenderDevice.h"
 #include "platform/sdl/MemoryBlit.h"
+#include "platform/sdl/SdlDrawCall.h"
 #include "platform/sdl/SvgTextureCache.h"
 
 struct SDL_FPoint;
@@ -58,6 +60,11 @@ public:
     bool isOffscreen() const { return surface_ != nullptr; }
     SvgTextureCache& textures() { return *textures_; }
 
+    // Appends every call of the frames that follow to *into (benchmarks, tests); nullptr stops.
+    void RecordDraws(std::vector<SdlDrawCall>* into) { record_ = into; }
+    // A copy of a texture's pixels (ARGB, the caller frees it), nullptr when it cannot be read.
+    SDL_Surface* CopyPixels(SDL_Texture* texture);
+
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     TTF_Font* Font(int pixelSize, FontStyle style);
@@ -68,6 +75,9 @@ private:
     bool DrawInMemory(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, const SpriteDraw& draw,
                       SDL_FPoint centre);
     void CountDraw() { ++drawCalls_; }
+    void Record(const SdlDrawCall& call) {
+        if (record_) record_->push_back(call);
+    }
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen target, owned; nullptr for a window
@@ -75,6 +85,7 @@ private:
     std::map<std::pair<int, FontStyle>, TTF_Font*> fonts_;
     // Text textures may outlive the device; they free their texture only while it lives.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<SdlDrawCall>* record_ = nullptr;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
     bool ttfReady_ = false;

@@ -38,8 +38,15 @@ void SvgTextureCache::Clear() {
     }
     lru_.clear();
     entries_.clear();
+    waiting_.clear();
+    sizeChanges_.clear();
     bytes_ = 0;
 }
+
+namespace {
+// A side in whole pixels, rounded up so the picture covers what it is drawn over.
+int SvgSide(float px) { return std::clamp(static_cast<int>(std::ceil(px - 1e-3f)), 1, SvgTextureCache::kMaxSide); }
+} // namespace
 
 int SvgTextureCache::BucketOf(float scale) {
     if (!(scale > 0)) return -64;
@@ -52,27 +59,81 @@ const SvgTextureCache::Texture& SvgTextureCache::Get(const Sprite& sprite, float
     // Never larger than the largest texture we make, whatever the zoom.
     const float largest = std::max(sprite.sizePx.x, sprite.sizePx.y);
     if (largest > 0) scale = std::min(scale, static_cast<float>(kMaxSide) / largest);
-    const Key key{sprite.serial.value(), BucketOf(scale)};
+    const float bucketScale = BucketScale(BucketOf(scale));
+    return Find({sprite.serial.value(), SvgSide(sprite.sizePx.x * bucketScale), SvgSide(sprite.sizePx.y * bucketScale)},
+                sprite);
+}
+
+const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& sprite, Vector2 drawnPx) {
+    const float largest = std::max(drawnPx.x, drawnPx.y);
+    if (largest > static_cast<float>(kMaxSide)) drawnPx = drawnPx * (static_cast<float>(kMaxSide) / largest);
+    const Key key{sprite.serial.value(), SvgSide(drawnPx.x), SvgSide(drawnPx.y)};
+    if (auto found = entries_.find(key); found != entries_.end()) {
+        lru_.splice(lru_.begin(), lru_, found->second);
+        return found->second->texture;
+    }
+    if (IsResizing(key)) {
+        const float scale = std::max(drawnPx.x / std::max(sprite.sizePx.x, 1.0f), drawnPx.y / std::max(sprite.sizePx.y, 1.0f));
+        return Get(sprite, scale);
+    }
+    waiting_.erase(key);
+    return Find(key, sprite);
+}
+
+// A size the sprite has no texture for is a change of size. A sprite that changed size in the
+// last few frames is being animated (a pop, a glide between lanes), unless the size it asks for
+// now has held for a while.
+bool SvgTextureCache::IsResizing(const Key& key) {
+    SizeChanges& changes = sizeChanges_[key.sprite];
+    if (changes.frame != frame_) {
+        changes.frameBefore = changes.frame;
+        changes.frame = frame_;
+    }
+    if (changes.frameBefore < frame_ - kResizingFrames) return false;
+    auto [waiting, first] = waiting_.try_emplace(key, Waiting{frame_, frame_});
+    if (!first && waiting->second.lastFrame < frame_ - 1) waiting->second.firstFrame = frame_; // it left and came back
+    waiting->second.lastFrame = frame_;
+    return frame_ - waiting->second.firstFrame < kHoldFrames;
+}
+
+void SvgTextureCache::EndFrame() {
+    ++frame_;
+    std::erase_if(waiting_, [this](const auto& w) { return w.second.lastFrame < frame_ - 1; });
+    std::erase_if(sizeChanges_, [this](const auto& c) { return c.second.frame < frame_ - kResizingFrames; });
+}
+
+const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite) {
     auto found = entries_.find(key);
     if (found != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, found->second);
         return found->second->texture;
     }
-    Entry entry{key, Rasterise(sprite, BucketScale(key.bucket)), 0};
+    Entry entry{key, Rasterise(sprite, key.width, key.height), 0};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
+    peakBytes_ = std::max(peakBytes_, bytes_);
     lru_.push_front(std::move(entry));
     entries_[key] = lru_.begin();
     TrimTo(budget_);
     return lru_.front().texture;
 }
 
-SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, float scale) {
-    const int w = std::clamp(static_cast<int>(std::ceil(sprite.sizePx.x * scale - 1e-3f)), 1, kMaxSide);
-    const int h = std::clamp(static_cast<int>(std::ceil(sprite.sizePx.y * scale - 1e-3f)), 1, kMaxSide);
+SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int width, int height) {
+    // The drawing keeps its proportions: rasterised to fit the box, then stretched to it when the
+    // box has other proportions (a sprite scaled more one way than the other).
     SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb");
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
+    if (surface && (std::abs(surface->w - width) > 1 || std::abs(surface->h - height) > 1)) {
+        SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+        if (fitted && SDL_SoftStretchLinear(surface, nullptr, fitted, nullptr) == 0) {
+            SDL_FreeSurface(surface);
+            surface = fitted;
+        } else if (fitted) {
+            SDL_FreeSurface(fitted);
+        }
+    }
+    const int madeW = surface ? surface->w : 0, madeH = surface ? surface->h : 0;
     SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
@@ -86,7 +147,7 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, float 
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterised_;
-    return {texture, w, h};
+    return {texture, madeW, madeH};
 }
 
 void SvgTextureCache::Evict(std::list<Entry>::iterator it) {

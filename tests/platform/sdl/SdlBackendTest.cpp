@@ -156,6 +156,32 @@ TEST_F(SdlBackendTest, ResizeUpdatesTheScreenAndItsVersion) {
     EXPECT_EQ(screen->safeArea.width, 740); // the insets still apply
 }
 
+// The dummy display, like a screen without a window manager, never carries out a fullscreen
+// request itself: F11 must still fill the display, and a second F11 give the window back whole.
+TEST_F(SdlBackendTest, F11FillsTheDisplayAndASecondF11GivesTheWindowBack) {
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    ASSERT_NE(display.w, 640);
+    struct Step {
+        int width, height;
+        bool fullscreen;
+    };
+    for (const Step step : {Step{display.w, display.h, true}, Step{640, 360, false}, Step{display.w, display.h, true},
+                            Step{640, 360, false}}) {
+        PushKey(SDL_KEYDOWN, SDLK_F11);
+        PushKey(SDL_KEYUP, SDLK_F11);
+        Frame();
+        Frame();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(backend->window(), &w, &h);
+        EXPECT_EQ(w, step.width);
+        EXPECT_EQ(h, step.height);
+        EXPECT_EQ(screen->width, step.width) << "the picture is drawn for the window it is in";
+        EXPECT_EQ(screen->height, step.height);
+        EXPECT_EQ(screen->fullscreen, step.fullscreen);
+    }
+}
+
 TEST_F(SdlBackendTest, QuitEventEndsTheLoop) {
     EXPECT_FALSE(backend->ShouldQuit());
     SDL_Event quit{};
