@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameStats.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldSpritePass.h"
@@ -117,6 +118,9 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
     backendOptions.maxFrames = options.frames;
     if (!backend_->Init(*world, backendOptions)) return finish(1);
     WorldSpritePass::Install(*world->Service<RenderPipeline>(), *world);
+    // The frame-timing panel: on with --stats, and F3 turns it on and off.
+    FrameStats* stats = world->SetService(std::make_unique<FrameStats>(*world, options.stats));
+    stats->Install();
     registerContent(*world);
     // A scene name is checked against the scenes the game has before any launch work writes files.
     const std::string scene = options.scene.empty() ? firstScene : options.scene;
@@ -146,6 +150,7 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
         world->Step(backend_->FrameDelta());
         backend_->FrameDone();
     }
+    if (stats->everShown()) std::cout << stats->SummaryLine() << std::endl;
     const int status = finish(exitStatus_);
     return atExit ? atExit(status, options) : status;
 }

@@ -30,10 +30,16 @@ uint32_t Argb(Color c) {
 
 class SdlTextTexture : public TextTexture {
 public:
-    SdlTextTexture(SDL_Texture* texture, int w, int h, float alpha, std::weak_ptr<bool> deviceAlive)
-        : texture_(texture), width_(w), height_(h), alpha_(alpha), deviceAlive_(std::move(deviceAlive)) {}
+    // `deviceTextBytes` counts the bytes of the device's texts; it is gone with the device.
+    SdlTextTexture(SDL_Texture* texture, int w, int h, float alpha, const std::shared_ptr<size_t>& deviceTextBytes)
+        : texture_(texture), width_(w), height_(h), alpha_(alpha), deviceTextBytes_(deviceTextBytes) {
+        if (texture_) *deviceTextBytes += Bytes();
+    }
     ~SdlTextTexture() override {
-        if (texture_ && !deviceAlive_.expired()) SDL_DestroyTexture(texture_);
+        const auto bytes = deviceTextBytes_.lock();
+        if (!texture_ || !bytes) return;
+        SDL_DestroyTexture(texture_);
+        *bytes -= std::min(*bytes, Bytes());
     }
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -44,7 +50,8 @@ private:
     SDL_Texture* texture_;
     int width_, height_;
     float alpha_;
-    std::weak_ptr<bool> deviceAlive_;
+    size_t Bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+    std::weak_ptr<size_t> deviceTextBytes_;
 };
 
 const char* FontFile(FontStyle style) {
@@ -111,7 +118,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    alive_.reset();
+    textBytes_.reset();
     textures_.reset();
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
@@ -131,7 +138,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     }
     // Textures belong to the old renderer: drop them, and orphan the texts made for it.
     textures_.reset();
-    alive_ = std::make_shared<bool>(true);
+    textBytes_ = std::make_shared<size_t>(0);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     renderer_ = renderer;
@@ -367,7 +374,7 @@ std::unique_ptr<TextTexture> SdlRenderDevice::MakeText(const std::string& utf8, 
         SDL_FreeSurface(surface);
     }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_unique<SdlTextTexture>(texture, w, h, color.a, alive_);
+    return std::make_unique<SdlTextTexture>(texture, w, h, color.a, textBytes_);
 }
 
 Vector2 SdlRenderDevice::MeasureText(const std::string& utf8, int pixelSize, FontStyle style) {
@@ -507,6 +514,8 @@ SDL_Surface* SdlRenderDevice::CopyPixels(SDL_Texture* texture) {
     }
     return copy;
 }
+
+size_t SdlRenderDevice::TextureBytes() const { return (textures_ ? textures_->bytes() : 0) + (textBytes_ ? *textBytes_ : 0); }
 
 bool SdlRenderDevice::Rasterise(const Sprite& sprite) { return textures_->Get(sprite, 1).texture != nullptr; }
 

@@ -48,6 +48,7 @@ public:
     void Present() override;
     bool SavePNG(const std::string& path) override;
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    size_t TextureBytes() const override;
 
     // A window's frame goes to the screen here, once per frame (the backend calls it when the
     // frame is over), so a screenshot taken after the frame was drawn still reads that frame.
@@ -83,8 +84,9 @@ private:
     SDL_Surface* surface_; // offscreen target, owned; nullptr for a window
     std::unique_ptr<SvgTextureCache> textures_;
     std::map<std::pair<int, FontStyle>, TTF_Font*> fonts_;
-    // Text textures may outlive the device; they free their texture only while it lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Bytes of the texts made here. Texts may outlive the device; they free their texture only
+    // while this lives.
+    std::shared_ptr<size_t> textBytes_ = std::make_shared<size_t>(0);
     std::vector<SdlDrawCall>* record_ = nullptr;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
