@@ -1,17 +1,21 @@
 #pragma once
 // A temporary data folder of the run's own, made empty at the start of a benchmark and removed at its
-// end, with the save store opened on it, so two runs on one machine never share a folder.
+// end, so two runs on one machine never share a folder, and a world holding the store opened on it
+// for what a benchmark writes before it makes the worlds it measures (each of those opens the
+// store afresh from the disk: write, then SavePlayerAtRest, which syncs).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "core/GameSaveManager.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/engine/World.h"
 
 namespace brivex {
 
@@ -25,11 +29,11 @@ public:
         }
         path_ = pattern;
         DataFolder::Set(path_);
-        GameSaveManager::Reset();
+        store_ = std::make_unique<World>();
     }
     ~BenchDataFolder() {
         if (path_.empty()) return;
-        GameSaveManager::Reset();
+        store_.reset();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
@@ -39,14 +43,16 @@ public:
     bool ok() const { return !path_.empty(); }
 
     // A registered player past the tutorial whose wheel was spun an hour ago: the home opens on its
-    // panel with nothing over it.
+    // panel with nothing over it. Synced, with whatever was written before, for the worlds to come.
     static void SavePlayerAtRest() {
         GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
         GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(1));
+        GameSaveManager::SyncFile();
     }
 
 private:
     std::string path_;
+    std::unique_ptr<World> store_;
 };
 
 } // namespace brivex

@@ -41,13 +41,12 @@ struct HomeBench {
         std::string pattern = (std::filesystem::temp_directory_path() / "brivex-home-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder = pattern;
         DataFolder::Set(folder);
-        GameSaveManager::Reset();
+        world = std::make_unique<World>(); // it holds the store written below
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
         GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
         const auto now = *Clock::ParseIso8601("2026-12-23T10:00:00Z");
         GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", now - std::chrono::hours(wheelDue ? 30 : 1));
-        world = std::make_unique<World>();
         world->SetService(std::make_unique<Screen>());
         world->SetService(std::make_unique<Input>());
         RenderPipeline* pipeline = world->SetService(std::make_unique<RenderPipeline>());
@@ -74,7 +73,6 @@ struct HomeBench {
     }
     ~HomeBench() {
         world.reset();
-        GameSaveManager::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }

@@ -16,7 +16,6 @@
 #include "core/GameSaveManager.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
-#include "platform/PreferenceStore.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
@@ -42,8 +41,6 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
             return;
         }
         DataFolder::Set(pattern);
-        GameSaveManager::Reset();
-        PreferenceStore::Reset();
         state.ResumeTiming();
         {
             auto world = std::make_unique<World>();
@@ -68,7 +65,6 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
             world.reset();
             backend.reset();
         }
-        GameSaveManager::Reset();
         std::filesystem::remove_all(pattern);
         state.ResumeTiming();
     }

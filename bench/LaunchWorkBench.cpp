@@ -8,6 +8,7 @@
 #include "core/GameSaveManager.h"
 #include "core/LaunchWork.h"
 #include "platform/DataFolder.h"
+#include "platform/engine/World.h"
 
 namespace {
 
@@ -18,11 +19,13 @@ void BM_LaunchWork(benchmark::State& state) {
         return;
     }
     brivex::DataFolder::Set(pattern);
-    for (auto _ : state) {
-        brivex::GameSaveManager::Reset(); // every launch opens the store afresh
-        brivex::RunLaunchWork();
+    {
+        brivex::World world; // holds the store
+        for (auto _ : state) {
+            brivex::GameSaveManager::Reset(); // every launch opens the store afresh
+            brivex::RunLaunchWork();
+        }
     }
-    brivex::GameSaveManager::Reset();
     std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_LaunchWork)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,6 @@
 #include "menu/MenuController.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
-#include "platform/PreferenceStore.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -61,7 +60,6 @@ bool StepUntilNewHome(MenuBenchWorld& b, ObjectId before) {
 void BM_MenuLoadToFirstFrame(benchmark::State& state) {
     BenchDataFolder folder(state);
     if (!folder.ok()) return;
-    PreferenceStore::Reset();
     GameApp app;
     InstallGameContent(app);
     CommandLineOptions options;
@@ -104,7 +102,6 @@ void BM_MenuLoadToFirstFrame(benchmark::State& state) {
     }
     b.world.reset();
     b.backend.reset();
-    PreferenceStore::Reset();
 }
 BENCHMARK(BM_MenuLoadToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -30,11 +30,10 @@ struct RaceAtLapTen {
         folder = std::filesystem::temp_directory_path() / "brivex-race-bench";
         std::filesystem::create_directories(folder);
         DataFolder::Set(folder);
-        GameSaveManager::Reset();
+        world = std::make_unique<World>(); // it holds the store written below
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::SaveKeyToFile("player.fuel.capacity", 1000000); // the race never runs dry
         GameplaySceneBuilder::RegisterTemplates(templates);
-        world = std::make_unique<World>();
         world->random().InitState(10);
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameplaySceneBuilder::Register(*world);
@@ -47,7 +46,6 @@ struct RaceAtLapTen {
     }
     ~RaceAtLapTen() {
         world.reset();
-        GameSaveManager::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }

@@ -37,6 +37,7 @@ constexpr int OUTRO_ROWS = 6; // clear road before the finish line
 //   c coins in the next lane between blocks  w wall of blocks across every other lane
 //   t chain of turbos on the line            h shield, then walls of blocks beside the line
 //   x spike corridor on both sides           f fuel can off the line behind a gap
+//   k star between two blocks a row apart: only a braking car threads it
 // "[ ... ]N" repeats a group N times; "*" holds until the finish.
 struct LevelPlan {
     const char* code;
@@ -59,8 +60,9 @@ const LevelPlan PLANS[] = {
     {"1.3",
      "Lesson: clean lane changes. The teacher turns every few rows and climbs stairs of two and\n"
      "// three lanes; road blocks stand right beside the line, so a lazy change costs fuel. One spot\n"
-     "// is laid beside the teacher's lane as a decoy. Four stars behind tight gaps.",
-     "u u 6 u 3 u 3 d 3 d 7s u 2 u 3 u 3 d 2 d 6w d 3 u 3 u 2 u 3 d 8c d 3 d 2 u 3 u 1 u 4 d 3 d 2 d "
+     "// is laid beside the teacher's lane as a decoy. Four stars behind tight gaps, one of them\n"
+     "// between two blocks a single row apart: only a car that brakes first threads it.",
+     "u u 6 u 3 u 3 d 3 d 9k u 2 u 3 u 3 d 2 d 6w d 3 u 3 u 2 u 3 d 8c d 3 d 2 u 3 u 1 u 4 d 3 d 2 d "
      "7s u 3 u 3 d 2 u 3 u 5t d 3 d 2 d 3 u 3 u 6w u 2 d 3 d 3 d 1 d 7s u 3 u 2 u 3 d 3 d 3 u 2 u 8c "
      "d 3 d 3 d 2 u 3 u 7s u 3 d 2 u 3 d 3 u *",
      0, 110, 24},
@@ -69,7 +71,7 @@ const LevelPlan PLANS[] = {
      "// hide past oil: a skid throws the car a lane and cuts a turbo short. Long holds between quick\n"
      "// zigzags, and the first spike strips, always a lane away.",
      "u u 10 u 2 d 3 u 2 u 14o d 3 d 2 u 3 d 2 u 3 d 16c u 2 u 3 d 2 d 3 u 14o d 2 d 3 u 2 u 3 d 2 u "
-     "18c u 3 d 2 u 3 d 2 u 16s d 3 d 2 u 3 u 2 d 3 u 14x u 2 u 3 d 2 d 3 u 2 d 16t d 3 d 2 u 3 u 2 "
+     "18c u 3 d 2 u 3 d 2 u 16k d 3 d 2 u 3 u 2 d 3 u 14x u 2 u 3 d 2 d 3 u 2 d 16t d 3 d 2 u 3 u 2 "
      "u 3 d 18c d 2 d 3 u 2 d 3 u 14w u 2 d 3 d 2 u 3 u 2 d 9 d 3 d 2 u 3 d 2 u 2 d 2 u 2 d 2 u 2 d "
      "2 u 3 d *"},
     {"2.2",
@@ -77,7 +79,7 @@ const LevelPlan PLANS[] = {
      "// show that nothing on the road can hurt a protected car. Spike corridors squeeze the line;\n"
      "// fuel comes often, one can waits beside the line.",
      "u u 8 u 2 u 2 d 20t d 2 d 2 u 1 u 2 d 18x d 2 d 2 u 2 d 1 d 20h u 2 u 2 d 2 u 1 u 18o d 2 d 2 "
-     "u 2 u 2 d 20t d 2 d 1 d 2 u 2 d 18c u 2 u 2 d 2 d 1 d 20x u 2 u 2 d 2 u 2 u 18s d 2 d 2 u 1 u "
+     "u 2 u 2 d 20t d 2 d 1 d 2 u 2 d 18c u 2 u 2 d 2 d 1 d 20x u 2 u 2 d 2 u 2 u 18k d 2 d 2 u 1 u "
      "2 d 20t d 2 d 2 u 2 d 2 u 18f u 2 u 2 d 1 d 2 u 20h u 2 u 2 d 2 u 2 d 18c d 2 d 2 u 1 u 2 d "
      "20c d 2 d 2 u 2 d 2 u 18s u 2 u 2 d 2 d 2 u 2 d *",
      4, -1, 24},
@@ -86,7 +88,7 @@ const LevelPlan PLANS[] = {
      "// line, turbos that let the car ride over them, and shields before the thickest stretches.\n"
      "// Quick doubles of two lanes at a time between long, tense holds.",
      "u u 10 u u 20x d 1 d 1 u u 18t d d 2 u 1 u 20h u 1 u 1 d d 18x u u 2 d 1 d 20o d 1 d 1 u 1 u "
-     "18c d d 2 u u 20t u u 1 d 1 d 20x d 1 u 1 d d 18s u u 2 d 20h d 1 d 1 u u 18c d d 2 u 1 u 20c "
+     "18c d d 2 u u 20t u u 1 d 1 d 20x d 1 u 1 d d 18k u u 2 d 20h d 1 d 1 u u 18c d d 2 u 1 u 20c "
      "u 1 u 1 d d 18c u u 2 d 20s d 1 d 1 u 1 u 18t d d 2 u u 20x u 1 d 18h d 1 d 1 u 1 u 20o d d 2 "
      "u 1 u 18t u 1 d 20x d 1 u 1 d d 18s u u 2 d 16h *",
      4},
@@ -95,7 +97,7 @@ const LevelPlan PLANS[] = {
      "// them are lined with blocks and spikes, so the line must be read early. Stars sit past oil\n"
      "// and behind gaps; zigzags come back two lanes at a time.",
      "u u 8 u 2 u 1 d 18t d 1 d d 17x u 2 u u 18o d 1 d 2 u 20c u u 1 d 18t d d 2 u 18c u 1 u 2 d "
-     "18s d d 1 u 20h u u 2 d 18t d 1 d 2 u 20x u u 1 d 18o d d 2 u 20c u 1 u 2 d d 18t u u 1 d 20w "
+     "18k d d 1 u 20h u u 2 d 18t d 1 d 2 u 20x u u 1 d 18o d d 2 u 20c u 1 u 2 d d 18t u u 1 d 20w "
      "d d 2 u 18x u 1 u 2 d 20h d d 1 u 18c u u 2 d 1 u 1 d 2 u 1 d 1 u 2 d 1 u 2 d 1 u 2 d 1 u 2 d "
      "1 u 2 d 1 u 2 d *",
      3},
@@ -104,7 +106,7 @@ const LevelPlan PLANS[] = {
      "// oil on every other turn, a shield to cross each wall, and four stars, each behind a\n"
      "// different kind of gap.",
      "u u 6 u 1 u 1 u 16o d 1 d 1 d 1 d 16c u 1 u 1 u 2 d 1 d 18t 16c u 1 u 1 u 1 d 1 d 1 d 18h u 2 "
-     "u 1 u 1 d 1 d 1 d 16s u 1 u 1 u 1 d 2 d 1 d 18t u 1 u 1 d 1 u 1 d 16c d 1 d 1 u 2 u 1 u 16c d "
+     "u 1 u 1 d 1 d 1 d 16k u 1 u 1 u 1 d 2 d 1 d 18t u 1 u 1 d 1 u 1 d 16c d 1 d 1 u 2 u 1 u 16c d "
      "1 d 1 d 1 u 18h u 1 u 1 u 1 d 1 d 2 d 16x u 1 u 1 u 1 d 1 d 1 d 18s u 1 u 1 u 2 d 1 d 16t u 1 "
      "u 1 d 1 d 1 u 18h u 1 u 1 d 2 d 1 d 16c u 1 u 1 u 1 d 1 d 1 d 16w u 1 u 2 u 1 d 1 d 18s u 1 u "
      "1 d 1 d 1 u 18o u 1 d 1 d 2 u 1 u 1 d 16h d 1 u 1 u 1 d 1 d *",
@@ -114,7 +116,7 @@ const LevelPlan PLANS[] = {
      "// often and sometimes twice in two rows. Fuel is plentiful but lies where the line goes; the\n"
      "// stars are off it, each one a real risk.",
      "u u 6 u 1 d 1 u u 15x d 1 d 1 u 1 d d 17w u 1 u u 1 d 15x u 1 d d 1 u 17t u u 1 d 1 d 15c u 1 "
-     "u 1 d d 17s u u 1 d 1 u 15x d d 1 u 1 u 17h d 1 d d 1 u 15x u u 1 d 1 d 17o u 1 u u 1 d 15c d "
+     "u 1 d d 17k u u 1 d 1 u 15x d d 1 u 1 u 17h d 1 d d 1 u 15x u u 1 d 1 d 17o u 1 u u 1 d 15c d "
      "d 1 u 1 u 17c d 1 d 1 u u 15x d 1 d 1 u 1 u 17t d d 1 u 1 u 15x d 1 d d 1 u 17s u u 1 d 1 d "
      "15x u 1 u 1 d d 17h u u 1 d 1 u 15x d d 1 u 1 u 17o d 1 d d 1 u 15x u u 1 d 1 d 17c u 1 u u 1 "
      "d 15x d d 1 u 1 u 17s d 1 d 1 u u 15x d 1 u 1 u 1 u u 1 d 1 d d 1 u 1 u u 1 d 1 d d 1 u *",
@@ -124,7 +126,7 @@ const LevelPlan PLANS[] = {
      "// decides, and every road block touched is a defeat. The turns come in bursts between long\n"
      "// straights: speed lost in a burst comes back on the straight. Single turbos save time all the\n"
      "// way; four stars cost a risk each.",
-     "u u 5 u 1 u 1 u 1 d 1 d 1 u 1 d 1 d 1 u 1 u 31c d 1 d 1 u 1 d 1 u 1 u 1 d 1 d 1 u 1 d 31s u 1 "
+     "u u 5 u 1 u 1 u 1 d 1 d 1 u 1 d 1 d 1 u 1 u 31c d 1 d 1 u 1 d 1 u 1 u 1 d 1 d 1 u 1 d 31k u 1 "
      "u 1 d 1 d 1 u 1 d 1 u 1 u 1 d 1 d 31c d 1 u 1 u 1 u 1 d 1 d 1 d 1 u 1 u 1 d 31c u 1 d 1 u 1 d "
      "1 d 1 u 1 u 1 d 1 d 1 u 31w u 1 u 1 d 1 d 1 d 1 u 1 u 1 u 1 d 1 d 31s d 1 u 1 d 1 d 1 u 1 u 1 "
      "d 1 u 1 d 1 u 31h u 1 u 1 d 1 u 1 d 1 u 1 d 1 d 1 u 1 u 31o d 1 d 1 d 1 u 1 u 1 u 1 d 1 u 1 d "
@@ -135,7 +137,7 @@ const LevelPlan PLANS[] = {
      "// two rows for long spells and doubles back often. Fuel cans are few and on the line; shields\n"
      "// lead through the thickest walls.",
      "u u 4 u 1 u 1 u 1 d 1 d 1 u 1 u 1 u 10w d 1 d 1 d 1 u 1 u 1 d 1 d 10x u 1 u 1 u 1 d 1 u 1 u 1 "
-     "d 10t d 1 d 1 d 1 u 1 u 1 u 1 d 15s d 1 u 1 u 1 d 1 d 1 u 1 d 16h u 15c u 1 d 1 d 1 u 1 u 1 d "
+     "d 10t d 1 d 1 d 1 u 1 u 1 u 1 d 15k d 1 u 1 u 1 d 1 d 1 u 1 d 16h u 15c u 1 d 1 d 1 u 1 u 1 d "
      "1 d 15x u 1 u 1 u 1 d 1 d 1 u 1 u 16o d 1 d 1 d 1 u 1 u 1 u 1 d 15t d 1 d 1 u 1 u 1 d 1 d 1 u "
      "16c 15w d 1 d 1 u 1 u 1 u 1 d 15c d 1 d 1 d 1 u 1 u 1 u 15s d 1 d 1 d 1 u 1 u 1 d 1 u 16h u 1 "
      "d 1 d 1 u 1 u 1 d 1 d 15t u 15w u 1 u 1 d 1 d 1 u 1 d 15x d 1 u 1 u 1 d 1 d 1 u 15s u 1 u 1 d "
@@ -146,7 +148,7 @@ const LevelPlan PLANS[] = {
      "Lesson: the finale, everything at once. The road is nearly full: oil, blocks and spikes in\n"
      "// every lane but the teacher's, shields and turbos to ride through, fuel cans everywhere, and\n"
      "// seven stars, each in its own pocket of the maze.",
-     "u u 5 u 1 u 1 u 1 d 14s d 1 u 1 u 14h d 1 d 1 d 14o u 1 u 1 u 1 d 12t d 1 d 14s u 1 u 1 d 1 u "
+     "u u 5 u 1 u 1 u 1 d 14k d 1 u 1 u 14h d 1 d 1 d 14o u 1 u 1 u 1 d 12t d 1 d 14s u 1 u 1 d 1 u "
      "14h d 1 d 1 u 14o u 1 d 1 d 1 u 12c u 1 u 1 d 14s d 1 d 1 u 1 d 14c u 1 u 1 u 14o d 1 d 1 d 1 "
      "u 12t u 1 u 14s d 1 d 1 u 1 u 14h d 1 d 1 d 14c u 1 u 1 u 1 d 12t d 1 d 1 u 14w u 1 d 1 d 1 u "
      "14h u 1 u 1 d 1 d 12t d 1 u 1 u 1 d 1 u 1 d 1 u 1 d 1 u 1 d *",
@@ -161,6 +163,7 @@ struct Layout {
     std::vector<char> piece;                        // the set piece a row belongs to, or 0
     std::vector<int> pieceStart;                    // its first row
     std::vector<bool> noCoin;                       // the line stays empty beside a pocket
+    std::vector<bool> calm;                         // no turbo here: the car brakes for a pocket
     int finishRow = 0;
     std::vector<std::string> faults;
 
@@ -288,6 +291,23 @@ void PlacePiece(Layout& l, Quota& q, char tag, int a, int n, int& sideToggle) {
         PutHazard(l, q, a + 5, side, 'b');
         for (int r = a + 2; r <= a + 4; ++r) l.Clear(r, side), l.noCoin[static_cast<size_t>(r)] = true;
         break;
+    case 'k': // a star between two blocks one row apart
+        if (!need(9)) return;
+        setAt(a + 5, side, 's', q.stars);
+        // Both blocks at once: either alone leaves the star out of reach.
+        if (q.blocks >= 2 && l.Free(a + 4, side) && l.Free(a + 6, side)) {
+            l.At(a + 4, side) = l.At(a + 6, side) = 'b';
+            if (CollectorLineExists(l)) {
+                q.blocks -= 2;
+            } else {
+                l.At(a + 4, side) = l.At(a + 6, side) = '.';
+                l.faults.push_back("row " + std::to_string(a) + ": no braked way to the star between the blocks");
+            }
+        }
+        l.Clear(a + 5, side);
+        for (int r = a + 3; r <= a + 7; ++r) l.noCoin[static_cast<size_t>(r)] = true;
+        for (int r = std::max(0, a - 16); r <= std::min(l.finishRow - 1, a + 8); ++r) l.calm[static_cast<size_t>(r)] = true;
+        break;
     case 'o': // a star past two stains of oil
         if (!need(8)) return;
         setAt(a + 4, side, 's', q.stars);
@@ -397,6 +417,7 @@ void PlaceOnLine(Layout& l, char symbol, int count, double phase) {
         for (int d = 0; d < l.finishRow; ++d) {
             const int r = target + ((d % 2) ? -(d + 1) / 2 : d / 2);
             if (r < 6 || r >= l.finishRow - 2 || !l.Free(r, l.Line(r))) continue;
+            if (symbol >= '1' && symbol <= '5' && l.calm[static_cast<size_t>(r)]) continue;
             l.At(r, l.Line(r)) = symbol;
             break;
         }
@@ -456,6 +477,7 @@ Layout Draft(const AcademyLevelDesign& design, const LevelPlan& plan) {
     l.piece.assign(static_cast<size_t>(n.rows), 0);
     l.pieceStart.assign(static_cast<size_t>(n.rows), -1);
     l.noCoin.assign(static_cast<size_t>(n.rows), false);
+    l.calm.assign(static_cast<size_t>(n.rows), false);
     l.At(l.finishRow, 0) = 'F';
     Quota q{n.coins, n.stars, n.fuel, n.oil, n.blocks, n.spikes, n.shields, n.turbos};
 

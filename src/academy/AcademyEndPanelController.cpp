@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 #include "race/GameplayManager.h"
 
 namespace brivex {
@@ -63,12 +64,19 @@ Routine AcademyEndPanelController::FillPanel() {
         SetText(_firstCompletionCoinsText.Get(), "+ " + GameManagerScript::NumericFormat(_score.bonusCoins));
         SetActive(_additionalRewardMark.Get(), _score.hasUnlockables);
         SetActive(_firstCompletionPanel.Get(), true);
+        // A reward passing over the end panel: the level-up it brings waits until it is closed.
+        if (PanelStack* stack = PanelStack::Of(world())) {
+            stack->Push(_firstCompletionPanel.Get(), [self = Ref(this)] {
+                if (self) self->CloseFirstCompletionPanel();
+            }, PanelStack::Kind::Passing);
+        }
     }
 }
 
 void AcademyEndPanelController::CloseFirstCompletionPanel() {
     if (auto* music = MusicManager::Instance()) music->PlayEffect("MenuBackButtonSFX", 0.6f);
     SetActive(_firstCompletionPanel.Get(), false);
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Remove(_firstCompletionPanel.Get());
 }
 
 } // namespace brivex

@@ -210,51 +210,83 @@ AcademyLayoutCheck::PlayerLine AcademyLayoutCheck::FindPlayerLine(const Drive& d
     return line;
 }
 
+int AcademyLayoutCheck::CollectibleLane(int row) const {
+    int lane = -1;
+    for (int l = 0; l < LANES; ++l) {
+        if (!IsCollectible(Cell(row, l))) continue;
+        if (lane >= 0) return TWO_COLLECTIBLES;
+        lane = l;
+    }
+    return lane;
+}
+
+bool AcademyLayoutCheck::IsBrakedVisit(int row, int from, int to) const {
+    if (row < 1 || row + 1 >= RowCount() || to < 0 || to >= LANES || std::abs(to - from) != 1) return false;
+    const int wanted = CollectibleLane(row);
+    return (wanted == -1 || wanted == to) && !IsHazard(Cell(row, to)) && IsHazard(Cell(row - 1, to)) &&
+           IsHazard(Cell(row + 1, to)) && !IsHazard(Cell(row, from)) && !IsHazard(Cell(row - 1, from)) &&
+           !IsHazard(Cell(row + 1, from));
+}
+
 std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
-    // A fuel can on the way is worth a few lane changes: the line keeps the tank full.
+    // A fuel can on the way is worth a few lane changes: the line keeps the tank full. A braked
+    // visit costs the time the car needs to win its speed back.
     static constexpr int LANE_CHANGE_COST = 1;
     static constexpr int FUEL_CAN_WORTH = 6;
+    static constexpr int BRAKED_VISIT_COST = 12;
     static constexpr int NONE = 1 << 20;
     const int finish = RowCount() - 1;
     if (finish < 0) return {};
-    std::vector<std::array<int, LANES>> changes(static_cast<size_t>(finish) + 1);
+    std::vector<std::array<int, LANES>> cost(static_cast<size_t>(finish) + 1);
     std::vector<std::array<int, LANES>> from(static_cast<size_t>(finish) + 1);
-    std::array<int, LANES> before{};
-    before.fill(NONE);
-    before[static_cast<size_t>(std::clamp(startLane, 0, LANES - 1))] = 0;
+    std::vector<std::array<int, LANES>> visited(static_cast<size_t>(finish) + 1); // lane of a braked visit the row before, or -1
+    std::array<int, LANES> start{};
+    start.fill(NONE);
+    start[static_cast<size_t>(std::clamp(startLane, 0, LANES - 1))] = 0;
+    bool deadBefore = false;
+    auto costAt = [&](int r, int l) { return r < 0 ? start[static_cast<size_t>(l)] : cost[static_cast<size_t>(r)][static_cast<size_t>(l)]; };
     for (int r = 0; r <= finish; ++r) {
-        int collectible = -1;
-        for (int l = 0; l < LANES; ++l) {
-            if (!IsCollectible(Cell(r, l))) continue;
-            if (collectible >= 0) return {}; // two side by side cannot both be taken
-            collectible = l;
-        }
-        auto& now = changes[static_cast<size_t>(r)];
+        const int collectible = CollectibleLane(r);
+        if (collectible == TWO_COLLECTIBLES) return {};
+        auto& now = cost[static_cast<size_t>(r)];
         now.fill(NONE);
+        visited[static_cast<size_t>(r)].fill(-1);
+        auto offer = [&](int l, int p, int value, int visit) {
+            if (value < now[static_cast<size_t>(l)]) {
+                now[static_cast<size_t>(l)] = value;
+                from[static_cast<size_t>(r)][static_cast<size_t>(l)] = p;
+                visited[static_cast<size_t>(r)][static_cast<size_t>(l)] = visit;
+            }
+        };
         for (int l = 0; l < LANES; ++l) {
             if (IsHazard(Cell(r, l)) || (collectible >= 0 && collectible != l)) continue;
+            const int fuel = Cell(r, l) == "items_fuel" ? FUEL_CAN_WORTH : 0;
             for (int p = std::max(0, l - 1); p <= std::min(LANES - 1, l + 1); ++p) {
-                if (before[static_cast<size_t>(p)] == NONE) continue;
+                if (costAt(r - 1, p) == NONE) continue;
                 if (p != l && r > 0 && (IsHazard(Cell(r - 1, l)) || IsHazard(Cell(r, p)))) continue;
-                // Squeezed: the car may only leave after the hazard beside it and must be gone
-                // before the one ahead in its lane.
-                if (p != l && r > 0 && r < finish && IsHazard(Cell(r - 1, l)) && IsHazard(Cell(r + 1, p))) continue;
-                const int cost = before[static_cast<size_t>(p)] + (p != l ? LANE_CHANGE_COST : 0) -
-                                 (Cell(r, l) == "items_fuel" ? FUEL_CAN_WORTH : 0);
-                if (cost < now[static_cast<size_t>(l)]) {
-                    now[static_cast<size_t>(l)] = cost;
-                    from[static_cast<size_t>(r)][static_cast<size_t>(l)] = p;
-                }
+                offer(l, p, costAt(r - 1, p) + (p != l ? LANE_CHANGE_COST : 0) - fuel, -1);
+            }
+            // Out to the lane beside for the row before and straight back, braking between the
+            // hazards that close that lane on both sides.
+            for (int v : {l - 1, l + 1}) {
+                if (r < 2 || costAt(r - 2, l) == NONE || !IsBrakedVisit(r - 1, l, v)) continue;
+                offer(l, l, costAt(r - 2, l) + 2 * LANE_CHANGE_COST + BRAKED_VISIT_COST - fuel, v);
             }
         }
-        if (std::all_of(now.begin(), now.end(), [](int c) { return c == NONE; })) return {};
-        before = now;
+        // A row nothing reaches may still be a braked visit's, bridged from the row before it;
+        // two in a row are a dead end.
+        const bool dead = std::all_of(now.begin(), now.end(), [](int c) { return c == NONE; });
+        if (dead && (r == finish || deadBefore)) return {};
+        deadBefore = dead;
     }
     std::vector<int> line(static_cast<size_t>(finish) + 1);
-    int lane = static_cast<int>(std::min_element(before.begin(), before.end()) - before.begin());
+    const auto& last = cost[static_cast<size_t>(finish)];
+    int lane = static_cast<int>(std::min_element(last.begin(), last.end()) - last.begin());
     for (int r = finish; r >= 0; --r) {
         line[static_cast<size_t>(r)] = lane;
+        const int visit = visited[static_cast<size_t>(r)][static_cast<size_t>(lane)];
         lane = from[static_cast<size_t>(r)][static_cast<size_t>(lane)];
+        if (visit >= 0 && r > 0) line[static_cast<size_t>(--r)] = visit;
     }
     return line;
 }

@@ -50,11 +50,17 @@ public:
     std::vector<std::string> HazardsOnTeacherLine(const TeacherRun& run) const;
     PlayerLine FindPlayerLine(const Drive& drive) const;
     // The lane per row of a line that takes every coin and star and touches no hazard, with as
-    // few lane changes and as many fuel cans as can be; empty when there is none. It moves at most one lane a row, and
-    // a move between two rows needs both lanes free of hazards in both rows, since the car spans
-    // two rows and glides through both lanes; a move that must wait for a hazard beside the car
-    // may not also race one two rows ahead in the lane it leaves.
+    // few lane changes and as many fuel cans as can be; empty when there is none. It moves at most
+    // one lane a row, and a move between two rows needs both lanes free of hazards in both rows,
+    // since the car spans two rows and glides through both lanes. The one exception is a braked
+    // visit (below).
     std::vector<int> CollectorLine(int startLane) const;
+    // Whether the line may leave lane `from` for lane `to` for `row` alone, between hazards in
+    // `to` one row before and one row after: only a car slowed to its braking floor fits through.
+    bool IsBrakedVisit(int row, int from, int to) const;
+    // The lane of the one coin or star of a row, -1 for none, TWO_COLLECTIBLES for more.
+    static constexpr int TWO_COLLECTIBLES = -2;
+    int CollectibleLane(int row) const;
 
     static bool IsHazard(const std::string& code);
     static bool IsCollectible(const std::string& code);

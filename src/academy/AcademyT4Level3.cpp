@@ -10,40 +10,40 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..... ..c.. ..c.. ..c.. ..c.. ..u.. bb.1. bb.u. ....f ....d
-.o.h. xb.d. bf... oo..x bo..o ob.sx bx..x obcbo xxcxb xocbb bocbb bxcoo
-oocob oocbb b.coo b..bx o.dxb oc.xb ou... o.f.o b.u.x x...b bb.hb bo..f
-.obcb .oxcb .obcx xxbcb .xxcb obocx bobco ooxco oxbcx xo..x ox..b ...dx
-b.h.o ..d.b .c... .d.ob f..o. ..bx. c.xb. ..o.. .sb.. ..ob. cobb. cbx..
-cox.. coxo. cfxx. cxx.. c.o.. ..bb. u..b. .1.b. .u... ....b o.u.o ...fo
-.b.dx bb..o ox1.o ox1.b bx1ob bbcxb obcxo bbcxx obcxb xocoo xxcoo x..bb
-b.hxb ..dox .c.o. .d.xx ..... c.b.. ..bb. .sxb. ..xx. fboo. cfoo. cbob.
-cbxb. cxbb. coxb. coo.. c.bx. ..ob. u..x. ...o. .u.ox ..cbx o.dxb oc.xo
-ou.ox x..bo o.hbx o..xo bbcbb oxfbo bbcxo bbcbx bxcbb bbcfb oxcoo bbcox
-bbcbo x..ob o.hox ..dxx .1.x. .d.xb c..o. u.o.. ..xx. ..obo .cobx x..ox
-o.so. of.b. ocoox ocob. ocxx. bcxbx bcbb. xcooo xc.bb o..o. bu.bx b.cxb
-..dbo ...bx .d.x. c.... u.b.. ..fbo .coo. c.oo. c.bb. c.xbx cfoxx .cxox
-bcbob xcoxx bcxo. bh.b. o..x. ou..o o.c.b o.u.o o..cb bx.db bx..x xb..x
-bx..b oo.so bo..o bocbx ofcoo xxcbb oofxx xbcxo bbcob bocox o.cbo o..bb
-..dxb .c.ob .d.xb 1..o. u.ox. .cboo .dxoo ..xo. c.xo. .cox. .cb.. .cxo.
-.coo. c.o.. cbbo. fxxx. cbb.. hbxo. coo.. c.xx. ..b.. u..b. .c.ob .u..o
-....x x.u.b b...x .o.cf bb.co .bb.. ooo.s bbo.. obxco oxxcx oooco bxofx
-xbxco .obcb xo.co .x..o o..db o.c.o ..d.b ....b .d.o. c..b. u.o.. ..fbo
-.1bbx .1xb. b1xxx bcxx. bcxbb bcxb. bhxxb bcxbo xfooo bc.oo b..xo xu..b
-b.c.o b.u.o o..1b ob..b bx... obb.s bxo.. boxcb oxoco obxcb .oocb boxcb
-.xocb bobcf .x..x bb.fx b..do b.c.b b.d.o b.... bu... o.c.o x.u.x x...b
-.b.hx xx..b bobcx bobcb oxxcb .bbcx xbbcb oxoho ooxcx oobcx boocb .x..x
-bb.fx o..dx b.c.x ..d.b .c..o .d.xb ...o. ..oo. .cbb. .cob. .cxoo .cbb.
-cfob. cbxb. coob. cxbo. cxo.. cbbb. c.ob. ..bb. u..x. .f.xx .u..b ..1.o
-o.u.o b..co bb.db xx..x ob1.b xo1.o ox1ox xbcxb bbhxo obcxb xbcxo oxcfx
-obcoo o.cbo b..xx ..dox .f.xo .d.bx c..o. u.xb. ..bxb ..boo .cxb. ocbbx
-xcxbx bcbxb bcoo. bcbbb ocbxo xcbob xcbb. bcbob o..ox o..ob xu.xx o.cfo
-..dxo .f.xx .d.ox c..b. u.bo. ..oxb .hbbx ..bxb bcbxo xhbxb bcxbx bcbbo
-xcbb. ocoob ocbbo ocoxx ocoob bc.bx o..xo xu..x b...o x.u.o x..fo b..db
-b.1.b b.d.x f...x o1.b. b1.ob o1ooo bcxb. bcxox bcxbx bcxxx bcbob ocobo
-.cxxx ..ooo .dbox c.ob. u..o. .c.ob .u.ob ..fbb o.dbx oh.xb xu.bb b..xo
-x.dxo oc.ox bu.xx x.cxo o.doo xc.ox fu.ox x..bx x.dob b..ob b..bx xc.ob
-bcxxx bcxox ocbbx ofobo xcbxx ocbxx bcoxb .c... .c... .c... ..... .....
+u.... .u... ..... ..c.. ..c.. ..c.. ..c.. ..u.. ox.c. bb.u. ....f ....d
+.o.h. xb.d. bf... obc.x obc.o ox.ob bb.bx xb.sx bo.bb bo.ox bocbb bb1ob
+xbcox bocoo o.cox b..xb b.doo b..bb xu... o.f.b x.u.x b...b bo.hb xb..f
+.bbcb .xxcb .obcx xbbcb .xxcb ooocb bbxco oxocb xoocb xb.co bx..x ...do
+o.h.o ..d.o .c... .d.bb f..o. ..bo. ..ox. ..o.. .so.. ..bo. coox. cox..
+coo.. cxxo. cfxo. cbo.. c.o.. ..oo. u..b. .1.x. .u... ..c.x b.u.b ...fo
+.b.do oo..b xo1.x xo1.x bx1xb bbcxo bbcxo xbcxo xbcxb oocox oxcbx x..xx
+x.hob ..dbb .c.b. .d.xx ..... ..x.. ..bb. .sxo. ..ox. fbbb. cfbx. cbob.
+cbob. cbox. cbxx. cxb.. c.ox. ..bx. u..x. .c.o. .u.oo ..cxo o.dbb oc.bo
+ou.ob b..xb x.hbo x..ox bbcbx xxfbx obcxo bbcbx oxcbx obcfb bxcbb oxcbo
+bbcox x..xo o.hxo ..doo .1.b. .d.xx c..x. u.o.. ..bo. ..bbo .coob o..xo
+o.so. of.b. ocobo xcxx. bcox. ocobx ocxo. bcbbx bc.bb b..o. ou.xx b.cbb
+..doo .c.xo .d.b. ..... u.o.. ..fbb .cxx. c.bo. c.ob. c.xob cfobb .cbob
+bcbox ocobb bcbx. oh.x. bc.o. ou..b x...o b.u.b x..cx oo.db xx..o boc.o
+oo..b ox.sb xx..o bxcbb bfcox bxcbo bbfxb xbcbo bocob obcoo o.cxb x..xx
+..dbb ...ob .d.bo 1..x. u.ox. .cbbb .dbbo ..bx. c.ox. .cox. .co.. .cbb.
+.cxb. c.o.. cbxb. fboo. cbb.. hobx. cbb.. c.oo. ..x.. u..x. .c.ob .u..o
+..c.o b.u.x o...x .x..f xx.co .oo.. xoo.s xox.. oxbco oxbco boxco boofb
+xooco .oxco ob.co .b..o b..do x.c.b ..d.b .c..o .d.o. ...x. u.x.. ..fxo
+.1ooo .1bo. b1bbx bcxx. bcxoo bcxb. bhxbb ocoxo bfooo oc.xb xc.bb xu..b
+x...o x.u.b x..1x bo..b xx... boo.s xox.. bxocb ooocx ooocx .xxcb .bbcx
+.obcx obocf .x..o ox.fb x..do x.c.o o.d.b xc... bu... o...x x.u.x o...o
+.b.hx bo.cb bobcx xxbcb boxcb .obcx oobcb xooho obocx ooocx oxbco .b..o
+xo.fb o..db b.c.o ..d.x ....o .d.xb ...o. c.ob. .cbx. .cbo. .cboo .cob.
+cfxb. cbxx. coxx. cbbx. cob.. coxb. c.oo. ..ob. u..o. .f.ob .u..x ..1.x
+o.u.x o..cb bx.db bb..x xo1.b ox1.o xb1bb xbcxb xbhxb obcxb bbcxo obcfb
+xbcxo o.coo o..ob ..dbb .f.ox .d.ob ...b. u.ox. ..bxb ..xxb .cxx. ocbob
+bcoob ocxxb xcbo. bcbbb xcbxx bcbox xcoo. ocoxb oc.xb b..bb ou.bx x.cfo
+..dbo .f.xx .d.bo ...x. u.xx. ..bxx .hbbb ..xbb bcbbb xhbxo bcxbo bcbbx
+xcbb. bcbxo ocxob ocoxb ocbxx xc.xb o..ox bu..b o.c.o b.u.b b..fo b..do
+o.1.x x.d.b f...o b1.b. b1.xo x1xbb bcxx. bcxoo bcxxo bcxox bcbbx xcoob
+.cbox ..bbo .dxxx c.ox. u..o. ...xo .u.bx ..fob x.dxb oh.bb xu.xx o.cxx
+b.dob bc.ox ou.xo b.cob x.dbx x..ob fu.ob b.cxo o.dxb b..ox b..xb oc.ob
+ocbox ocbbb bcxxb xfobb xcbob ocobx ocobb .c... .c... .c... ..... .....
 ..... F....
 )";
 

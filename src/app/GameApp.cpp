@@ -151,8 +151,9 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
         backend_->FrameDone();
     }
     if (stats->everShown()) std::cout << stats->SummaryLine() << std::endl;
-    const int status = finish(exitStatus_);
-    return atExit ? atExit(status, options) : status;
+    // Asked while the world, and so its save store, is still there.
+    const int status = atExit ? atExit(exitStatus_, options) : exitStatus_;
+    return finish(status);
 }
 
 } // namespace brivex

@@ -27,8 +27,8 @@ public:
     // Starts the seeded monkey for --monkey.
     std::function<void(World&, uint64_t seed)> startMonkey;
 
-    // Given the run's exit status once the world is gone, the status to exit with (the game
-    // makes a headless run whose last save failed exit non-zero).
+    // Given the run's exit status as the loop ends (the world still up), the status to exit with
+    // (the game makes a headless run whose last save failed exit non-zero).
     std::function<int(int status, const CommandLineOptions&)> atExit;
 
     // The scene opened when --scene names none.

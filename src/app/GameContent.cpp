@@ -110,7 +110,6 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
 void InstallGameContent(GameApp& app) {
     app.registerContent = [](World& world) { RegisterGameScenes(world, TemplateRegistry::Of(world)); };
     app.launch = [](World& world, const CommandLineOptions& options) {
-        GameSaveManager::Reset();
         AddGameServices(world, options);
         // The intro scene does the launch work itself, in its own order, as it starts.
         if (!options.scene.empty() && options.scene != IntroSceneBuilder::SCENE) RunLaunchWork();

@@ -1,5 +1,7 @@
 #include "core/GameSaveManager.h"
 
+#include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "core/LocalizationManager.h"
@@ -7,38 +9,50 @@
 #include "platform/DataFolder.h"
 #include "platform/KeyValueFile.h"
 #include "platform/Log.h"
+#include "platform/engine/World.h"
 
 namespace brivex {
 
-std::unique_ptr<KeyValueFile> GameSaveManager::_saveDataFile;
-std::unique_ptr<KeyValueFile> GameSaveManager::_localizationFile;
-bool GameSaveManager::_damagedCopyKept = false;
+struct GameSaveManager::Files {
+    std::unique_ptr<KeyValueFile> saveData;
+    std::unique_ptr<KeyValueFile> localization;
+    // A damaged save is copied aside once per opening, not at every replaced key.
+    bool damagedCopyKept = false;
+};
+
+GameSaveManager::Files& GameSaveManager::OpenFiles() {
+    if (!World::HasCurrent()) {
+        Log::Error("the save store was used with no game world running");
+        std::terminate();
+    }
+    Files& files = World::Current().Shared<Files>();
+    if (!files.saveData || !files.localization) {
+        const auto& folder = DataFolder::Get();
+        files.saveData = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
+        files.localization = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
+        files.damagedCopyKept = false;
+    }
+    return files;
+}
 
 void GameSaveManager::Open() {
-    const auto& folder = DataFolder::Get();
-    _saveDataFile = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
-    _localizationFile = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
-    _damagedCopyKept = false;
+    Reset();
+    OpenFiles();
 }
 
 void GameSaveManager::Reset() {
-    _saveDataFile.reset();
-    _localizationFile.reset();
+    if (!World::HasCurrent()) return;
+    if (Files* files = World::Current().FindShared<Files>()) *files = Files{};
 }
 
-void GameSaveManager::EnsureOpen() {
-    if (!_saveDataFile || !_localizationFile) Open();
+bool GameSaveManager::IsOpen() {
+    const Files* files = World::HasCurrent() ? World::Current().FindShared<Files>() : nullptr;
+    return files && files->saveData;
 }
 
-KeyValueFile& GameSaveManager::SaveDataFile() {
-    EnsureOpen();
-    return *_saveDataFile;
-}
+KeyValueFile& GameSaveManager::SaveDataFile() { return *OpenFiles().saveData; }
 
-KeyValueFile& GameSaveManager::LocalizationFile() {
-    EnsureOpen();
-    return *_localizationFile;
-}
+KeyValueFile& GameSaveManager::LocalizationFile() { return *OpenFiles().localization; }
 
 int GameSaveManager::LoadValueFromFile(const std::string& key, int defaultValue) {
     const auto text = SaveDataFile().Get(key);
@@ -59,14 +73,15 @@ std::string GameSaveManager::LoadValueFromFile(const std::string& key) {
 }
 
 void GameSaveManager::SaveKeyToFile(const std::string& key, int value) {
-    KeyValueFile& file = SaveDataFile();
+    Files& files = OpenFiles();
+    KeyValueFile& file = *files.saveData;
     if (const auto old = file.Get(key); old && !SaveEncoding::ParseInt(*old)) {
         const std::string why = "save key " + key + " held \"" + *old + "\", not a whole number, and is being replaced";
-        if (_damagedCopyKept) {
+        if (files.damagedCopyKept) {
             Log::Warning(why + "; the file as it was is already kept aside");
         } else {
             file.KeepDamagedCopy(why);
-            _damagedCopyKept = true;
+            files.damagedCopyKept = true;
         }
     }
     file.Set(key, SaveEncoding::FormatInt(value));

@@ -1,12 +1,14 @@
 #pragma once
-// The game's persistent store: two key-value files in the data folder, opened on first use and
-// kept open for the life of the process.
+// The game's persistent store: two key-value files in the data folder. The files are held by the
+// current game world, opened from the data folder on its first use and kept open for the life of
+// that world (the game's one world lives as long as the process); a fresh world, as a test
+// makes, opens them again from the disk, so nothing unsynced leaks from one world to the next.
+// Reading or writing with no world running is a fault of the caller and ends the program.
 //   "savedata.json"      the catalogue ("data.") and the player's state ("player.", "offers.flash.")
 //   "Localization.data"  the display texts of the current language
 // Writes change memory only; a sync writes the whole save data file. A read never creates a key:
 // a missing key gives the caller's default.
 #include <chrono>
-#include <memory>
 #include <string>
 
 namespace brivex {
@@ -60,18 +62,19 @@ public:
     static KeyValueFile& SaveDataFile();
     static KeyValueFile& LocalizationFile();
 
-    // Opens both files from the current data folder, replacing what memory held with what the
-    // disk holds (unsynced writes are lost).
+    // Opens both files of the current world from the current data folder, replacing what memory
+    // held with what the disk holds (unsynced writes are lost).
     static void Open();
-    // Forgets both files; the next use opens them again from the current data folder.
+    // Forgets the current world's files (if any world runs); the next use opens them again from
+    // the current data folder.
     static void Reset();
+    // Whether the current world holds the files open; a fresh world holds none.
+    static bool IsOpen();
 
 private:
-    static void EnsureOpen();
-
-    static std::unique_ptr<KeyValueFile> _saveDataFile;
-    static std::unique_ptr<KeyValueFile> _localizationFile;
-    static bool _damagedCopyKept;
+    struct Files;
+    // The current world's files, opened on first use.
+    static Files& OpenFiles();
 };
 
 } // namespace brivex

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "presentation/MusicManager.h"
+#include "presentation/PanelStack.h"
 
 namespace brivex {
 namespace {
@@ -42,11 +43,25 @@ void HomeLevelUpPanelController::Awake() {
             if (self) self->ClosePanel();
         });
     }
-    StartRoutine(PlaySFX());
+}
+
+void HomeLevelUpPanelController::Start() {
+    // One panel at a time: over a reward or a pause it waits, hidden, until that closes.
+    if (PanelStack* stack = PanelStack::Of(world())) {
+        stack->ShowInTurn(&gameObject(), [self = Ref(this)] {
+            if (self) self->ClosePanel();
+        });
+    }
+}
+
+void HomeLevelUpPanelController::OnEnable() {
+    // Its fanfare plays when it is seen, also after waiting its turn (hiding stops the wait).
+    if (!_fanfarePlayed) StartRoutine(PlaySFX());
 }
 
 Routine HomeLevelUpPanelController::PlaySFX() {
     co_await WaitForSeconds(1.6f);
+    _fanfarePlayed = true;
     if (auto* music = MusicManager::Instance()) music->PlayEffect("MenuLevelUpSFX", 0.6f);
 }
 

@@ -1,18 +1,28 @@
 #include "platform/PreferenceStore.h"
 
 #include <charconv>
+#include <exception>
+#include <memory>
 
 #include "platform/DataFolder.h"
 #include "platform/KeyValueFile.h"
 #include "platform/Log.h"
+#include "platform/engine/World.h"
 
 namespace brivex {
 
-std::unique_ptr<KeyValueFile> PreferenceStore::_file;
+struct PreferenceStore::Held {
+    std::unique_ptr<KeyValueFile> file;
+};
 
 KeyValueFile& PreferenceStore::File() {
-    if (!_file) _file = std::make_unique<KeyValueFile>(DataFolder::Get() / "preferences.json");
-    return *_file;
+    if (!World::HasCurrent()) {
+        Log::Error("the preference store was used with no game world running");
+        std::terminate();
+    }
+    Held& held = World::Current().Shared<Held>();
+    if (!held.file) held.file = std::make_unique<KeyValueFile>(DataFolder::Get() / "preferences.json");
+    return *held.file;
 }
 
 float PreferenceStore::GetFloat(const std::string& name, float defaultValue) {
@@ -39,6 +49,14 @@ bool PreferenceStore::HasKey(const std::string& name) { return File().Has(name);
 
 bool PreferenceStore::Save() { return File().Sync(); }
 
-void PreferenceStore::Reset() { _file.reset(); }
+void PreferenceStore::Reset() {
+    if (!World::HasCurrent()) return;
+    if (Held* held = World::Current().FindShared<Held>()) held->file.reset();
+}
+
+bool PreferenceStore::IsOpen() {
+    const Held* held = World::HasCurrent() ? World::Current().FindShared<Held>() : nullptr;
+    return held && held->file;
+}
 
 } // namespace brivex

@@ -30,7 +30,7 @@ const std::vector<std::string>& MusicManager::EffectNames() {
         "GameplayTurboSFX1",     "GameplayTurboSFX2",       "GameplayTrafficLightSFX",
         "MenuBackButtonSFX",     "MenuButtonSFX",           "MenuChangeHelmetButtonSFX",
         "MenuOptionsSFX",        "MenuShopButtonSFX",       "MenuBuyObjectSFX",  "MenuLevelUpSFX",
-        "MenuHomeSceneSFX",      "MenuWheelTickSFX"};
+        "MenuHomeSceneSFX",      "MenuWheelTickSFX",        "GameplayFuelLowSFX"};
     return names;
 }
 

@@ -12,10 +12,40 @@ PanelStack* PanelStack::Of(World& world) {
     return canvas ? canvas->GetComponent<PanelStack>() : nullptr;
 }
 
-void PanelStack::Push(GameObject* panel, BackAction back) {
+void PanelStack::Push(GameObject* panel, BackAction back, Kind kind) {
     if (!panel) return;
     Remove(panel);
-    entries_.push_back({panel, std::move(back)});
+    entries_.push_back({panel, std::move(back), kind});
+}
+
+void PanelStack::ShowInTurn(GameObject* panel, BackAction back) {
+    if (!panel) return;
+    if (!HasPassingPanel() && waiting_.empty()) {
+        panel->SetActive(true);
+        Push(panel, std::move(back), Kind::Passing);
+        return;
+    }
+    panel->SetActive(false);
+    waiting_.push_back({panel, std::move(back), Kind::Passing});
+}
+
+bool PanelStack::HasPassingPanel() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+        return e.kind == Kind::Passing && e.panel && e.panel->activeInHierarchy();
+    });
+}
+
+bool PanelStack::IsWaiting(const GameObject* panel) const {
+    return panel && std::any_of(waiting_.begin(), waiting_.end(), [panel](const Entry& e) { return e.panel.Get() == panel; });
+}
+
+void PanelStack::ShowNextInTurn() {
+    std::erase_if(waiting_, [](const Entry& e) { return !e.panel; });
+    if (waiting_.empty() || HasPassingPanel()) return;
+    Entry next = std::move(waiting_.front());
+    waiting_.erase(waiting_.begin());
+    next.panel->SetActive(true);
+    Push(next.panel.Get(), std::move(next.back), Kind::Passing);
 }
 
 bool PanelStack::Pop() {
@@ -29,6 +59,7 @@ void PanelStack::Remove(GameObject* panel) {
     if (!panel) return;
     const Ref<GameObject> target = panel;
     std::erase_if(entries_, [&](const Entry& e) { return e.panel == target || !e.panel; });
+    std::erase_if(waiting_, [&](const Entry& e) { return e.panel == target || !e.panel; });
 }
 
 GameObject* PanelStack::Top() const {
@@ -67,6 +98,7 @@ bool PanelStack::Back() {
 void PanelStack::Update() {
     Input* input = world().Service<Input>();
     if (input && input->GetKeyDown("Escape")) Back();
+    ShowNextInTurn();
 }
 
 void PanelStack::Prune() {

@@ -6,6 +6,11 @@
 // With nothing open, Back runs the scene's root action, if it has one (the race pauses; the home
 // screen has none). The stack lives on the scene's "MainCanvas" and goes with its scene; a panel
 // destroyed while on the stack simply drops out of it.
+//
+// Panels one at a time: a panel that passes over the screen (the pause, the continue offer, a
+// reward) is pushed as Passing. A panel shown in turn (the level-up) waits, hidden, while a passing
+// panel is open and shows when the last one has closed; panels waiting their turn show one after
+// the other, in the order they came, each passing in its turn.
 #include <functional>
 #include <vector>
 
@@ -20,12 +25,19 @@ class World;
 class PanelStack : public Component {
 public:
     using BackAction = std::function<void()>;
+    enum class Kind { Screen, Passing };
 
     // The stack of the scene's "MainCanvas", or nullptr.
     static PanelStack* Of(World& world);
 
     // Puts an open panel on top; a panel already on the stack moves to the top with the new action.
-    void Push(GameObject* panel, BackAction back = nullptr);
+    void Push(GameObject* panel, BackAction back = nullptr, Kind kind = Kind::Screen);
+    // Shows the panel now if no passing panel is open, else hides it until its turn; either way it
+    // is on the stack as a passing panel while it shows.
+    void ShowInTurn(GameObject* panel, BackAction back = nullptr);
+    // A passing panel is open and shown (panels shown in turn wait for it).
+    bool HasPassingPanel() const;
+    bool IsWaiting(const GameObject* panel) const;
     // Takes the top panel off (without running its action); false when nothing is open.
     bool Pop();
     // Takes a panel off wherever it is (it closed through its own button).
@@ -51,11 +63,15 @@ private:
     struct Entry {
         Ref<GameObject> panel;
         BackAction back;
+        Kind kind = Kind::Screen;
     };
     // Drops the panels that have been destroyed.
     void Prune();
+    // Shows the first panel waiting its turn, when it has come.
+    void ShowNextInTurn();
 
     std::vector<Entry> entries_;
+    std::vector<Entry> waiting_; // panels shown in turn, hidden until theirs comes
     BackAction rootBack_;
 };
 

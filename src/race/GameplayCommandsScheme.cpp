@@ -44,6 +44,7 @@ bool GameplayCommandsScheme::SetCommandsScheme(GameplayManager& manager) {
 
 void GameplayCommandsScheme::BindBrakePedal(PointerUpDownEventButton* pedal, int source) {
     if (!pedal) return;
+    _pedals.push_back(pedal);
     pedal->onEnter().AddListener([self = Ref(this), source] {
         if (self) self->HoldBrake(source);
     });
@@ -56,6 +57,7 @@ void GameplayCommandsScheme::HoldBrake(int source) {
     const bool wasHeld = isBrakeHeld();
     _brakeSources.insert(source);
     if (!wasHeld && _manager) _manager->PlayerBrake();
+    ShowPedalsPressed(true);
 }
 
 void GameplayCommandsScheme::ReleaseBrake(int source) {
@@ -63,6 +65,13 @@ void GameplayCommandsScheme::ReleaseBrake(int source) {
     if (it == _brakeSources.end()) return;
     _brakeSources.erase(it);
     if (!isBrakeHeld() && _manager) _manager->PlayerStopBrake();
+    ShowPedalsPressed(isBrakeHeld());
+}
+
+void GameplayCommandsScheme::ShowPedalsPressed(bool pressed) {
+    for (const Ref<PointerUpDownEventButton>& pedal : _pedals) {
+        if (pedal) pedal->lookPressed = pressed;
+    }
 }
 
 } // namespace brivex

@@ -2,8 +2,10 @@
 // The control-scheme panel of a race: one child per scheme (child k - 1 is scheme k). Setting it
 // up shows the scheme the player chose and wires its lane buttons and brake pedals to the race
 // controller. The brake is held while any pedal (or the brake key) is held, so lifting one of
-// two fingers on the two pedals does not let the brake go.
+// two fingers on the two pedals does not let the brake go; while it is held, both pedals look
+// pressed, whichever input holds it.
 #include <set>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -32,10 +34,12 @@ public:
 
 private:
     void BindBrakePedal(PointerUpDownEventButton* pedal, int source);
+    void ShowPedalsPressed(bool pressed);
 
     Ref<GameplayManager> _manager;
     int _scheme = 0;
     std::multiset<int> _brakeSources; // one entry per finger on a pedal, or the key
+    std::vector<Ref<PointerUpDownEventButton>> _pedals;
 };
 
 } // namespace brivex

@@ -277,7 +277,7 @@ void GameplayManager::SetGameVictory() {
 void GameplayManager::ShowEndGame(bool victory) {
     if (_gameMode == GameMode::Endless) {
         if (_canContinue) {
-            OpenPanel(_continuePanel.Get());
+            OpenPanel(_continuePanel.Get(), nullptr, PanelStack::Kind::Passing);
         } else {
             ShowEndlessEndGamePanel();
         }
@@ -309,6 +309,7 @@ void GameplayManager::InterruptActionPanel(const std::string& actionCode) {
 
 void GameplayManager::ShowTextActionPanel(const std::string& text) {
     SetText(_textActionPanelText.Get(), text);
+    SetActive(_textActionPanel.Get(), true);
     if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
     _textActionPanelRoutine = StartRoutine(TextActionPanelRoutine());
 }
@@ -335,9 +336,12 @@ void GameplayManager::ShowPausePanel() {
     SetText(_pauseDescriptionText.Get(),
              _trad_lapsText + std::to_string(count) + "<br>" + _trad_timeText + FormatRaceTime(_playTime));
     Ref<GameplayManager> self = this;
-    OpenPanel(_pausePanel.Get(), [self] {
-        if (self) self->BackFromPausePanel();
-    });
+    OpenPanel(
+        _pausePanel.Get(),
+        [self] {
+            if (self) self->BackFromPausePanel();
+        },
+        PanelStack::Kind::Passing);
 }
 
 bool GameplayManager::CanPause() const {
@@ -402,10 +406,18 @@ void GameplayManager::RefillFuelAfterAd() {
     _startSequenceRoutine = StartRoutine(StartGameSequence());
 }
 
-void GameplayManager::OpenPanel(GameObject* panel, std::function<void()> back) {
+void GameplayManager::OpenPanel(GameObject* panel, std::function<void()> back, PanelStack::Kind kind) {
     if (!panel) return;
+    HideRaceBanners();
     panel->SetActive(true);
-    if (PanelStack* stack = PanelStack::Of(world())) stack->Push(panel, std::move(back));
+    if (PanelStack* stack = PanelStack::Of(world())) stack->Push(panel, std::move(back), kind);
+}
+
+void GameplayManager::HideRaceBanners() {
+    // A banner left running would freeze under the panel and peek out above it.
+    if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
+    SetActive(_textActionPanel.Get(), false);
+    SetActive(_newLapAlert.Get(), false);
 }
 
 void GameplayManager::ClosePanel(GameObject* panel) {

@@ -11,6 +11,7 @@
 #include "core/GameManagerScript.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
+#include "presentation/PanelStack.h"
 #include "platform/engine/Ref.h"
 
 namespace brivex {
@@ -96,6 +97,8 @@ public:
     void ShowActionPanel(const std::string& actionCode, const std::string& text, float duration);
     void InterruptActionPanel(const std::string& actionCode);
     void ShowTextActionPanel(const std::string& text);
+    // Takes the message and the new-lap alert off the screen (a panel opens over the race).
+    void HideRaceBanners();
     void ActivateTurbo(int turboIndex, float turboSpeed, float turboTime);
     void RefillFuel();
 
@@ -137,6 +140,8 @@ public:
     // Read-only state for the race screen, the autopilot and tests.
     bool isPlaying() const { return _isPlaying; }
     bool canContinue() const { return _canContinue; }
+    // The race ends on the continue offer when it stops now (its title tells of the empty tank).
+    bool OffersContinue() const { return _gameMode == GameMode::Endless && _canContinue; }
     float playTime() const { return _playTime; }
     int chunksCount() const { return _chunksCount; }
     int lapsCount() const { return _lapsCount; }
@@ -160,7 +165,8 @@ private:
     void SetLightsSprite(const Sprite* sprite);
     void LeaveScene(const std::string& scene);
     // Shows a panel and puts it on the scene's panel stack (Back then runs `back`; none swallows it).
-    void OpenPanel(GameObject* panel, std::function<void()> back = nullptr);
+    // Passing panels (the pause, the continue offer) hold back a level-up until they close.
+    void OpenPanel(GameObject* panel, std::function<void()> back = nullptr, PanelStack::Kind kind = PanelStack::Kind::Screen);
     void ClosePanel(GameObject* panel);
     static void PlayEffect(const std::string& name);
     Routine SceneStart();

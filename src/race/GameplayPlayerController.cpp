@@ -19,6 +19,7 @@
 #include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "race/GameplayManager.h"
+#include "race/VehicleFlatTyres.h"
 #include "race/VehicleWheelSpin.h"
 
 namespace brivex {
@@ -243,7 +244,9 @@ Routine GameplayPlayerController::DecreaseFuelStock() {
         _currentFuel -= 2;
         SetFuelBar();
     }
-    ShowAction("gameplay.actions.emptyFuel");
+    // When the continue offer follows, its title tells of the empty tank: one message, not two.
+    const GameplayManager* race = GameplayManager::Instance();
+    if (!race || !race->OffersContinue()) ShowAction("gameplay.actions.emptyFuel");
     _ranOutOfFuel = true;
     StopPlayer();
 }
@@ -365,6 +368,7 @@ void GameplayPlayerController::ActivateDeathEffect() {
     _currentFuel = 0;
     if (auto* race = GameplayManager::Instance()) race->SetFuelBar(0);
     StopPlayer();
+    if (auto* tyres = gameObject().GetComponent<VehicleFlatTyres>()) tyres->Puncture();
 }
 
 void GameplayPlayerController::PlayBlinkAnim() {

@@ -14,7 +14,8 @@ void RaceUiFillBar::SetFill(float fraction) {
     if (auto* rect = gameObject().GetComponent<RectTransform>()) {
         rect->SetSizeDelta({std::max(width, _minWidth), rect->sizeDelta().y});
     }
-    if (auto* image = gameObject().GetComponent<Image>()) image->SetEnabled(width >= _minWidth);
+    // The last few drops still show as the bar's two ends (red by then); only an empty tank hides it.
+    if (auto* image = gameObject().GetComponent<Image>()) image->SetEnabled(_fill > 0);
 }
 
 } // namespace brivex

@@ -1,6 +1,7 @@
 #pragma once
 // The fuel gauge's liquid: a nine-sliced bar on this object, anchored at its left end, whose width
-// follows the fraction. Below the width of its two rounded ends it cannot be drawn, so it hides.
+// follows the fraction. It is never narrower than its two rounded ends while any fuel is left, and
+// hides when the tank is empty.
 #include "platform/engine/Component.h"
 #include "race/IRaceFillBar.h"
 

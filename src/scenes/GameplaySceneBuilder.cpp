@@ -9,6 +9,8 @@
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "race/VehicleBrakeLights.h"
+#include "race/VehicleFlatTyres.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayBackgroundController.h"
 #include "race/GameplayManager.h"
@@ -170,6 +172,10 @@ void GameplaySceneBuilder::BuildVehicle(World& world, GameplayWorld& race) {
         race.player->_turboEffectTemplates[static_cast<size_t>(level - 1)] =
             templates.Find(VehicleTemplates::TurboEffectAddress(level));
     }
+    vehicle->AddComponent<VehicleBrakeLights>()->_player = race.player;
+    auto* tyres = vehicle->AddComponent<VehicleFlatTyres>();
+    tyres->_player = race.player;
+    tyres->_sparksSprite = RaceArt::FindSprite("fx_flat_tyre_sparks");
     race.autopilot = vehicle->AddComponent<RaceAutopilot>();
     race.autopilot->_player = race.player;
     race.vehicleObject = vehicle;

@@ -22,6 +22,7 @@
 #include "race/GameplayManager.h"
 #include "race/IRaceText.h"
 #include "race/RacePanelShowState.h"
+#include "race/RaceFuelGauge.h"
 #include "race/RaceUiFillBar.h"
 #include "race/RaceUiSpriteImage.h"
 #include "scenes/GameInfoPanelTemplates.h"
@@ -65,8 +66,15 @@ void BuildFuelGauge(GameObject& hud, GameplayManager& manager) {
                                   UiRect::Anchored({0, 1}, {20, -18}, {440, 40}));
     fill->type = Image::Type::Sliced;
     fill->raycastTarget = false;
-    ui::CreateImage(gauge, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Anchored({0, 0.5f}, {-110, 0}, {96, 96}));
-    manager._fuelBar = fill->gameObject().AddComponent<RaceUiFillBar>();
+    Image* can = ui::CreateImage(gauge, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Anchored({0, 0.5f}, {-110, 0}, {96, 96}));
+    auto* levels = gauge.AddComponent<RaceFuelGauge>();
+    levels->_bar = fill->gameObject().AddComponent<RaceUiFillBar>();
+    levels->_liquid = fill;
+    levels->_can = can;
+    levels->_normalSprite = fill->sprite;
+    levels->_lowSprite = SceneSprite("ui_fuel_gauge_fill_low");
+    levels->_criticalSprite = SceneSprite("ui_fuel_gauge_fill_critical");
+    manager._fuelBar = levels;
     manager._fuelGauge = &gauge;
     gauge.SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "race/VehicleBrakeLights.h"
 #include "race/VehicleWheelSpin.h"
 #include "scenes/RaceArt.h"
 
@@ -69,6 +70,11 @@ GameObject* BuildVehicle(World& world, Transform* parent, const std::string& cod
         const Vector2 neck = RaceArt::Anchor(bodySprite, "helmet", {-0.08f, 0.24f});
         RaceArt::CreateSprite(world, "Helmet", &body->transform(), nullptr, kPilotOrder, {neck.x, neck.y, 0});
     }
+    // The lit tail lamp, shown while the vehicle brakes (off until then).
+    const Vector2 lamp = RaceArt::Anchor(bodySprite, "brake_light", {-2.55f, 0.0f});
+    GameObject* brakeLight = RaceArt::CreateSprite(world, VehicleBrakeLights::LAMP, &body->transform(),
+                                                   RaceArt::FindSprite("fx_brake_light"), kFxOrder, {lamp.x, lamp.y, 0});
+    brakeLight->SetActive(false);
     // The exhaust, where the turbo flames attach.
     const Vector2 exhaust = RaceArt::Anchor(bodySprite, "exhaust", {-2.6f, -0.6f});
     world.CreateObject("Exhaust", &body->transform())->transform().SetLocalPosition({exhaust.x, exhaust.y, 0});

@@ -93,11 +93,11 @@ int LevelReachedBefore(const std::string& code) {
 // it opens (the real race, with the car's physics, is raced in AcademyRealRaceTest).
 int PlayerLevelFor(const std::string& code) { return AcademyFairness::PlayerLevelBefore(code); }
 
-class AcademyLevelLayoutTest : public brivex::test::TempDataFolderTest,
+class AcademyLevelLayoutTest : public brivex::test::TempDataWorldTest,
                                public ::testing::WithParamInterface<AcademyLevelDesign> {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
     }
 };
@@ -132,10 +132,10 @@ TEST_P(AcademyLevelLayoutTest, ASafeLineTakesEveryCoinAndStarAndReachesTheFinish
 INSTANTIATE_TEST_SUITE_P(AllLevels, AcademyLevelLayoutTest, ::testing::ValuesIn(AcademyLevelDesigns()),
                          [](const auto& info) { return info.param.className; });
 
-class AcademyLayoutFuelTest : public brivex::test::TempDataFolderTest {
+class AcademyLayoutFuelTest : public brivex::test::TempDataWorldTest {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
     }
 };
@@ -254,6 +254,33 @@ TEST_F(AcademyLayoutCheckTest, ASmallTankRunsDryAndFuelCansOnTheLineCount) {
     ASSERT_TRUE(refuelled.found) << refuelled.fault;
     EXPECT_EQ(refuelled.fuelCansTaken, 3);
     EXPECT_GT(refuelled.lowestFuel, 0);
+}
+
+TEST_F(AcademyLayoutCheckTest, TheCollectorLineTakesAStarBetweenBlocksOneRowApartOnlyByABrakedVisit) {
+    struct Case {
+        const char* layout;
+        bool found;
+    };
+    const Case cases[] = {
+        {"..... ..... ..... ..... ..... ...b. ...s. ...b. ..... F....", true},  // the braked visit
+        {"..... ..... ..... ..... ...b. ..... ...s. ...b. ..... F....", false}, // no way out before the block
+        {"..... ..... ..... ..... ..... ...b. ..bs. ...b. ..... F....", true},  // the visit from lane 4
+        {"..... ..... ..... ..... ..... ...b. ..bsb ...b. ..... F....", false}, // nowhere to wait beside it
+        {"..... ..... ..... ..... ..... ...b. ...s. ..bbb ..... F....", false}, // nowhere to come back to
+        {"..... ..... ..... ..... ..... .bbbb ...s. ...b. ..... F....", false}, // nowhere to come from
+    };
+    for (const Case& c : cases) {
+        const AcademyLayoutCheck check(AcademyLayoutNotation::ExpandRows(c.layout));
+        const std::vector<int> line = check.CollectorLine(2);
+        EXPECT_EQ(!line.empty(), c.found) << c.layout;
+        if (!line.empty()) EXPECT_EQ(line[6], 3) << c.layout;
+    }
+    const AcademyLayoutCheck visit(AcademyLayoutNotation::ExpandRows(cases[0].layout));
+    EXPECT_TRUE(visit.IsBrakedVisit(6, 2, 3));
+    EXPECT_EQ(visit.CollectorLine(2)[5], 2);
+    EXPECT_EQ(visit.CollectorLine(2)[7], 2);
+    EXPECT_FALSE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[1].layout)).IsBrakedVisit(6, 2, 3));
+    EXPECT_TRUE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[2].layout)).IsBrakedVisit(6, 4, 3));
 }
 
 TEST_F(AcademyLayoutCheckTest, FinishLineMustBeLastAndAlone) {

@@ -15,7 +15,7 @@ using namespace brivex;
 
 namespace {
 
-class AcademyLevelsDriveTest : public test::TempDataFolderTest, public ::testing::WithParamInterface<AcademyLevelDesign> {};
+class AcademyLevelsDriveTest : public test::TempDataWorldTest, public ::testing::WithParamInterface<AcademyLevelDesign> {};
 
 TEST_P(AcademyLevelsDriveTest, TheAutopilotWinsTheLevelFollowingTheTeacher) {
     const AcademyLevelDesign& design = GetParam();

@@ -25,6 +25,7 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         RegisterAcademyTemplates(templates);
         for (const char* code : {"items_coin", "items_fuel", "items_oil", "items_turbo_1", "items_turbo_2", "items_turbo_3",
                                  "items_turbo_4", "items_turbo_5", "items_block", "items_shield", "items_death"}) {
@@ -53,7 +54,6 @@ protected:
             });
         }
         templates.Register("fx_coin_collected", {}, [](World& w, Transform* parent) { return w.CreateObject("fx_coin_collected", parent); });
-        world = std::make_unique<World>();
         loader = world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(), &templates));
         RaceLayers::ConfigureContacts(world->physics());
         cameraObject = world->CreateObject("Main Camera");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "academy/AcademyAutopilot.h"
@@ -57,17 +58,17 @@ struct RaceReport {
     std::string loseAdvice; // the lose panel's advice, when lost
 };
 
-enum class Driver { FollowTheTeacher, Collector };
+enum class Driver { FollowTheTeacher, Collector, CollectorWithoutBrake };
 
 bool HurtsNow(const std::string& hazard, const GameplayPlayerController& player) {
     if (player.isImmunityActive()) return false;
     return hazard == "items_oil" || !player.isTurboActive();
 }
 
-class AcademyRealRace : public test::TempDataFolderTest {
+class AcademyRealRace : public test::TempDataWorldTest {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);
@@ -92,9 +93,10 @@ protected:
         GameObject* vehicle = world.Find("PlayerVehicle");
         auto* follower = vehicle->GetComponent<AcademyAutopilot>();
         follower->_fetchBesideTheLine = false;
-        if (driver == Driver::Collector) {
+        if (driver != Driver::FollowTheTeacher) {
             follower->SetEnabled(false);
             auto* collector = vehicle->AddComponent<AcademyCollectorAutopilot>();
+            collector->_brakeForVisits = driver == Driver::Collector;
             collector->_player = vehicle->GetComponent<GameplayPlayerController>();
             collector->_level = world.Find("PopsShooter")->GetComponent<AcademyTLevelBase>();
         }
@@ -169,6 +171,20 @@ TEST_P(AcademyRealRaceTest, TheCollectorMeetsAllThreeChallenges) {
     EXPECT_EQ(r.stars, design.counts.stars);
     EXPECT_EQ(r.contacts, 0);
 }
+
+// From 1.3 on, every level hides one star between two road blocks a single row apart: at speed
+// the car cannot dart in and out between them; braking first, it can (the collector run above).
+class AcademyBrakedStarTest : public AcademyRealRace, public ::testing::WithParamInterface<AcademyLevelDesign> {};
+
+TEST_P(AcademyBrakedStarTest, TheStarBetweenTwoBlocksNeedsTheBrake) {
+    const AcademyLevelDesign& design = GetParam();
+    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), Driver::CollectorWithoutBrake);
+    EXPECT_TRUE(r.contacts > 0 || r.stars < design.counts.stars) << "the star was taken without braking";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromOneThree, AcademyBrakedStarTest,
+                         ::testing::ValuesIn(std::vector<AcademyLevelDesign>(AcademyLevelDesigns().begin() + 2, AcademyLevelDesigns().end())),
+                         [](const auto& info) { return info.param.className; });
 
 // The road of "4.1" is longer than the starting car's tank at the level the academy gives by then:
 // following the teacher it runs dry, and the lose panel names the car that gets there.

@@ -28,6 +28,7 @@
 #include "scenes/AcademySceneBuilder.h"
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
+#include "scenes/PresentationTemplates.h"
 #include "support/TempDataFolder.h"
 
 using namespace brivex;
@@ -40,11 +41,11 @@ class AcademySceneTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* p) { return w.CreateObject("HomeLevelUpPanel", p); });
-        world = std::make_unique<World>();
         Time::SetTimeScale(1);
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameObject* gm = world->CreateObject("GameManager");
@@ -172,6 +173,36 @@ TEST_F(AcademySceneTest, WinningSavesOnceAndShowsTheFirstCompletionBonus) {
     end->SetActive(true);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 91 + 2500);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string()), "1.2");
+}
+
+TEST_F(AcademySceneTest, AFirstClearShowsTheBonusThenTheLevelUpNeverOneOverTheOther) {
+    RegisterPresentationTemplates(templates); // the real level-up panel in place of the stand-in
+    GameSaveManager::SaveKeyToFileAndSync("player.exp", 95); // the bonus's experience makes a level
+    GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("1.2"));
+    GameSaveManager::SaveKeyToFileAndSync("player.academy.lastLvDone", std::string("1.1"));
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->SetGameVictory();
+    Run(3);
+    const std::string bonusPath = "MainCanvas/AcademyPanels/AcademyEndPanel/FirstCompletionPanel";
+    GameObject* bonus = world->FindByPath(bonusPath);
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->activeInHierarchy());
+    Run(4); // well past the moment the level-up is asked for
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.level", 1), 2);
+    GameObject* levelUp = world->FindByPath("MainCanvas/HomeLevelUpPanel");
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_FALSE(levelUp->activeInHierarchy()); // waiting its turn under nothing
+    EXPECT_TRUE(bonus->activeInHierarchy());
+    world->FindByPath(bonusPath + "/FirstCompletionCloseButton")->GetComponent<Button>()->onClick.Invoke();
+    Run(0.1f);
+    EXPECT_FALSE(bonus->activeInHierarchy());
+    EXPECT_TRUE(levelUp->activeInHierarchy());
+    // Back takes the level-up away and leaves the end panel.
+    PanelStack::Of(*world)->Back();
+    Run(0.1f);
+    EXPECT_EQ(world->FindByPath("MainCanvas/HomeLevelUpPanel"), nullptr);
+    EXPECT_TRUE(world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel")->activeInHierarchy());
 }
 
 TEST_F(AcademySceneTest, TheEndPanelsLeadBackToTheAcademyMenuOrRetry) {

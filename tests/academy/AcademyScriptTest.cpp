@@ -13,7 +13,7 @@ using namespace brivex;
 
 namespace {
 
-class AcademyScriptTest : public test::TempDataFolderTest {};
+class AcademyScriptTest : public test::TempDataWorldTest {};
 
 TEST_F(AcademyScriptTest, TheAutopilotWinsLevelOneOneAndTheFirstCompletionIsSaved) {
     const auto run = test::RunProgram({"--headless", "--data-dir", folder.string(), "--seed", "7", "--scene", "AcademyGameplay",

@@ -1,11 +1,14 @@
 // Nothing leaks from one world into the next: the single instances and the registries the game
-// keeps (canvases, cameras, sprite renderers, race items, templates, the autopilot switch) are
-// held by the world, so a test's fresh world starts with none of them.
+// keeps (canvases, cameras, sprite renderers, race items, templates, the autopilot switch, the
+// open save and preference files) are held by the world, so a test's fresh world starts with none
+// of them.
 #include <gtest/gtest.h>
 
 #include "../support/TempDataFolder.h"
 #include "core/AutopilotSwitch.h"
 #include "core/GameManagerScript.h"
+#include "core/GameSaveManager.h"
+#include "platform/PreferenceStore.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
@@ -40,6 +43,8 @@ std::vector<std::pair<std::string, size_t>> Held(World& world) {
         {"notices", AlertPopupManager::Instance() ? 1u : 0u},
         {"fade", ScreenFadeFx::Instance() ? 1u : 0u},
         {"race manager", GameplayManager::Instance() ? 1u : 0u},
+        {"save files", GameSaveManager::IsOpen() ? 1u : 0u},
+        {"preference file", PreferenceStore::IsOpen() ? 1u : 0u},
     };
 }
 
@@ -58,10 +63,53 @@ TEST_F(FreshWorldTest, StartsWithNoneOfWhatTheLastWorldHeld) {
         first.CreateObject("AlertPopupManager")->AddComponent<AlertPopupManager>();
         first.CreateObject("Fade")->AddComponent<ScreenFadeFx>();
         first.CreateObject("GameplayManager")->AddComponent<GameplayManager>();
+        GameSaveManager::SaveKeyToFile("player.currency.coins", 500); // never synced
+        PreferenceStore::SetFloat("OptionsMusic", 0.25f);             // never saved
         for (const auto& [what, count] : Held(first)) EXPECT_EQ(count, 1u) << what << " in the first world";
     }
     World fresh;
     for (const auto& [what, count] : Held(fresh)) EXPECT_EQ(count, 0u) << what << " in a fresh world";
+    // What the first world never wrote to the disk is gone with it.
+    EXPECT_FALSE(GameSaveManager::HasKey("player.currency.coins"));
+    EXPECT_FALSE(PreferenceStore::HasKey("OptionsMusic"));
+}
+
+// A world opens the files on its first use, from the disk: what an earlier world synced is there.
+TEST_F(FreshWorldTest, OpensTheFilesAsTheLastWorldLeftThemOnDisk) {
+    {
+        World first;
+        GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 500);
+        PreferenceStore::SetFloat("OptionsMusic", 0.25f);
+        ASSERT_TRUE(PreferenceStore::Save());
+    }
+    World next;
+    EXPECT_FALSE(GameSaveManager::IsOpen());
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 500);
+    EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("OptionsMusic", 1), 0.25f);
+}
+
+// A second world made for a moment (a tool, a test) hands the store back to the one before it.
+TEST_F(FreshWorldTest, TheWorldBeforeIsCurrentAgainWhenASecondOneGoes) {
+    World outer;
+    GameSaveManager::SaveKeyToFile("player.currency.coins", 7);
+    {
+        World inner;
+        EXPECT_FALSE(GameSaveManager::HasKey("player.currency.coins"));
+    }
+    ASSERT_TRUE(World::HasCurrent());
+    EXPECT_EQ(&World::Current(), &outer);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 7);
+}
+
+// The store belongs to a world: touching it with none running is a fault that says so, never a
+// silent read of nothing or a write that goes nowhere.
+TEST(StoreWithoutAWorld, StopsTheProgramNamingTheFault) {
+    ASSERT_FALSE(World::HasCurrent());
+    EXPECT_DEATH(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), "save store was used with no game world");
+    EXPECT_DEATH(PreferenceStore::SetFloat("OptionsMusic", 1), "preference store was used with no game world");
+    GameSaveManager::Reset(); // letting go needs no world
+    PreferenceStore::Reset();
+    EXPECT_FALSE(GameSaveManager::IsOpen());
 }
 
 } // namespace

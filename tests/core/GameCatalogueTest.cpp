@@ -12,7 +12,7 @@ using namespace brivex;
 
 namespace {
 
-class GameCatalogueTest : public brivex::test::TempDataFolderTest {
+class GameCatalogueTest : public brivex::test::TempDataWorldTest {
 protected:
     static std::string Text(const std::string& key) { return GameSaveManager::LoadValueFromFile(key, "<missing>"); }
     static int Int(const std::string& key) { return GameSaveManager::LoadValueFromFile(key, -999); }

@@ -16,11 +16,11 @@ class GameManagerTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* parent) {
             return w.CreateObject("HomeLevelUpPanel", parent);
         });
-        world = std::make_unique<World>();
         world->SetService(std::make_unique<MainLoopDispatcher>());
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(), &templates));
         world->CreateObject("MainCanvas");

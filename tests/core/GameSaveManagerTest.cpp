@@ -14,7 +14,7 @@ using brivex::test::LogCapture;
 
 namespace {
 
-class GameSaveManagerTest : public brivex::test::TempDataFolderTest {
+class GameSaveManagerTest : public brivex::test::TempDataWorldTest {
 protected:
     // What a fresh process would read from disk.
     static KeyValueFile Reopened() { return KeyValueFile(GameSaveManager::SaveDataFile().Path()); }

@@ -59,6 +59,7 @@ TEST_F(KnownCodesTest, AnUnknownCodeWarnsOncePerWorldNamingWhereItCameFrom) {
 }
 
 TEST_F(KnownCodesTest, AMissingKeyGivesTheReadersOwnDefaultWithoutAWarning) {
+    World world;
     LogCapture log;
     EXPECT_EQ(KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, "1.0"), "1.0");
     EXPECT_EQ(KnownCodes::Load("player.map.selected", CatalogueCode::Track), "Map1");

@@ -125,7 +125,7 @@ std::set<std::string> EnglishTextKeys() {
     return keys;
 }
 
-class LocalizationTest : public brivex::test::TempDataFolderTest {
+class LocalizationTest : public brivex::test::TempDataWorldTest {
 protected:
     // The file a generator writes for one language, starting from nothing.
     KeyValueFile Generated(const std::string& language) {

@@ -35,7 +35,7 @@ TEST(StoredCount, AdditionsSaturateAndSpendingStopsAtZero) {
     }
 }
 
-class StoredCountKeyTest : public brivex::test::TempDataFolderTest {};
+class StoredCountKeyTest : public brivex::test::TempDataWorldTest {};
 
 TEST_F(StoredCountKeyTest, AddToKeyStoresTheSaturatedCount) {
     GameSaveManager::SaveKeyToFile("player.currency.coins", 2147483600);

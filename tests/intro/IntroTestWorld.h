@@ -35,8 +35,8 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         VehicleTemplates::Register(templates);
-        world = std::make_unique<World>();
         Time::SetTimeScale(1);
         screen = world->SetService(std::make_unique<Screen>());
         world->SetService(std::make_unique<Input>());

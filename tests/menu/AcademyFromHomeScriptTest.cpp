@@ -14,7 +14,7 @@ using namespace brivex;
 
 namespace {
 
-class AcademyFromHomeScriptTest : public test::TempDataFolderTest {};
+class AcademyFromHomeScriptTest : public test::TempDataWorldTest {};
 
 TEST_F(AcademyFromHomeScriptTest, LevelOneOneWonFromTheHomeOpensLevelOneTwo) {
     std::filesystem::copy_file(std::string(BRIVEX_TEST_DIR) + "/fixtures/saves/registered_player.json", folder / "savedata.json");

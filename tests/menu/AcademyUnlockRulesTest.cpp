@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AcademyLevelsUnlock,
                                            LevelsCase{"2.1", "3.1", false}, LevelsCase{"3.3", "4.1", true},
                                            LevelsCase{"3.3", "4.2", false}, LevelsCase{"4.3", "4.3", true}));
 
-class AcademyLastDoneStored : public test::TempDataFolderTest {};
+class AcademyLastDoneStored : public test::TempDataWorldTest {};
 
 TEST_F(AcademyLastDoneStored, ADamagedValueOpensTheAcademyAsNothingDoneAndStaysStored) {
     for (const char* stored : {"9.9", "x", "", "1.", "0.3", "2.7", "1.1.1"}) {

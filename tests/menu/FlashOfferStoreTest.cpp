@@ -11,7 +11,7 @@
 using namespace brivex;
 
 namespace {
-class FlashOfferStoreTest : public test::TempDataFolderTest {
+class FlashOfferStoreTest : public test::TempDataWorldTest {
 protected:
     static FlashOfferStore::Time Now() { return *SaveEncoding::ParseDate("2026-12-23T10:00:00Z"); }
     static std::string Text(const std::string& key) { return GameSaveManager::LoadValueFromFile(key, std::string("<none>")); }

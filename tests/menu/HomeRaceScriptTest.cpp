@@ -13,7 +13,7 @@ using namespace brivex;
 
 namespace {
 
-class HomeRaceScriptTest : public test::TempDataFolderTest {};
+class HomeRaceScriptTest : public test::TempDataWorldTest {};
 
 // Home -> play -> endless -> Map1 -> a race driven by the autopilot -> exit -> home showing the
 // new coin balance (tests/scripts/endless_from_home.txt).

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {true, true, true}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class MapButtonViewStored : public test::TempDataFolderTest {};
+class MapButtonViewStored : public test::TempDataWorldTest {};
 
 TEST_F(MapButtonViewStored, AFreshSaveOpensMap1AndAsksTwoFiveAndEightTrophiesForTheOthers) {
     GameCatalogue::GenerateDataInfo();

@@ -60,7 +60,7 @@ TEST(MenuEventCheck, UnlockablesKeepTheirOrderAndSkipMalformedEntries) {
     EXPECT_TRUE(log.Mentions(LogLevel::Warning, "\"^h3\""));
 }
 
-class MenuEventStored : public test::TempDataFolderTest {};
+class MenuEventStored : public test::TempDataWorldTest {};
 
 TEST_F(MenuEventStored, AMissingOrUnreadableWheelDateMeansTheWheelIsDue) {
     GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);

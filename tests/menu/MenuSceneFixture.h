@@ -36,12 +36,12 @@ class MenuSceneFixture : public TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>();
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
         // A registered player past the tutorial, whose wheel was spun an hour ago: a quiet start.
         GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
         GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(1));
-        world = std::make_unique<World>();
         Time::SetTimeScale(1);
         world->SetService(std::make_unique<Screen>());
         input = world->SetService(std::make_unique<Input>());

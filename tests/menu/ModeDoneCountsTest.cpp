@@ -12,10 +12,10 @@ using namespace brivex;
 
 namespace {
 
-class ModeDoneCountsTest : public test::TempDataFolderTest {
+class ModeDoneCountsTest : public test::TempDataWorldTest {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
     }
     static void MeetAcademyChallenges(int track, int count, const std::string& value = "Y") {

@@ -9,10 +9,10 @@
 using namespace brivex;
 
 namespace {
-class ShopOfferGrantTest : public test::TempDataFolderTest {
+class ShopOfferGrantTest : public test::TempDataWorldTest {
 protected:
     void SetUp() override {
-        TempDataFolderTest::SetUp();
+        TempDataWorldTest::SetUp();
         GameCatalogue::GenerateDataInfo();
     }
     static std::string Text(const std::string& key) { return GameSaveManager::LoadValueFromFile(key, std::string("<none>")); }

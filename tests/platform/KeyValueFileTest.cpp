@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class KeyValueFileTest : public brivex::test::TempDataFolderTest {
+class KeyValueFileTest : public brivex::test::TempDataWorldTest {
 protected:
     fs::path File() const { return folder / "savedata.json"; }
 

@@ -8,7 +8,7 @@ using namespace brivex;
 
 namespace {
 
-class PreferenceStoreTest : public brivex::test::TempDataFolderTest {};
+class PreferenceStoreTest : public brivex::test::TempDataWorldTest {};
 
 TEST_F(PreferenceStoreTest, MissingValueGivesTheDefaultAndStoresNothing) {
     EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("OptionsMusic", 0.8f), 0.8f);

@@ -21,8 +21,11 @@ using namespace brivex;
 namespace {
 class MusicManagerTest : public test::TempDataFolderTest {
 protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // holds the preferences a test stores before Build
+    }
     void Build() {
-        world = std::make_unique<World>();
         clips.clear();
         for (const auto* names : {&MusicManager::SoundtrackNames(), &MusicManager::VehicleEffectNames(),
                                   &MusicManager::EffectNames()}) {

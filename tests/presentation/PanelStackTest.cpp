@@ -120,4 +120,52 @@ TEST_F(PanelStackTest, APanelDestroyedWhileOpenDropsOutWithoutHarm) {
     for (int i = 0; i < 8; ++i) EXPECT_NE(t.world.Find("Bystander" + std::to_string(i)), nullptr);
 }
 
+TEST_F(PanelStackTest, PanelsShownInTurnWaitForEveryPassingPanelAndComeOneAtATime) {
+    GameObject* end = Open("EndPanel"); // a screen: nothing waits for it
+    auto inTurn = [this](const std::string& name) {
+        GameObject* panel = t.world.CreateObject(name, &t.canvas->transform());
+        stack->ShowInTurn(panel, [this, panel, name] {
+            backs.push_back(name);
+            t.world.Destroy(panel);
+        });
+        return panel;
+    };
+    GameObject* first = inTurn("LevelUp1");
+    EXPECT_TRUE(first->activeSelf()); // nothing passing: shown at once
+    EXPECT_EQ(stack->Top(), first);
+    GameObject* second = inTurn("LevelUp2");
+    GameObject* third = inTurn("LevelUp3");
+    t.Frame();
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_FALSE(third->activeSelf());
+    EXPECT_TRUE(stack->IsWaiting(second));
+    PressBack(); // the first goes; the second takes its turn
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(third->activeSelf());
+    t.world.Destroy(third); // gone before its turn: skipped
+    PressBack();
+    t.Frame();
+    EXPECT_EQ(backs, (std::vector<std::string>{"LevelUp1", "LevelUp2"}));
+    EXPECT_EQ(stack->Top(), end);
+    EXPECT_TRUE(end->activeSelf());
+}
+
+TEST_F(PanelStackTest, APassingPanelHoldsTheNextTurnOnlyWhileItShows) {
+    GameObject* bonus = t.world.CreateObject("Bonus", &t.canvas->transform());
+    stack->Push(bonus, [this, bonus] {
+        bonus->SetActive(false);
+        stack->Remove(bonus);
+    }, PanelStack::Kind::Passing);
+    GameObject* levelUp = t.world.CreateObject("LevelUp", &t.canvas->transform());
+    stack->ShowInTurn(levelUp);
+    for (int i = 0; i < 30; ++i) t.Frame();
+    EXPECT_FALSE(levelUp->activeSelf());
+    EXPECT_TRUE(stack->HasPassingPanel());
+    bonus->SetActive(false); // hidden without its close: it holds nothing any more
+    t.Frame();
+    EXPECT_TRUE(levelUp->activeSelf());
+    EXPECT_EQ(stack->Top(), levelUp);
+    EXPECT_TRUE(stack->HasPassingPanel()); // the level-up passes in its turn
+}
+
 } // namespace

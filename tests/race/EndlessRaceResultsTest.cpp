@@ -19,8 +19,8 @@ class EndlessRaceResultsTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
-        world = std::make_unique<World>();
         world->CreateObject("GameManager")->AddComponent<GameManagerScript>();
     }
     void TearDown() override {

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "RaceTestWorld.h"
-#include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiQuery.h"
@@ -38,18 +36,9 @@ bool Overlap(const PixelRect& a, const Rect& b) {
 class ControlsOverTheRoadTest : public test::RaceTestWorld {
 protected:
     void LoadRace(const ScreenShape& shape, int scheme) {
-        world.reset();
-        world = std::make_unique<World>();
-        Screen* screen = world->SetService(std::make_unique<Screen>());
-        screen->SetSize(shape.width, shape.height);
-        screen->safeArea = {static_cast<float>(shape.left), static_cast<float>(shape.bottom),
-                            static_cast<float>(shape.width - shape.left - shape.right),
-                            static_cast<float>(shape.height - shape.top - shape.bottom)};
-        world->SetService(std::make_unique<Input>());
-        InstallGameAssetLoader();
-        GameplaySceneBuilder::Register(*world);
-        GameSaveManager::SaveKeyToFile(GameplayCommandsScheme::SCHEME_KEY, scheme);
-        ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+        LoadRaceScene(shape.width, shape.height, scheme,
+                      {static_cast<float>(shape.left), static_cast<float>(shape.top), static_cast<float>(shape.right),
+                       static_cast<float>(shape.bottom)});
         Run(0.5f);
     }
     // Where items come in, measured from the lanes the spawner fills and the vehicle's nose.

@@ -217,9 +217,7 @@ TEST_F(GameplayPlayerControllerTest, ARoadBlockNeverRaisesTheSpeedOfASlowVehicle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset();
-        world = std::make_unique<World>();
-        Time::SetTimeScale(1);
+        NewWorld();
         StartRace();
         c.slowDown(*player);
         Run(c.seconds);
@@ -325,6 +323,28 @@ TEST_F(GameplayPlayerControllerTest, EveryStepOfATurboChainShowsItsOwnTextInEith
     }
     player->ActivateImmunityEffect();
     EXPECT_EQ(badges->shown.back(), "shield|immunity|8");
+}
+
+TEST_F(GameplayPlayerControllerTest, AnEmptyTankSaysSoOnceOnTheOfferOrElseOnTheBanner) {
+    GameSaveManager::GenerateLocalizationFile("it");
+    const std::string emptyTank = GameSaveManager::LoadLocalizedString("gameplay.actions.emptyFuel", "");
+    ASSERT_FALSE(emptyTank.empty());
+    StartRace();
+    auto* message = manager->gameObject().AddComponent<test::RecordingText>();
+    manager->_textActionPanelText = message;
+    const float dry = static_cast<float>(player->fuelCapacity()) / 2 + 0.5f;
+    Run(dry);
+    ASSERT_FALSE(player->isPlaying());
+    EXPECT_NE(message->text, emptyTank); // the continue offer, titled with the empty tank, follows
+    EXPECT_TRUE(manager->OffersContinue());
+    Run(3);
+    manager->RefillFuelAfterAd();
+    Run(kStartSequence + 0.02f);
+    ASSERT_TRUE(player->isPlaying());
+    Run(dry);
+    ASSERT_FALSE(player->isPlaying());
+    EXPECT_FALSE(manager->OffersContinue());
+    EXPECT_EQ(message->text, emptyTank); // no offer this time: the banner says it
 }
 
 } // namespace

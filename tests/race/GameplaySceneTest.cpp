@@ -43,8 +43,7 @@ protected:
     }
     // A fresh world on the given seed with the autopilot at the wheel, ready to load the scene.
     void NewAutopilotWorld(uint64_t seed) {
-        world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         InstallGameAssetLoader();
         GameplaySceneBuilder::Register(*world);
         world->random().InitState(seed);
@@ -184,9 +183,9 @@ TEST_F(GameplaySceneTest, TheAutopilotCommitsToALaneInsteadOfWeaving) {
 class GameplaySoakTest : public GameplaySceneTest {};
 
 TEST_F(GameplaySoakTest, TheAutopilotKeepsClearOfHazardsForManyLaps) {
-    GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // only a hazard can end this race
     for (uint64_t seed : {11u, 12u, 13u}) {
         NewAutopilotWorld(seed);
+        GameSaveManager::SaveKeyToFile("player.fuel.capacity", 100000); // only a hazard can end this race
         ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
         int hazardsHit = 0;
         std::set<const GameplayItemBase*> counted;
@@ -256,6 +255,31 @@ TEST_F(GameplaySceneTest, A60A120AndA144HertzScreenRaceTheSameRace) {
         EXPECT_EQ(o.haltX, at60.haltX) << hertz << " Hz";
         EXPECT_EQ(o.playTime, at60.playTime) << hertz << " Hz";
     }
+}
+
+TEST_F(GameplaySceneTest, RaceBannersLeaveTheScreenWhenAPanelOpensOverTheRace) {
+    ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+    RunToTheStart();
+    GameObject* banner = world->FindByPath("MainCanvas/SafeArea/Hud/TextActionPanel");
+    GameObject* lapAlert = world->FindByPath("MainCanvas/SafeArea/Hud/NewLapAlert");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(lapAlert, nullptr);
+    Manager()->ShowTextActionPanel("sbandata");
+    lapAlert->SetActive(true);
+    Run(0.3f);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    EXPECT_GT(banner->transform().localScale().x, 0.5f);
+    Manager()->ShowPausePanel();
+    Run(0.2f);
+    EXPECT_FALSE(banner->activeInHierarchy());
+    EXPECT_FALSE(lapAlert->activeInHierarchy());
+    Manager()->ResumePausedGame();
+    Run(2);
+    EXPECT_FALSE(banner->activeInHierarchy()); // the old message does not come back
+    Manager()->ShowTextActionPanel("immunita");
+    Run(0.3f);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    EXPECT_GT(banner->transform().localScale().x, 0.5f);
 }
 
 } // namespace

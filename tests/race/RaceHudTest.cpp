@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
@@ -17,6 +18,7 @@
 #include "race/GameInfoPanelController.h"
 #include "race/GameplayActionsPanelController.h"
 #include "race/GameplayEndlessEndPanel.h"
+#include "race/RaceFuelGauge.h"
 #include "race/RaceUiFillBar.h"
 #include "scenes/GameInfoPanelTemplates.h"
 #include "scenes/GameplayEndPanelBuilder.h"
@@ -36,9 +38,9 @@ class RaceHudTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        ui = std::make_unique<test::UiTestWorld>(); // first: its world holds the store
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
-        ui = std::make_unique<test::UiTestWorld>();
         Time::SetTimeScale(1);
     }
     void TearDown() override {
@@ -53,6 +55,89 @@ protected:
 
     std::unique_ptr<test::UiTestWorld> ui;
 };
+
+class FuelGaugeTest : public RaceHudTest {
+protected:
+    void SetUp() override {
+        RaceHudTest::SetUp();
+        GameObject* frame = ui::CreateRect(*ui->canvas, "FuelGauge", UiRect::Anchored({0, 1}, {130, -40}, {480, 76}));
+        liquid = ui::CreateImage(*frame, "FuelBar", &green, UiRect::Anchored({0, 1}, {20, -18}, {440, 40}));
+        can = ui::CreateImage(*frame, "FuelCan", nullptr, UiRect::Anchored({0, 0.5f}, {-110, 0}, {96, 96}));
+        gauge = frame->AddComponent<RaceFuelGauge>();
+        gauge->_bar = liquid->gameObject().AddComponent<RaceUiFillBar>();
+        gauge->_liquid = liquid;
+        gauge->_can = can;
+        gauge->_normalSprite = &green;
+        gauge->_lowSprite = &amber;
+        gauge->_criticalSprite = &red;
+    }
+    Sprite green, amber, red;
+    Image* liquid = nullptr;
+    Image* can = nullptr;
+    RaceFuelGauge* gauge = nullptr;
+};
+
+TEST_F(FuelGaugeTest, TheLiquidTurnsAmberBelowAQuarterAndRedBelowATenth) {
+    using Level = RaceFuelGauge::Level;
+    struct Case {
+        float fraction;
+        Level level;
+        const Sprite* look;
+    };
+    const Case cases[] = {
+        {1, Level::Normal, &green},     {0.25f, Level::Normal, &green}, {0.249f, Level::Low, &amber},
+        {0.1f, Level::Low, &amber},     {0.099f, Level::Critical, &red}, {0, Level::Critical, &red},
+        {-0.2f, Level::Critical, &red}, {0.6f, Level::Normal, &green},
+    };
+    for (const Case& c : cases) {
+        gauge->SetFill(c.fraction);
+        EXPECT_EQ(gauge->level(), c.level) << c.fraction;
+        EXPECT_EQ(liquid->sprite, c.look) << c.fraction;
+    }
+}
+
+TEST_F(FuelGaugeTest, OnlyANearlyDryTankPulsesAndThePulseHoldsUnderThePause) {
+    gauge->SetFill(0.2f);
+    std::set<float> seen;
+    for (int i = 0; i < 30; ++i) {
+        ui->Frame();
+        seen.insert(liquid->color.a);
+    }
+    EXPECT_EQ(seen, std::set<float>{1.0f}); // amber stays still
+    gauge->SetFill(0.05f);
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        ui->Frame();
+        lowest = std::min(lowest, liquid->color.a);
+        highest = std::max(highest, liquid->color.a);
+        EXPECT_FLOAT_EQ(can->color.a, liquid->color.a);
+    }
+    EXPECT_LT(lowest, 0.5f);
+    EXPECT_GT(highest, 0.9f);
+    Time::SetTimeScale(0);
+    const float held = liquid->color.a;
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(liquid->color.a, held);
+    Time::SetTimeScale(1);
+    gauge->SetFill(0.8f); // a fuel can
+    EXPECT_FLOAT_EQ(liquid->color.a, 1);
+    EXPECT_FLOAT_EQ(can->color.a, 1);
+}
+
+TEST_F(FuelGaugeTest, TheWarningSoundsOnceEachTimeTheTankDropsBelowAQuarter) {
+    struct Step {
+        float fraction;
+        int warnings;
+    };
+    const Step steps[] = {
+        {1, 0},    {0.5f, 0}, {0.26f, 0}, {0.24f, 1}, {0.2f, 1}, {0.05f, 1}, {0.3f, 1}, // refilled past a quarter
+        {0.22f, 2}, {0.6f, 2}, {0, 2},   // a spike strip empties it at a stroke: the race ends, no warning
+    };
+    for (const Step& step : steps) {
+        gauge->SetFill(step.fraction);
+        EXPECT_EQ(gauge->warningsSounded(), step.warnings) << step.fraction;
+    }
+}
 
 class ActionsPanelTest : public RaceHudTest {
 protected:
@@ -125,7 +210,7 @@ TEST_F(ActionsPanelTest, BadgesStopWhileThRaceIsPaused) {
     EXPECT_FLOAT_EQ(actions->shieldRemaining(), 8);
 }
 
-TEST_F(RaceHudTest, TheFuelBarFollowsTheTankAndHidesBelowItsEnds) {
+TEST_F(RaceHudTest, TheFuelBarFollowsTheTankKeepsItsEndsWhileAnyIsLeftAndHidesWhenEmpty) {
     Image* image = ui::CreateImage(*ui->canvas, "FuelBar", nullptr, UiRect::Anchored({0, 1}, {20, -18}, {440, 40}));
     auto* bar = image->gameObject().AddComponent<RaceUiFillBar>();
     auto* rect = image->gameObject().GetComponent<RectTransform>();
@@ -133,7 +218,7 @@ TEST_F(RaceHudTest, TheFuelBarFollowsTheTankAndHidesBelowItsEnds) {
         float fraction, width;
         bool drawn;
     };
-    for (const Case& c : {Case{1, 440, true}, Case{0.5f, 220, true}, Case{0.05f, 40, false}, Case{-0.3f, 40, false},
+    for (const Case& c : {Case{1, 440, true}, Case{0.5f, 220, true}, Case{0.05f, 40, true}, Case{0, 40, false}, Case{-0.3f, 40, false},
                           Case{1.4f, 440, true}}) {
         bar->SetFill(c.fraction);
         EXPECT_FLOAT_EQ(rect->sizeDelta().x, c.width) << c.fraction;

@@ -15,7 +15,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayPlayerController.h"
@@ -34,6 +36,11 @@ public:
     std::string text;
 };
 
+// Safe-area insets in pixels.
+struct SafeInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class RaceTestWorld : public TempDataFolderTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -41,13 +48,21 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        GameCatalogue::GenerateDataInfo();
         world = std::make_unique<World>();
+        GameCatalogue::GenerateDataInfo();
         Time::SetTimeScale(1);
     }
     void TearDown() override {
         world.reset();
         TempDataFolderTest::TearDown();
+    }
+    // A fresh world in place of the test's, as at a relaunch: it opens the store afresh from the
+    // disk, so the catalogue is written into it again.
+    void NewWorld() {
+        world.reset();
+        world = std::make_unique<World>();
+        GameCatalogue::GenerateDataInfo();
+        Time::SetTimeScale(1);
     }
 
     // Builds the camera, the vehicle and (unless told otherwise) the race controller.
@@ -108,6 +123,21 @@ protected:
         GameplayItemBase::AddItemClass(code, *item);
         return item;
     }
+    // A fresh world with a screen of the given size and safe-area insets (pixels), input and the
+    // game's assets, in which the "Gameplay" scene is loaded with the given control scheme.
+    void LoadRaceScene(int width, int height, int scheme, SafeInsets insets = {}) {
+        NewWorld();
+        Screen* screen = world->SetService(std::make_unique<Screen>());
+        screen->SetSize(width, height);
+        screen->safeArea = {insets.left, insets.bottom, static_cast<float>(width) - insets.left - insets.right,
+                            static_cast<float>(height) - insets.top - insets.bottom};
+        input = world->SetService(std::make_unique<Input>());
+        if (gameTemplates.size() == 0) GameplaySceneBuilder::RegisterTemplates(gameTemplates);
+        InstallGameAssetLoader();
+        GameplaySceneBuilder::Register(*world);
+        GameSaveManager::SaveKeyToFile("player.controls.scheme", scheme);
+        ASSERT_TRUE(world->LoadSceneNow("Gameplay"));
+    }
     float CameraX() const { return camera->transform().position().x; }
     void SetCameraX(float x) { camera->transform().SetLocalPosition({x, 0, 0}); }
 
@@ -119,6 +149,7 @@ protected:
     RecordingText* lapsText = nullptr;
     RecordingText* timeText = nullptr;
     RecordingText* coinsText = nullptr;
+    Input* input = nullptr; // set by LoadRaceScene
 };
 
 } // namespace brivex::test

@@ -29,6 +29,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "race/RaceFuelGauge.h"
+#include "race/RaceUiFillBar.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayActionsPanelController.h"
 #include "race/GameplayCommandsScheme.h"
@@ -119,7 +121,10 @@ std::vector<Wire> RaceScreenWires() {
         WIRE(GameplayManager, "GameplayManager", _commandsSchemePanel, kSafe + "CommandsSchemePanel"),
         WIRE(GameplayManager, "GameplayManager", _pauseButton, hud + "PauseButton"),
         WIRE(GameplayManager, "GameplayManager", _startGamePanel, kSafe + "StartGamePanel"),
-        WIRE(GameplayManager, "GameplayManager", _fuelBar, hud + "FuelGauge/FuelBar"),
+        WIRE(GameplayManager, "GameplayManager", _fuelBar, hud + "FuelGauge"),
+        WIRE(RaceFuelGauge, hud + "FuelGauge", _bar, hud + "FuelGauge/FuelBar"),
+        WIRE(RaceFuelGauge, hud + "FuelGauge", _liquid, hud + "FuelGauge/FuelBar"),
+        WIRE(RaceFuelGauge, hud + "FuelGauge", _can, hud + "FuelGauge/FuelCan"),
         WIRE(GameplayManager, "GameplayManager", _fuelGauge, hud + "FuelGauge"),
         WIRE(GameplayManager, "GameplayManager", _coinsText, hud + "CoinsBoard/CoinsText"),
         WIRE(GameplayManager, "GameplayManager", _lapsText, hud + "RaceBoard/LapsText"),
@@ -239,10 +244,10 @@ class BuilderWiringTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);
-        world = std::make_unique<World>();
         Time::SetTimeScale(1);
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameObject* gm = world->CreateObject("GameManager");

@@ -39,9 +39,9 @@ class GameplayScreenTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
-        world = std::make_unique<World>();
         Time::SetTimeScale(1);
         world->SetService(std::make_unique<Screen>());
         input = world->SetService(std::make_unique<Input>());

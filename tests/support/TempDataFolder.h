@@ -1,7 +1,8 @@
 #pragma once
-// Test helpers: a fresh, empty data folder per test (removed afterwards, with the save and
-// preference stores reset on both ends so nothing leaks between tests), and a capture of the
-// log lines a test provokes.
+// Test helpers: a fresh, empty data folder per test (removed afterwards), a world to hold the save
+// and preference files opened on it, and a capture of the log lines a test provokes. The files
+// belong to the world that opens them: a test's world starts with none, so nothing leaks between
+// tests, and a fixture makes its world before it writes to the store.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -17,6 +18,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/engine/World.h"
 
 namespace brivex::test {
 
@@ -27,13 +29,9 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         DataFolder::Set(folder);
-        GameSaveManager::Reset();
-        PreferenceStore::Reset();
     }
 
     void TearDown() override {
-        GameSaveManager::Reset();
-        PreferenceStore::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -49,6 +47,12 @@ protected:
     }
 
     std::filesystem::path folder;
+};
+
+// For tests of the store, and of rules that read it, with no scene: the world holding the files.
+class TempDataWorldTest : public TempDataFolderTest {
+protected:
+    World storeWorld;
 };
 
 class LogCapture {

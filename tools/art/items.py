@@ -123,14 +123,17 @@ def death():
 
 
 def shield():
+    # A heater shield, not a token: the only bonus with this outline (the coin is the round one).
     s = Svg(100, 100)
-    shadow(s, 50, 93, 28, 6)
+    shadow(s, 50, 94, 26, 6)
     halo(s, 50, 48, 50)
-    s.circle(50, 48, 38, fill=s.rad(40, 36, 48, [(0, "#e6fbff"), (0.55, "#6fd8ff"), (1, "#1f8fe0")]), stroke=OUTLINE, sw=5)
-    sh = "M 50,24 Q 62,30 72,30 Q 72,56 50,72 Q 28,56 28,30 Q 38,30 50,24 Z"
-    s.path(sh, fill=s.lin(28, 24, 72, 72, [(0, "#ffffff"), (1, "#cfe6ff")]), stroke="#1460b8", sw=4)
-    s.path("M 50,31 Q 58,35 65,35 Q 64,53 50,64 Z", fill="#2d86f0")
-    s.path("M 22,36 A 30,30 0 0 1 40,17", stroke="#ffffff", sw=5, op=0.85)
+    outer = "M 50,8 Q 66,16 86,16 Q 88,58 50,90 Q 12,58 14,16 Q 34,16 50,8 Z"
+    s.path(outer, fill=s.lin(14, 8, 86, 90, [(0, "#e6fbff"), (0.45, "#6fd8ff"), (1, "#1f8fe0")]), stroke=OUTLINE, sw=5)
+    inner = "M 50,20 Q 62,26 76,26 Q 76,56 50,78 Q 24,56 24,26 Q 38,26 50,20 Z"
+    s.path(inner, fill=s.lin(24, 20, 76, 78, [(0, "#ffffff"), (1, "#cfe6ff")]), stroke="#1460b8", sw=3.5)
+    # the shield's own emblem: a bold cross splitting it in four
+    s.path("M 50,22 L 50,76 M 26,42 L 74,42", stroke="#2d86f0", sw=7, cap="butt")
+    s.path("M 22,20 Q 30,18 40,14", stroke="#ffffff", sw=5, op=0.85)
     return s
 
 
@@ -256,6 +259,26 @@ def turbo_flame(level):
     return s
 
 
+def brake_light():
+    # A lit tail lamp: a red glow round a bright core, drawn over the vehicle's own lamp.
+    s = Svg(140, 140)
+    s.circle(70, 70, 68, fill=s.rad(70, 70, 68, [(0, "#ff5a4a", 0.85), (0.35, "#ff2a2a", 0.5), (1, "#ff2a2a", 0)]))
+    s.circle(70, 70, 18, fill=s.rad(64, 64, 22, [(0, "#fff2e0"), (0.5, "#ff7a5a"), (1, "#e8262e")]), stroke=OUTLINE, sw=3.5)
+    s.circle(64, 63, 5, fill="#ffffff", op=0.9)
+    return s
+
+
+def sparks():
+    # Sparks thrown back from a rim scraping the road (a flat tyre): hot streaks and dots.
+    s = Svg(120, 70)
+    for (x0, y0, x1, y1, w) in [(112, 62, 58, 30, 5), (110, 64, 40, 48, 4), (114, 60, 76, 12, 4), (108, 66, 22, 60, 3)]:
+        s.line(x0, y0, x1, y1, "#ff8a1f", w + 3, op=0.8)
+        s.line(x0, y0, x1, y1, "#fff2a0", w)
+    for (x, y, r) in [(50, 22, 4), (30, 40, 3.5), (64, 8, 3), (14, 54, 3)]:
+        s.circle(x, y, r, fill="#fff6b0", stroke="#ff8a1f", sw=2)
+    return s
+
+
 def aura():
     s = Svg(340, 110)
     def inner():
@@ -310,6 +333,8 @@ def build(art):
     for i in range(1, 6):
         fx(f"fx_turbo_{i}", turbo_flame(i), f"turbo_flame_{i}.svg", pivot=(1.0, 0.5))
     fx("vehicle_aura", aura(), "vehicle_aura.svg")
+    fx("fx_brake_light", brake_light(), "brake_light.svg")
+    fx("fx_flat_tyre_sparks", sparks(), "flat_tyre_sparks.svg", pivot=(1.0, 0.0))
     fx("master_pointer_m1", master_pointer(1.0), "master_pointer_m1.svg", pivot=(0.5, 0.0))
     fx("master_pointer_m2", master_pointer(0.85), "master_pointer_m2.svg", pivot=(0.5, 0.0))
     return f

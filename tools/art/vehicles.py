@@ -12,6 +12,7 @@ C_REAR, C_FRONT, C_WY = 118, 424, 174
 C_HELMET = (262, 92)      # neck base in the open cockpit
 C_PILOT = (250, 120)      # hip of a driver body, if one is shown
 C_EXHAUST = (6, 181)
+C_BRAKE_LIGHT = (19, 115)  # the tail lamp on the rear panel
 
 
 def car_outline():
@@ -80,6 +81,7 @@ K_WR = 44
 K_REAR, K_FRONT, K_WY = 96, 372, 152
 K_PILOT = (196, 146)      # hip on the seat
 K_EXHAUST = (8, 116)
+K_BRAKE_LIGHT = (18, 140)  # the tail lamp on the rear bumper
 
 
 def kart_body(skin):
@@ -122,6 +124,8 @@ def kart_body(skin):
     # front bumper
     s.path("M 430,178 Q 456,178 456,160 L 456,150", stroke=OUTLINE, sw=12)
     s.path("M 430,178 Q 456,178 456,160 L 456,150", stroke=acc, sw=6)
+    # tail lamp on the rear bumper
+    s.rect(K_BRAKE_LIGHT[0] - 8, K_BRAKE_LIGHT[1] - 8, 16, 16, rx=4, fill="#c8262e", stroke=OUTLINE, sw=3.5)
     if skin.get("front"):
         skin["front"](s)
     return s
@@ -378,7 +382,8 @@ def build(art):
         wheel(C_WR, skin["rim"], accent=skin.get("wheel_accent", "#ffd23f")).save(f"{art}/vehicles/car_skin_{n}_wheel.svg")
         m.add(code + "_body", f"car_skin_{n}.svg", labels=LBL, anchors={
             "wheel_rear": frac((C_REAR, C_WY), CW, CH), "wheel_front": frac((C_FRONT, C_WY), CW, CH),
-            "pilot": frac(C_PILOT, CW, CH), "helmet": frac(C_HELMET, CW, CH), "exhaust": frac(C_EXHAUST, CW, CH)})
+            "pilot": frac(C_PILOT, CW, CH), "helmet": frac(C_HELMET, CW, CH), "exhaust": frac(C_EXHAUST, CW, CH),
+            "brake_light": frac(C_BRAKE_LIGHT, CW, CH)})
         m.add(code + "_wheel", f"car_skin_{n}_wheel.svg", labels=LBL)
     for n, skin in KART_SKINS.items():
         code = f"player_go_kart_skin_{n}"
@@ -386,6 +391,7 @@ def build(art):
         wheel(K_WR, skin["rim"], spokes=6).save(f"{art}/vehicles/kart_skin_{n}_wheel.svg")
         m.add(code + "_body", f"kart_skin_{n}.svg", labels=LBL, anchors={
             "wheel_rear": frac((K_REAR, K_WY), KW, KH), "wheel_front": frac((K_FRONT, K_WY), KW, KH),
-            "pilot": frac(K_PILOT, KW, KH), "exhaust": frac(K_EXHAUST, KW, KH)})
+            "pilot": frac(K_PILOT, KW, KH), "exhaust": frac(K_EXHAUST, KW, KH),
+            "brake_light": frac(K_BRAKE_LIGHT, KW, KH)})
         m.add(code + "_wheel", f"kart_skin_{n}_wheel.svg", labels=LBL)
     m.save()

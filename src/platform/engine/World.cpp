@@ -11,6 +11,9 @@
 namespace brivex {
 namespace {
 World* g_current = nullptr;
+// Every world alive, oldest first: when the current one goes, the newest left takes over (a test
+// that makes a second world for a moment gets its own back).
+std::vector<World*> g_alive;
 constexpr int kSurvivorScene = -1;
 } // namespace
 
@@ -19,7 +22,10 @@ size_t detail::NextServiceSlot() {
     return next++;
 }
 
-World::World() : random_(std::make_unique<Random>(1)), physics_(std::make_unique<Physics2D>()) { g_current = this; }
+World::World() : random_(std::make_unique<Random>(1)), physics_(std::make_unique<Physics2D>()) {
+    g_alive.push_back(this);
+    g_current = this;
+}
 
 World::~World() {
     tearingDown_ = true;
@@ -31,7 +37,8 @@ World::~World() {
     services_.clear();
     // Services go in reverse order of creation: later ones may lean on earlier ones.
     while (!ownedServices_.empty()) ownedServices_.pop_back();
-    if (g_current == this) g_current = nullptr;
+    std::erase(g_alive, this);
+    if (g_current == this) g_current = g_alive.empty() ? nullptr : g_alive.back();
 }
 
 World& World::Current() {

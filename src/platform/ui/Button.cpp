@@ -34,7 +34,7 @@ bool Button::isPressed() const {
 void Button::UpdateLook() {
     if (!targetGraphic || transition == Transition::None) return;
     const bool usable = IsInteractable();
-    const bool pressed = usable && isPressed();
+    const bool pressed = usable && (isPressed() || lookPressed);
     if (transition == Transition::ColorTint) {
         targetGraphic->SetTint(!usable ? disabledColor : pressed ? pressedColor : normalColor);
         return;

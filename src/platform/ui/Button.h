@@ -36,6 +36,8 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     const Sprite* pressedSprite = nullptr;
     const Sprite* disabledSprite = nullptr;
+    // Looks pressed whatever the pointers do: what the button stands for is held another way (a key).
+    bool lookPressed = false;
 
     void Awake() override;
     void OnEnable() override { UpdateLook(); }

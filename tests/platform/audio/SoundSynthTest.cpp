@@ -19,7 +19,7 @@ const std::vector<std::string> kGameSounds = {
     "GameplayOilP2SFX", "GameplayRoadBlockSFX1", "GameplayRoadBlockSFX2", "GameplayShieldSFX", "GameplayStartSFX",
     "GameplayTurboSFX1", "GameplayTurboSFX2", "GameplayTrafficLightSFX", "MenuBackButtonSFX", "MenuButtonSFX",
     "MenuChangeHelmetButtonSFX", "MenuOptionsSFX", "MenuShopButtonSFX", "MenuBuyObjectSFX", "MenuLevelUpSFX",
-    "MenuHomeSceneSFX", "MenuWheelTickSFX"};
+    "MenuHomeSceneSFX", "MenuWheelTickSFX", "GameplayFuelLowSFX"};
 
 std::filesystem::path DescriptionFile(const std::string& name) {
     return SoundLibrary::DefaultDescriptionDir() / (name + ".json");

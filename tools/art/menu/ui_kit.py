@@ -430,10 +430,14 @@ def race_hud(kit):
     s.path(rounded_rect_d(16, 16, 448, 44, 22), fill="#0e111a", stroke="#3d4560", sw=3)
     s.path(rounded_rect_d(14, 8, 452, 8, 4), fill="#ffffff", opacity=0.18)
     kit.out("ui_fuel_gauge_frame", s, slice=[38, 36, 38, 36])
-    s = Svg(440, 40)
-    s.path(rounded_rect_d(2, 2, 436, 36, 18), fill=s.linear(0, 2, 0, 38, [(0, "#b6ff7a"), (0.5, "#4fd23c"), (1, "#1f9a2e")]))
-    s.path(rounded_rect_d(12, 6, 416, 9, 4.5), fill="#ffffff", opacity=0.55)
-    kit.out("ui_fuel_gauge_fill", s, slice=[20, 18, 20, 18])
+    # the liquid in three states: full enough (green), low (amber, below a quarter), nearly dry (red)
+    for suffix, (light, mid, dark) in (("", ("#b6ff7a", "#4fd23c", "#1f9a2e")),
+                                       ("_low", ("#ffe27a", "#ffb21f", "#d9780a")),
+                                       ("_critical", ("#ff9a8a", "#f0342a", "#a8101a"))):
+        s = Svg(440, 40)
+        s.path(rounded_rect_d(2, 2, 436, 36, 18), fill=s.linear(0, 2, 0, 38, [(0, light), (0.5, mid), (1, dark)]))
+        s.path(rounded_rect_d(12, 6, 416, 9, 4.5), fill="#ffffff", opacity=0.55)
+        kit.out("ui_fuel_gauge_fill" + suffix, s, slice=[20, 18, 20, 18])
     s = Svg(96, 96)
     can = smooth_d([(24, 20), (60, 20), (78, 38), (78, 86), (18, 86), (18, 26)], tension=0.12)
     s.path(can, fill=s.linear(18, 20, 78, 86, [(0, "#ff7a6a"), (1, "#c8141e")]), stroke=OUTLINE, sw=5)

@@ -1,0 +1,133 @@
+// What the vehicle shows of the player's inputs and of its hits: the tail lamp and the pressed
+// pedals while the brake is held, by any input; the flat tyres after a spike strip.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RaceTestWorld.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiQuery.h"
+#include "race/VehicleBrakeLights.h"
+#include "race/VehicleFlatTyres.h"
+
+using namespace brivex;
+
+namespace {
+
+class RaceFeedbackTest : public test::RaceTestWorld {
+protected:
+    void StartOn(int scheme) {
+        LoadRaceScene(1920, 1080, scheme);
+        for (int i = 0; i < 600 && !(GameplayManager::Instance() && GameplayManager::Instance()->isPlaying()); ++i) {
+            world->Step(kFrame);
+        }
+        ASSERT_TRUE(GameplayManager::Instance()->isPlaying());
+        vehicle = GameplayManager::Instance()->_playerController.Get();
+        ASSERT_NE(vehicle->body(), nullptr);
+    }
+    GameObject* Lamp() const {
+        Transform* lamp = vehicle->body()->transform().Find(VehicleBrakeLights::LAMP);
+        return lamp ? &lamp->gameObject() : nullptr;
+    }
+    Button* Pedal(int scheme, int n) const {
+        GameObject* pedal = world->FindByPath("MainCanvas/SafeArea/CommandsSchemePanel/Scheme" + std::to_string(scheme) +
+                                              "/BrakeButton" + std::to_string(n));
+        return pedal ? pedal->GetComponent<Button>() : nullptr;
+    }
+    Vector2 CentreOf(const Button& button) const {
+        const auto rect = ui::ScreenRectOf(button.gameObject());
+        return rect ? Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2} : Vector2{-1, -1};
+    }
+    static bool LooksPressed(const Button& button) {
+        return button.targetGraphic && button.pressedSprite && button.targetGraphic->overrideSprite == button.pressedSprite;
+    }
+    GameplayPlayerController* vehicle = nullptr;
+};
+
+TEST_F(RaceFeedbackTest, TheTailLampAndBothPedalsShowTheBrakeWhicheverInputHoldsIt) {
+    enum class Hold { Key, FirstPedal, SecondPedal };
+    struct Case {
+        int scheme;
+        Hold hold;
+    };
+    const Case cases[] = {{1, Hold::Key}, {1, Hold::FirstPedal}, {1, Hold::SecondPedal},
+                          {3, Hold::SecondPedal}, {5, Hold::Key}, {5, Hold::FirstPedal}};
+    for (const Case& c : cases) {
+        StartOn(c.scheme);
+        Button* first = Pedal(c.scheme, 1);
+        Button* second = Pedal(c.scheme, 2);
+        ASSERT_TRUE(first && second);
+        ASSERT_NE(Lamp(), nullptr);
+        const std::string where = "scheme " + std::to_string(c.scheme) + " input " + std::to_string(static_cast<int>(c.hold));
+        EXPECT_FALSE(Lamp()->activeSelf()) << where;
+        const Vector2 at = c.hold == Hold::FirstPedal ? CentreOf(*first) : CentreOf(*second);
+        if (c.hold == Hold::Key) {
+            input->QueueKeyDown("Space");
+        } else {
+            input->QueuePointer({1, PointerPhase::Down, at});
+        }
+        Run(0.1f);
+        EXPECT_TRUE(vehicle->isBraking()) << where;
+        EXPECT_TRUE(Lamp()->activeSelf()) << where;
+        EXPECT_TRUE(LooksPressed(*first)) << where;
+        EXPECT_TRUE(LooksPressed(*second)) << where;
+        if (c.hold == Hold::Key) {
+            input->QueueKeyUp("Space");
+        } else {
+            input->QueuePointer({1, PointerPhase::Up, at});
+        }
+        Run(0.1f);
+        EXPECT_FALSE(vehicle->isBraking()) << where;
+        EXPECT_FALSE(Lamp()->activeSelf()) << where;
+        EXPECT_FALSE(LooksPressed(*first)) << where;
+        EXPECT_FALSE(LooksPressed(*second)) << where;
+    }
+}
+
+TEST_F(RaceFeedbackTest, ASpikeStripFlattensTheTyresWithSparksUntilTheRaceGoesOn) {
+    StartOn(1);
+    GameObject* wheels = vehicle->wheelsGroup();
+    ASSERT_NE(wheels, nullptr);
+    Transform* wheel = wheels->transform().GetChild(0);
+    const float wholeHeight = wheels->transform().localScale().y;
+    // Heights against the body, which bobs as it drives.
+    const float hubBefore = wheel->position().y - vehicle->body()->transform().position().y;
+    const float radius = wheel->gameObject().GetComponent<SpriteRenderer>()->sprite->WorldSize().y / 2 * wheel->lossyScale().y;
+    const float groundBefore = hubBefore - radius;
+
+    vehicle->ActivateDeathEffect();
+    Run(0.2f);
+    EXPECT_NEAR(wheels->transform().localScale().y, wholeHeight * VehicleFlatTyres::SAG, 1e-4);
+    const float hubFlat = wheel->position().y - vehicle->body()->transform().position().y;
+    EXPECT_LT(hubFlat, hubBefore - 0.05f);                                       // the rims come down
+    EXPECT_NEAR(hubFlat - radius * VehicleFlatTyres::SAG, groundBefore, 0.01f); // the tyres stay on the road
+    std::vector<Transform*> sparks;
+    for (Transform* child : vehicle->body()->transform().children()) {
+        if (child->gameObject().name() == VehicleFlatTyres::SPARKS && child->gameObject().activeInHierarchy()) sparks.push_back(child);
+    }
+    EXPECT_EQ(sparks.size(), 2u); // one at each wheel
+
+    Run(4); // coasted to a halt: the continue offer is up
+    ASSERT_TRUE(GameplayManager::Instance()->canContinue());
+    for (Transform* s : sparks) EXPECT_FALSE(s->gameObject().activeInHierarchy());
+    GameplayManager::Instance()->RefillFuelAfterAd();
+    Run(kStartSequence + 0.1f);
+    ASSERT_TRUE(vehicle->isPlaying());
+    EXPECT_FLOAT_EQ(wheels->transform().localScale().y, wholeHeight);
+    EXPECT_NEAR(wheel->position().y - vehicle->body()->transform().position().y, hubBefore, 0.01f);
+    EXPECT_EQ(vehicle->body()->transform().Find(VehicleFlatTyres::SPARKS), nullptr);
+}
+
+TEST_F(RaceFeedbackTest, ASpikeStripUnderAShieldLeavesTheTyresWhole) {
+    StartOn(1);
+    vehicle->ActivateImmunityEffect();
+    vehicle->ActivateDeathEffect();
+    Run(0.2f);
+    EXPECT_TRUE(vehicle->isPlaying());
+    EXPECT_FALSE(vehicle->gameObject().GetComponent<VehicleFlatTyres>()->isFlat());
+    EXPECT_EQ(vehicle->body()->transform().Find(VehicleFlatTyres::SPARKS), nullptr);
+}
+
+} // namespace
