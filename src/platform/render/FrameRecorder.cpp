@@ -3,13 +3,13 @@
 namespace brivex {
 namespace {
 
-bool SameRect(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool RecordedSameRect(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-bool SameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool RecordedSameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-bool SameDraw(const SpriteDraw& a, const SpriteDraw& b) {
-    return SameRect(a.dest, b.dest) && a.rotationDeg == b.rotationDeg && a.pivotPx.x == b.pivotPx.x &&
-           a.pivotPx.y == b.pivotPx.y && SameColour(a.color, b.color) && a.flipX == b.flipX &&
+bool RecordedSameDraw(const SpriteDraw& a, const SpriteDraw& b) {
+    return RecordedSameRect(a.dest, b.dest) && a.rotationDeg == b.rotationDeg && a.pivotPx.x == b.pivotPx.x &&
+           a.pivotPx.y == b.pivotPx.y && RecordedSameColour(a.color, b.color) && a.flipX == b.flipX &&
            a.fillHorizontal == b.fillHorizontal;
 }
 
@@ -17,8 +17,8 @@ bool SameDraw(const SpriteDraw& a, const SpriteDraw& b) {
 
 // Sprites and texts by serial: what the pointers pointed at last frame may be gone.
 bool FrameRecorder::Command::operator==(const Command& o) const {
-    return kind == o.kind && serial == o.serial && SameDraw(draw, o.draw) && SameRect(rect, o.rect) && value == o.value &&
-           SameColour(color, o.color);
+    return kind == o.kind && serial == o.serial && RecordedSameDraw(draw, o.draw) && RecordedSameRect(rect, o.rect) && value == o.value &&
+           RecordedSameColour(color, o.color);
 }
 
 void FrameRecorder::Begin(RenderDevice& target) {

@@ -11,23 +11,23 @@
 namespace brivex {
 namespace {
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double StatsMs(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The value below which `share` of the figures lie (0 for none).
-double Percentile(std::vector<float> values, double share) {
+double StatsPercentile(std::vector<float> values, double share) {
     if (values.empty()) return 0;
     const auto at = static_cast<size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(values.size() - 1) + 0.5);
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
     return values[at];
 }
 
-std::string Format(const char* pattern, double a, double b = 0, double c = 0) {
+std::string StatsFormat(const char* pattern, double a, double b = 0, double c = 0) {
     char text[160];
     std::snprintf(text, sizeof text, pattern, a, b, c);
     return text;
 }
 
-double Megabytes(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+double StatsMegabytes(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 } // namespace
 
@@ -51,7 +51,7 @@ void FrameStats::BeginFrame() {
         if (lastWasRest_) {
             ++restedFrames_;
         } else {
-            CountFrame(Ms(now - lastStart_), workMs_, drawCalls_, textureBytes_);
+            CountFrame(StatsMs(now - lastStart_), workMs_, drawCalls_, textureBytes_);
         }
     }
     hasLast_ = true;
@@ -60,7 +60,7 @@ void FrameStats::BeginFrame() {
 }
 
 void FrameStats::EndFrame() {
-    workMs_ = Ms(Clock::now() - frameStart_);
+    workMs_ = StatsMs(Clock::now() - frameStart_);
     lastWasRest_ = IdleRest::SecondsToRest(*world_) > 0;
     if (const auto* pipeline = world_->Service<RenderPipeline>(); pipeline && pipeline->device()) {
         drawCalls_ = pipeline->device()->DrawCallsLastFrame();
@@ -77,7 +77,7 @@ void FrameStats::CountFrame(double frameMs, double workMs, int drawCalls, size_t
     mostTextureBytes_ = std::max(mostTextureBytes_, textureBytes);
 }
 
-double FrameStats::MedianFrameMs() const { return Percentile(frameMs_, 0.5); }
+double FrameStats::MedianFrameMs() const { return StatsPercentile(frameMs_, 0.5); }
 
 double FrameStats::SlowFrameShare() const {
     if (frameMs_.empty()) return 0;
@@ -90,21 +90,21 @@ std::vector<std::string> FrameStats::PanelLines() const {
     const size_t recent = std::min<size_t>(frameMs_.size(), 60);
     const std::vector<float> lastFrames(frameMs_.end() - static_cast<std::ptrdiff_t>(recent), frameMs_.end());
     const std::vector<float> lastWork(workMsList_.end() - static_cast<std::ptrdiff_t>(recent), workMsList_.end());
-    return {Format("frame %.1f ms (game %.1f ms)", Percentile(lastFrames, 0.5), Percentile(lastWork, 0.5)),
-            Format("draw calls %.0f", drawCalls_), Format("textures %.1f MB", Megabytes(textureBytes_)),
-            Format("over 20 ms: %.1f%% of frames", SlowFrameShare() * 100)};
+    return {StatsFormat("frame %.1f ms (game %.1f ms)", StatsPercentile(lastFrames, 0.5), StatsPercentile(lastWork, 0.5)),
+            StatsFormat("draw calls %.0f", drawCalls_), StatsFormat("textures %.1f MB", StatsMegabytes(textureBytes_)),
+            StatsFormat("over 20 ms: %.1f%% of frames", SlowFrameShare() * 100)};
 }
 
 std::string FrameStats::SummaryLine() const {
-    const double seconds = Ms(Clock::now() - runStart_) / 1000.0;
+    const double seconds = StatsMs(Clock::now() - runStart_) / 1000.0;
     const long long all = framesCounted() + restedFrames_;
     const double rested = all > 0 ? 100.0 * static_cast<double>(restedFrames_) / static_cast<double>(all) : 0;
-    return "brivex stats: " + Format("%.0f frames in %.1f s (%.0f%% at rest); ", static_cast<double>(all), seconds, rested) +
-           Format("frame median %.1f ms, 99th %.1f ms, worst %.1f ms; ", MedianFrameMs(), Percentile(frameMs_, 0.99),
-                  Percentile(frameMs_, 1.0)) +
-           Format("game median %.1f ms; %.1f%% of frames over 20 ms; ", Percentile(workMsList_, 0.5), SlowFrameShare() * 100) +
-           Format("draw calls %.0f (most %.0f); ", drawCalls_, mostDrawCalls_) +
-           Format("textures %.1f MB (most %.1f MB)", Megabytes(textureBytes_), Megabytes(mostTextureBytes_));
+    return "brivex stats: " + StatsFormat("%.0f frames in %.1f s (%.0f%% at rest); ", static_cast<double>(all), seconds, rested) +
+           StatsFormat("frame median %.1f ms, 99th %.1f ms, worst %.1f ms; ", MedianFrameMs(), StatsPercentile(frameMs_, 0.99),
+                  StatsPercentile(frameMs_, 1.0)) +
+           StatsFormat("game median %.1f ms; %.1f%% of frames over 20 ms; ", StatsPercentile(workMsList_, 0.5), SlowFrameShare() * 100) +
+           StatsFormat("draw calls %.0f (most %.0f); ", drawCalls_, mostDrawCalls_) +
+           StatsFormat("textures %.1f MB (most %.1f MB)", StatsMegabytes(textureBytes_), StatsMegabytes(mostTextureBytes_));
 }
 
 void FrameStats::Refresh(RenderDevice& device) {

@@ -8,44 +8,44 @@
 namespace brivex {
 namespace {
 
-constexpr uint32_t kRedBlue = 0x00ff00ffu;
+constexpr uint32_t kBlitRedBlue = 0x00ff00ffu;
 
 // a + (b - a) * f / 256 on all four channels at once (two to a word).
-inline uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t f) {
+inline uint32_t BlitLerpArgb(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t g = 256 - f;
-    const uint32_t rb = (((a & kRedBlue) * g + (b & kRedBlue) * f) >> 8) & kRedBlue;
-    const uint32_t ag = (((a >> 8) & kRedBlue) * g + ((b >> 8) & kRedBlue) * f) & ~kRedBlue;
+    const uint32_t rb = (((a & kBlitRedBlue) * g + (b & kBlitRedBlue) * f) >> 8) & kBlitRedBlue;
+    const uint32_t ag = (((a >> 8) & kBlitRedBlue) * g + ((b >> 8) & kBlitRedBlue) * f) & ~kBlitRedBlue;
     return rb | ag;
 }
 
-inline uint32_t Channel(uint32_t c, int shift) { return (c >> shift) & 0xffu; }
+inline uint32_t BlitChannel(uint32_t c, int shift) { return (c >> shift) & 0xffu; }
 
-inline uint32_t Tinted(uint32_t c, uint32_t tint) {
+inline uint32_t BlitTinted(uint32_t c, uint32_t tint) {
     if ((tint & 0x00ffffffu) == 0x00ffffffu) {
         // See-through only (the common case): the alpha alone.
         return (c & 0x00ffffffu) | (((c >> 24) * ((tint >> 24) + 1)) >> 8) << 24;
     }
     uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) out |= ((Channel(c, shift) * (Channel(tint, shift) + 1)) >> 8) << shift;
+    for (int shift = 0; shift < 32; shift += 8) out |= ((BlitChannel(c, shift) * (BlitChannel(tint, shift) + 1)) >> 8) << shift;
     return out;
 }
 
 // Straight-alpha "over" without a branch (for pictures whose alpha varies from pixel to pixel).
-inline uint32_t OverAlways(uint32_t under, uint32_t c) {
+inline uint32_t BlitOverAlways(uint32_t under, uint32_t c) {
     const uint32_t a = c >> 24;
-    return LerpArgb(under, c | 0xff000000u, a + (a >> 7));
+    return BlitLerpArgb(under, c | 0xff000000u, a + (a >> 7));
 }
 
 // Straight-alpha "over", as the renderer's blend mode does it.
-inline uint32_t Over(uint32_t under, uint32_t c) {
+inline uint32_t BlitOver(uint32_t under, uint32_t c) {
     const uint32_t a = c >> 24;
     if (a == 255) return c;
     if (a == 0) return under;
-    return LerpArgb(under, c | 0xff000000u, a + (a >> 7));
+    return BlitLerpArgb(under, c | 0xff000000u, a + (a >> 7));
 }
 
 // The drawn part of the source; outside it, nothing.
-struct Source {
+struct BlitSource {
     const uint32_t* pixels;
     int pitch, x0, y0, x1, y1;
     uint32_t At(int i, int j) const {
@@ -54,11 +54,11 @@ struct Source {
 };
 
 // The source position (in pixels) as an affine function of the output pixel: s = s0 + ds/dx x + ds/dy y.
-struct Mapping {
+struct BlitMapping {
     double s0, dsdx, dsdy, t0, dtdx, dtdy;
 };
 
-Mapping MappingOf(const BlitDraw& d) {
+BlitMapping BlitMappingOf(const BlitDraw& d) {
     const double a = static_cast<double>(d.degrees) * 3.14159265358979323846 / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     const double cx = d.x + d.pivotX, cy = d.y + d.pivotY;
@@ -66,7 +66,7 @@ Mapping MappingOf(const BlitDraw& d) {
     // The landing rectangle's point under output pixel (px, py): the pixel turned back about the pivot.
     const double lx0 = -c * cx - s * cy + cx - d.x, ly0 = s * cx - c * cy + cy - d.y;
     const double flip = d.flipX ? -1.0 : 1.0;
-    Mapping m{};
+    BlitMapping m{};
     m.dsdx = su * c * flip;
     m.dsdy = su * s * flip;
     m.s0 = su * (d.flipX ? d.w - lx0 : lx0) + d.source.x;
@@ -78,7 +78,7 @@ Mapping MappingOf(const BlitDraw& d) {
 
 // Narrows [first, end) to the steps k at which value + step * k lies between lo and hi (widened
 // by one: the sampler checks its own bounds).
-void CutSpan(double value, double step, double lo, double hi, int& first, int& end) {
+void BlitCutSpan(double value, double step, double lo, double hi, int& first, int& end) {
     if (std::abs(step) < 1e-12) {
         if (value <= lo || value >= hi) end = first;
         return;
@@ -89,16 +89,16 @@ void CutSpan(double value, double step, double lo, double hi, int& first, int& e
     end = std::min(end, static_cast<int>(std::ceil(b)) + 1);
 }
 
-constexpr double kFixed = 65536.0;
+constexpr double kBlitFixed = 65536.0;
 
 // An upright picture (only scaled, maybe mirrored): each output row reads one source row.
-void DrawUpright(const Source& src, const Mapping& m, PixelBox box, uint32_t tint, ArgbPixels target) {
-    const auto dsdx = static_cast<int32_t>(std::lround(m.dsdx * kFixed));
+void BlitDrawUpright(const BlitSource& src, const BlitMapping& m, PixelBox box, uint32_t tint, ArgbPixels target) {
+    const auto dsdx = static_cast<int32_t>(std::lround(m.dsdx * kBlitFixed));
     const double rowS = m.s0 + m.dsdx * (box.x + 0.5);
     int first = 0, end = box.w;
-    CutSpan(rowS, m.dsdx, src.x0, src.x1, first, end);
+    BlitCutSpan(rowS, m.dsdx, src.x0, src.x1, first, end);
     // The span must not reach past the source: step in from either end until it does not.
-    const auto s0 = static_cast<int32_t>(std::lround(rowS * kFixed));
+    const auto s0 = static_cast<int32_t>(std::lround(rowS * kBlitFixed));
     const auto inside = [&](int k) {
         const int i = (s0 + dsdx * k) >> 16;
         return i >= src.x0 && i < src.x1;
@@ -114,14 +114,14 @@ void DrawUpright(const Source& src, const Mapping& m, PixelBox box, uint32_t tin
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
         int32_t s = s0 + dsdx * first;
         if (tint == 0xffffffffu) {
-            for (int k = first; k < end; ++k, s += dsdx) out[k] = OverAlways(out[k], row[s >> 16]);
+            for (int k = first; k < end; ++k, s += dsdx) out[k] = BlitOverAlways(out[k], row[s >> 16]);
         } else {
-            for (int k = first; k < end; ++k, s += dsdx) out[k] = OverAlways(out[k], Tinted(row[s >> 16], tint));
+            for (int k = first; k < end; ++k, s += dsdx) out[k] = BlitOverAlways(out[k], BlitTinted(row[s >> 16], tint));
         }
     }
 }
 
-PixelBox Intersect(PixelBox a, PixelBox b) {
+PixelBox BlitIntersect(PixelBox a, PixelBox b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     if (x1 <= x0 || y1 <= y0) return {};
@@ -147,23 +147,23 @@ PixelBox MemoryBlit::Bounds(const BlitDraw& d, PixelBox clip) {
     if (x1 < clip.x - 1 || y1 < clip.y - 1 || x0 > clip.x + clip.w + 1 || y0 > clip.y + clip.h + 1) return {};
     const PixelBox box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
                        static_cast<int>(std::ceil(x1 - std::floor(x0))) + 2, static_cast<int>(std::ceil(y1 - std::floor(y0))) + 2};
-    return Intersect(box, clip);
+    return BlitIntersect(box, clip);
 }
 
 void MemoryBlit::Draw(const ArgbPixels& source, const BlitDraw& d, ArgbPixels target, PixelBox clip) {
-    const PixelBox part = Intersect(d.source, {0, 0, source.width, source.height});
+    const PixelBox part = BlitIntersect(d.source, {0, 0, source.width, source.height});
     if (!source.pixels || !target.pixels || part.w <= 0 || part.h <= 0) return;
     BlitDraw draw = d;
     draw.source = part;
-    const PixelBox box = Bounds(draw, Intersect(clip, {0, 0, target.width, target.height}));
+    const PixelBox box = Bounds(draw, BlitIntersect(clip, {0, 0, target.width, target.height}));
     if (box.w <= 0 || box.h <= 0) return;
-    const Source src{source.pixels, source.pitch, part.x, part.y, part.x + part.w, part.y + part.h};
-    const Mapping m = MappingOf(draw);
-    const auto dsdx = static_cast<int32_t>(std::lround(m.dsdx * kFixed));
-    const auto dtdx = static_cast<int32_t>(std::lround(m.dtdx * kFixed));
+    const BlitSource src{source.pixels, source.pitch, part.x, part.y, part.x + part.w, part.y + part.h};
+    const BlitMapping m = BlitMappingOf(draw);
+    const auto dsdx = static_cast<int32_t>(std::lround(m.dsdx * kBlitFixed));
+    const auto dtdx = static_cast<int32_t>(std::lround(m.dtdx * kBlitFixed));
     const bool tinted = draw.tint != 0xffffffffu;
     if (m.dsdy == 0 && m.dtdx == 0) {
-        DrawUpright(src, m, box, tinted ? draw.tint : 0xffffffffu, target);
+        BlitDrawUpright(src, m, box, tinted ? draw.tint : 0xffffffffu, target);
         return;
     }
     // Columns of kStripe pixels, each walked row by row: a turned row crosses many source rows,
@@ -176,29 +176,29 @@ void MemoryBlit::Draw(const ArgbPixels& source, const BlitDraw& d, ArgbPixels ta
             const double rowS = m.s0 + m.dsdx * (box.x + 0.5) + m.dsdy * (y + 0.5);
             const double rowT = m.t0 + m.dtdx * (box.x + 0.5) + m.dtdy * (y + 0.5);
             int first = stripe, end = stripeEnd;
-            CutSpan(rowS, m.dsdx, part.x, part.x + part.w, first, end);
-            CutSpan(rowT, m.dtdx, part.y, part.y + part.h, first, end);
+            BlitCutSpan(rowS, m.dsdx, part.x, part.x + part.w, first, end);
+            BlitCutSpan(rowT, m.dtdx, part.y, part.y + part.h, first, end);
             first = std::max(first, stripe);
             end = std::min(end, stripeEnd);
             if (first >= end) continue;
-            auto s = static_cast<int32_t>(std::lround((rowS + m.dsdx * first) * kFixed));
-            auto t = static_cast<int32_t>(std::lround((rowT + m.dtdx * first) * kFixed));
+            auto s = static_cast<int32_t>(std::lround((rowS + m.dsdx * first) * kBlitFixed));
+            auto t = static_cast<int32_t>(std::lround((rowT + m.dtdx * first) * kBlitFixed));
             uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
             for (int k = first; k < end; ++k, s += dsdx, t += dtdx) {
                 uint32_t c = src.At(s >> 16, t >> 16);
-                if (tinted) c = Tinted(c, draw.tint);
-                out[k] = Over(out[k], c);
+                if (tinted) c = BlitTinted(c, draw.tint);
+                out[k] = BlitOver(out[k], c);
             }
         }
     }
 }
 
 void MemoryBlit::Fill(ArgbPixels target, PixelBox box, uint32_t argb) {
-    const PixelBox cut = Intersect(box, {0, 0, target.width, target.height});
+    const PixelBox cut = BlitIntersect(box, {0, 0, target.width, target.height});
     if (!target.pixels || cut.w <= 0 || (argb >> 24) == 0) return;
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + cut.x;
-        for (int k = 0; k < cut.w; ++k) out[k] = Over(out[k], argb);
+        for (int k = 0; k < cut.w; ++k) out[k] = BlitOver(out[k], argb);
     }
 }
 

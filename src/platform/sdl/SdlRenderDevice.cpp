@@ -23,7 +23,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.
 
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
-uint32_t Argb(Color c) {
+uint32_t PackedArgb(Color c) {
     return static_cast<uint32_t>(Channel(c.a)) << 24 | static_cast<uint32_t>(Channel(c.r)) << 16 |
            static_cast<uint32_t>(Channel(c.g)) << 8 | Channel(c.b);
 }
@@ -197,7 +197,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     }
     const SDL_FPoint centre{draw.pivotPx.x - (dest.x - full.x), draw.pivotPx.y};
     const bool plain = draw.rotationDeg == 0 && !draw.flipX;
-    if (plain && Argb(draw.color) == 0xffffffffu) {
+    if (plain && PackedArgb(draw.color) == 0xffffffffu) {
         // The plain copy: the renderer's own is as fast as it gets.
         SDL_RenderCopyF(renderer_, tex.texture, &src, &dest);
     } else if (DrawInMemory(tex.texture, src, dest, draw, centre)) {
@@ -254,7 +254,7 @@ bool SdlRenderDevice::DrawInMemory(SDL_Texture* texture, const SDL_Rect& src, co
     blit.pivotX = centre.x;
     blit.pivotY = centre.y;
     blit.flipX = draw.flipX;
-    blit.tint = Argb(draw.color);
+    blit.tint = PackedArgb(draw.color);
     MemoryBlit::Draw({static_cast<uint32_t*>(pixels), w, h, pitch / 4}, blit, target, clip);
     SDL_UnlockTexture(texture);
     return true;
@@ -325,7 +325,7 @@ void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
         const int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
         const int cx0 = std::max(x0, clip.x), cy0 = std::max(y0, clip.y);
         const int cx1 = std::min(x1, clip.x + clip.w), cy1 = std::min(y1, clip.y + clip.h);
-        if (cx1 > cx0 && cy1 > cy0) MemoryBlit::Fill(target, {cx0, cy0, cx1 - cx0, cy1 - cy0}, Argb(color));
+        if (cx1 > cx0 && cy1 > cy0) MemoryBlit::Fill(target, {cx0, cy0, cx1 - cx0, cy1 - cy0}, PackedArgb(color));
     } else {
         SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
         const SDL_FRect r = ToSdl(rect);
