@@ -227,15 +227,16 @@ void BuildContinuePanel(GameObject& parent, GameplayManager& manager) {
 
     Button* video = CreateIconKitButton(*window, "ContinueVideoButton", ButtonStyle::Accent, "ui_icon_video", "",
                                         UiRect::Centered({560, 170}, {-230, -170}), 100, 44);
-    // A caption over a subtitle, both right of the icon.
+    // The call to action in the face, clear of the icon and the gloss; what it gives on a tag
+    // over the button's top edge.
     Text* caption = LabelOf(video);
-    ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {60, -6}, {-170, -8}, {0.5f, 0.5f}});
-    Text* subtitle = CreateLabel(video->gameObject(), "SubText", "", FitRange{22, 34},
-                                 {{0, 0}, {1, 0.5f}, {60, 18}, {-170, -4}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, Color::White());
+    PlaceUnderGloss(caption, 24 + 100 + 18, 30, {28, 44});
+    Text* subtitle = CreateButtonTag(video, 420, {20, 32});
     manager._continueVideoText = Bind(caption);
     manager._continueVideoSubText = Bind(subtitle);
 
     Button* end = CreateKitButton(*window, "ContinueEndButton", ButtonStyle::Secondary, "", UiRect::Centered({400, 170}, {300, -170}));
+    PlaceUnderGloss(LabelOf(end), 24, 24, {28, 46});
     manager._continueEndRaceText = Bind(LabelOf(end));
     manager._continuePanel = modal;
     OnClick(video, &manager, &GameplayManager::ShowAdForFuel);
