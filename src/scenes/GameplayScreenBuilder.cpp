@@ -40,6 +40,8 @@ using namespace kit;
 using race_ui::Bind;
 
 constexpr float kHudTop = -24; // the heads-up bar's distance from the top of the safe area
+// Narrow enough to keep clear of the race board when a notch takes 90 units off each side.
+constexpr float kGaugeWidth = 400;
 
 void OnClick(Button* button, GameplayManager* manager, void (GameplayManager::*handler)()) {
     if (button) button->onClick.AddListener([manager = Ref(manager), handler] {
@@ -59,16 +61,18 @@ void AddEnterExitStates(Animator& animator) {
 
 void BuildFuelGauge(GameObject& hud, GameplayManager& manager) {
     Image* frame = ui::CreateImage(hud, "FuelGauge", SceneSprite("ui_fuel_gauge_frame"),
-                                   UiRect::Anchored({0, 1}, {130, kHudTop - 12}, {480, 76}));
+                                   UiRect::Anchored({0, 1}, {130, kHudTop - 12}, {kGaugeWidth, 76}));
     frame->type = Image::Type::Sliced;
     GameObject& gauge = frame->gameObject();
     Image* fill = ui::CreateImage(gauge, "FuelBar", SceneSprite("ui_fuel_gauge_fill"),
-                                  UiRect::Anchored({0, 1}, {20, -18}, {440, 40}));
+                                  UiRect::Anchored({0, 1}, {20, -18}, {kGaugeWidth - 40, 40}));
     fill->type = Image::Type::Sliced;
     fill->raycastTarget = false;
     Image* can = ui::CreateImage(gauge, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Anchored({0, 0.5f}, {-110, 0}, {96, 96}));
     auto* levels = gauge.AddComponent<RaceFuelGauge>();
-    levels->_bar = fill->gameObject().AddComponent<RaceUiFillBar>();
+    auto* bar = fill->gameObject().AddComponent<RaceUiFillBar>();
+    bar->_fullWidth = kGaugeWidth - 40;
+    levels->_bar = bar;
     levels->_liquid = fill;
     levels->_can = can;
     levels->_normalSprite = fill->sprite;
