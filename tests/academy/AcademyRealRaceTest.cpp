@@ -38,12 +38,12 @@
 #include "scenes/GameplaySceneBuilder.h"
 #include "AcademyLevelRows.h"
 #include "support/TempDataFolder.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr float LONGEST_RACE = 200; // seconds of game time; the longest level takes about 85
 
 struct RaceReport {
@@ -75,7 +75,8 @@ protected:
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* p) { return w.CreateObject("HomeLevelUpPanel", p); });
     }
 
-    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, Driver driver) {
+    // Races `level` to its end, or until the car is past `stopAtX`.
+    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, Driver driver, float stopAtX = 1e9f) {
         GameSaveManager::SaveKeyToFile("player.academy.level", level);
         AcademyFairness::StoreCar(car);
         GameSaveManager::SyncFile();
@@ -89,7 +90,7 @@ protected:
         world.RegisterScene("Menu", [](World& w) { w.CreateObject("MenuMarker"); });
         AutopilotSwitch::Set(world, true);
         EXPECT_TRUE(world.LoadSceneNow("AcademyGameplay"));
-        world.Step(FRAME);
+        world.Step(test::kFrame);
         GameObject* vehicle = world.Find("PlayerVehicle");
         auto* follower = vehicle->GetComponent<AcademyAutopilot>();
         follower->_fetchBesideTheLine = false;
@@ -104,8 +105,8 @@ protected:
         std::set<Ref<GameplayItemBase>> touched;
         bool crossed = false, started = false;
         int frames = 0;
-        for (; frames < static_cast<int>(LONGEST_RACE / FRAME); ++frames) {
-            world.Step(FRAME);
+        for (; frames < static_cast<int>(LONGEST_RACE / test::kFrame); ++frames) {
+            world.Step(test::kFrame);
             GameplayManager* manager = GameplayManager::Instance();
             GameplayPlayerController* player = manager ? manager->_playerController.Get() : nullptr;
             if (!player) continue;
@@ -118,17 +119,18 @@ protected:
                 crossed = true;
                 report.won = true;
                 report.fuelAtLine = player->currentFuel();
-                report.seconds = static_cast<float>(frames) * FRAME;
+                report.seconds = static_cast<float>(frames) * test::kFrame;
             }
             report.fuelCapacity = player->fuelCapacity();
             report.coins = manager->coinsCollected();
             report.stars = manager->academyTrophiesCollected();
             started = started || player->isPlaying();
+            if (player->transform().position().x > stopAtX) break;
             if (started && !player->isPlaying() && (crossed ? !player->isCoasting() : world.Find("AcademyLosePanel") != nullptr)) break;
         }
         if (!report.won) {
-            report.seconds = static_cast<float>(frames) * FRAME;
-            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(FRAME);
+            report.seconds = static_cast<float>(frames) * test::kFrame;
+            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(test::kFrame);
             if (GameObject* advice = world.FindByPath("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText")) {
                 report.loseAdvice = advice->GetComponent<Text>()->text();
             }
@@ -178,8 +180,20 @@ class AcademyBrakedStarTest : public AcademyRealRace, public ::testing::WithPara
 
 TEST_P(AcademyBrakedStarTest, TheStarBetweenTwoBlocksNeedsTheBrake) {
     const AcademyLevelDesign& design = GetParam();
-    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), Driver::CollectorWithoutBrake);
-    EXPECT_TRUE(r.contacts > 0 || r.stars < design.counts.stars) << "the star was taken without braking";
+    const AcademyLayoutCheck check(test::AcademyLevelRows(design.code));
+    const std::vector<int> line = check.CollectorLine(2);
+    int visit = -1;
+    for (int r = 1; r + 1 < static_cast<int>(line.size()) && visit < 0; ++r) {
+        if (line[static_cast<size_t>(r)] != line[static_cast<size_t>(r) - 1] && check.IsBrakedVisit(r, line[static_cast<size_t>(r) - 1], line[static_cast<size_t>(r)])) visit = r;
+    }
+    ASSERT_GE(visit, 0) << "no braked visit on the collector's line";
+    // Up to just past the star; braking, the collector takes it cleanly (its full run above).
+    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), Driver::CollectorWithoutBrake, AcademyLayoutCheck::RowX(visit) + 4);
+    int starsSoFar = 0;
+    for (int row = 0; row <= visit; ++row) {
+        for (int lane = 0; lane < 5; ++lane) starsSoFar += check.Cell(row, lane) == "items_star" ? 1 : 0;
+    }
+    EXPECT_TRUE(r.contacts > 0 || r.stars < starsSoFar) << "the star was taken at speed without touching a block";
 }
 
 INSTANTIATE_TEST_SUITE_P(FromOneThree, AcademyBrakedStarTest,
@@ -206,9 +220,9 @@ TEST_F(AcademyRealRace, ASpikeStripOnFourOneGetsTheUsualAdvice) {
     world.CreateObject("GameManager")->AddComponent<GameManagerScript>();
     AcademySceneBuilder::Register(world);
     ASSERT_TRUE(world.LoadSceneNow("AcademyGameplay"));
-    for (int i = 0; i < 600 && !(GameplayManager::Instance() && GameplayManager::Instance()->isPlaying()); ++i) world.Step(FRAME);
+    for (int i = 0; i < 600 && !(GameplayManager::Instance() && GameplayManager::Instance()->isPlaying()); ++i) world.Step(test::kFrame);
     GameplayManager::Instance()->_playerController->ActivateDeathEffect();
-    for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(FRAME);
+    for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(test::kFrame);
     GameObject* lose = world.Find("AcademyLosePanel");
     ASSERT_NE(lose, nullptr);
     EXPECT_FALSE(lose->GetComponent<AcademyLosePanelController>()->advisesABiggerTank());
