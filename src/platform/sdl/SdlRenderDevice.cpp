@@ -64,7 +64,7 @@ const char* FontFile(FontStyle style) {
     return "DejaVuSans.ttf";
 }
 
-SdlDrawCall TextureCall(SdlDrawCall::Kind kind, SDL_Texture* texture, int textureWidth, int textureHeight,
+SdlDrawCall RecordedTextureCall(SdlDrawCall::Kind kind, SDL_Texture* texture, int textureWidth, int textureHeight,
                         const SDL_Rect& src, const SDL_FRect& dest, Color color) {
     SdlDrawCall call;
     call.kind = kind;
@@ -216,7 +216,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     }
     CountDraw();
     if (record_) {
-        SdlDrawCall call = TextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, dest, draw.color);
+        SdlDrawCall call = RecordedTextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, dest, draw.color);
         call.sprite = &sprite;
         call.drawnSize = {draw.dest.w, draw.dest.h};
         call.angle = draw.rotationDeg;
@@ -312,7 +312,7 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
             SDL_RenderCopyF(renderer_, tex.texture, &src, &d);
             CountDraw();
             if (record_) {
-                SdlDrawCall call = TextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, d, color);
+                SdlDrawCall call = RecordedTextureCall(SdlDrawCall::Kind::Sprite, tex.texture, tex.width, tex.height, src, d, color);
                 call.sprite = &sprite;
                 call.drawnSize = sprite.sizePx * borderScale;
                 Record(call);
@@ -430,7 +430,7 @@ void SdlRenderDevice::DrawText(const TextTexture& text, float x, float y, float 
     CountDraw();
     if (record_) {
         const SDL_Rect src{0, 0, t->width(), t->height()};
-        Record(TextureCall(SdlDrawCall::Kind::Text, t->texture(), t->width(), t->height(), src, dest,
+        Record(RecordedTextureCall(SdlDrawCall::Kind::Text, t->texture(), t->width(), t->height(), src, dest,
                            Color(1, 1, 1, t->alpha() * alpha)));
     }
 }
