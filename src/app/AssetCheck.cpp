@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/assets/AssetLoader.h"
-#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/PlatformBackends.h"
 
 namespace brivex {
 
@@ -28,13 +28,7 @@ int AssetCheck::Run(const std::filesystem::path& assetDir, const TemplateRegistr
     for (const auto& label : templates.Labels()) templateLoads.push_back(loader->LoadAssetsAsync<ObjectTemplate>(label));
     world.Step(1.0f / 60.0f);
 
-    int rasterised = 0;
-    if (auto device = SdlRenderDevice::CreateOffscreen(64, 64)) {
-        for (const auto& sprite : manifest.sprites()) {
-            if (device->Rasterise(*sprite)) ++rasterised;
-            device->textures().Clear(); // one at a time: the check must not hold the whole art in memory
-        }
-    }
+    const int rasterised = PlatformBackends::CountRasterisable(manifest.sprites());
     Log::SetSink(previous);
 
     for (const auto& p : problems) err << "problem: " << p << "\n";

@@ -5,7 +5,7 @@
 namespace brivex {
 namespace {
 constexpr float kDefaultTimeout = 60;
-constexpr int kSwipeFrames = 8;
+constexpr int kScriptSwipeFrames = 8;
 
 float Arg(const ScriptCommand& c, size_t i, float fallback = 0) {
     if (i >= c.args.size()) return fallback;
@@ -127,12 +127,12 @@ AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
         from_ = {Arg(c, 0), Arg(c, 1)};
         to_ = {Arg(c, 2), Arg(c, 3)};
         if (stage_ == 0) Pointer(PointerPhase::Down, from_);
-        if (stage_ > 0 && stage_ <= kSwipeFrames) {
-            const float t = static_cast<float>(stage_) / kSwipeFrames;
+        if (stage_ > 0 && stage_ <= kScriptSwipeFrames) {
+            const float t = static_cast<float>(stage_) / kScriptSwipeFrames;
             Pointer(PointerPhase::Move, from_ + (to_ - from_) * t);
         }
-        if (stage_ > kSwipeFrames + 1) return Progress::Done;
-        if (stage_ == kSwipeFrames + 1) Pointer(PointerPhase::Up, to_);
+        if (stage_ > kScriptSwipeFrames + 1) return Progress::Done;
+        if (stage_ == kScriptSwipeFrames + 1) Pointer(PointerPhase::Up, to_);
         ++stage_;
         return Progress::Waiting;
     }

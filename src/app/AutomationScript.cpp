@@ -1,10 +1,10 @@
 #include "app/AutomationScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 
+#include "platform/FloatText.h"
 #include "platform/input/KeyNames.h"
 
 namespace brivex {
@@ -62,9 +62,8 @@ bool NumbersOk(const ScriptCommand& c, std::string& bad) {
 } // namespace
 
 std::optional<float> AutomationScript::ParseNumber(const std::string& s) {
-    float v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    const std::optional<float> v = FloatText::Parse(s);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

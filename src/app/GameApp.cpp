@@ -9,28 +9,18 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/PlatformBackends.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Random.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldSpritePass.h"
-#include "platform/sdl/SdlBackend.h"
 #include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
 namespace {
 GameApp* g_current = nullptr;
-
-// A window needs a display server; say so plainly instead of failing somewhere inside SDL.
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return true;
-    }
-    return false;
-}
 } // namespace
 
 GameApp* GameApp::Current() { return g_current; }
@@ -66,16 +56,17 @@ int GameApp::Run(const CommandLineOptions& options) {
         for (const auto& name : world.SceneNames()) std::cout << name << "\n";
         return 0;
     }
-    if (!options.headless && !HasDisplay()) {
-        std::cerr << "brivex: there is no display here to open the game's window on.\n"
-                     "Run it without a window instead, in a fresh data folder:\n"
+    if (const std::string reason = options.headless ? "" : PlatformBackends::WindowUnavailableReason();
+        !reason.empty()) {
+        std::cerr << "brivex: " << reason << "\n"
+                  << "Run it without a window instead, in a fresh data folder:\n"
                      "  brivex --headless --data-dir \"$(mktemp -d)\" --frames 600\n";
         return 1;
     }
     g_current = this;
     const int status = RunWorld(options);
     g_current = nullptr;
-    SdlBackend::QuitLibraries();
+    PlatformBackends::QuitLibraries();
     return status;
 }
 
@@ -92,30 +83,31 @@ void GameApp::AddServices(World& world, const CommandLineOptions& options) {
     }
 }
 
-int GameApp::RunWorld(const CommandLineOptions& options) {
-    exitStatus_ = 0;
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    auto world = std::make_unique<World>();
+int GameApp::Finish(int status) {
     // The world's services (the render device among them) go before the backend's window.
-    auto finish = [&](int status) {
-        world.reset();
-        backend_.reset();
-        return status;
-    };
+    world_.reset();
+    backend_.reset();
+    return status;
+}
+
+int GameApp::RunWorld(const CommandLineOptions& commandLine) {
+    exitStatus_ = 0;
+    // What the frames use lives here, not in this call's frame: a page's loop outlives the call.
+    options_ = commandLine;
+    const CommandLineOptions& options = options_;
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    world_ = std::make_unique<World>();
+    World* world = world_.get();
     world->random().InitState(options.seed ? *options.seed : std::random_device{}());
     AddServices(*world, options);
 
-    if (options.headless) {
-        backend_ = std::make_unique<HeadlessBackend>();
-    } else {
-        backend_ = std::make_unique<SdlBackend>();
-    }
+    backend_ = PlatformBackends::Make(options.headless);
     BackendOptions backendOptions;
     backendOptions.width = options.windowWidth;
     backendOptions.height = options.windowHeight;
     backendOptions.safeArea = options.safeArea;
     backendOptions.maxFrames = options.frames;
-    if (!backend_->Init(*world, backendOptions)) return finish(1);
+    if (!backend_->Init(*world, backendOptions)) return Finish(1);
     WorldSpritePass::Install(*world->Service<RenderPipeline>(), *world);
     registerContent(*world);
     // A scene name is checked against the scenes the game has before any launch work writes files.
@@ -124,7 +116,7 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
         std::string names;
         for (const auto& name : world->SceneNames()) names += (names.empty() ? "" : ", ") + name;
         std::cerr << "brivex: there is no scene \"" << scene << "\" (scenes: " << names << ")\n\n" << CommandLine::Usage();
-        return finish(2);
+        return Finish(2);
     }
     if (launch) launch(*world, options);
     if (openAudio) openAudio(*world, *backend_);
@@ -132,23 +124,26 @@ int GameApp::RunWorld(const CommandLineOptions& options) {
     if (!options.script.empty()) {
         if (!startScript) {
             std::cerr << "brivex: this build cannot run automation scripts yet\n";
-            return finish(1);
+            return Finish(1);
         }
-        if (!startScript(*world, *this, options.script)) return finish(1);
+        if (!startScript(*world, *this, options.script)) return Finish(1);
     } else if (options.monkey && startMonkey) {
         startMonkey(*world, *options.monkey);
     } else if (options.headless && options.frames == 0) {
         Log::Info("headless run without --script or --frames: it runs until stopped");
     }
 
-    while (!backend_->ShouldQuit()) {
+    const auto frame = [this] {
         backend_->PumpEvents();
-        world->Step(backend_->FrameDelta());
+        world_->Step(backend_->FrameDelta());
         backend_->FrameDone();
-    }
-    // Asked while the world, and so its save store, is still there.
-    const int status = atExit ? atExit(exitStatus_, options) : exitStatus_;
-    return finish(status);
+    };
+    const auto done = [this] {
+        // Asked while the world, and so its save store, is still there.
+        const int status = atExit ? atExit(exitStatus_, options_) : exitStatus_;
+        return Finish(status);
+    };
+    return backend_->RunFrames(frame, done);
 }
 
 } // namespace brivex

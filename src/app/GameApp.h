@@ -46,9 +46,13 @@ public:
 
 private:
     void AddServices(World& world, const CommandLineOptions& options);
-    int RunWorld(const CommandLineOptions& options);
+    int RunWorld(const CommandLineOptions& commandLine);
+    // Lets the world and then the backend go; the status given.
+    int Finish(int status);
 
+    std::unique_ptr<World> world_;
     std::unique_ptr<Backend> backend_;
+    CommandLineOptions options_;
     int exitStatus_ = 0;
 };
 

@@ -14,11 +14,10 @@
 #include "core/LaunchWork.h"
 #include "platform/DataFolder.h"
 #include "platform/KeyValueFile.h"
+#include "platform/PlatformBackends.h"
 #include "platform/Log.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/RecordingAudioDevice.h"
-#include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/services/PlatformServices.h"
@@ -51,13 +50,8 @@ void AddGameServices(World& world, const CommandLineOptions& options) {
     world.SetService(std::make_unique<PlatformServices>());
     world.SetService(std::make_unique<ScreenCapture>());
     world.SetService(std::make_unique<ShareServices>(folder / "shares.jsonl"));
-    std::unique_ptr<AudioDevice> device;
-    if (options.headless) {
-        device = std::make_unique<RecordingAudioDevice>();
-    } else {
-        device = SdlMixerAudioDevice::Open();
-    }
-    world.SetService(std::make_unique<AudioSystem>(std::move(device), std::make_unique<SoundLibrary>()));
+    world.SetService(
+        std::make_unique<AudioSystem>(PlatformBackends::OpenAudio(options.headless), PlatformBackends::MakeSoundLibrary()));
     // Headless runs never start a browser.
     WebBrowser::SetRecordOnly(options.headless);
 }

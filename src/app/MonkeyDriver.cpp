@@ -7,7 +7,7 @@
 
 namespace brivex {
 namespace {
-constexpr int kSwipeFrames = 8;
+constexpr int kMonkeySwipeFrames = 8;
 constexpr int kHoldFinger = 1; // a second finger, so a held brake and a tap can overlap
 } // namespace
 
@@ -93,11 +93,11 @@ void MonkeyDriver::Continue() {
         break;
     case Gesture::Swipe:
         if (step_ == 0) Pointer(finger_, PointerPhase::Down, from_);
-        if (step_ > 0 && step_ <= kSwipeFrames) {
-            Pointer(finger_, PointerPhase::Move, from_ + (to_ - from_) * (static_cast<float>(step_) / kSwipeFrames));
+        if (step_ > 0 && step_ <= kMonkeySwipeFrames) {
+            Pointer(finger_, PointerPhase::Move, from_ + (to_ - from_) * (static_cast<float>(step_) / kMonkeySwipeFrames));
         }
-        if (step_ == kSwipeFrames + 1) Pointer(finger_, PointerPhase::Up, to_);
-        if (++step_ > kSwipeFrames + 1) gesture_ = Gesture::None;
+        if (step_ == kMonkeySwipeFrames + 1) Pointer(finger_, PointerPhase::Up, to_);
+        if (++step_ > kMonkeySwipeFrames + 1) gesture_ = Gesture::None;
         break;
     case Gesture::Key:
     case Gesture::HoldKey:

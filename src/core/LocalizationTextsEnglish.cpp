@@ -6,7 +6,7 @@
 namespace brivex {
 namespace {
 
-constexpr LocalizationTexts::Entry TEXTS[] = {
+constexpr LocalizationTexts::Entry kEnglishTexts[] = {
     {"generic.confirm", "confirm"},
     {"generic.continue", "continue"},
     {"generic.cancel", "cancel"},
@@ -292,6 +292,6 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
 
 } // namespace
 
-std::span<const LocalizationTexts::Entry> LocalizationTexts::English() { return TEXTS; }
+std::span<const LocalizationTexts::Entry> LocalizationTexts::English() { return kEnglishTexts; }
 
 } // namespace brivex

@@ -5,7 +5,7 @@
 namespace brivex {
 namespace {
 
-constexpr LocalizationTexts::Entry TEXTS[] = {
+constexpr LocalizationTexts::Entry kItalianTexts[] = {
     {"generic.confirm", "conferma"},
     {"generic.continue", "continua"},
     {"generic.cancel", "indietro"},
@@ -292,6 +292,6 @@ constexpr LocalizationTexts::Entry TEXTS[] = {
 
 } // namespace
 
-std::span<const LocalizationTexts::Entry> LocalizationTexts::Italian() { return TEXTS; }
+std::span<const LocalizationTexts::Entry> LocalizationTexts::Italian() { return kItalianTexts; }
 
 } // namespace brivex

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/FloatText.h"
+
 namespace brivex {
 namespace {
 
@@ -125,18 +127,11 @@ std::optional<SaveEncoding::AcademyLevel> SaveEncoding::ParseAcademyLevel(std::s
 }
 
 std::string SaveEncoding::FormatNumber(float value) {
-    char buffer[32];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+    return FloatText::Format(value);
 }
 
 std::optional<float> SaveEncoding::ParseNumber(std::string_view text) {
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    float value = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
+    return FloatText::Parse(text);
 }
 
 std::optional<std::vector<float>> SaveEncoding::ParseNumberTable(std::string_view text) {

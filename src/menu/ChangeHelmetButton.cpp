@@ -1,4 +1,5 @@
 #include "menu/ChangeHelmetButton.h"
+#include "menu/MenuLabels.h"
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
@@ -17,14 +18,9 @@
 
 namespace brivex {
 namespace {
-constexpr float kSfxVolume = 0.6f;
 // Where the price sits in the buy panel: beside the coin for a coin price, centred for a pack.
 constexpr Vector2 kCoinPriceAt{38, 0};
 constexpr Vector2 kPackTextAt{0, 0};
-
-void PlaySfx(const char* clip) {
-    if (MusicManager* music = MusicManager::Instance()) music->PlayEffect(clip, kSfxVolume);
-}
 
 GameObject* ChildObject(Transform& parent, int index) {
     Transform* child = parent.GetChild(index);
@@ -35,12 +31,6 @@ template <typename T>
 T* ChildComponent(Transform& parent, int index) {
     GameObject* child = ChildObject(parent, index);
     return child ? child->GetComponent<T>() : nullptr;
-}
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    const size_t at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
 }
 
 std::string HelmetName(const std::string& code) {
@@ -133,7 +123,7 @@ void ChangeHelmetButton::CheckAndSetHelmetUnlockState() {
         showBuyPanel(false);
         const std::string pilot =
             GameSaveManager::LoadValueFromFile("data.pilots.names." + _rule.subject(), std::string("pilot_name"));
-        if (name) name->SetText(Replace(GameSaveManager::LoadLocalizedString("helmet.buyPanel.unlockCharacter", "sblocca [val]"), "[val]", pilot));
+        if (name) name->SetText(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("helmet.buyPanel.unlockCharacter", "sblocca [val]"), "[val]", pilot));
         SetAction(Action::Hint);
         break;
     }
@@ -141,7 +131,7 @@ void ChangeHelmetButton::CheckAndSetHelmetUnlockState() {
         showBuyPanel(false);
         const std::string quest = GameSaveManager::LoadLocalizedString("maps.quests.names." + _rule.subject(), "quest_name");
         if (name) {
-            name->SetText(Replace(GameSaveManager::LoadLocalizedString("helmet.buyPanel.completeChallenge", "completa sfida <br> [val]"),
+            name->SetText(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("helmet.buyPanel.completeChallenge", "completa sfida <br> [val]"),
                                   "[val]", quest));
         }
         SetAction(Action::Hint);
@@ -207,7 +197,7 @@ void ChangeHelmetButton::BuyHelmetWithCoins() {
                                        });
         }
     }
-    PlaySfx("MenuButtonSFX");
+    MusicManager::Play("MenuButtonSFX");
 }
 
 void ChangeHelmetButton::ConfirmHelmetCoinsPurchase() {
@@ -234,7 +224,7 @@ void ChangeHelmetButton::ConfirmHelmetPurchase() {
         OwnedCodeList(GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string("h1"))).WithCode(_helmetCode);
     if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(gained, 0);
     GameSaveManager::SaveKeyToFileAndSync("player.unlockedHelmets", owned);
-    PlaySfx("MenuBuyObjectSFX");
+    MusicManager::Play("MenuBuyObjectSFX");
     _isUnlocked = true;
     if (GameObject* buyPanel = _buyPanel.Get()) buyPanel->SetActive(false);
     if (Text* name = _helmetNameText.Get()) {

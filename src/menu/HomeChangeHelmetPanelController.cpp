@@ -13,12 +13,7 @@
 
 namespace brivex {
 namespace {
-constexpr float kSfxVolume = 0.6f;
 constexpr const char* kMenuSuffix = "_menu";
-
-void PlaySfx(const char* clip) {
-    if (MusicManager* music = MusicManager::Instance()) music->PlayEffect(clip, kSfxVolume);
-}
 
 std::string StoredHelmet() { return GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1")); }
 
@@ -97,12 +92,12 @@ void HomeChangeHelmetPanelController::LoadPanel() {
 
 void HomeChangeHelmetPanelController::LoadNextPage() {
     LoadPage(1);
-    PlaySfx("MenuButtonSFX");
+    MusicManager::Play("MenuButtonSFX");
 }
 
 void HomeChangeHelmetPanelController::LoadPrevPage() {
     LoadPage(-1);
-    PlaySfx("MenuButtonSFX");
+    MusicManager::Play("MenuButtonSFX");
 }
 
 void HomeChangeHelmetPanelController::LoadPage(int pagesToAdd) {
@@ -129,7 +124,7 @@ void HomeChangeHelmetPanelController::SelectHelmetCode(const std::string& helmet
         if (slot && slot->gameObject().activeSelf() && slot->helmetCode() == helmetCode) slot->SetHelmetSelected();
     }
     GameSaveManager::SaveKeyToFileAndSync("player.pilot.helmet", helmetCode);
-    PlaySfx("MenuButtonSFX");
+    MusicManager::Play("MenuButtonSFX");
 }
 
 void HomeChangeHelmetPanelController::ReloadHome() {
@@ -144,7 +139,7 @@ void HomeChangeHelmetPanelController::ClosePanel() {
         if (MenuController* menu = _menuController.Get()) menu->ForceHomeReload();
     }
     if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->DestroyActiveTextPopup();
-    PlaySfx("MenuBackButtonSFX");
+    MusicManager::Play("MenuBackButtonSFX");
     world().Destroy(&gameObject());
 }
 

@@ -1,4 +1,5 @@
 #include "menu/HomeCollectionButton.h"
+#include "menu/MenuLabels.h"
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
@@ -14,11 +15,6 @@
 
 namespace brivex {
 namespace {
-constexpr float kSfxVolume = 0.6f;
-
-void PlaySfx(const char* clip) {
-    if (MusicManager* music = MusicManager::Instance()) music->PlayEffect(clip, kSfxVolume);
-}
 
 void ShowAlert(const std::string& text) {
     if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->ShowActiveTextAlert(text);
@@ -34,12 +30,6 @@ void SetActive(const Ref<Button>& button, bool active) {
 
 void SetText(const Ref<Text>& label, std::string text) {
     if (Text* t = label.Get()) t->SetText(std::move(text));
-}
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    const size_t at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
 }
 } // namespace
 
@@ -142,7 +132,7 @@ void HomeCollectionButton::BuyItem() {
     case CollectionBuyStep::ConfirmCost: {
         const Keys& k = keys();
         const std::string name = _nameText ? _nameText->text() : std::string();
-        const std::string text = Replace(GameSaveManager::LoadLocalizedString(k.confirmKey, k.confirmFallback), "[val]", name);
+        const std::string text = MenuLabels::Replace(GameSaveManager::LoadLocalizedString(k.confirmKey, k.confirmFallback), "[val]", name);
         if (AlertPopupManager* alerts = AlertPopupManager::Instance()) {
             Ref<HomeCollectionButton> self = this;
             alerts->InfoCostAlertPopup(text, _cost, [self] {
@@ -155,7 +145,7 @@ void HomeCollectionButton::BuyItem() {
         ShowAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
         break;
     }
-    PlaySfx("MenuButtonSFX");
+    MusicManager::Play("MenuButtonSFX");
 }
 
 void HomeCollectionButton::ConfirmBuyItem() {
@@ -169,7 +159,7 @@ void HomeCollectionButton::ConfirmBuyItem() {
     if (!GrantPurchase()) return;
     _isUnlocked = true;
     ShowState(_isSelected ? CollectionButtonState::InUse : CollectionButtonState::Owned);
-    PlaySfx("MenuBuyObjectSFX");
+    MusicManager::Play("MenuBuyObjectSFX");
     GameSaveManager::SaveKeyToFileAndSync("player.currency.coins",
                                           GameSaveManager::LoadValueFromFile("player.currency.coins", 0) - _cost);
     ReloadHome();
@@ -180,7 +170,7 @@ void HomeCollectionButton::UseItem() {
     GameSaveManager::SaveKeyToFileAndSync(keys().selectedKey, _code);
     _isSelected = true;
     ShowState(CollectionButtonState::InUse);
-    PlaySfx("MenuButtonSFX");
+    MusicManager::Play("MenuButtonSFX");
 }
 
 Routine HomeCollectionButton::LoadModel() {

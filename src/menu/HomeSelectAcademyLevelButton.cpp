@@ -11,15 +11,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiNullSafe.h"
 
 namespace brivex {
 namespace {
 
 using L = MenuLabels;
-
-void Listen(const Ref<Button>& button, std::function<void()> action) {
-    if (Button* b = button.Get()) b->onClick.AddListener(std::move(action));
-}
 
 } // namespace
 
@@ -30,9 +27,9 @@ void HomeSelectAcademyLevelButton::Awake() {
 
 // The buttons are wired once the whole card is built and first shown.
 void HomeSelectAcademyLevelButton::Start() {
-    Listen(_playButton, [this] { LoadLevel(); });
-    Listen(_challengesButton, [this] { SwitchButtonFace(); });
-    Listen(_backToFrontButton, [this] { SwitchButtonFace(); });
+    ui::Listen(_playButton, [this] { LoadLevel(); });
+    ui::Listen(_challengesButton, [this] { SwitchButtonFace(); });
+    ui::Listen(_backToFrontButton, [this] { SwitchButtonFace(); });
 }
 
 void HomeSelectAcademyLevelButton::OnEnable() {

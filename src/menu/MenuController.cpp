@@ -1,4 +1,5 @@
 #include "menu/MenuController.h"
+#include "menu/MenuLabels.h"
 
 #include <algorithm>
 
@@ -70,16 +71,6 @@ Animator* AnimatorOf(const Ref<Button>& button) {
     return b ? b->gameObject().GetComponent<Animator>() : nullptr;
 }
 
-void Listen(const Ref<Button>& button, std::function<void()> handler) {
-    if (Button* b = button.Get()) b->onClick.AddListener(std::move(handler));
-}
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    const auto at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
 } // namespace
 
 void MenuController::Awake() {
@@ -108,24 +99,24 @@ void MenuController::Awake() {
 }
 
 void MenuController::WireButtons() {
-    Listen(_playButton, [this] { OpenModeSelectionPanel(); });
-    Listen(_pilotsButton, [this] { OpenPilotsSection(); });
-    Listen(_vehiclesButton, [this] { OpenVehiclesSection(); });
-    Listen(_shopButton, [this] { OpenShopSection(); });
-    Listen(_changeHelmetButton, [this] { ShowChangeHelmetPanel(); });
-    Listen(_optionsButton, [this] { OpenOptionsPanel(); });
-    Listen(_vibrationButtonOn, [this] { SelectVibrationOn(); });
-    Listen(_vibrationButtonOff, [this] { SelectVibrationOff(); });
-    Listen(_showSelectCommandsPanelButton, [this] { ShowCommandsPanel(); });
+    ui::Listen(_playButton, [this] { OpenModeSelectionPanel(); });
+    ui::Listen(_pilotsButton, [this] { OpenPilotsSection(); });
+    ui::Listen(_vehiclesButton, [this] { OpenVehiclesSection(); });
+    ui::Listen(_shopButton, [this] { OpenShopSection(); });
+    ui::Listen(_changeHelmetButton, [this] { ShowChangeHelmetPanel(); });
+    ui::Listen(_optionsButton, [this] { OpenOptionsPanel(); });
+    ui::Listen(_vibrationButtonOn, [this] { SelectVibrationOn(); });
+    ui::Listen(_vibrationButtonOff, [this] { SelectVibrationOff(); });
+    ui::Listen(_showSelectCommandsPanelButton, [this] { ShowCommandsPanel(); });
     for (int i = 0; i < SCHEMES; ++i) {
-        Listen(_selectControlsSchemeButtons[static_cast<size_t>(i)], [this, i] { SelectControlsScheme(i + 1); });
+        ui::Listen(_selectControlsSchemeButtons[static_cast<size_t>(i)], [this, i] { SelectControlsScheme(i + 1); });
     }
-    Listen(_selectCommandsPanelBackButton, [this] { CloseCommandsPanel(); });
-    Listen(_setItalianButton, [this] { SetItalianLanguage(); });
-    Listen(_setEnglishButton, [this] { SetEnglishLanguage(); });
-    Listen(_creditsButton, [this] { ShowCredits(); });
-    Listen(_closeCreditButton, [this] { CloseCredits(); });
-    Listen(_closeOptionsButton, [this] { CloseOptionsPanel(); });
+    ui::Listen(_selectCommandsPanelBackButton, [this] { CloseCommandsPanel(); });
+    ui::Listen(_setItalianButton, [this] { SetItalianLanguage(); });
+    ui::Listen(_setEnglishButton, [this] { SetEnglishLanguage(); });
+    ui::Listen(_creditsButton, [this] { ShowCredits(); });
+    ui::Listen(_closeCreditButton, [this] { CloseCredits(); });
+    ui::Listen(_closeOptionsButton, [this] { CloseOptionsPanel(); });
 }
 
 void MenuController::LoadTraductions() {
@@ -351,20 +342,20 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
         if (entry.kind == "pilot") {
             if (manager) manager->SaveUnlockedPilot(entry.code, true);
             const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + entry.code, std::string("pilot_name"));
-            ShowAlert(Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
+            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
             ReloadHome();
             ReloadPilotsMenu();
         } else if (entry.kind == "vehicle") {
             if (manager) manager->SaveUnlockedVehicle(entry.code, true);
             const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + entry.code, "vehicle_name");
-            ShowAlert(Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
+            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
             ReloadHome();
             ReloadVehiclesMenu();
         } else if (entry.kind == "helmet") {
             GameSaveManager::AppendCodeToList("player.unlockedHelmets", entry.code, "h1");
             if (manager) manager->GetPlayerExp(GameSaveManager::LoadValueFromFile("data.exp." + entry.code, 50), 0);
             const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
-            ShowAlert(Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
+            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
             ReloadHome();
         } else {
             Log::Warning("academy reward of unknown kind \"" + entry.kind + "\" skipped");

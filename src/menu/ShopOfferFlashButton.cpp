@@ -1,4 +1,5 @@
 #include "menu/ShopOfferFlashButton.h"
+#include "menu/MenuLabels.h"
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
@@ -20,12 +21,6 @@ namespace {
 Text* TextChild(Transform& root, int index) {
     Transform* child = root.GetChild(index);
     return child ? child->gameObject().GetComponent<Text>() : nullptr;
-}
-
-std::string Replace(std::string text, const std::string& token, const std::string& value) {
-    const size_t at = text.find(token);
-    if (at != std::string::npos) text.replace(at, token.size(), value);
-    return text;
 }
 } // namespace
 
@@ -95,7 +90,7 @@ void ShopOfferFlashButton::BuyOfferCallback() {
     for (const std::string& pilot : granted.pilots) {
         const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + pilot, std::string("pilot_name"));
         const std::string notice =
-            Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
+            MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
         if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->ShowActiveTextAlert(notice);
     }
     if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);

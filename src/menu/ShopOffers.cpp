@@ -1,16 +1,12 @@
 #include "menu/ShopOffers.h"
 
+#include "menu/MenuLabels.h"
+
 #include "core/SaveEncoding.h"
 #include "platform/engine/Random.h"
 
 namespace brivex {
 namespace {
-std::string Replace(std::string text, std::string_view token, const std::string& value) {
-    const size_t at = text.find(token);
-    if (at != std::string::npos) text.replace(at, token.size(), value);
-    return text;
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 } // namespace
 
@@ -67,7 +63,7 @@ std::string ShopOffers::FlashDuration(double secondsLeft, const DurationTexts& t
         const long long minutes = (r % 3600) / 60;
         value = std::to_string(minutes < 0 ? 0 : minutes) + texts.minutes;
     }
-    return Replace(texts.expiresIn, "[value]", value);
+    return MenuLabels::Replace(texts.expiresIn, "[value]", value);
 }
 
 std::string ShopOffers::DrawRandomPilot(Random& random) {

@@ -4,11 +4,12 @@
 // implement it; a phone port adds one more.
 //
 //   backend->Init(world, options);
-//   while (!backend->ShouldQuit()) {
+//   return backend->RunFrames([&] {
 //       backend->PumpEvents();
 //       world.Step(backend->FrameDelta());
 //       backend->FrameDone();
-//   }
+//   }, [&] { return exitStatus; });
+#include <functional>
 #include <optional>
 
 #include "platform/engine/World.h"
@@ -45,6 +46,13 @@ public:
     virtual void RequestQuit() = 0;
     virtual bool headless() const = 0;
     long long framesRun() const { return framesRun_; }
+    // Runs frame() until the backend should quit, then returns done()'s exit status. A page cannot
+    // block in a loop: the browser's backend overrides this to run the frames from the page's
+    // animation frames and never returns (what the caller holds stays where it is).
+    virtual int RunFrames(const std::function<void()>& frame, const std::function<int()>& done) {
+        while (!ShouldQuit()) frame();
+        return done();
+    }
 
 protected:
     // The safe area from the insets for the screen's current size (the whole screen without).

@@ -58,11 +58,19 @@ bool DurableWrite::ReplaceFile(const fs::path& path, std::string_view content, s
     return true;
 }
 
+namespace {
+std::function<void()> g_afterSync;
+} // namespace
+
+void DurableWrite::SetAfterSync(std::function<void()> hook) { g_afterSync = std::move(hook); }
+
 void DurableWrite::SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    if (g_afterSync) g_afterSync();
 }
 
 } // namespace brivex

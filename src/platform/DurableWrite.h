@@ -3,6 +3,7 @@
 // flushed to the disk (a full disk or a size limit is a failure, never a truncated file that
 // looks fine), and a replacement made under a temporary name and renamed over the old file.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     static bool ReplaceFile(const std::filesystem::path& path, std::string_view content, std::string& reason);
     // Makes a rename in `folder` durable: without it a power cut can bring the old name back.
     static void SyncFolder(const std::filesystem::path& folder);
+    // Runs after every folder sync: a backend whose files live in memory until copied to lasting
+    // storage (the browser's) copies them then. Unset by default.
+    static void SetAfterSync(std::function<void()> hook);
 };
 
 } // namespace brivex

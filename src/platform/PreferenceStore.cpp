@@ -1,10 +1,11 @@
 #include "platform/PreferenceStore.h"
 
-#include <charconv>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "platform/DataFolder.h"
+#include "platform/FloatText.h"
 #include "platform/KeyValueFile.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
@@ -28,21 +29,17 @@ KeyValueFile& PreferenceStore::File() {
 float PreferenceStore::GetFloat(const std::string& name, float defaultValue) {
     const auto text = File().Get(name);
     if (!text) return defaultValue;
-    float value = 0.0f;
-    const char* end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || ptr != end) {
+    const std::optional<float> value = FloatText::Parse(*text);
+    if (!value) {
         Log::Warning("preference " + name + " holds \"" + *text + "\", not a number; using the default");
         return defaultValue;
     }
-    return value;
+    return *value;
 }
 
 void PreferenceStore::SetFloat(const std::string& name, float value) {
     // Shortest text that reads back to the same float, with "." whatever the locale.
-    char buffer[32];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    File().Set(name, ec == std::errc() ? std::string(buffer, ptr) : std::string("0"));
+    File().Set(name, FloatText::Format(value));
 }
 
 bool PreferenceStore::HasKey(const std::string& name) { return File().Has(name); }

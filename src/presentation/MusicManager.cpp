@@ -92,6 +92,10 @@ void MusicManager::StopMusic() {
     _activeSoundtrack = "";
 }
 
+void MusicManager::Play(const std::string& clip) {
+    if (MusicManager* music = Instance()) music->PlayEffect(clip, 0.6f);
+}
+
 void MusicManager::PlayEffect(const std::string& clip, float volumeScale) {
     if (_sfxVolumeScale == 0 || !effectsSource) return;
     if (const AudioClip* c = Lookup(effects, clip)) effectsSource->PlayOneShot(*c, _sfxVolumeScale * volumeScale);

@@ -14,6 +14,8 @@ namespace brivex {
 class MusicManager : public Component {
 public:
     static MusicManager* Instance(); // nullptr when absent
+    // A menu or race effect at the usual volume; nothing when the game has no music manager.
+    static void Play(const std::string& clip);
 
     // Clip names by position in the loader's arrays.
     static const std::vector<std::string>& SoundtrackNames();

@@ -1,12 +1,13 @@
 #include "race/GameplayPlayerController.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <string_view>
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -34,9 +35,7 @@ std::vector<float> ParseInvariantList(std::string_view text) {
         size_t end = text.find(';', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view part = text.substr(start, end - start);
-        float value = 0;
-        auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (ec == std::errc() && ptr == part.data() + part.size()) values.push_back(value);
+        if (const auto value = FloatText::Parse(part)) values.push_back(*value);
         start = end + 1;
     }
     return values;
@@ -51,9 +50,10 @@ std::vector<int> ParseLevels(const std::string& text) {
 
 // The multiplier as the invariant text the localization keys use ("1.4", "1.45", "1.5").
 std::string InvariantNumber(float value) {
+    // Six significant digits, as printf's %g writes them (the C locale's "." always).
     char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+    std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(value));
+    return buffer;
 }
 
 MusicManager* Audio() { return MusicManager::Instance(); }

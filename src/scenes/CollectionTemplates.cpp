@@ -38,14 +38,8 @@ constexpr Vector2 kPilotCard{440, 700};
 constexpr float kCardGap = 34;
 const Color kHintInk = Color::FromHex("#5a2aa8");
 
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->raycastTarget = false;
-    return image;
-}
-
 Image* Sliced(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = Picture(parent, name, sprite, rect);
+    Image* image = kit::CreatePicture(parent, name, sprite, rect);
     image->type = Image::Type::Sliced;
     return image;
 }
@@ -65,12 +59,12 @@ Image* Card(GameObject& root, HomeCollectionButton& button) {
 // The price (coin and amount) and the "obtained elsewhere" hint share the band above the buttons.
 void PriceAndHint(GameObject& card, HomeCollectionButton& button, float y, float width) {
     GameObject* price = ui::CreateRect(card, "Price", UiRect::Centered({width, 84}, {0, y}));
-    Picture(*price, "Coin", "ui_coin", UiRect::Centered({70, 70}, {-100, 0}));
+    kit::CreatePicture(*price, "Coin", "ui_coin", UiRect::Centered({70, 70}, {-100, 0}));
     button._costText = kit::CreateLabel(*price, "Cost", "", FitRange{30, 50}, UiRect::Centered({210, 70}, {45, 0}),
                                         TextAnchor::MiddleLeft, kit::kInk, true);
     button._priceRow = price;
     GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 78}, {0, y}));
-    Picture(*hint, "Badge", "ui_hint_badge", UiRect::Anchored({0, 0.5f}, {0, 0}, {72, 72}));
+    kit::CreatePicture(*hint, "Badge", "ui_hint_badge", UiRect::Anchored({0, 0.5f}, {0, 0}, {72, 72}));
     button._hintText = kit::CreateLabel(*hint, "HintText", "", FitRange{16, 26}, {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
                                         TextAnchor::MiddleLeft, kHintInk, true);
     button._hintRow = hint;
@@ -101,11 +95,11 @@ GameObject* BuildVehicleButton(World& world, Transform* parent) {
     GameObject* starsBack = ui::CreateRect(*root, "StarsBack", UiRect::Anchored({0.5f, 1}, {0, -104}, {280, 52}));
     GameObject* stars = ui::CreateRect(*root, "Stars", UiRect::Anchored({0.5f, 1}, {0, -104}, {280, 52}));
     for (int i = 0; i < 5; ++i) {
-        Picture(*starsBack, "Star" + std::to_string(i), "ui_star_empty", UiRect::Centered({50, 50}, {-110.0f + 55 * i, 0}));
-        Picture(*stars, "Star" + std::to_string(i), "ui_star", UiRect::Centered({50, 50}, {-110.0f + 55 * i, 0}));
+        kit::CreatePicture(*starsBack, "Star" + std::to_string(i), "ui_star_empty", UiRect::Centered({50, 50}, {-110.0f + 55 * i, 0}));
+        kit::CreatePicture(*stars, "Star" + std::to_string(i), "ui_star", UiRect::Centered({50, 50}, {-110.0f + 55 * i, 0}));
     }
     button->_starsPanel = stars;
-    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({340, 113}, {0, -72}));
+    kit::CreatePicture(*root, "Stage", "ui_collection_stage", UiRect::Centered({340, 113}, {0, -72}));
     GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, 46}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
@@ -124,7 +118,7 @@ GameObject* BuildVehicleButton(World& world, Transform* parent) {
 // A stats row: the grade's icon and label over the groove of eight pips.
 GameObject* StatRow(GameObject& parent, int k, Vector2 at, HomeVehicleStatsPanelController& panel) {
     GameObject* row = ui::CreateRect(parent, "Stat" + std::to_string(k + 1), UiRect::Centered({560, 110}, at));
-    Picture(*row, "Icon", "ui_stat_icon_" + std::to_string(k + 1), UiRect::Anchored({0, 0.5f}, {0, 0}, {88, 88}));
+    kit::CreatePicture(*row, "Icon", "ui_stat_icon_" + std::to_string(k + 1), UiRect::Anchored({0, 0.5f}, {0, 0}, {88, 88}));
     panel._trad_statTexts[static_cast<size_t>(k)] =
         kit::CreateLabel(*row, "Label", "", FitRange{20, 30}, {{0, 0.5f}, {1, 1}, {52, 0}, {-104, 0}, {0.5f, 0.5f}},
                          TextAnchor::MiddleLeft, kit::kInk, true);
@@ -134,8 +128,8 @@ GameObject* StatRow(GameObject& parent, int k, Vector2 at, HomeVehicleStatsPanel
     GameObject* pips = ui::CreateRect(track->gameObject(), "Pips", UiRect::Fill());
     for (int i = 0; i < VehicleGrades::PIPS; ++i) {
         const float x = -168.0f + 48 * i;
-        Picture(*off, "Pip" + std::to_string(i), "ui_pip_off", UiRect::Centered({38, 38}, {x, 0}));
-        Picture(*pips, "Pip" + std::to_string(i), "ui_pip_on", UiRect::Centered({38, 38}, {x, 0}));
+        kit::CreatePicture(*off, "Pip" + std::to_string(i), "ui_pip_off", UiRect::Centered({38, 38}, {x, 0}));
+        kit::CreatePicture(*pips, "Pip" + std::to_string(i), "ui_pip_on", UiRect::Centered({38, 38}, {x, 0}));
     }
     panel._statsPanels[static_cast<size_t>(k)] = pips;
     return row;
@@ -155,11 +149,11 @@ HomeVehicleStatsPanelController* BuildStatsPanel(GameObject& parent) {
     GameObject* starsBack = ui::CreateRect(*left, "StarsBack", UiRect::Anchored({0.5f, 1}, {0, -118}, {300, 56}));
     GameObject* stars = ui::CreateRect(*left, "Stars", UiRect::Anchored({0.5f, 1}, {0, -118}, {300, 56}));
     for (int i = 0; i < 5; ++i) {
-        Picture(*starsBack, "Star" + std::to_string(i), "ui_star_empty", UiRect::Centered({54, 54}, {-120.0f + 60 * i, 0}));
-        Picture(*stars, "Star" + std::to_string(i), "ui_star", UiRect::Centered({54, 54}, {-120.0f + 60 * i, 0}));
+        kit::CreatePicture(*starsBack, "Star" + std::to_string(i), "ui_star_empty", UiRect::Centered({54, 54}, {-120.0f + 60 * i, 0}));
+        kit::CreatePicture(*stars, "Star" + std::to_string(i), "ui_star", UiRect::Centered({54, 54}, {-120.0f + 60 * i, 0}));
     }
     panel->_vehicleStarsPanel = stars;
-    Picture(*left, "Stage", "ui_collection_stage", UiRect::Centered({420, 140}, {0, -120}));
+    kit::CreatePicture(*left, "Stage", "ui_collection_stage", UiRect::Centered({420, 140}, {0, -120}));
     GameObject* model = ui::CreateRect(*left, "Model", UiRect::Centered({10, 10}, {0, -170}));
     model->AddComponent<UiSpriteModel>();
     panel->_vehicleModelPanel = model;
@@ -191,9 +185,9 @@ GameObject* BuildHelmetFlames(World& world, Transform* parent) {
 // The padlock: closed, and the unlock that swings it open over a burst and fades it away.
 void AddPadlock(GameObject& slot) {
     GameObject* lock = ui::CreateRect(slot, "Padlock", UiRect::Anchored({1, 1}, {-14, -10}, {100, 100}));
-    Picture(*lock, "Burst", "ui_unlock_burst", UiRect::Centered({220, 220}))->gameObject().SetActive(false);
-    Picture(*lock, "Closed", "ui_padlock", UiRect::Fill());
-    Picture(*lock, "Open", "ui_padlock_open", UiRect::Fill())->gameObject().SetActive(false);
+    kit::CreatePicture(*lock, "Burst", "ui_unlock_burst", UiRect::Centered({220, 220}))->gameObject().SetActive(false);
+    kit::CreatePicture(*lock, "Closed", "ui_padlock", UiRect::Fill());
+    kit::CreatePicture(*lock, "Open", "ui_padlock_open", UiRect::Fill())->gameObject().SetActive(false);
     auto* anim = lock->AddComponent<Animator>();
     AnimationClip idle{ChangeHelmetButton::LOCKED_ANIM, 0.01f, false, {}};
     idle.Track("Closed", AnimProperty::Active, {{0, 1, Ease::Step}});
@@ -229,10 +223,10 @@ GameObject* BuildHelmetSlot(GameObject& parent, int index, Vector2 at) {
                      Color::White(), true);
     Sliced(root, "InUse", "ui_helmet_slot_selected", UiRect::Fill())->gameObject().SetActive(false);
     GameObject* buy = &Sliced(root, "BuyPanel", "ui_panel_inset", UiRect::Centered({240, 70}, {0, -110}))->gameObject();
-    Picture(*buy, "Coin", "ui_coin", UiRect::Centered({56, 56}, {-78, 0}));
+    kit::CreatePicture(*buy, "Coin", "ui_coin", UiRect::Centered({56, 56}, {-78, 0}));
     kit::CreateLabel(*buy, "Cost", "", FitRange{24, 40}, UiRect::Centered({150, 60}, {38, 0}), TextAnchor::MiddleLeft, kit::kInk,
                      true);
-    Picture(*buy, "PackIcon", "ui_icon_gift", UiRect::Centered({64, 64}));
+    kit::CreatePicture(*buy, "PackIcon", "ui_icon_gift", UiRect::Centered({64, 64}));
     AddPadlock(root);
     return &root;
 }
@@ -265,7 +259,7 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
     Card(*root, *button);
     button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{28, 48}, UiRect::Anchored({0.5f, 1}, {0, -34}, {390, 70}),
                                          TextAnchor::MiddleCenter, kit::kInk, true);
-    Picture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -112}));
+    kit::CreatePicture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -112}));
     GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -106}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;

@@ -59,14 +59,14 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
 
     Button* doubleCoins = CreateIconKitButton(*window, "DoubleCoinsButton", ButtonStyle::Accent, "ui_icon_video", "",
                                               UiRect::Anchored({0.5f, 0}, {0, 50}, {560, 150}), 96, 32);
-    Text* caption = LabelOf(doubleCoins);
-    // The small caption sits under the face's gloss strip, where white text stays readable.
-    ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {50, -16}, {-160, -30}, {0.5f, 0.5f}});
-    caption->wrap = false;
-    Text* action = CreateLabel(doubleCoins->gameObject(), "ActionText", "", FitRange{26, 46},
-                               {{0, 0}, {1, 0.5f}, {50, 8}, {-160, -4}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, Color::White(), true);
+    // The call to action in the face, clear of the icon and the gloss; the small caption on a tag
+    // over the button's top edge.
+    Text* action = LabelOf(doubleCoins);
+    PlaceUnderGloss(action, 24 + 96 + 18, 30, {28, 46});
+    Text* caption = CreateButtonTag(doubleCoins, 470);
 
     Button* exit = CreateKitButton(*window, "ExitButton", ButtonStyle::Primary, "", UiRect::Anchored({1, 0}, {-50, 50}, {320, 150}));
+    PlaceUnderGloss(LabelOf(exit), 24, 24, {28, 44});
 
     auto* animator = parts.root->AddComponent<Animator>();
     AddPopState(*animator, "EndGamePanelShowAnim", "Window", 0.7f, 0.3f);

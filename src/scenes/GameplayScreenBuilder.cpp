@@ -40,6 +40,8 @@ using namespace kit;
 using race_ui::Bind;
 
 constexpr float kHudTop = -24; // the heads-up bar's distance from the top of the safe area
+// Narrow enough to keep clear of the race board when a notch takes 90 units off each side.
+constexpr float kGaugeWidth = 400;
 
 void OnClick(Button* button, GameplayManager* manager, void (GameplayManager::*handler)()) {
     if (button) button->onClick.AddListener([manager = Ref(manager), handler] {
@@ -59,16 +61,18 @@ void AddEnterExitStates(Animator& animator) {
 
 void BuildFuelGauge(GameObject& hud, GameplayManager& manager) {
     Image* frame = ui::CreateImage(hud, "FuelGauge", SceneSprite("ui_fuel_gauge_frame"),
-                                   UiRect::Anchored({0, 1}, {130, kHudTop - 12}, {480, 76}));
+                                   UiRect::Anchored({0, 1}, {130, kHudTop - 12}, {kGaugeWidth, 76}));
     frame->type = Image::Type::Sliced;
     GameObject& gauge = frame->gameObject();
     Image* fill = ui::CreateImage(gauge, "FuelBar", SceneSprite("ui_fuel_gauge_fill"),
-                                  UiRect::Anchored({0, 1}, {20, -18}, {440, 40}));
+                                  UiRect::Anchored({0, 1}, {20, -18}, {kGaugeWidth - 40, 40}));
     fill->type = Image::Type::Sliced;
     fill->raycastTarget = false;
     Image* can = ui::CreateImage(gauge, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Anchored({0, 0.5f}, {-110, 0}, {96, 96}));
     auto* levels = gauge.AddComponent<RaceFuelGauge>();
-    levels->_bar = fill->gameObject().AddComponent<RaceUiFillBar>();
+    auto* bar = fill->gameObject().AddComponent<RaceUiFillBar>();
+    bar->_fullWidth = kGaugeWidth - 40;
+    levels->_bar = bar;
     levels->_liquid = fill;
     levels->_can = can;
     levels->_normalSprite = fill->sprite;
@@ -227,15 +231,16 @@ void BuildContinuePanel(GameObject& parent, GameplayManager& manager) {
 
     Button* video = CreateIconKitButton(*window, "ContinueVideoButton", ButtonStyle::Accent, "ui_icon_video", "",
                                         UiRect::Centered({560, 170}, {-230, -170}), 100, 44);
-    // A caption over a subtitle, both right of the icon.
+    // The call to action in the face, clear of the icon and the gloss; what it gives on a tag
+    // over the button's top edge.
     Text* caption = LabelOf(video);
-    ui::Place(caption->gameObject(), {{0, 0.5f}, {1, 1}, {60, -6}, {-170, -8}, {0.5f, 0.5f}});
-    Text* subtitle = CreateLabel(video->gameObject(), "SubText", "", FitRange{22, 34},
-                                 {{0, 0}, {1, 0.5f}, {60, 18}, {-170, -4}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, Color::White());
+    PlaceUnderGloss(caption, 24 + 100 + 18, 30, {28, 44});
+    Text* subtitle = CreateButtonTag(video, 420, {20, 32});
     manager._continueVideoText = Bind(caption);
     manager._continueVideoSubText = Bind(subtitle);
 
     Button* end = CreateKitButton(*window, "ContinueEndButton", ButtonStyle::Secondary, "", UiRect::Centered({400, 170}, {300, -170}));
+    PlaceUnderGloss(LabelOf(end), 24, 24, {28, 46});
     manager._continueEndRaceText = Bind(LabelOf(end));
     manager._continuePanel = modal;
     OnClick(video, &manager, &GameplayManager::ShowAdForFuel);

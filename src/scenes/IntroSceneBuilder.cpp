@@ -26,12 +26,6 @@ using namespace kit;
 
 constexpr float kWindowY = -30; // windows sit a little low, so their header clears the top edge
 
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->raycastTarget = false;
-    return image;
-}
-
 AnimationClip Clip(const std::string& name, float length, bool loop = false) {
     AnimationClip clip;
     clip.name = name;
@@ -49,7 +43,7 @@ void AddLoop(GameObject& object, AnimationClip clip) {
 // ---- logo
 
 void AddSparkle(GameObject& logo, const std::string& name, Vector2 at, float size, float delay, float period) {
-    Image* sparkle = Picture(logo, name, "intro_sparkle", UiRect::Centered({size, size}, at));
+    Image* sparkle = kit::CreatePicture(logo, name, "intro_sparkle", UiRect::Centered({size, size}, at));
     sparkle->transform().SetLocalScale(0);
     AnimationClip twinkle = Clip("SparkleAnim", period, true);
     twinkle.Track("", AnimProperty::Scale, {{0, 0}, {delay, 0}, {delay + 0.25f, 1.15f, Ease::Out}, {delay + 0.55f, 0, Ease::In}});
@@ -59,14 +53,14 @@ void AddSparkle(GameObject& logo, const std::string& name, Vector2 at, float siz
 
 GameObject* BuildLogo(GameObject& parent) {
     GameObject* logo = ui::CreateRect(parent, "KarvettoLogo", UiRect::Centered({800, 760}, {0, 50}));
-    Image* rays = Picture(*logo, "Rays", "intro_logo_rays", UiRect::Centered({760, 760}, {0, 30}));
+    Image* rays = kit::CreatePicture(*logo, "Rays", "intro_logo_rays", UiRect::Centered({760, 760}, {0, 30}));
     AnimationClip turn = Clip("LogoRaysAnim", 24, true);
     turn.Track("", AnimProperty::Rotation, {{0, 0}, {24, -360}});
     AddLoop(rays->gameObject(), std::move(turn));
-    Picture(*logo, "WingLeft", "intro_logo_wing_left", UiRect::Centered({240, 220}, {-200, 60}));
-    Picture(*logo, "WingRight", "intro_logo_wing_right", UiRect::Centered({240, 220}, {200, 60}));
-    Picture(*logo, "Shield", "intro_logo_shield", UiRect::Centered({300, 360}, {0, 40}));
-    Picture(*logo, "K", "intro_logo_k", UiRect::Centered({200, 200}, {0, 20}));
+    kit::CreatePicture(*logo, "WingLeft", "intro_logo_wing_left", UiRect::Centered({240, 220}, {-200, 60}));
+    kit::CreatePicture(*logo, "WingRight", "intro_logo_wing_right", UiRect::Centered({240, 220}, {200, 60}));
+    kit::CreatePicture(*logo, "Shield", "intro_logo_shield", UiRect::Centered({300, 360}, {0, 40}));
+    kit::CreatePicture(*logo, "K", "intro_logo_k", UiRect::Centered({200, 200}, {0, 20}));
     CreateLabel(*logo, "TeamName", "KARVETTO RACING TEAM", FitRange{40, 64}, UiRect::Centered({1000, 90}, {0, -250}),
                 TextAnchor::MiddleCenter, kGold, true);
     AddSparkle(*logo, "Sparkle1", {-170, 210}, 80, 1.0f, 2.2f);
@@ -110,7 +104,7 @@ void BuildTouchStart(GameObject& parent, IntroController& intro) {
     intro._trad_touchStartText = text;
 
     GameObject* panel = ui::CreateRect(parent, "TouchStartPanel", UiRect::Fill());
-    Image* hand = Picture(*panel, "Hand", "ui_hand_touch", UiRect::Anchored({0.5f, 0}, {520, 20}, {176, 208}));
+    Image* hand = kit::CreatePicture(*panel, "Hand", "ui_hand_touch", UiRect::Anchored({0.5f, 0}, {520, 20}, {176, 208}));
     AnimationClip tap = Clip("TouchStartHandAnim", 1.2f, true);
     tap.Track("", AnimProperty::PositionY, {{0, 0}, {0.35f, 24, Ease::Out}, {0.6f, 0, Ease::In}, {1.2f, 0}}, true);
     tap.Track("", AnimProperty::Scale, {{0, 1}, {0.6f, 0.94f}, {0.7f, 1}});
@@ -161,8 +155,8 @@ Button* LanguageButton(GameObject& panel, const std::string& name, const std::st
         ui::Place(text->gameObject(), UiRect::Anchored({0.5f, 0}, {0, 24}, {380, 80}));
     }
     // Child 1: the mark of the language in use.
-    Picture(button->gameObject(), "Mark", "ui_tick", UiRect::Anchored({1, 1}, {22, 22}, {104, 104}))->gameObject().SetActive(false);
-    Picture(button->gameObject(), "Flag", flag, UiRect::Centered({234, 162}, {0, 40}));
+    kit::CreatePicture(button->gameObject(), "Mark", "ui_tick", UiRect::Anchored({1, 1}, {22, 22}, {104, 104}))->gameObject().SetActive(false);
+    kit::CreatePicture(button->gameObject(), "Flag", flag, UiRect::Centered({234, 162}, {0, 40}));
     return button;
 }
 
@@ -176,14 +170,14 @@ void BuildLanguagePanel(GameObject& root, IntroRegistrationController& c) {
 
 void BuildTermsPanel(GameObject& root, IntroRegistrationController& c) {
     GameObject* panel = BuildPanel(root, "TermsPanel", {1320, 760}, c._trad_termsTitleText);
-    Picture(*panel, "TermsScroll", "intro_terms_scroll", UiRect::Centered({240, 240}, {-460, 90}));
+    kit::CreatePicture(*panel, "TermsScroll", "intro_terms_scroll", UiRect::Centered({240, 240}, {-460, 90}));
     Text* terms = CreateLabel(*panel, "TermsLinkText", "", FitRange{30, 46}, UiRect::Centered({860, 280}, {130, 90}),
                               TextAnchor::MiddleLeft, kInk);
     c._termsLinkText = terms;
     c._trad_termsLinkText = terms;
 
     Button* accept = ui::CreateButton(*panel, "TermsAcceptButton", SceneSprite("intro_checkbox"), "", UiRect::Centered({110, 110}, {-460, -120}));
-    Picture(accept->gameObject(), "Tick", "ui_tick", UiRect::Centered({104, 104}, {6, 8})); // child 0, shown: accepted
+    kit::CreatePicture(accept->gameObject(), "Tick", "ui_tick", UiRect::Centered({104, 104}, {6, 8})); // child 0, shown: accepted
     c._termsAcceptButton = accept;
     c._trad_termsDeclareText = CreateLabel(*panel, "TermsDeclareText", "", FitRange{28, 44},
                                            UiRect::Centered({860, 110}, {130, -120}), TextAnchor::MiddleLeft, kInk, true);
@@ -195,10 +189,10 @@ void PilotCard(GameObject& parent, const std::string& code, Vector2 at) {
     Button* button = ui::CreateButton(parent, "RegistrationPilot_" + code, SceneSprite("intro_pilot_card"), "", UiRect::Centered({210, 262}, at));
     button->targetGraphic->type = Image::Type::Sliced;
     GameObject& card = button->gameObject();
-    Image* frame = Picture(card, "Selected", "intro_pilot_selected", UiRect::Fill(-16)); // child 0
+    Image* frame = kit::CreatePicture(card, "Selected", "intro_pilot_selected", UiRect::Fill(-16)); // child 0
     frame->type = Image::Type::Sliced;
     frame->gameObject().SetActive(false);
-    Picture(card, "Portrait", "icon_pilot_model_" + code.substr(code.rfind('_') + 1), UiRect::Centered({176, 176}, {0, 34}));
+    kit::CreatePicture(card, "Portrait", "icon_pilot_model_" + code.substr(code.rfind('_') + 1), UiRect::Centered({176, 176}, {0, 34}));
     PlateName(card, {22, 34}, UiRect::Anchored({0.5f, 0}, {0, 24}, {172, 46}));
 }
 
@@ -224,11 +218,11 @@ void VehicleCard(GameObject& parent, const std::string& code, float x) {
     button->targetGraphic->color = Color::Clear();
     button->transition = Button::Transition::None;
     GameObject* looks = ui::CreateRect(button->gameObject(), "Looks", UiRect::Fill()); // child 0
-    Picture(*looks, "Unselected", "intro_vehicle_card", UiRect::Fill());
-    Picture(*looks, "Selected", "intro_vehicle_card_on", UiRect::Fill())->gameObject().SetActive(false);
+    kit::CreatePicture(*looks, "Unselected", "intro_vehicle_card", UiRect::Fill());
+    kit::CreatePicture(*looks, "Selected", "intro_vehicle_card_on", UiRect::Fill())->gameObject().SetActive(false);
     // The turntable under the model's wheels: a car stands higher on its card than a kart.
     const bool kart = GameSaveManager::LoadValueFromFile("data.vehicles.model." + code, "m1") == "m2";
-    Picture(*looks, "Turntable", "intro_vehicle_turntable", UiRect::Centered({520, 125}, {kart ? -10.0f : 0.0f, kart ? -62.0f : -2.0f}));
+    kit::CreatePicture(*looks, "Turntable", "intro_vehicle_turntable", UiRect::Centered({520, 125}, {kart ? -10.0f : 0.0f, kart ? -62.0f : -2.0f}));
     PlateName(*looks, {24, 38}, UiRect::Anchored({0.5f, 0}, {0, 40}, {380, 50}));
 }
 
@@ -272,7 +266,7 @@ void IntroSceneBuilder::Build(World& world) {
     if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->expand = true;
     // Back has nothing to go back to on the intro; the registration's panels swallow it.
     canvas->AddComponent<PanelStack>();
-    Picture(*canvas, "Background", "intro_background", UiRect::Centered({2600, 1460}));
+    kit::CreatePicture(*canvas, "Background", "intro_background", UiRect::Centered({2600, 1460}));
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());
     safeArea->SetActive(false);
     safeArea->AddComponent<ScreenSafeAreaController>();

@@ -49,7 +49,7 @@ void BuildTrackButtons(HomeAcademyMenuController& section, GameObject& row) {
         // Child 0: the track's name; child 1: the selection tick (track 1 starts selected).
         CreateLabel(button->gameObject(), "Text", "", FitRange{22, 38}, MenuCardParts::TopLeft(136, 22, 280, 96),
                     TextAnchor::MiddleCenter, Color::White(), true);
-        MenuCardParts::Picture(button->gameObject(), "SelectedTick", "ui_tick", UiRect::Anchored({1, 1}, {18, 22}, {76, 76}))
+        kit::CreateFittedPicture(button->gameObject(), "SelectedTick", "ui_tick", UiRect::Anchored({1, 1}, {18, 22}, {76, 76}))
             ->gameObject()
             .SetActive(i == 0);
     }

@@ -13,19 +13,12 @@ UiRect MenuCardParts::TopLeft(float x, float y, float w, float h) { return {{0, 
 
 UiRect MenuCardParts::CentredAt(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}, {0.5f, 0.5f}}; }
 
-Image* MenuCardParts::Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
-
 Text* MenuCardParts::CountPill(GameObject& parent, const std::string& name, const std::string& icon, const UiRect& rect) {
     Image* pill = ui::CreateImage(parent, name, SceneSprite("ui_panel_dark"), rect);
     pill->type = Image::Type::Sliced;
     pill->raycastTarget = false;
     const float h = rect.sizeDelta.y;
-    Picture(pill->gameObject(), "Icon", icon, UiRect::Anchored({0, 0.5f}, {12, 0}, {h - 16, h - 16}));
+    kit::CreateFittedPicture(pill->gameObject(), "Icon", icon, UiRect::Anchored({0, 0.5f}, {12, 0}, {h - 16, h - 16}));
     return kit::CreateLabel(pill->gameObject(), name + "Text", "", kit::FitRange{26, 50}, {{0, 0}, {1, 1}, {h / 2, 0}, {-h - 20, -16}, {0.5f, 0.5f}},
                             TextAnchor::MiddleCenter, kit::kGold, true);
 }

@@ -17,9 +17,6 @@ namespace brivex {
 namespace {
 
 using namespace kit;
-constexpr auto TopLeft = &MenuCardParts::TopLeft;
-constexpr auto CentredAt = &MenuCardParts::CentredAt;
-constexpr auto Picture = &MenuCardParts::Picture;
 
 
 // The turn: the card folds to its edge, the other face comes up, and it opens again.
@@ -37,43 +34,43 @@ void AddTurnState(Animator& animator, const std::string& state, const std::strin
 void BuildFront(HomeSelectAcademyLevelButton& b, GameObject& card, const std::string& n) {
     Image* face = ui::CreateImage(card, "Front", SceneSprite("menu_level_card"), UiRect::Fill());
     GameObject& front = face->gameObject();
-    b._mapImage = Picture(front, "MapImage", "menu_academy_Map1", TopLeft(30, 30, 480, 270));
+    b._mapImage = kit::CreateFittedPicture(front, "MapImage", "menu_academy_Map1", MenuCardParts::TopLeft(30, 30, 480, 270));
     b._mapImage->preserveAspect = false;
-    b._pilotImage = Picture(front, "PilotImage", "menu_academy_pilot_model_2", CentredAt(120, 300, 196, 196));
-    Picture(front, "LevelBadge", "ui_badge_level", CentredAt(466, 80, 116, 116));
-    b._levelCodeText = CreateLabel(front, "LevelCodeText", "", FitRange{26, 38}, CentredAt(466, 80, 76, 60),
+    b._pilotImage = kit::CreateFittedPicture(front, "PilotImage", "menu_academy_pilot_model_2", MenuCardParts::CentredAt(120, 300, 196, 196));
+    kit::CreateFittedPicture(front, "LevelBadge", "ui_badge_level", MenuCardParts::CentredAt(466, 80, 116, 116));
+    b._levelCodeText = CreateLabel(front, "LevelCodeText", "", FitRange{26, 38}, MenuCardParts::CentredAt(466, 80, 76, 60),
                                    TextAnchor::MiddleCenter, Color::White(), true);
 
-    b._trackNameText = CreateLabel(front, "TrackNameText", "", FitRange{22, 34}, TopLeft(40, 426, 460, 76),
+    b._trackNameText = CreateLabel(front, "TrackNameText", "", FitRange{22, 34}, MenuCardParts::TopLeft(40, 426, 460, 76),
                                    TextAnchor::MiddleCenter, kInk, true);
     GameObject* playable = ui::CreateRect(front, "PlayablePanel", UiRect::Fill());
     b._playablePanel = playable;
-    Picture(*playable, "StarsTray", "menu_stars_tray", TopLeft(232, 318, 280, 90));
+    kit::CreateFittedPicture(*playable, "StarsTray", "menu_stars_tray", MenuCardParts::TopLeft(232, 318, 280, 90));
     const float sockets[] = {47, 140, 233};
     for (int k = 0; k < 3; ++k) {
-        Picture(*playable, "StarSocket" + std::to_string(k + 1), "ui_star_empty", CentredAt(232 + sockets[k], 362, 66, 66));
+        kit::CreateFittedPicture(*playable, "StarSocket" + std::to_string(k + 1), "ui_star_empty", MenuCardParts::CentredAt(232 + sockets[k], 362, 66, 66));
     }
-    GameObject* stars = ui::CreateRect(*playable, "Stars", TopLeft(232, 318, 280, 90));
+    GameObject* stars = ui::CreateRect(*playable, "Stars", MenuCardParts::TopLeft(232, 318, 280, 90));
     b._starsPanel = stars;
     for (int k = 0; k < 3; ++k) {
-        Picture(*stars, "Star" + std::to_string(k + 1), "ui_star", CentredAt(sockets[k], 44, 72, 72))->gameObject().SetActive(false);
+        kit::CreateFittedPicture(*stars, "Star" + std::to_string(k + 1), "ui_star", MenuCardParts::CentredAt(sockets[k], 44, 72, 72))->gameObject().SetActive(false);
     }
     Button* challenges = CreateKitButton(*playable, "AcademyLevel" + n + "ChallengesButton", ButtonStyle::Secondary, "",
-                                         TopLeft(28, 516, 226, 116), 40);
+                                         MenuCardParts::TopLeft(28, 516, 226, 116), 40);
     b._challengesButton = challenges;
     b._trad_challengesFrontText = Fit(LabelOf(challenges), {24, 40});
     Button* play = CreateKitButton(*playable, "AcademyLevel" + n + "PlayButton", ButtonStyle::Primary, "",
-                                   TopLeft(266, 508, 246, 128), 50);
+                                   MenuCardParts::TopLeft(266, 508, 246, 128), 50);
     b._playButton = play;
     b._trad_playText = Fit(LabelOf(play), {28, 50});
 
-    Image* cover = Picture(front, "LockedPanel", "menu_level_locked", UiRect::Fill());
+    Image* cover = kit::CreateFittedPicture(front, "LockedPanel", "menu_level_locked", UiRect::Fill());
     cover->preserveAspect = false;
     cover->raycastTarget = true; // a locked card takes the tap and does nothing
     b._lockedPanel = &cover->gameObject();
     cover->gameObject().SetActive(false);
-    Picture(cover->gameObject(), "Padlock", "ui_padlock", CentredAt(270, 214, 140, 140));
-    b._trad_unlockText = CreateLabel(cover->gameObject(), "UnlockText", "", FitRange{24, 38}, TopLeft(50, 350, 440, 230),
+    kit::CreateFittedPicture(cover->gameObject(), "Padlock", "ui_padlock", MenuCardParts::CentredAt(270, 214, 140, 140));
+    b._trad_unlockText = CreateLabel(cover->gameObject(), "UnlockText", "", FitRange{24, 38}, MenuCardParts::TopLeft(50, 350, 440, 230),
                                      TextAnchor::MiddleCenter, Color::White(), true);
 }
 
@@ -81,20 +78,20 @@ void BuildBack(HomeSelectAcademyLevelButton& b, GameObject& card, const std::str
     Image* face = ui::CreateImage(card, "Back", SceneSprite("menu_level_card_back"), UiRect::Fill());
     GameObject& back = face->gameObject();
     back.SetActive(false);
-    b._backTitleText = CreateLabel(back, "ChallengesTitleText", "", FitRange{30, 46}, TopLeft(50, 28, 440, 84),
+    b._backTitleText = CreateLabel(back, "ChallengesTitleText", "", FitRange{30, 46}, MenuCardParts::TopLeft(50, 28, 440, 84),
                                    TextAnchor::MiddleCenter, Color::White(), true);
     for (int k = 0; k < 3; ++k) {
         const float y = 150 + k * 120.0f;
-        Picture(back, "ChallengeSocket" + std::to_string(k + 1), "ui_star_empty", CentredAt(88, y + 50, 72, 72));
-        GameObject* star = &Picture(back, "ChallengeStar" + std::to_string(k + 1), "ui_star", CentredAt(88, y + 50, 78, 78))
+        kit::CreateFittedPicture(back, "ChallengeSocket" + std::to_string(k + 1), "ui_star_empty", MenuCardParts::CentredAt(88, y + 50, 72, 72));
+        GameObject* star = &kit::CreateFittedPicture(back, "ChallengeStar" + std::to_string(k + 1), "ui_star", MenuCardParts::CentredAt(88, y + 50, 78, 78))
                                 ->gameObject();
         star->SetActive(false);
         b._challengeStars[k] = star;
         b._trad_challengeTexts[k] = CreateLabel(back, "Challenge" + std::to_string(k + 1) + "Text", "", FitRange{22, 36},
-                                                TopLeft(140, y + 6, 356, 88), TextAnchor::MiddleLeft, Color::White(), true);
+                                                MenuCardParts::TopLeft(140, y + 6, 356, 88), TextAnchor::MiddleLeft, Color::White(), true);
     }
     Button* toFront = CreateKitButton(back, "AcademyLevel" + n + "BackToFrontButton", ButtonStyle::Secondary, "",
-                                      TopLeft(140, 516, 260, 116), 40);
+                                      MenuCardParts::TopLeft(140, 516, 260, 116), 40);
     b._backToFrontButton = toFront;
     b._trad_challengesBackText = Fit(LabelOf(toFront), {24, 40});
 }

@@ -39,13 +39,6 @@ Vector2 OnCircle(float clockwiseDegrees, float radius) {
     return {radius * std::sin(a), radius * std::cos(a)};
 }
 
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 // Segment i holds, in its own turned frame (up = the segment's middle): 0 the prize picture,
 // 1 a shine, 2 the value label.
 void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>& prizes) {
@@ -53,8 +46,8 @@ void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>
     for (size_t i = 0; i < prizes.size(); ++i) {
         GameObject* segment = ui::CreateRect(wheel, "Segment" + std::to_string(i), UiRect::Centered({200, WHEEL_SIZE}));
         segment->transform().SetLocalRotation(-(step * static_cast<float>(i) + step / 2));
-        Picture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({92, 92}, {0, WHEEL_RIM - 60}));
-        Image* shine = Picture(*segment, "Shine", "ui_star", UiRect::Centered({24, 24}, {40, WHEEL_RIM - 22}));
+        kit::CreateFittedPicture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({92, 92}, {0, WHEEL_RIM - 60}));
+        Image* shine = kit::CreateFittedPicture(*segment, "Shine", "ui_star", UiRect::Centered({24, 24}, {40, WHEEL_RIM - 22}));
         shine->color = {1, 1, 1, 0.7f};
         Text* value = kit::CreateLabel(*segment, "Value", prizes[i].valueText, 36, UiRect::Centered({104, 50}, {0, WHEEL_RIM * 0.6f}),
                                        TextAnchor::MiddleCenter, kValueInk, true);
@@ -69,7 +62,7 @@ void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>
 void BuildPegs(GameObject& wheel, int count) {
     const float step = LuckyWheelPrizes::RewardDegrees(count);
     for (int i = 0; i < count; ++i) {
-        Image* peg = Picture(wheel, "Peg" + std::to_string(i), "lucky_wheel_peg",
+        Image* peg = kit::CreateFittedPicture(wheel, "Peg" + std::to_string(i), "lucky_wheel_peg",
                              UiRect::Centered({34, 34}, OnCircle(step * static_cast<float>(i), PEG_RADIUS)));
         auto* area = peg->gameObject().AddComponent<Collider2D>();
         area->size = {34, 34};
@@ -78,7 +71,7 @@ void BuildPegs(GameObject& wheel, int count) {
 
 GameObject* BuildPointer(GameObject& page) {
     const float top = WHEEL_CENTRE.y + PEG_RADIUS;
-    Image* pointer = Picture(page, "WheelArrow", "ui_wheel_pointer", {{0.5f, 0.5f}, {0.5f, 0.5f},
+    Image* pointer = kit::CreateFittedPicture(page, "WheelArrow", "ui_wheel_pointer", {{0.5f, 0.5f}, {0.5f, 0.5f},
                                                                        {WHEEL_CENTRE.x, top + 86}, {96, 128}, {0.5f, 0.72f}});
     auto* area = pointer->gameObject().AddComponent<Collider2D>();
     area->size = {26, 40};
@@ -101,8 +94,8 @@ GameObject* BuildResultPage(GameObject& root) {
     // 0 rays, 1 the prize picture (its child 0 the value), 2 the title, 3 the prize's kind
     GameObject* page = ui::CreateRect(root, "WheelResultPanel", UiRect::Fill());
     page->SetActive(false);
-    Picture(*page, "Rays", "lucky_wheel_rays", UiRect::Centered({900, 900}, {WHEEL_CENTRE.x, 0}));
-    Image* prize = Picture(*page, "PrizeImage", "lucky_wheel_loot_coins", UiRect::Centered({320, 320}, {WHEEL_CENTRE.x, 30}));
+    kit::CreateFittedPicture(*page, "Rays", "lucky_wheel_rays", UiRect::Centered({900, 900}, {WHEEL_CENTRE.x, 0}));
+    Image* prize = kit::CreateFittedPicture(*page, "PrizeImage", "lucky_wheel_loot_coins", UiRect::Centered({320, 320}, {WHEEL_CENTRE.x, 30}));
     Text* value = kit::CreateLabel(prize->gameObject(), "Value", "", 110, UiRect::Anchored({0.5f, 0}, {0, -150}, {600, 140}),
                                    TextAnchor::MiddleCenter, kit::kGold, true);
     value->bestFit = true;
@@ -137,16 +130,16 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     root->SetActive(false);
     ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kBackdrop);
     // still: a turning picture this size costs a software-drawn frame several times over
-    Image* glow = Picture(*root, "Glow", "lucky_wheel_rays", UiRect::Centered({1200, 1200}, WHEEL_CENTRE));
+    Image* glow = kit::CreateFittedPicture(*root, "Glow", "lucky_wheel_rays", UiRect::Centered({1200, 1200}, WHEEL_CENTRE));
     glow->color = {1, 1, 1, 0.35f};
 
     GameObject* page = ui::CreateRect(*root, "WheelPage", UiRect::Fill());
-    Picture(*page, "Stand", "lucky_wheel_stand", UiRect::Centered({520, 200}, {WHEEL_CENTRE.x, WHEEL_CENTRE.y - 360}));
-    Image* wheel = Picture(*page, "Wheel", "lucky_wheel_face", UiRect::Centered({WHEEL_SIZE, WHEEL_SIZE}, WHEEL_CENTRE));
+    kit::CreateFittedPicture(*page, "Stand", "lucky_wheel_stand", UiRect::Centered({520, 200}, {WHEEL_CENTRE.x, WHEEL_CENTRE.y - 360}));
+    Image* wheel = kit::CreateFittedPicture(*page, "Wheel", "lucky_wheel_face", UiRect::Centered({WHEEL_SIZE, WHEEL_SIZE}, WHEEL_CENTRE));
     const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile("data.luckyWheel.rewards", std::string()));
     BuildSegments(wheel->gameObject(), prizes);
     BuildPegs(wheel->gameObject(), static_cast<int>(prizes.size()));
-    Picture(*page, "Hub", "ui_wheel_hub", UiRect::Centered({170, 170}, WHEEL_CENTRE));
+    kit::CreateFittedPicture(*page, "Hub", "ui_wheel_hub", UiRect::Centered({170, 170}, WHEEL_CENTRE));
     GameObject* pointer = BuildPointer(*page);
     kit::CreateLabel(*page, "Title", GameSaveManager::LoadLocalizedString("home.luckyWheel.title", "ruota della fortuna"), 84,
                      UiRect::Centered({820, 130}, {470, 250}), TextAnchor::MiddleCenter, kit::kGold, true)->bestFit = true;

@@ -55,7 +55,7 @@ Button* ModeButton(GameObject& parent, const std::string& number, const std::str
                               TextAnchor::MiddleCenter, Color::White(), true);
     texts.title = CreateLabel(face, "TitleText", "", FitRange{26, 40}, MenuCardParts::TopLeft(40, 588, 680, 56),
                               TextAnchor::MiddleCenter, Color::White(), false);
-    MenuCardParts::Picture(face, "TrophyIcon", "ui_trophy", MenuCardParts::TopLeft(244, 656, 62, 62));
+    kit::CreateFittedPicture(face, "TrophyIcon", "ui_trophy", MenuCardParts::TopLeft(244, 656, 62, 62));
     texts.count = CreateLabel(face, mode + "TracksDoneText", "", FitRange{34, 54}, MenuCardParts::TopLeft(310, 654, 200, 66),
                               TextAnchor::MiddleCenter, kGold, true);
     return button;

@@ -15,9 +15,6 @@ namespace brivex {
 namespace {
 
 using namespace kit;
-constexpr auto TopLeft = &MenuCardParts::TopLeft;
-constexpr auto CentredAt = &MenuCardParts::CentredAt;
-constexpr auto Picture = &MenuCardParts::Picture;
 
 const Color kLight = Color::White();
 const Color kDone = Color::FromHex("#1d8f3c");
@@ -32,8 +29,8 @@ Text* Label(GameObject& parent, const std::string& name, FitRange fit, const UiR
 
 // An empty trophy slot with the gold trophy over it, hidden until the challenge is done.
 GameObject* Trophy(GameObject& parent, const std::string& name, const UiRect& rect) {
-    Picture(parent, name + "Slot", "menu_trophy_slot", rect);
-    GameObject* trophy = &Picture(parent, name, "ui_trophy", rect)->gameObject();
+    kit::CreateFittedPicture(parent, name + "Slot", "menu_trophy_slot", rect);
+    GameObject* trophy = &kit::CreateFittedPicture(parent, name, "ui_trophy", rect)->gameObject();
     trophy->SetActive(false);
     return trophy;
 }
@@ -45,8 +42,8 @@ void BuildChallenges(HomeSelectMapButton& b, GameObject& inset) {
     for (int k = 0; k < 3; ++k) {
         const float y = 14 + k * 86.0f;
         const std::string n = std::to_string(k + 1);
-        b._missionTrophyImages[k] = Trophy(*panel, "Mission" + n + "Trophy", TopLeft(22, y, 78, 78));
-        *texts[k] = Label(*panel, "Mission" + n + "Text", {22, 34}, TopLeft(112, y, 370, 78), TextAnchor::MiddleLeft, kInk);
+        b._missionTrophyImages[k] = Trophy(*panel, "Mission" + n + "Trophy", MenuCardParts::TopLeft(22, y, 78, 78));
+        *texts[k] = Label(*panel, "Mission" + n + "Text", {22, 34}, MenuCardParts::TopLeft(112, y, 370, 78), TextAnchor::MiddleLeft, kInk);
     }
 }
 
@@ -55,15 +52,15 @@ void BuildMaster(HomeSelectMapButton& b, GameObject& inset) {
     panel->SetActive(false);
     b._masterMissionPanel = panel;
     b._trad_missionsCompletedText =
-        Label(*panel, "MissionsCompletedText", {20, 30}, TopLeft(16, 8, 464, 40), TextAnchor::MiddleCenter, kDone);
+        Label(*panel, "MissionsCompletedText", {20, 30}, MenuCardParts::TopLeft(16, 8, 464, 40), TextAnchor::MiddleCenter, kDone);
     b._trad_masterMissionText =
-        Label(*panel, "MasterMissionText", {20, 32}, TopLeft(16, 52, 296, 120), TextAnchor::MiddleLeft, kInk);
-    b._missionTrophyImages[3] = Trophy(*panel, "MasterTrophy", TopLeft(18, 184, 76, 76));
+        Label(*panel, "MasterMissionText", {20, 32}, MenuCardParts::TopLeft(16, 52, 296, 120), TextAnchor::MiddleLeft, kInk);
+    b._missionTrophyImages[3] = Trophy(*panel, "MasterTrophy", MenuCardParts::TopLeft(18, 184, 76, 76));
     b._trad_unlockHelmetText =
-        Label(*panel, "UnlockHelmetText", {18, 28}, TopLeft(102, 178, 214, 88), TextAnchor::MiddleLeft, kInk);
+        Label(*panel, "UnlockHelmetText", {18, 28}, MenuCardParts::TopLeft(102, 178, 214, 88), TextAnchor::MiddleLeft, kInk);
     // The reward: the medallion holds the helmet (child 0), the padlock while the master challenge
     // is open (child 1) and the tick once it is done (child 2).
-    Image* medallion = Picture(*panel, "MasterHelmetPanel", "menu_master_medallion", TopLeft(314, 62, 172, 172));
+    Image* medallion = kit::CreateFittedPicture(*panel, "MasterHelmetPanel", "menu_master_medallion", MenuCardParts::TopLeft(314, 62, 172, 172));
     b._masterMissionHelmetPanel = &medallion->gameObject();
     // Clear until the reward's picture has loaded.
     Image* helmet = ui::CreateImage(medallion->gameObject(), "HelmetImage", nullptr, UiRect::Centered({124, 132}, {0, 4}));
@@ -71,25 +68,25 @@ void BuildMaster(HomeSelectMapButton& b, GameObject& inset) {
     helmet->preserveAspect = true;
     helmet->color = Color::Clear();
     b._masterMissionHelmetImage = helmet;
-    Picture(medallion->gameObject(), "OpenBadge", "ui_padlock", UiRect::Anchored({1, 0}, {8, -8}, {62, 62}));
-    GameObject* done = &Picture(medallion->gameObject(), "DoneBadge", "ui_tick", UiRect::Anchored({1, 0}, {10, -10}, {70, 70}))
+    kit::CreateFittedPicture(medallion->gameObject(), "OpenBadge", "ui_padlock", UiRect::Anchored({1, 0}, {8, -8}, {62, 62}));
+    GameObject* done = &kit::CreateFittedPicture(medallion->gameObject(), "DoneBadge", "ui_tick", UiRect::Anchored({1, 0}, {10, -10}, {70, 70}))
                             ->gameObject();
     done->SetActive(false);
 }
 
 void BuildLocked(HomeSelectMapButton& b, GameObject& card) {
-    Image* cover = Picture(card, "LockedMapPanel", "menu_track_locked", UiRect::Fill());
+    Image* cover = kit::CreateFittedPicture(card, "LockedMapPanel", "menu_track_locked", UiRect::Fill());
     cover->preserveAspect = false;
     GameObject& panel = cover->gameObject();
     panel.SetActive(false);
     b._lockedMapPanel = &panel;
-    Picture(panel, "Padlock", "ui_padlock", TopLeft(210, 102, 140, 140));
-    b._trad_lockedMapText = Label(panel, "LockedMapText", {32, 50}, TopLeft(40, 420, 480, 66), TextAnchor::MiddleCenter, kLight);
+    kit::CreateFittedPicture(panel, "Padlock", "ui_padlock", MenuCardParts::TopLeft(210, 102, 140, 140));
+    b._trad_lockedMapText = Label(panel, "LockedMapText", {32, 50}, MenuCardParts::TopLeft(40, 420, 480, 66), TextAnchor::MiddleCenter, kLight);
     b._trad_howToUnlockText =
-        Label(panel, "HowToUnlockText", {22, 34}, TopLeft(40, 488, 480, 50), TextAnchor::MiddleCenter, kGold, false);
+        Label(panel, "HowToUnlockText", {22, 34}, MenuCardParts::TopLeft(40, 488, 480, 50), TextAnchor::MiddleCenter, kGold, false);
     b._trad_unlockNeedsText =
-        Label(panel, "UnlockNeedsText", {32, 50}, TopLeft(40, 560, 262, 84), TextAnchor::MiddleRight, kLight);
-    Picture(panel, "NeedsTrophy", "ui_trophy", TopLeft(312, 558, 88, 88));
+        Label(panel, "UnlockNeedsText", {32, 50}, MenuCardParts::TopLeft(40, 560, 262, 84), TextAnchor::MiddleRight, kLight);
+    kit::CreateFittedPicture(panel, "NeedsTrophy", "ui_trophy", MenuCardParts::TopLeft(312, 558, 88, 88));
 }
 
 } // namespace
@@ -97,7 +94,7 @@ void BuildLocked(HomeSelectMapButton& b, GameObject& card) {
 HomeSelectMapButton* MenuTrackCardBuilder::Build(GameObject& parent, int mapNumber, Vector2 topLeft, float scale) {
     const std::string code = "Map" + std::to_string(mapNumber);
     Button* button = ui::CreateButton(parent, code + "Button", SceneSprite("menu_track_card_" + code), "",
-                                      TopLeft(topLeft.x, topLeft.y, HomeSelectMapButton::CARD_WIDTH, HomeSelectMapButton::CARD_HEIGHT));
+                                      MenuCardParts::TopLeft(topLeft.x, topLeft.y, HomeSelectMapButton::CARD_WIDTH, HomeSelectMapButton::CARD_HEIGHT));
     // A locked card keeps its own cover's look instead of a faded one.
     button->disabledColor = Color::White();
     GameObject& card = button->gameObject();
@@ -105,11 +102,11 @@ HomeSelectMapButton* MenuTrackCardBuilder::Build(GameObject& parent, int mapNumb
     auto* b = card.AddComponent<HomeSelectMapButton>();
     b->_mapButton = button;
 
-    Picture(card, "Thumbnail", "ui_map_" + code, TopLeft(40, 36, 480, 270));
-    b->_mapNameText = Label(card, "MapNameText", {30, 46}, TopLeft(62, 324, 436, 66), TextAnchor::MiddleCenter, kLight);
-    Picture(card, "LapsFlag", "menu_icon_laps", TopLeft(72, 418, 52, 52));
-    b->_lapsRecordText = Label(card, "LapsRecordText", {24, 36}, TopLeft(132, 414, 360, 60), TextAnchor::MiddleLeft, kInk);
-    GameObject* inset = ui::CreateRect(card, "Challenges", TopLeft(32, 494, 496, 274));
+    kit::CreateFittedPicture(card, "Thumbnail", "ui_map_" + code, MenuCardParts::TopLeft(40, 36, 480, 270));
+    b->_mapNameText = Label(card, "MapNameText", {30, 46}, MenuCardParts::TopLeft(62, 324, 436, 66), TextAnchor::MiddleCenter, kLight);
+    kit::CreateFittedPicture(card, "LapsFlag", "menu_icon_laps", MenuCardParts::TopLeft(72, 418, 52, 52));
+    b->_lapsRecordText = Label(card, "LapsRecordText", {24, 36}, MenuCardParts::TopLeft(132, 414, 360, 60), TextAnchor::MiddleLeft, kInk);
+    GameObject* inset = ui::CreateRect(card, "Challenges", MenuCardParts::TopLeft(32, 494, 496, 274));
     BuildChallenges(*b, *inset);
     BuildMaster(*b, *inset);
     BuildLocked(*b, card);

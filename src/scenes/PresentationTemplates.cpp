@@ -13,9 +13,9 @@
 
 namespace brivex {
 namespace {
-const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
-const Color kGold = Color::FromHex("#ffd23f");
-const Color kInk = Color::FromHex("#1d2340");
+const Color kNoticeDim{0.02f, 0.03f, 0.08f, 0.72f};
+const Color kNoticeGold = Color::FromHex("#ffd23f");
+const Color kNoticeInk = Color::FromHex("#1d2340");
 
 GameObject* Root(World& world, const char* name, Transform* parent) {
     GameObject* root = world.CreateObject(name, parent);
@@ -40,20 +40,20 @@ GameObject* BuildCostPopup(World& world, Transform* parent) {
     GameObject* root = Root(world, "AlertPopupEX1", parent);
     // 0: full-screen background button (closes), 1: decoration, 2: content, 3: confirm, 4: cancel.
     Button* background = ui::CreateButton(*root, "BackgroundButton", nullptr, "", UiRect::Fill());
-    background->targetGraphic->color = kDim;
+    background->targetGraphic->color = kNoticeDim;
     background->transition = Button::Transition::None;
     ui::CreateImage(*root, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1000, 680}, {0, 10}));
     GameObject* content = ui::CreateRect(*root, "Content", UiRect::Centered({880, 480}, {0, 70}));
     kit::CreateLabel(*content, "Message", "", kit::FitRange{30, 50}, {{0, 1}, {1, 1}, {0, -90}, {0, 180}, {0.5f, 0.5f}},
-                     TextAnchor::MiddleCenter, kInk, true);
+                     TextAnchor::MiddleCenter, kNoticeInk, true);
     ui::CreateText(*content, "PlayerCoinsLabel", "", 40, {{0, 0.5f}, {0.6f, 0.5f}, {0, -30}, {0, 70}, {0.5f, 0.5f}},
-                   TextAnchor::MiddleRight, kInk);
+                   TextAnchor::MiddleRight, kNoticeInk);
     ui::CreateText(*content, "PlayerCoinsValue", "", 44, {{0.62f, 0.5f}, {1, 0.5f}, {0, -30}, {0, 70}, {0.5f, 0.5f}},
-                   TextAnchor::MiddleLeft, kInk)->bold = true;
+                   TextAnchor::MiddleLeft, kNoticeInk)->bold = true;
     ui::CreateText(*content, "CostLabel", "", 40, {{0, 0.5f}, {0.6f, 0.5f}, {0, -110}, {0, 70}, {0.5f, 0.5f}},
-                   TextAnchor::MiddleRight, kInk);
+                   TextAnchor::MiddleRight, kNoticeInk);
     ui::CreateText(*content, "CostValue", "", 44, {{0.62f, 0.5f}, {1, 0.5f}, {0, -110}, {0, 70}, {0.5f, 0.5f}},
-                   TextAnchor::MiddleLeft, kInk)->bold = true;
+                   TextAnchor::MiddleLeft, kNoticeInk)->bold = true;
     Button* confirm = ui::CreateButton(*root, "ConfirmButton", SceneSprite("ui_button_primary"), "Acquista",
                                        UiRect::Centered({360, 130}, {200, -200}), 46);
     confirm->pressedSprite = SceneSprite("ui_button_primary_pressed");
@@ -66,7 +66,7 @@ GameObject* BuildCostPopup(World& world, Transform* parent) {
 GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     GameObject* root = Root(world, "HomeLevelUpPanel", parent);
     // 0: dim background that swallows taps, with the card the panel sits on.
-    GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(), kDim);
+    GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(), kNoticeDim);
     ui::CreateImage(*background, "Card", SceneSprite("ui_panel_dark"), UiRect::Centered({1240, 820}, {0, 40}))->type =
         Image::Type::Sliced;
     ui::CreateImage(*background, "HeaderBand", SceneSprite("ui_panel_header"), UiRect::Centered({1000, 120}, {0, 180}));
@@ -75,7 +75,7 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     Image* badge = ui::CreateImage(*header, "Badge", SceneSprite("ui_badge_level"), UiRect::Centered({200, 200}, {0, 190}));
     // The badge's blue face carries a gold star, so it reads as a rank and not an empty ball.
     ui::CreateImage(badge->gameObject(), "Star", SceneSprite("ui_star"), UiRect::Centered({110, 110}, {0, 2}));
-    Text* title1 = ui::CreateText(*header, "Title1", "", 64, UiRect::Centered({1000, 90}, {0, 40}), TextAnchor::MiddleCenter, kGold);
+    Text* title1 = ui::CreateText(*header, "Title1", "", 64, UiRect::Centered({1000, 90}, {0, 40}), TextAnchor::MiddleCenter, kNoticeGold);
     title1->bold = true;
     ui::CreateText(*header, "Title2", "", 44, UiRect::Centered({1000, 70}, {0, -40}), TextAnchor::MiddleCenter);
     ui::CreateImage(*header, "Frame", SceneSprite("ui_panel_inset"), UiRect::Centered({560, 150}, {0, -160}));
@@ -97,7 +97,7 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     ui::CreateText(*fuel, "OldFuel", "", 54, {{0.16f, 0}, {0.52f, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
                    Color(1, 1, 1, 0.75f));
     ui::CreateText(*fuel, "NewFuel", "", 60, {{0.6f, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
-                   kGold)->bold = true;
+                   kNoticeGold)->bold = true;
     // 4: close button.
     Button* close = ui::CreateButton(*root, "LevelUpCloseButton", SceneSprite("ui_button_close"), "",
                                      UiRect::Anchored({0.5f, 0.5f}, {555, 385}, {112, 112}));

@@ -63,26 +63,19 @@ std::vector<PictureItem> ItemsOf(const std::string& code) {
     return items;
 }
 
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 // The vehicle's body with its two wheels at the body's anchors, `width` canvas units wide.
 void VehiclePicture(GameObject& parent, const std::string& vehicle, float width, Vector2 centre) {
     const Sprite* body = SceneSprite(vehicle + "_body");
     const Vector2 bodyPx = body ? body->sizePx : Vector2{540, 232};
     const float k = width / bodyPx.x;
     GameObject* root = ui::CreateRect(parent, "Vehicle_" + vehicle, UiRect::Centered({width, bodyPx.y * k}, centre));
-    Picture(*root, "Body", vehicle + "_body", UiRect::Fill());
+    kit::CreateFittedPicture(*root, "Body", vehicle + "_body", UiRect::Fill());
     const Sprite* wheel = SceneSprite(vehicle + "_wheel");
     const float wheelSize = (wheel ? wheel->sizePx.x : 116) * k;
     for (const char* anchor : {"wheel_rear", "wheel_front"}) {
         Vector2 at{anchor[6] == 'r' ? 0.22f : 0.78f, 0.25f};
         if (body && body->anchors.count(anchor)) at = body->anchors.at(anchor);
-        Picture(*root, anchor, vehicle + "_wheel",
+        kit::CreateFittedPicture(*root, anchor, vehicle + "_wheel",
                 UiRect::Centered({wheelSize, wheelSize}, {(at.x - 0.5f) * width, (at.y - 0.5f) * bodyPx.y * k}));
     }
 }
@@ -99,7 +92,7 @@ void LayPictures(GameObject& window, const std::vector<PictureItem>& items, Vect
         const float y = twoRows ? size.y * 0.5f - squareRowH * 0.55f : 0;
         for (size_t i = 0; i < squares.size(); ++i) {
             const float x = (static_cast<float>(i) - (n - 1) / 2) * side * 1.02f;
-            Picture(window, "Item" + std::to_string(i), squares[i]->sprite, UiRect::Centered({side, side}, {x, y}));
+            kit::CreateFittedPicture(window, "Item" + std::to_string(i), squares[i]->sprite, UiRect::Centered({side, side}, {x, y}));
         }
     }
     if (!wides.empty()) {
@@ -154,7 +147,7 @@ Text* DescriptionLabel(GameObject& card, const std::string& text) {
 
 // The "take" pill hanging from the card's lower edge: a picture, so the tap goes to the card.
 void TakePill(GameObject& card, const std::string& label, const char* sprite) {
-    Image* pill = Picture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
+    Image* pill = kit::CreateFittedPicture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
     pill->type = Image::Type::Sliced;
     pill->preserveAspect = false;
     Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, -24}, {220, 70}),
@@ -229,7 +222,7 @@ GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent)
     const Canvas* host = parent ? parent->gameObject().GetComponent<Canvas>() : nullptr;
     lift->sortingOrder = (host ? host->sortingOrder : 0) + 5;
     GameObject* place = ui::CreateRect(*root, "OfferPlace", UiRect::Centered({CARD_WIDTH, CARD_HEIGHT}, {0, -30}));
-    Picture(*place, "Burst", "flash_popup_burst", UiRect::Centered({880, 880}, {0, 0}));
+    kit::CreateFittedPicture(*place, "Burst", "flash_popup_burst", UiRect::Centered({880, 880}, {0, 0}));
     Image* ribbon = ui::CreateImage(*place, "HeadingRibbon", SceneSprite("ui_panel_header"),
                                     UiRect::Anchored({0.5f, 1}, {0, 150}, {640, 120}));
     ribbon->type = Image::Type::Sliced;

@@ -37,7 +37,7 @@ GameObject& CreateLayer(World& world, Transform* parent, const char* name, float
     return *root;
 }
 
-Image* Picture(GameObject& parent, const char* name, const Sprite* sprite, const UiRect& rect) {
+Image* SpritePicture(GameObject& parent, const char* name, const Sprite* sprite, const UiRect& rect) {
     Image* image = ui::CreateImage(parent, name, sprite, rect);
     image->raycastTarget = false;
     return image;
@@ -46,7 +46,7 @@ Image* Picture(GameObject& parent, const char* name, const Sprite* sprite, const
 // Tobrik: the body on the object itself, the three arm poses over it (child 0), a gentle idle sway
 // and the bump he gives at every new line.
 void BuildTobrik(GameObject& root) {
-    Image* body = Picture(root, "Tobrik", SceneSprite("tutorial_tobrik", "tobrik_body"),
+    Image* body = SpritePicture(root, "Tobrik", SceneSprite("tutorial_tobrik", "tobrik_body"),
                           {{0, 0}, {0, 0}, {40 + kTobrikSize.x / 2, -30}, kTobrikSize, {0.5f, 0}});
     GameObject& tobrik = body->gameObject();
     // The bump animator comes first: it is the one the dialogue plays.
@@ -55,7 +55,7 @@ void BuildTobrik(GameObject& root) {
     GameObject* arms = ui::CreateRect(tobrik, "TobrikArms", UiRect::Fill());
     for (int pose = 0; pose < kPoses; ++pose) {
         const std::string name = "tobrik_arms_" + std::to_string(pose);
-        Picture(*arms, ("TobrikPose" + std::to_string(pose)).c_str(), SceneSprite("tutorial_tobrik", name), UiRect::Fill());
+        SpritePicture(*arms, ("TobrikPose" + std::to_string(pose)).c_str(), SceneSprite("tutorial_tobrik", name), UiRect::Fill());
     }
     auto* idle = tobrik.AddComponent<Animator>();
     AnimationClip sway;
@@ -98,7 +98,7 @@ GameObject* TutorialTemplates::BuildTapTapPanel(World& world, Transform* parent)
     // The hand points left at a target on its left; mirrored, at one on its right. It nudges
     // toward the target and back.
     GameObject* pointer = ui::CreateRect(root, "TapTapPointer", UiRect::Centered({200, 200}));
-    Picture(*pointer, "Hand", SceneSprite("ui_hand_pointer"), UiRect::Fill());
+    SpritePicture(*pointer, "Hand", SceneSprite("ui_hand_pointer"), UiRect::Fill());
     auto* nudge = pointer->AddComponent<Animator>();
     AnimationClip tap;
     tap.name = "TapTapPointerAnim";

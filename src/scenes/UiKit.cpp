@@ -37,12 +37,6 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
     if (!disabled.empty()) button->disabledSprite = SceneSprite(disabled);
 }
 
-Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
-    image->raycastTarget = false;
-    return image;
-}
-
 } // namespace
 
 GameObject* CreateModal(GameObject& parent, const std::string& name) {
@@ -82,6 +76,29 @@ Button* CreateKitButton(GameObject& parent, const std::string& name, ButtonStyle
     return button;
 }
 
+void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fit) {
+    if (!label) return;
+    // The face's gloss ends 47 units under the button's top and its lip takes the last 17, at
+    // any height (nine-sliced): the band between is centred 15 under the middle.
+    constexpr float kGlossEnd = 47, kLip = 17;
+    ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {(leftInset - rightInset) / 2, -(kGlossEnd - kLip) / 2},
+                                    {-(leftInset + rightInset), -(kGlossEnd + kLip + 6)}, {0.5f, 0.5f}});
+    label->wrap = false;
+    Fit(label, fit);
+}
+
+Text* CreateButtonTag(Button* button, float width, FitRange fit) {
+    if (!button) return nullptr;
+    constexpr float kTagHeight = 54;
+    Image* tag = CreatePlate(button->gameObject(), "Tag", "ui_panel_dark",
+                             UiRect::Anchored({0.5f, 1}, {0, kTagHeight / 2 - 4}, {width, kTagHeight}));
+    Text* text = CreateLabel(tag->gameObject(), "Text", "", fit, {{0, 0}, {1, 1}, {0, 0}, {-48, -12}, {0.5f, 0.5f}},
+                             TextAnchor::MiddleCenter, Color::White(), true);
+    text->wrap = false;
+    text->raycastTarget = false;
+    return text;
+}
+
 Button* CreateIconButton(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
     Button* button = ui::CreateButton(parent, name, SceneSprite(sprite), "", rect);
     UseSpriteLooks(button, sprite, "");
@@ -93,6 +110,18 @@ Text* CreateLabel(GameObject& parent, const std::string& name, const std::string
     Text* label = ui::CreateText(parent, name, text, fontSize, rect, alignment, color);
     label->bold = bold;
     return label;
+}
+
+Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    image->raycastTarget = false;
+    return image;
+}
+
+Image* CreateFittedPicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
+    Image* image = CreatePicture(parent, name, sprite, rect);
+    image->preserveAspect = true;
+    return image;
 }
 
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {

@@ -50,6 +50,10 @@ Button* CreateIconButton(GameObject& parent, const std::string& name, const std:
 Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                   const UiRect& rect, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(),
                   bool bold = false);
+// A picture that takes no taps, stretched over its rect.
+Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
+// The same, kept at its own aspect inside the rect.
+Image* CreateFittedPicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // A nine-sliced picture that takes no taps (boards, plates, strips behind labels).
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // A label with a fit range in place of a fixed size.
@@ -83,6 +87,13 @@ TabGroup* CreateTabs(GameObject& parent, const std::string& name, const UiRect& 
 PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, const UiRect& rect);
 // The label of a kit button (its child "Text").
 Text* LabelOf(Button* button);
+// Puts a kit button's label on one line in the face under its gloss band (the light strip at the
+// top, where white text loses its contrast), `leftInset` in from the left (past an icon) and
+// `rightInset` from the right; it shrinks down to `fit.min` rather than break.
+void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fit);
+// A dark tag on a button's top edge, half above it ("Tag" with its label "Text"): room for a
+// small caption that stays readable over any face. It shows and hides with the button.
+Text* CreateButtonTag(Button* button, float width, FitRange fit = {18, 30});
 // A pop-in state (scale from `from` to 1) and a scale bump, for panels and figures.
 void AddPopState(Animator& animator, const std::string& state, const std::string& path, float from, float length);
 void AddBumpState(Animator& animator, const std::string& state, float peak, float length);

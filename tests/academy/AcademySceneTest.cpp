@@ -205,6 +205,22 @@ TEST_F(AcademySceneTest, AFirstClearShowsTheBonusThenTheLevelUpNeverOneOverTheOt
     EXPECT_TRUE(world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel")->activeInHierarchy());
 }
 
+TEST_F(AcademySceneTest, ALevelUpDuringARaceWaitsForThePausePanelToClose) {
+    RegisterPresentationTemplates(templates);
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->ShowPausePanel();
+    gameManager->GetPlayerExp(150, 0);
+    Run(0.5f);
+    GameObject* levelUp = world->FindByPath("MainCanvas/HomeLevelUpPanel");
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_FALSE(levelUp->activeInHierarchy());
+    Manager()->ResumePausedGame();
+    Run(0.1f);
+    EXPECT_TRUE(levelUp->activeInHierarchy());
+    EXPECT_EQ(PanelStack::Of(*world)->Top(), levelUp);
+}
+
 TEST_F(AcademySceneTest, TheEndPanelsLeadBackToTheAcademyMenuOrRetry) {
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
     RunToTheStart();

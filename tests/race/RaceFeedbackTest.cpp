@@ -1,5 +1,6 @@
-// What the vehicle shows of the player's inputs and of its hits: the tail lamp and the pressed
-// pedals while the brake is held, by any input; the flat tyres after a spike strip.
+// What the race shows of the player's inputs and of its hits: the tail lamp and the pressed
+// pedals while the brake is held, by any input; the flat tyres after a spike strip; captions on
+// the end buttons that keep clear of their icons and of the buttons' gloss.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +129,43 @@ TEST_F(RaceFeedbackTest, ASpikeStripUnderAShieldLeavesTheTyresWhole) {
     EXPECT_TRUE(vehicle->isPlaying());
     EXPECT_FALSE(vehicle->gameObject().GetComponent<VehicleFlatTyres>()->isFlat());
     EXPECT_EQ(vehicle->body()->transform().Find(VehicleFlatTyres::SPARKS), nullptr);
+}
+
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(RaceFeedbackTest, EndButtonCaptionsKeepClearOfTheirIconsAndTheGloss) {
+    LoadRaceScene(1920, 1080, 1);
+    Run(0.5f);
+    for (const char* panel : {"MainCanvas/SafeArea/ContinuePanel", "MainCanvas/SafeArea/EndGamePanel"}) {
+        world->FindByPath(panel)->SetActive(true);
+    }
+    Run(0.5f);
+    constexpr float kGlossEnd = 47; // canvas units under a kit button's top, at 1080 lines
+    struct Case {
+        const char* button;
+        const char* icon; // "" when it has none
+    };
+    const std::string cont = "MainCanvas/SafeArea/ContinuePanel/Window/";
+    const std::string end = "MainCanvas/SafeArea/EndGamePanel/Window/";
+    const Case cases[] = {{"ContinueVideoButton", "Icon"}, {"ContinueEndButton", ""}, {"DoubleCoinsButton", "Icon"}, {"ExitButton", ""}};
+    for (const Case& c : cases) {
+        const std::string base = (std::string(c.button).rfind("Continue", 0) == 0 ? cont : end) + c.button;
+        GameObject* button = world->FindByPath(base);
+        GameObject* label = world->FindByPath(base + "/Text");
+        ASSERT_TRUE(button && label) << base;
+        const PixelRect face = *ui::ScreenRectOf(*button);
+        const PixelRect caption = *ui::ScreenRectOf(*label);
+        EXPECT_GE(caption.y, face.y + kGlossEnd - 0.5f) << base << ": the caption sits on the gloss";
+        if (*c.icon) EXPECT_FALSE(Overlaps(caption, *ui::ScreenRectOf(*world->FindByPath(base + "/" + c.icon)))) << base;
+        // A second caption rides on a tag over the top edge, never on the face.
+        if (GameObject* tag = world->FindByPath(base + "/Tag")) {
+            const PixelRect plate = *ui::ScreenRectOf(*tag);
+            EXPECT_LT(plate.y, face.y) << base;
+            EXPECT_LE(plate.y + plate.h, face.y + kGlossEnd) << base;
+        }
+    }
 }
 
 } // namespace

@@ -165,7 +165,7 @@ std::vector<Wire> RaceScreenWires() {
         WIRE(GameplayManager, "GameplayManager", _continueTitleText, kContinue + "Header/Title"),
         WIRE(GameplayManager, "GameplayManager", _continueDescrText, kContinue + "DescriptionText"),
         WIRE(GameplayManager, "GameplayManager", _continueVideoText, kContinue + "ContinueVideoButton/Text"),
-        WIRE(GameplayManager, "GameplayManager", _continueVideoSubText, kContinue + "ContinueVideoButton/SubText"),
+        WIRE(GameplayManager, "GameplayManager", _continueVideoSubText, kContinue + "ContinueVideoButton/Tag/Text"),
         WIRE(GameplayManager, "GameplayManager", _continueEndRaceText, kContinue + "ContinueEndButton/Text"),
         WIRE(GameplayManager, "GameplayManager", _endlessEndGamePanel, kSafe + "EndGamePanel"),
 
@@ -185,8 +185,8 @@ std::vector<Wire> RaceScreenWires() {
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsButton, kEnd + "DoubleCoinsButton"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _exitButton, kEnd + "ExitButton"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _rewardCaptionText, kEnd + "Header/Title"),
-        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsCaptionText, kEnd + "DoubleCoinsButton/Text"),
-        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsActionText, kEnd + "DoubleCoinsButton/ActionText"),
+        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsCaptionText, kEnd + "DoubleCoinsButton/Tag/Text"),
+        WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _doubleCoinsActionText, kEnd + "DoubleCoinsButton/Text"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _shareText, kEnd + "ShareButton/Text"),
         WIRE(GameplayEndlessEndPanel, kSafe + "EndGamePanel", _exitText, kEnd + "ExitButton/Text"),
 

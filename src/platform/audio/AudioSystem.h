@@ -15,7 +15,11 @@ public:
         : device_(std::move(device)), library_(std::move(library)) {}
     AudioDevice& device() { return *device_; }
     SoundLibrary& library() { return *library_; }
-    void BeginFrame() override { device_->Update(); }
+    // One sound waiting to be synthesised is made each frame (none wait on the desktop).
+    void BeginFrame() override {
+        library_->SynthesiseNext();
+        device_->Update();
+    }
 
     static AudioSystem* Get() { return World::HasCurrent() ? World::Current().Service<AudioSystem>() : nullptr; }
 

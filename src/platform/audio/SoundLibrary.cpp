@@ -40,7 +40,11 @@ const AudioClip* SoundLibrary::Find(const std::string& name) {
         Log::Warning("unknown sound \"" + name + "\"");
     } else {
         clip = LoadRendered(name);
-        if (!clip) clip = Synthesise(name);
+        if (!clip && _later && HasDescription(name)) {
+            clip = std::make_unique<AudioClip>(name, std::vector<int16_t>{}, 2, 44100);
+            _waiting.push_back(name);
+        }
+        if (!clip) clip = Synthesise(name, true);
     }
     return _clips.emplace(name, std::move(clip)).first->second.get();
 }
@@ -58,14 +62,28 @@ std::unique_ptr<AudioClip> SoundLibrary::LoadRendered(const std::string& name) c
     return std::make_unique<AudioClip>(std::move(*clip));
 }
 
-std::unique_ptr<AudioClip> SoundLibrary::Synthesise(const std::string& name) const {
-    const std::filesystem::path description = _descriptionDir / (name + ".json");
+bool SoundLibrary::HasDescription(const std::string& name) const {
     std::error_code ec;
-    if (!std::filesystem::exists(description, ec)) {
+    return std::filesystem::exists(_descriptionDir / (name + ".json"), ec);
+}
+
+bool SoundLibrary::SynthesiseNext() {
+    if (_waiting.empty()) return false;
+    const std::string name = _waiting.front();
+    _waiting.erase(_waiting.begin());
+    auto found = _clips.find(name);
+    if (found == _clips.end() || !found->second) return true;
+    if (auto rendered = Synthesise(name, false)) *found->second = std::move(*rendered);
+    return true;
+}
+
+std::unique_ptr<AudioClip> SoundLibrary::Synthesise(const std::string& name, bool warn) const {
+    const std::filesystem::path description = _descriptionDir / (name + ".json");
+    if (!HasDescription(name)) {
         Log::Warning("unknown sound \"" + name + "\": no rendered file and no description");
         return nullptr;
     }
-    Log::Warning("sound " + name + ": no rendered file in " + _renderedDir.string() + ", synthesising it now");
+    if (warn) Log::Warning("sound " + name + ": no rendered file in " + _renderedDir.string() + ", synthesising it now");
     try {
         return std::make_unique<AudioClip>(SoundSynth::RenderFile(description));
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 // Finds the game's sounds by name. A sound is read from the WAV the build rendered; if that file
 // is missing or unreadable the sound is synthesised from its description on the spot (with one
 // warning), so a missing file never silences the game. Clips are cached for the library's life.
+// A library told to synthesise later (the page, which ships no rendered files) gives a silent
+// clip at once and fills it in when SynthesiseNext comes to it, so the first frame waits for none.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,17 +24,26 @@ public:
     // The names of every sound description.
     std::vector<std::string> Names() const;
 
+    void SetSynthesiseLater(bool later) { _later = later; }
+    // Synthesises the oldest waiting sound into its clip (same clip, now with samples); false when
+    // none waits.
+    bool SynthesiseNext();
+    std::size_t waiting() const { return _waiting.size(); }
+
     static std::filesystem::path DefaultRenderedDir();
     static std::filesystem::path DefaultDescriptionDir();
 
 private:
     std::unique_ptr<AudioClip> LoadRendered(const std::string& name) const;
-    std::unique_ptr<AudioClip> Synthesise(const std::string& name) const;
+    std::unique_ptr<AudioClip> Synthesise(const std::string& name, bool warn) const;
+    bool HasDescription(const std::string& name) const;
     static bool ValidName(const std::string& name);
 
     std::filesystem::path _renderedDir;
     std::filesystem::path _descriptionDir;
     std::map<std::string, std::unique_ptr<AudioClip>> _clips;  // nullptr remembers a failed name
+    std::vector<std::string> _waiting;                         // silent clips still to synthesise
+    bool _later = false;
 };
 
 } // namespace brivex

@@ -10,10 +10,10 @@ std::vector<std::pair<const ObjectRegistry*, uint64_t>>& LiveRegistries() {
     static std::vector<std::pair<const ObjectRegistry*, uint64_t>> live;
     return live;
 }
-uint64_t g_nextSerial = 1;
+uint64_t g_nextRegistrySerial = 1;
 } // namespace
 
-ObjectRegistry::ObjectRegistry() : serial_(g_nextSerial++) { LiveRegistries().emplace_back(this, serial_); }
+ObjectRegistry::ObjectRegistry() : serial_(g_nextRegistrySerial++) { LiveRegistries().emplace_back(this, serial_); }
 
 ObjectRegistry::~ObjectRegistry() {
     std::erase_if(LiveRegistries(), [this](const auto& r) { return r.first == this; });

@@ -8,7 +8,7 @@
 //       co_await WaitForSeconds(0.5f);
 //       co_await LoadSomething();      // runs a nested routine to its end
 //   }
-#include <coroutine>
+#include "platform/engine/Coroutine.h"
 #include <exception>
 #include <functional>
 #include <memory>

@@ -9,7 +9,7 @@
 
 namespace brivex {
 namespace {
-unsigned long long g_nextSerial = 0;
+unsigned long long g_nextRendererSerial = 0;
 // The world's enabled renderers, kept rather than found by walking the scene so a frame with
 // hundreds of sprites costs no search.
 struct EnabledRenderers {
@@ -17,7 +17,7 @@ struct EnabledRenderers {
 };
 } // namespace
 
-SpriteRenderer::SpriteRenderer() : serial_(g_nextSerial++) {}
+SpriteRenderer::SpriteRenderer() : serial_(g_nextRendererSerial++) {}
 
 void SpriteRenderer::OnEnable() { world().Shared<EnabledRenderers>().list.push_back(this); }
 

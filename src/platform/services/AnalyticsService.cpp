@@ -25,8 +25,9 @@ void AnalyticsService::Append(const std::string& name, const AnalyticsParams& pa
     line["event"] = name;
     line["frame"] = World::HasCurrent() ? World::Current().frameCount() : 0;
     nlohmann::json p = nlohmann::json::object();
-    for (const auto& [key, value] : params) {
-        std::visit([&](const auto& v) { p[key] = v; }, value);
+    for (const auto& param : params) {
+        nlohmann::json& slot = p[param.first];
+        std::visit([&slot](const auto& v) { slot = v; }, param.second);
     }
     line["params"] = p;
     std::ofstream out(file_, std::ios::app);

@@ -1,5 +1,7 @@
 #include "platform/services/RewardedVideoService.h"
 
+#include <system_error>
+
 #include "platform/Log.h"
 
 namespace brivex {
@@ -70,9 +72,17 @@ void RewardedVideoService::ReportInstantVideos() {
 
 void RewardedVideoService::ReportCompleted(const std::string& placement) {
     ++completed_;
-    workers_.emplace_back([listeners = Listeners(), placement] {
+    const auto listeners = Listeners();
+    try {
+        workers_.emplace_back([listeners, placement] {
+            for (const auto& l : listeners) l(placement);
+        });
+    } catch (const std::system_error& e) {
+        // No worker thread to be had (none left, or a page without threads): report from here;
+        // the listeners hand the reward to the main loop all the same.
+        Log::Warning(std::string("rewarded video reported without a worker thread: ") + e.what());
         for (const auto& l : listeners) l(placement);
-    });
+    }
     // Finished workers are joined at the next report or when the service goes.
     if (workers_.size() > 4) {
         workers_.front().join();

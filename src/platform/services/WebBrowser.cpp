@@ -1,19 +1,26 @@
 #include "platform/services/WebBrowser.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 
 #include "platform/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace brivex {
 namespace {
 bool g_recordOnly = false;
 std::string g_last;
+WebBrowser::Opener g_opener;
 } // namespace
+
+void WebBrowser::SetOpener(Opener opener) { g_opener = std::move(opener); }
 
 bool WebBrowser::IsOpenable(const std::string& url) {
     const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -34,6 +41,12 @@ bool WebBrowser::OpenUrl(const std::string& url) {
     }
     g_last = url;
     if (g_recordOnly) return true;
+    if (g_opener) return g_opener(url);
+#ifdef __EMSCRIPTEN__
+    // A page opens links only through the opener its backend sets.
+    Log::Warning("no way to open " + url + " from this page");
+    return false;
+#else
     std::string program = "xdg-open";
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};
@@ -46,6 +59,7 @@ bool WebBrowser::OpenUrl(const std::string& url) {
     int status = 0;
     waitpid(pid, &status, WNOHANG);
     return true;
+#endif
 }
 
 } // namespace brivex

@@ -1,8 +1,13 @@
 #include "platform/ui/UiNullSafe.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace brivex::ui {
+
+void Listen(const Ref<Button>& button, std::function<void()> action) {
+    if (Button* b = button.Get()) b->onClick.AddListener(std::move(action));
+}
 
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);

@@ -3,6 +3,7 @@
 // (a test scene, a template without it), and then the call does nothing or gives nullptr. Child
 // indices outside the children, negative ones included, give nullptr too. Plain pointers and safe
 // references alike.
+#include <functional>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -10,6 +11,7 @@
 
 namespace brivex {
 
+class Button;
 class Text;
 
 namespace ui {
@@ -23,6 +25,9 @@ template <typename Label>
 void SetText(const Ref<Label>& label, const std::string& value) {
     SetText(label.Get(), value);
 }
+
+// Adds a click listener to a wired button.
+void Listen(const Ref<Button>& button, std::function<void()> action);
 
 void SetActive(GameObject* object, bool active);
 inline void SetActive(const Ref<GameObject>& object, bool active) { SetActive(object.Get(), active); }

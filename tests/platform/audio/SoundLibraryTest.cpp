@@ -60,6 +60,28 @@ TEST_F(SoundLibraryTest, SynthesisesAMissingFileOnceWithOneWarning) {
     EXPECT_NE(_warnings[0].find("BeepSFX"), std::string::npos);
 }
 
+// Told to synthesise later, the library gives the same clip at once, silent, and fills it in
+// when its turn comes; a rendered file is still read at once, and an unknown name stays null.
+TEST_F(SoundLibraryTest, SynthesisingLaterFillsTheSameClipOnItsTurn) {
+    std::string error;
+    ASSERT_TRUE(WavFile::Save(AudioClip("RenderedSFX", {1, 2, 3, 4}, 2, 22050), _root / "rendered" / "RenderedSFX.wav",
+                              error))
+        << error;
+    SoundLibrary library = Library();
+    library.SetSynthesiseLater(true);
+    const AudioClip* beep = library.Find("BeepSFX");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(beep->Frames(), 0u);
+    EXPECT_EQ(library.Find("RenderedSFX")->Frames(), 2u);
+    EXPECT_EQ(library.Find("NoSuchSFX"), nullptr);
+    EXPECT_EQ(library.waiting(), 1u);
+    EXPECT_TRUE(library.SynthesiseNext());
+    EXPECT_EQ(library.Find("BeepSFX"), beep);
+    EXPECT_GT(beep->Frames(), 0u);
+    EXPECT_FALSE(library.SynthesiseNext());
+    for (const auto& w : _warnings) EXPECT_EQ(w.find("synthesising it now"), std::string::npos) << w;
+}
+
 TEST_F(SoundLibraryTest, DamagedFileFallsBackToSynthesis) {
     std::ofstream(_root / "rendered" / "BeepSFX.wav") << "not a wav";
     SoundLibrary library = Library();

@@ -1,0 +1,50 @@
+# The web build: the game for a browser page, compiled by emscripten (Debian's emcc; nothing is
+# downloaded). Built by ./web into build/web: index.html, brivex.js, brivex.wasm, brivex.data
+# (the art and sound descriptions, in the page's file system) and the DejaVu faces.
+#
+# Only what the page needs is built (no tests, tools or benchmarks), in unity batches so the
+# compiler reads the engine's headers a few dozen times rather than once per file.
+
+file(GLOB_RECURSE BRIVEX_WEB_SOURCES CONFIGURE_DEPENDS
+  src/platform/*.cpp src/core/*.cpp src/presentation/*.cpp src/race/*.cpp src/academy/*.cpp
+  src/menu/*.cpp src/intro/*.cpp src/scenes/*.cpp src/app/*.cpp)
+list(FILTER BRIVEX_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless)/.*")
+list(FILTER BRIVEX_WEB_SOURCES EXCLUDE REGEX ".*/SdlMixerAudioDevice\\.cpp$")
+
+# The JSON library is header-only: the page build reads Debian's copy.
+find_path(BRIVEX_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/include)
+file(CREATE_LINK ${BRIVEX_JSON_INCLUDE}/nlohmann ${CMAKE_BINARY_DIR}/include/nlohmann SYMBOLIC)
+
+set(BRIVEX_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+add_executable(brivex ${BRIVEX_WEB_SOURCES})
+set_target_properties(brivex PROPERTIES SUFFIX ".js" UNITY_BUILD OFF
+  LINK_DEPENDS "${BRIVEX_WEB_DIR}/BrowserLibrary.js")
+target_include_directories(brivex PRIVATE src)
+target_include_directories(brivex SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/include)
+target_compile_definitions(brivex PRIVATE
+  BRIVEX_ASSET_DIR="/assets" BRIVEX_AUDIO_DIR="/audio" BRIVEX_FONT_DIR="/fonts")
+target_compile_options(brivex PRIVATE -fexceptions -Wno-deprecated-experimental-coroutine)
+target_link_options(brivex PRIVATE
+  -fexceptions
+  "SHELL:--js-library ${BRIVEX_WEB_DIR}/BrowserLibrary.js"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  -lidbfs.js
+  -sFORCE_FILESYSTEM=1
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sTOTAL_STACK=1048576
+  -sENVIRONMENT=web
+  -sEXIT_RUNTIME=0
+  --profiling-funcs -sABORTING_MALLOC=1
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+  "-sEXPORTED_RUNTIME_METHODS=FS,callMain")
+
+# The page and the faces beside the program.
+foreach(page_file index.html page.js)
+  configure_file(${BRIVEX_WEB_DIR}/page/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
+endforeach()
+set(BRIVEX_FONT_DIR /usr/share/fonts/truetype/dejavu)
+foreach(face DejaVuSans DejaVuSans-Bold DejaVuSans-Oblique DejaVuSans-BoldOblique)
+  configure_file(${BRIVEX_FONT_DIR}/${face}.ttf ${CMAKE_BINARY_DIR}/fonts/${face}.ttf COPYONLY)
+endforeach()

@@ -1,0 +1,480 @@
+// The browser side of the web backend: the page's canvas (2D), pointers, keys, Web Audio, the
+// lasting file storage and links. The C++ side (platform/web) calls these through BrowserCalls.h.
+var BrivexBrowserLibrary = {
+  $BW: {
+    canvas: null,
+    ctx: null,
+    events: [],
+    images: [],
+    rasters: null,
+    rasterBytes: 0,
+    rasterBudget: 160 * 1024 * 1024,
+    texts: [null],
+    freeTexts: [],
+    measure: null,
+    clipped: false,
+    touchIds: null,
+    mouseDown: false,
+    audio: null,
+    clips: [null],
+    voices: null,
+    persisting: false,
+    persistAgain: false,
+    frames: 0,
+    stats: { frameStart: 0, work: [], gaps: [], last: 0 },
+
+    fontOf: function (px, style) {
+      // 0 regular, 1 bold, 2 italic, 3 bold italic (FontStyle's order)
+      var bold = style === 1 || style === 3 ? 'bold ' : '';
+      var italic = style === 2 || style === 3 ? 'italic ' : '';
+      return italic + bold + px + 'px BrivexSans, DejaVu Sans, sans-serif';
+    },
+    colour: function (r, g, b, a) {
+      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+    },
+    push: function (kind, id, x, y, key) {
+      BW.events.push([kind, id, x, y, key || '']);
+    },
+    pixels: function (e) {
+      var rect = BW.canvas.getBoundingClientRect();
+      var sx = BW.canvas.width / Math.max(rect.width, 1), sy = BW.canvas.height / Math.max(rect.height, 1);
+      return [(e.clientX - rect.left) * sx, (e.clientY - rect.top) * sy];
+    },
+    fingerId: function (pointerId, release) {
+      var id = BW.touchIds.get(pointerId);
+      if (id === undefined) {
+        // The lowest free id from 1, as the desktop numbers fingers.
+        var taken = new Set(BW.touchIds.values());
+        for (id = 1; taken.has(id); ++id) {}
+        BW.touchIds.set(pointerId, id);
+      }
+      if (release) BW.touchIds.delete(pointerId);
+      return id;
+    },
+    keyName: function (e) {
+      var named = { ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', ' ': 'Space',
+                    Spacebar: 'Space', Escape: 'Escape', Esc: 'Escape', Enter: 'Return', Tab: 'Tab',
+                    Backspace: 'Backspace', F11: 'F11' };
+      if (named[e.key]) return named[e.key];
+      if (e.key && e.key.length === 1) {
+        var c = e.key.toUpperCase();
+        if (/^[A-Z0-9]$/.test(c)) return c;
+      }
+      return null;
+    },
+    cancelPointers: function () {
+      if (BW.mouseDown) BW.push(4, 0, 0, 0);
+      BW.mouseDown = false;
+      BW.touchIds.forEach(function (id) { BW.push(4, id, 0, 0); });
+      BW.touchIds.clear();
+    },
+    wakeAudio: function () {
+      if (BW.audio && BW.audio.state !== 'running' && !document.hidden) BW.audio.resume();
+    },
+    listen: function () {
+      var canvas = BW.canvas;
+      canvas.addEventListener('pointerdown', function (e) {
+        BW.wakeAudio();
+        var p = BW.pixels(e);
+        if (e.pointerType === 'mouse') {
+          if (e.button !== 0) return;
+          BW.mouseDown = true;
+          BW.push(1, 0, p[0], p[1]);
+        } else {
+          BW.push(1, BW.fingerId(e.pointerId, false), p[0], p[1]);
+        }
+        try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+        e.preventDefault();
+      });
+      canvas.addEventListener('pointermove', function (e) {
+        var p = BW.pixels(e);
+        if (e.pointerType === 'mouse') {
+          if (BW.mouseDown) BW.push(2, 0, p[0], p[1]);
+        } else if (BW.touchIds.has(e.pointerId)) {
+          BW.push(2, BW.fingerId(e.pointerId, false), p[0], p[1]);
+        }
+      });
+      var up = function (kind) {
+        return function (e) {
+          var p = BW.pixels(e);
+          if (e.pointerType === 'mouse') {
+            if (!BW.mouseDown || e.button !== 0) return;
+            BW.mouseDown = false;
+            BW.push(kind, 0, p[0], p[1]);
+          } else if (BW.touchIds.has(e.pointerId)) {
+            BW.push(kind, BW.fingerId(e.pointerId, true), p[0], p[1]);
+          }
+        };
+      };
+      canvas.addEventListener('pointerup', up(3));
+      canvas.addEventListener('pointercancel', up(4));
+      canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      canvas.addEventListener('wheel', function (e) {
+        var p = BW.pixels(e);
+        // One notch is about 100 pixels of scrolling; up and right are positive, as the desktop's.
+        var unit = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 0.1 : 100;
+        BW.push(7, 0, p[0], p[1], [-e.deltaX / unit, -e.deltaY / unit]);
+        e.preventDefault();
+      }, { passive: false });
+      window.addEventListener('keydown', function (e) {
+        BW.wakeAudio();
+        var name = BW.keyName(e);
+        if (!name) return;
+        e.preventDefault();
+        if (e.repeat) return;
+        if (name === 'F11') {
+          if (document.fullscreenElement) document.exitFullscreen();
+          else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+        }
+        BW.push(5, 0, 0, 0, name);
+      });
+      window.addEventListener('keyup', function (e) {
+        var name = BW.keyName(e);
+        if (name) BW.push(6, 0, 0, 0, name);
+      });
+      window.addEventListener('resize', function () { BW.resize(); });
+      window.addEventListener('blur', function () { BW.push(8, 0, 0, 0); BW.cancelPointers(); });
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) {
+          BW.push(8, 0, 0, 0);
+          BW.cancelPointers();
+          if (BW.audio) BW.audio.suspend();
+          BW.persist();
+        } else {
+          BW.wakeAudio();
+        }
+      });
+      window.addEventListener('pagehide', function () { BW.persist(); });
+      // The phone's back key walks the page's history: it is the game's Escape instead.
+      if (window.history && history.pushState) {
+        history.pushState({ brivex: 1 }, '');
+        window.addEventListener('popstate', function () {
+          BW.push(5, 0, 0, 0, 'Escape');
+          BW.push(6, 0, 0, 0, 'Escape');
+          history.pushState({ brivex: 1 }, '');
+        });
+      }
+      var portrait = window.matchMedia ? window.matchMedia('(orientation: portrait)') : null;
+      if (portrait && portrait.addEventListener) {
+        portrait.addEventListener('change', function (m) { if (m.matches) { BW.push(8, 0, 0, 0); BW.cancelPointers(); } });
+      }
+    },
+    resize: function () {
+      // Device pixels, the long side at most 2560 so a dense phone screen does not cost a 4K frame.
+      var ratio = window.devicePixelRatio || 1;
+      var cssW = Math.max(window.innerWidth, 1), cssH = Math.max(window.innerHeight, 1);
+      var scale = Math.min(ratio, 2560 / Math.max(cssW, cssH));
+      var w = Math.max(Math.round(cssW * scale), 1), h = Math.max(Math.round(cssH * scale), 1);
+      if (BW.canvas.width !== w || BW.canvas.height !== h) {
+        BW.canvas.width = w;
+        BW.canvas.height = h;
+        BW.clipped = false;
+        BW.push(9, 0, 0, 0);
+      }
+    },
+    raster: function (id, w, h, r, g, b) {
+      var image = BW.images[id];
+      if (!image || !image.ready) return null;
+      var tinted = r < 1 || g < 1 || b < 1;
+      var key = id + ':' + w + 'x' + h + (tinted ? ':' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) : '');
+      var found = BW.rasters.get(key);
+      if (found) {
+        BW.rasters.delete(key);
+        BW.rasters.set(key, found); // the most recent last: the oldest go first
+        return found;
+      }
+      var picture = document.createElement('canvas');
+      picture.width = w;
+      picture.height = h;
+      var c = picture.getContext('2d');
+      if (tinted) {
+        var plain = BW.raster(id, w, h, 1, 1, 1);
+        c.drawImage(plain, 0, 0);
+        c.globalCompositeOperation = 'multiply';
+        c.fillStyle = BW.colour(r, g, b, 1);
+        c.fillRect(0, 0, w, h);
+        c.globalCompositeOperation = 'destination-in';
+        c.drawImage(plain, 0, 0);
+      } else {
+        c.drawImage(image.img, 0, 0, w, h);
+      }
+      BW.rasters.set(key, picture);
+      BW.rasterBytes += w * h * 4;
+      var it = BW.rasters.keys();
+      while (BW.rasterBytes > BW.rasterBudget && BW.rasters.size > 1) {
+        var oldest = it.next().value;
+        var old = BW.rasters.get(oldest);
+        BW.rasterBytes -= old.width * old.height * 4;
+        BW.rasters.delete(oldest);
+      }
+      return picture;
+    },
+    persist: function () {
+      // One copy to IndexedDB at a time; a sync asked for meanwhile runs once it is done.
+      if (typeof IDBFS === 'undefined' || !Module.brivexStorage) return;
+      if (BW.persisting) { BW.persistAgain = true; return; }
+      BW.persisting = true;
+      FS.syncfs(false, function (err) {
+        BW.persisting = false;
+        if (err) console.error('brivex: the saved files could not be copied to the browser storage: ' + err);
+        Module.brivexPersisted = (Module.brivexPersisted || 0) + 1;
+        if (BW.persistAgain) { BW.persistAgain = false; BW.persist(); }
+      });
+    }
+  },
+
+  brivex_web_init: function () {
+    BW.rasters = new Map();
+    BW.touchIds = new Map();
+    BW.voices = new Map();
+    BW.texts = [null];
+    BW.clips = [null];
+    BW.images = [];
+    BW.events = [];
+    BW.freeTexts = [];
+    BW.stats = { frameStart: 0, work: [], gaps: [], last: 0 };
+    BW.canvas = document.getElementById('canvas');
+    BW.ctx = BW.canvas.getContext('2d', { alpha: false });
+    BW.measure = document.createElement('canvas').getContext('2d');
+    try { BW.audio = new (window.AudioContext || window.webkitAudioContext)(); } catch (err) { BW.audio = null; }
+    BW.resize();
+    BW.listen();
+  },
+  brivex_web_canvas_size: function (out) {
+    HEAP32[out >> 2] = BW.canvas.width;
+    HEAP32[(out >> 2) + 1] = BW.canvas.height;
+  },
+  brivex_web_safe_area: function (out) {
+    // Insets the browser reports (notches, rounded corners), in canvas pixels: left, top, right, bottom.
+    var probe = document.getElementById('safe-area-probe');
+    var k = BW.canvas.width / Math.max(window.innerWidth, 1);
+    var sides = ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'];
+    var style = probe ? getComputedStyle(probe) : null;
+    for (var i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = style ? Math.round((parseFloat(style[sides[i]]) || 0) * k) : 0;
+  },
+  brivex_web_next_event: function (out, key, keyLength) {
+    var e = BW.events.shift();
+    if (!e) return 0;
+    HEAP32[out >> 2] = e[1];
+    HEAPF32[(out >> 2) + 1] = e[2];
+    HEAPF32[(out >> 2) + 2] = e[3];
+    var extra = e[4];
+    if (Array.isArray(extra)) {
+      HEAPF32[(out >> 2) + 3] = extra[0];
+      HEAPF32[(out >> 2) + 4] = extra[1];
+      stringToUTF8('', key, keyLength);
+    } else {
+      stringToUTF8(extra, key, keyLength);
+    }
+    return e[0];
+  },
+  brivex_web_now_ms: function () { return performance.now(); },
+  brivex_web_frame_begin: function () {
+    var now = performance.now();
+    if (BW.stats.last) BW.stats.gaps.push(now - BW.stats.last);
+    BW.stats.last = now;
+    BW.stats.frameStart = now;
+    if (BW.stats.gaps.length > 600) BW.stats.gaps.shift();
+  },
+
+  brivex_web_clear: function (r, g, b) {
+    var c = BW.ctx;
+    if (BW.clipped) { c.restore(); BW.clipped = false; }
+    c.globalAlpha = 1;
+    c.fillStyle = BW.colour(r, g, b, 1);
+    c.fillRect(0, 0, BW.canvas.width, BW.canvas.height);
+  },
+  brivex_web_fill_rect: function (x, y, w, h, r, g, b, a) {
+    var c = BW.ctx;
+    c.globalAlpha = 1;
+    c.fillStyle = BW.colour(r, g, b, a);
+    c.fillRect(x, y, w, h);
+  },
+  brivex_web_clip: function (x, y, w, h) {
+    var c = BW.ctx;
+    if (BW.clipped) { c.restore(); BW.clipped = false; }
+    if (w < 0) return;
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+    BW.clipped = true;
+  },
+  brivex_web_svg: function (path) {
+    var file = UTF8ToString(path);
+    var image = { img: new Image(), ready: false, failed: false };
+    var id = BW.images.length;
+    BW.images.push(image);
+    try {
+      var bytes = FS.readFile(file);
+      var url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
+      image.img.onload = function () { image.ready = true; };
+      image.img.onerror = function () { image.failed = true; console.error('brivex: cannot draw ' + file); };
+      image.img.src = url;
+    } catch (err) {
+      image.failed = true;
+      console.error('brivex: cannot read ' + file + ': ' + err);
+    }
+    return id;
+  },
+  brivex_web_svg_state: function (id) {
+    var image = BW.images[id];
+    return !image || image.failed ? -1 : image.ready ? 1 : 0;
+  },
+  brivex_web_draw_sprite: function (id, rw, rh, sx, sy, sw, sh, dx, dy, dw, dh, rot, px, py, flip, r, g, b, a) {
+    var picture = BW.raster(id, rw, rh, r, g, b);
+    if (!picture) return 0;
+    var c = BW.ctx;
+    c.globalAlpha = a;
+    if (rot === 0 && !flip) {
+      c.drawImage(picture, sx, sy, sw, sh, dx, dy, dw, dh);
+      return 1;
+    }
+    c.save();
+    c.translate(dx + px, dy + py);
+    c.rotate(rot * Math.PI / 180);
+    c.translate(-px, -py);
+    if (flip) { c.translate(dw, 0); c.scale(-1, 1); }
+    c.drawImage(picture, sx, sy, sw, sh, 0, 0, dw, dh);
+    c.restore();
+    return 1;
+  },
+  brivex_web_measure_text: function (text, px, style, out) {
+    var m = BW.measure;
+    m.font = BW.fontOf(px, style);
+    var metrics = m.measureText(UTF8ToString(text));
+    var ascent = metrics.fontBoundingBoxAscent !== undefined ? metrics.fontBoundingBoxAscent : px * 0.93;
+    var descent = metrics.fontBoundingBoxDescent !== undefined ? metrics.fontBoundingBoxDescent : px * 0.24;
+    HEAP32[out >> 2] = Math.ceil(metrics.width);
+    HEAP32[(out >> 2) + 1] = Math.ceil(ascent + descent);
+    return ascent;
+  },
+  brivex_web_make_text__deps: ['brivex_web_measure_text'],
+  brivex_web_make_text: function (text, px, style, r, g, b, out) {
+    var ascent = _brivex_web_measure_text(text, px, style, out);
+    var w = HEAP32[out >> 2], h = HEAP32[(out >> 2) + 1];
+    if (w <= 0 || h <= 0) return 0;
+    var picture = document.createElement('canvas');
+    picture.width = w;
+    picture.height = h;
+    var c = picture.getContext('2d');
+    c.font = BW.fontOf(px, style);
+    c.fillStyle = BW.colour(r, g, b, 1);
+    c.textBaseline = 'alphabetic';
+    c.fillText(UTF8ToString(text), 0, ascent);
+    var id = BW.freeTexts.length ? BW.freeTexts.pop() : BW.texts.length;
+    BW.texts[id] = picture;
+    return id;
+  },
+  brivex_web_draw_text: function (id, x, y, alpha) {
+    var picture = BW.texts[id];
+    if (!picture) return;
+    BW.ctx.globalAlpha = alpha;
+    BW.ctx.drawImage(picture, x, y);
+  },
+  brivex_web_free_text: function (id) {
+    if (!BW.texts[id]) return;
+    BW.texts[id] = null;
+    BW.freeTexts.push(id);
+  },
+  brivex_web_present: function () {
+    BW.frames++;
+    Module.brivexFrames = BW.frames;
+    var now = performance.now();
+    if (BW.stats.frameStart) BW.stats.work.push(now - BW.stats.frameStart);
+    if (BW.stats.work.length > 600) BW.stats.work.shift();
+    if (!Module.brivexFirstFrameMs) Module.brivexFirstFrameMs = now;
+  },
+  brivex_web_png: function (lengthOut) {
+    var data = BW.canvas.toDataURL('image/png');
+    var text = atob(data.substring(data.indexOf(',') + 1));
+    var bytes = _malloc(text.length);
+    for (var i = 0; i < text.length; ++i) HEAPU8[bytes + i] = text.charCodeAt(i);
+    HEAP32[lengthOut >> 2] = text.length;
+    return bytes;
+  },
+
+  brivex_web_audio_clip: function (samples, frames, channels, rate) {
+    if (!BW.audio || frames <= 0 || channels <= 0) return 0;
+    var buffer = BW.audio.createBuffer(channels, frames, rate);
+    for (var ch = 0; ch < channels; ++ch) {
+      var data = buffer.getChannelData(ch);
+      for (var i = 0; i < frames; ++i) data[i] = HEAP16[(samples >> 1) + i * channels + ch] / 32768;
+    }
+    BW.clips.push(buffer);
+    return BW.clips.length - 1;
+  },
+  brivex_web_audio_play: function (voice, clip, volume, loop) {
+    var buffer = BW.clips[clip];
+    if (!buffer || !BW.audio) return 0;
+    // Before the first tap the page may not make a sound: a one-shot then is simply not heard
+    // (rather than all of them at once on the tap); loops start as soon as sound is allowed.
+    if (BW.audio.state !== 'running' && !loop) return 0;
+    var gain = BW.audio.createGain();
+    gain.gain.value = volume;
+    gain.connect(BW.audio.destination);
+    var v = { buffer: buffer, gain: gain, source: null, loop: !!loop, offset: 0, startedAt: 0, paused: false, byAll: false };
+    BW.voices.set(voice, v);
+    BW.startVoice(voice, v);
+    return 1;
+  },
+  brivex_web_audio_set_volume: function (voice, volume) {
+    var v = BW.voices.get(voice);
+    if (v) v.gain.gain.value = volume;
+  },
+  brivex_web_audio_stop: function (voice) {
+    var v = BW.voices.get(voice);
+    if (!v) return;
+    if (v.source) { v.source.onended = null; try { v.source.stop(); } catch (err) {} }
+    v.gain.disconnect();
+    BW.voices.delete(voice);
+  },
+  brivex_web_audio_pause: function (voice, byAll) {
+    var v = BW.voices.get(voice);
+    if (!v || v.paused) return;
+    var played = BW.audio.currentTime - v.startedAt + v.offset;
+    v.offset = v.loop ? played % v.buffer.duration : Math.min(played, v.buffer.duration);
+    if (v.source) { v.source.onended = null; try { v.source.stop(); } catch (err) {} }
+    v.source = null;
+    v.paused = true;
+    v.byAll = !!byAll;
+  },
+  brivex_web_audio_resume: function (voice, onlyByAll) {
+    var v = BW.voices.get(voice);
+    if (!v || !v.paused || (onlyByAll && !v.byAll)) return;
+    v.paused = false;
+    v.byAll = false;
+    BW.startVoice(voice, v);
+  },
+  brivex_web_audio_playing: function (voice) { return BW.voices.has(voice) ? 1 : 0; },
+  brivex_web_audio_voices: function () { return BW.voices.size; },
+
+  brivex_web_persist: function () { BW.persist(); },
+  brivex_web_open: function (url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+  },
+  brivex_web_vibrate: function (ms) {
+    if (navigator.vibrate) navigator.vibrate(ms);
+  },
+  brivex_web_finished: function (status) {
+    BW.persist();
+    Module.brivexExitStatus = status;
+    if (Module.onBrivexExit) Module.onBrivexExit(status);
+  }
+};
+
+BrivexBrowserLibrary.$BW.startVoice = function (voice, v) {
+  var source = BW.audio.createBufferSource();
+  source.buffer = v.buffer;
+  source.loop = v.loop;
+  source.connect(v.gain);
+  source.onended = function () {
+    if (BW.voices.get(voice) === v && !v.paused) { v.gain.disconnect(); BW.voices.delete(voice); }
+  };
+  v.startedAt = BW.audio.currentTime;
+  source.start(0, v.offset);
+  v.source = source;
+};
+
+autoAddDeps(BrivexBrowserLibrary, '$BW');
+mergeInto(LibraryManager.library, BrivexBrowserLibrary);

@@ -1,0 +1,112 @@
+// The page around the game: reads the address's options into the game's command line, keeps the
+// player's files in the browser's lasting storage (IndexedDB, under /data), loads the faces, and
+// shows how far the download is.
+//
+//   index.html                       the game, the player's own files
+//   index.html?lang-notice=it        (the "turn your phone" notice follows the browser's language)
+//   index.html?headless&seed=7&now=2026-12-23T12:00:00Z&scene=Menu&data=run1&save=fixtures/x.json
+//                                    &script=scripts/y.txt
+//       a test run: fixed 1/60 s frames and a clock from --now, its own data folder (/data/runs/run1,
+//       never the player's), an optional starting save written only into that fresh folder, and an
+//       automation script fetched from this site.
+(function () {
+  'use strict';
+  var params = new URLSearchParams(window.location.search);
+  var args = [];
+  var valued = ['seed', 'scene', 'mode', 'ads', 'now', 'safe-area', 'frames'];
+  valued.forEach(function (name) {
+    if (params.has(name)) args.push('--' + name, params.get(name));
+  });
+  if (params.has('headless')) args.push('--headless');
+
+  // A test run's own folder: a plain name, so it cannot point anywhere else.
+  var run = params.get('data');
+  var runOk = run !== null && /^[A-Za-z0-9_-]{1,40}$/.test(run);
+  if (run !== null && !runOk) console.error('brivex: ignoring data=' + run + ' (letters, digits, - and _ only)');
+  var dataDir = runOk ? '/data/runs/' + run : '/data';
+  args.push('--data-dir', dataDir);
+
+  // Fetches only from this site, so an address cannot make the game read someone else's file.
+  function sameSite(address) {
+    try {
+      return new URL(address, window.location.href).origin === window.location.origin;
+    } catch (err) {
+      return false;
+    }
+  }
+  function fetchText(address) {
+    if (!sameSite(address)) return Promise.reject(new Error(address + ' is not on this site'));
+    return fetch(address, { cache: 'no-cache' }).then(function (r) {
+      if (!r.ok) throw new Error(address + ': ' + r.status);
+      return r.text();
+    });
+  }
+
+  var lang = (navigator.language || 'en').toLowerCase();
+  if (lang.indexOf('it') === 0) document.getElementById('turn-text').textContent = 'Ruota il telefono';
+
+  var faces = [['DejaVuSans', 'normal', 'normal'], ['DejaVuSans-Bold', 'bold', 'normal'],
+               ['DejaVuSans-Oblique', 'normal', 'italic'], ['DejaVuSans-BoldOblique', 'bold', 'italic']];
+  function loadFaces() {
+    if (!window.FontFace || !document.fonts) return Promise.resolve();
+    return Promise.all(faces.map(function (f) {
+      var face = new FontFace('BrivexSans', 'url(fonts/' + f[0] + '.ttf)', { weight: f[1], style: f[2] });
+      return face.load().then(function (loaded) { document.fonts.add(loaded); });
+    })).catch(function (err) { console.error('brivex: a face did not load: ' + err); });
+  }
+  var facesLoading = loadFaces();
+
+  function exists(path) {
+    try { FS.stat(path); return true; } catch (err) { return false; }
+  }
+  function makeFolders(path) {
+    var at = '';
+    path.split('/').filter(Boolean).forEach(function (part) {
+      at += '/' + part;
+      if (!exists(at)) FS.mkdir(at);
+    });
+  }
+
+  var bar = document.querySelector('#loading div');
+  window.Module = {
+    arguments: args,
+    canvas: document.getElementById('canvas'),
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) {
+      var m = /\((\d+)\/(\d+)\)/.exec(text || '');
+      if (m && bar) bar.style.width = Math.round(100 * m[1] / Math.max(m[2], 1)) + '%';
+    },
+    onRuntimeInitialized: function () {
+      var loading = document.getElementById('loading');
+      if (loading) loading.remove();
+    },
+    preRun: [function () {
+      FS.mkdir('/data');
+      FS.mount(IDBFS, {}, '/data');
+      Module.brivexStorage = true;
+      addRunDependency('brivex-storage');
+      FS.syncfs(true, function (err) {
+        if (err) console.error('brivex: the saved files could not be read from the browser storage: ' + err);
+        var waits = [facesLoading];
+        if (runOk) {
+          makeFolders(dataDir);
+          var save = params.get('save');
+          if (save && !exists(dataDir + '/savedata.json')) {
+            waits.push(fetchText(save).then(function (text) { FS.writeFile(dataDir + '/savedata.json', text); }));
+          }
+        }
+        var script = params.get('script');
+        if (script) {
+          waits.push(fetchText(script).then(function (text) {
+            FS.writeFile('/run-script.txt', text);
+            args.push('--script', '/run-script.txt');
+          }));
+        }
+        Promise.all(waits).catch(function (e) {
+          console.error('brivex: ' + e.message);
+        }).then(function () { removeRunDependency('brivex-storage'); });
+      });
+    }]
+  };
+})();

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""The web build in a real browser: headless Chromium opens the built page (build/web), waits for
+the intro, plays the first-run registration and an endless race from the home through the same
+automation scripts as the desktop build, then reloads the page and reads the saved keys back from
+the browser's storage (IndexedDB). Screenshots go to the output folder.
+
+    tests/web/browser_test.py [--build build/web] [--out DIR]
+
+Exit status 0 when every check passed, 1 otherwise. Each run uses a fresh browser profile (its
+own storage, removed afterwards) and, within it, a data folder of its own for each script.
+"""
+import argparse
+import json
+import os
+import shutil
+import sys
+import tempfile
+import threading
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools", "web"))
+
+import serve  # noqa: E402
+from chromium import BrowserError, Chromium  # noqa: E402
+
+# What a finished run left in the page's storage, read straight from IndexedDB (as IDBFS keeps it:
+# database "/data", store "FILE_DATA", one record per file with its bytes in "contents").
+READ_STORED_FILE = """
+new Promise(function (resolve) {
+  var open = indexedDB.open('/data');
+  open.onerror = function () { resolve(null); };
+  open.onsuccess = function () {
+    var db = open.result;
+    if (!db.objectStoreNames.contains('FILE_DATA')) { resolve(null); return; }
+    var get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(%s);
+    get.onerror = function () { resolve(null); };
+    get.onsuccess = function () {
+      var record = get.result;
+      resolve(record && record.contents ? new TextDecoder().decode(record.contents) : null);
+    };
+  };
+})
+"""
+
+
+class Run:
+    def __init__(self, browser, base, out):
+        self.browser, self.base, self.out = browser, base, out
+        self.failures = []
+
+    def check(self, ok, what):
+        print(("ok    " if ok else "FAIL  ") + what, flush=True)
+        if not ok:
+            self.failures.append(what)
+        return ok
+
+    def shot(self, name):
+        path = os.path.join(self.out, name + ".png")
+        self.browser.screenshot(path)
+        print("      screenshot " + path, flush=True)
+
+    def play(self, name, query, shots, timeout):
+        """Opens the page with a script and waits for the game to end; its exit status."""
+        self.browser.console.clear()
+        self.browser.navigate(self.base + "index.html?" + query)
+        status = None
+        try:
+            self.browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0", 30)
+            for when, shot in shots:
+                self.browser.wait_for(when, timeout)
+                self.shot(name + "-" + shot)
+            status = self.browser.wait_for("window.Module && Module.brivexExitStatus !== undefined && "
+                                           "[Module.brivexExitStatus]", timeout)[0]
+            # The files go on to IndexedDB after the last sync; wait for that copy to finish.
+            self.browser.wait_for("Module.brivexPersisted > 0", 20)
+            self.shot(name + "-end")
+        except BrowserError as e:
+            print("      " + str(e))
+        if status != 0:
+            for kind, text in self.browser.console[-30:]:
+                print("      console %s: %s" % (kind, text[:400]))
+        return status
+
+    def stored_save(self, data):
+        key = '"/data/runs/%s/savedata.json"' % data
+        text = self.browser.evaluate(READ_STORED_FILE % key, timeout=20)
+        if not text:
+            return None
+        try:
+            return json.loads(text)
+        except ValueError:
+            return None
+
+
+def final_coins(script):
+    """The balance the race script expects the home to show at the end ("1.437" is 1437 coins)."""
+    with open(script) as f:
+        shown = [line.split()[2] for line in f if line.startswith("expect-text PlayerCoinsText ")]
+    return shown[-1].replace(".", "") if shown else None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "web"))
+    parser.add_argument("--out", default=None)
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.build, "brivex.wasm")):
+        print("web: no build in %s (./web builds it)" % args.build)
+        return 1
+    out = args.out or tempfile.mkdtemp(prefix="brivex-web-shots-")
+    os.makedirs(out, exist_ok=True)
+
+    site = serve.Site(args.build, [("scripts", os.path.join(ROOT, "tests", "scripts")),
+                                   ("fixtures", os.path.join(ROOT, "tests", "fixtures"))])
+    server = serve.http.server.ThreadingHTTPServer(("127.0.0.1", 0), serve.handler_for(site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = "http://127.0.0.1:%d/" % server.server_address[1]
+    profile = tempfile.mkdtemp(prefix="brivex-web-profile-")
+    failures = []
+    try:
+        with Chromium(profile) as browser:
+            run = Run(browser, base, out)
+            registration = run.play(
+                "registration", "headless&seed=7&data=registration&script=scripts/first_run_registration.txt",
+                [("Module.brivexFrames >= 1", "intro")], 120)
+            run.check(registration == 0, "the first-run registration script passes in the page (status %s)" % registration)
+
+            race = run.play(
+                "race", "headless&seed=7&scene=Menu&now=2026-12-23T12:00:00Z&data=race"
+                "&save=fixtures/saves/registered_player.json&script=scripts/endless_from_home.txt",
+                [], 600)
+            run.check(race == 0, "the endless race from the home passes in the page (status %s)" % race)
+
+            # A reload: the page starts again on the same storage, and the player's files are there.
+            browser.navigate(base + "index.html?data=registration")
+            browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0", 30)
+            run.shot("reload")
+            save = run.stored_save("registration") or {}
+            for key, value in [("player.registration.completed", "Y"), ("player.options.language", "en"),
+                               ("player.pilot.model", "pilot_model_2"),
+                               ("player.vehicle.model", "player_go_kart_skin_1")]:
+                run.check(save.get(key) == value, "after a reload the stored %s is %r (%r)" % (key, value, save.get(key)))
+            raced = run.stored_save("race") or {}
+            run.check(raced.get("player.games.completed.count") == "1",
+                      "after a reload the race's save counts one game (%r)" % raced.get("player.games.completed.count"))
+            coins = final_coins(os.path.join(ROOT, "tests", "scripts", "endless_from_home.txt"))
+            run.check(raced.get("player.currency.coins") == coins,
+                      "after a reload the race's coins are stored: %s (%r)" % (coins, raced.get("player.currency.coins")))
+            failures = run.failures
+    except BrowserError as e:
+        print("FAIL  the browser: %s" % e)
+        failures.append(str(e))
+    finally:
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    print("web: %s; screenshots in %s" % ("all checks passed" if not failures else "%d failed" % len(failures), out))
+    return 0 if not failures else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
