@@ -75,7 +75,8 @@ protected:
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* p) { return w.CreateObject("HomeLevelUpPanel", p); });
     }
 
-    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, Driver driver) {
+    // Races `level` to its end, or until the car is past `stopAtX`.
+    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, Driver driver, float stopAtX = 1e9f) {
         GameSaveManager::SaveKeyToFile("player.academy.level", level);
         AcademyFairness::StoreCar(car);
         GameSaveManager::SyncFile();
@@ -124,6 +125,7 @@ protected:
             report.coins = manager->coinsCollected();
             report.stars = manager->academyTrophiesCollected();
             started = started || player->isPlaying();
+            if (player->transform().position().x > stopAtX) break;
             if (started && !player->isPlaying() && (crossed ? !player->isCoasting() : world.Find("AcademyLosePanel") != nullptr)) break;
         }
         if (!report.won) {
@@ -178,8 +180,20 @@ class AcademyBrakedStarTest : public AcademyRealRace, public ::testing::WithPara
 
 TEST_P(AcademyBrakedStarTest, TheStarBetweenTwoBlocksNeedsTheBrake) {
     const AcademyLevelDesign& design = GetParam();
-    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), Driver::CollectorWithoutBrake);
-    EXPECT_TRUE(r.contacts > 0 || r.stars < design.counts.stars) << "the star was taken without braking";
+    const AcademyLayoutCheck check(test::AcademyLevelRows(design.code));
+    const std::vector<int> line = check.CollectorLine(2);
+    int visit = -1;
+    for (int r = 1; r + 1 < static_cast<int>(line.size()) && visit < 0; ++r) {
+        if (line[static_cast<size_t>(r)] != line[static_cast<size_t>(r) - 1] && check.IsBrakedVisit(r, line[static_cast<size_t>(r) - 1], line[static_cast<size_t>(r)])) visit = r;
+    }
+    ASSERT_GE(visit, 0) << "no braked visit on the collector's line";
+    // Up to just past the star; braking, the collector takes it cleanly (its full run above).
+    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), Driver::CollectorWithoutBrake, AcademyLayoutCheck::RowX(visit) + 4);
+    int starsSoFar = 0;
+    for (int row = 0; row <= visit; ++row) {
+        for (int lane = 0; lane < 5; ++lane) starsSoFar += check.Cell(row, lane) == "items_star" ? 1 : 0;
+    }
+    EXPECT_TRUE(r.contacts > 0 || r.stars < starsSoFar) << "the star was taken at speed without touching a block";
 }
 
 INSTANTIATE_TEST_SUITE_P(FromOneThree, AcademyBrakedStarTest,
