@@ -37,7 +37,7 @@ struct HomeBench {
     std::unique_ptr<World> world;
     HeadlessBackend backend;
 
-    explicit HomeBench(bool wheelDue) {
+    HomeBench(bool wheelDue, bool spin) {
         std::string pattern = (std::filesystem::temp_directory_path() / "brivex-home-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder = pattern;
         DataFolder::Set(folder);
@@ -66,7 +66,7 @@ struct HomeBench {
         MenuSceneBuilder::Register(*world);
         world->LoadSceneNow("Menu");
         Frames(60); // every model, picture and label made before timing
-        if (wheelDue) {
+        if (spin) {
             if (GameObject* panel = world->Find("LuckyWheelPanel")) panel->GetComponent<HomeLuckyWheelPanelController>()->StartSpin();
             Frames(30); // up to speed
         }
@@ -82,23 +82,25 @@ struct HomeBench {
 };
 
 // The wheel's spin lasts 9 s (540 frames): each run times 300 frames of it, from a fresh spin.
+// 0: the home at rest; 1: the wheel spinning; 2: the wheel's panel open, the wheel still.
 void BM_HomeFrame(benchmark::State& state) {
-    const bool spinning = state.range(0) != 0;
+    const bool wheelShown = state.range(0) != 0;
+    const bool spinning = state.range(0) == 1;
     std::unique_ptr<HomeBench> bench;
     int frame = 0;
     for (auto _ : state) {
         if (!bench || frame == 300) {
             state.PauseTiming();
             bench.reset();
-            bench = std::make_unique<HomeBench>(spinning);
+            bench = std::make_unique<HomeBench>(wheelShown, spinning);
             frame = 0;
             state.ResumeTiming();
         }
         bench->Frames(1);
         ++frame;
     }
-    state.SetLabel(spinning ? "wheel spinning" : "home idle");
+    state.SetLabel(spinning ? "wheel spinning" : wheelShown ? "wheel shown, still" : "home idle");
 }
-BENCHMARK(BM_HomeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_HomeFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 } // namespace

@@ -5,11 +5,21 @@
 # Only what the page needs is built (no tests, tools or benchmarks), in unity batches so the
 # compiler reads the engine's headers a few dozen times rather than once per file.
 
-file(GLOB_RECURSE BRIVEX_WEB_SOURCES CONFIGURE_DEPENDS
-  src/platform/*.cpp src/core/*.cpp src/presentation/*.cpp src/race/*.cpp src/academy/*.cpp
-  src/menu/*.cpp src/intro/*.cpp src/scenes/*.cpp src/app/*.cpp)
-list(FILTER BRIVEX_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless)/.*")
-list(FILTER BRIVEX_WEB_SOURCES EXCLUDE REGEX ".*/SdlMixerAudioDevice\\.cpp$")
+# The same libraries as the desktop's, batched the same way (so the names the desktop keeps apart
+# in a batch are apart here too): the engine with the page's backend instead of SDL and headless,
+# then the game and the app.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+file(GLOB_RECURSE BRIVEX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER BRIVEX_WEB_PLATFORM_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless)/.*")
+list(FILTER BRIVEX_WEB_PLATFORM_SOURCES EXCLUDE REGEX ".*/SdlMixerAudioDevice\\.cpp$")
+file(GLOB_RECURSE BRIVEX_WEB_GAME_SOURCES CONFIGURE_DEPENDS
+  src/core/*.cpp src/race/*.cpp src/academy/*.cpp src/menu/*.cpp src/intro/*.cpp
+  src/presentation/*.cpp src/scenes/*.cpp)
+file(GLOB BRIVEX_WEB_ACADEMY_LEVEL_SOURCES CONFIGURE_DEPENDS src/academy/AcademyT*Level*.cpp)
+set_source_files_properties(${BRIVEX_WEB_ACADEMY_LEVEL_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+file(GLOB BRIVEX_WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER BRIVEX_WEB_APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
 
 # The JSON library is header-only: the page build reads Debian's copy.
 find_path(BRIVEX_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -17,14 +27,18 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/include)
 file(CREATE_LINK ${BRIVEX_JSON_INCLUDE}/nlohmann ${CMAKE_BINARY_DIR}/include/nlohmann SYMBOLIC)
 
 set(BRIVEX_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
-add_executable(brivex ${BRIVEX_WEB_SOURCES})
-set_target_properties(brivex PROPERTIES SUFFIX ".js" UNITY_BUILD OFF
-  LINK_DEPENDS "${BRIVEX_WEB_DIR}/BrowserLibrary.js")
-target_include_directories(brivex PRIVATE src)
-target_include_directories(brivex SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/include)
-target_compile_definitions(brivex PRIVATE
+add_library(brivex_platform STATIC ${BRIVEX_WEB_PLATFORM_SOURCES})
+target_include_directories(brivex_platform PUBLIC src)
+target_include_directories(brivex_platform SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/include)
+target_compile_definitions(brivex_platform PUBLIC
   BRIVEX_ASSET_DIR="/assets" BRIVEX_AUDIO_DIR="/audio" BRIVEX_FONT_DIR="/fonts")
-target_compile_options(brivex PRIVATE -fexceptions -Wno-deprecated-experimental-coroutine)
+target_compile_options(brivex_platform PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
+add_library(brivex_game STATIC ${BRIVEX_WEB_GAME_SOURCES} ${BRIVEX_WEB_APP_SOURCES})
+target_link_libraries(brivex_game PUBLIC brivex_platform)
+
+add_executable(brivex src/app/main.cpp)
+target_link_libraries(brivex PRIVATE brivex_game)
+set_target_properties(brivex PROPERTIES SUFFIX ".js" LINK_DEPENDS "${BRIVEX_WEB_DIR}/BrowserLibrary.js")
 target_link_options(brivex PRIVATE
   -fexceptions
   "SHELL:--js-library ${BRIVEX_WEB_DIR}/BrowserLibrary.js"
@@ -36,7 +50,7 @@ target_link_options(brivex PRIVATE
   -sTOTAL_STACK=1048576
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  --profiling-funcs -sABORTING_MALLOC=1
+  --profiling-funcs
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=FS,callMain")
 

@@ -88,6 +88,7 @@ const std::map<std::string, OptionSpec>& Specs() {
              return std::string();
          }}},
         {"--help", Flag(&CommandLineOptions::help)},
+        {"--stats", Flag(&CommandLineOptions::stats)},
         {"--data-dir", Named(&CommandLineOptions::dataDir, "--data-dir needs a folder")},
         {"--seed", {true, [](CommandLineOptions& o, const std::string& v) {
              uint64_t seed = 0;
@@ -170,7 +171,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             }
             value = args[++i];
         } else if (!spec->second.takesValue && value) {
-            result.error = name + " takes no value";
+            result.error = name + " takes no value (it is a switch: write " + name + " alone), not \"" + *value + "\"";
             return result;
         }
         result.error = spec->second.set(result.options, value.value_or(""));
@@ -217,6 +218,8 @@ std::string CommandLine::Usage() {
            "  --check-assets         load and rasterise every asset, report what is missing or broken\n"
            "  --list-scenes          print the names of the scenes, one a line\n"
            "  --frames N             stop after N frames\n"
+           "  --stats                show frame time, draw calls, texture memory and slow frames (F3 in a\n"
+           "                         window), and print a summary line at exit\n"
            "  --help                 show this text\n";
 }
 

@@ -26,6 +26,7 @@ struct CommandLineOptions {
     bool listScenes = false;
     std::optional<uint64_t> monkey; // seed of the monkey that plays instead of a script
     long long frames = 0; // 0: no limit
+    bool stats = false; // the frame-timing panel, and its summary at exit
     bool help = false;
 };
 

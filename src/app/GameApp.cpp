@@ -13,6 +13,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameStats.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldSpritePass.h"
@@ -109,6 +110,9 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
     backendOptions.maxFrames = options.frames;
     if (!backend_->Init(*world, backendOptions)) return Finish(1);
     WorldSpritePass::Install(*world->Service<RenderPipeline>(), *world);
+    // The frame-timing panel: on with --stats, and F3 turns it on and off.
+    FrameStats* stats = world->SetService(std::make_unique<FrameStats>(*world, options.stats));
+    stats->Install();
     registerContent(*world);
     // A scene name is checked against the scenes the game has before any launch work writes files.
     const std::string scene = options.scene.empty() ? firstScene : options.scene;
@@ -138,7 +142,8 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
         world_->Step(backend_->FrameDelta());
         backend_->FrameDone();
     };
-    const auto done = [this] {
+    const auto done = [this, stats] {
+        if (stats->everShown()) std::cout << stats->SummaryLine() << std::endl;
         // Asked while the world, and so its save store, is still there.
         const int status = atExit ? atExit(exitStatus_, options_) : exitStatus_;
         return Finish(status);

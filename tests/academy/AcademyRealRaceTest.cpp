@@ -38,12 +38,12 @@
 #include "scenes/GameplaySceneBuilder.h"
 #include "AcademyLevelRows.h"
 #include "support/TempDataFolder.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr float LONGEST_RACE = 200; // seconds of game time; the longest level takes about 85
 
 struct RaceReport {
@@ -90,7 +90,7 @@ protected:
         world.RegisterScene("Menu", [](World& w) { w.CreateObject("MenuMarker"); });
         AutopilotSwitch::Set(world, true);
         EXPECT_TRUE(world.LoadSceneNow("AcademyGameplay"));
-        world.Step(FRAME);
+        world.Step(test::kFrame);
         GameObject* vehicle = world.Find("PlayerVehicle");
         auto* follower = vehicle->GetComponent<AcademyAutopilot>();
         follower->_fetchBesideTheLine = false;
@@ -105,8 +105,8 @@ protected:
         std::set<Ref<GameplayItemBase>> touched;
         bool crossed = false, started = false;
         int frames = 0;
-        for (; frames < static_cast<int>(LONGEST_RACE / FRAME); ++frames) {
-            world.Step(FRAME);
+        for (; frames < static_cast<int>(LONGEST_RACE / test::kFrame); ++frames) {
+            world.Step(test::kFrame);
             GameplayManager* manager = GameplayManager::Instance();
             GameplayPlayerController* player = manager ? manager->_playerController.Get() : nullptr;
             if (!player) continue;
@@ -119,7 +119,7 @@ protected:
                 crossed = true;
                 report.won = true;
                 report.fuelAtLine = player->currentFuel();
-                report.seconds = static_cast<float>(frames) * FRAME;
+                report.seconds = static_cast<float>(frames) * test::kFrame;
             }
             report.fuelCapacity = player->fuelCapacity();
             report.coins = manager->coinsCollected();
@@ -129,8 +129,8 @@ protected:
             if (started && !player->isPlaying() && (crossed ? !player->isCoasting() : world.Find("AcademyLosePanel") != nullptr)) break;
         }
         if (!report.won) {
-            report.seconds = static_cast<float>(frames) * FRAME;
-            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(FRAME);
+            report.seconds = static_cast<float>(frames) * test::kFrame;
+            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(test::kFrame);
             if (GameObject* advice = world.FindByPath("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText")) {
                 report.loseAdvice = advice->GetComponent<Text>()->text();
             }
@@ -220,9 +220,9 @@ TEST_F(AcademyRealRace, ASpikeStripOnFourOneGetsTheUsualAdvice) {
     world.CreateObject("GameManager")->AddComponent<GameManagerScript>();
     AcademySceneBuilder::Register(world);
     ASSERT_TRUE(world.LoadSceneNow("AcademyGameplay"));
-    for (int i = 0; i < 600 && !(GameplayManager::Instance() && GameplayManager::Instance()->isPlaying()); ++i) world.Step(FRAME);
+    for (int i = 0; i < 600 && !(GameplayManager::Instance() && GameplayManager::Instance()->isPlaying()); ++i) world.Step(test::kFrame);
     GameplayManager::Instance()->_playerController->ActivateDeathEffect();
-    for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(FRAME);
+    for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(test::kFrame);
     GameObject* lose = world.Find("AcademyLosePanel");
     ASSERT_NE(lose, nullptr);
     EXPECT_FALSE(lose->GetComponent<AcademyLosePanelController>()->advisesABiggerTank());

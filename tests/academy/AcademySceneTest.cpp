@@ -30,12 +30,12 @@
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
 #include "support/TempDataFolder.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
 
 class AcademySceneTest : public test::TempDataFolderTest {
 protected:
@@ -59,12 +59,12 @@ protected:
         TempDataFolderTest::TearDown();
     }
     void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / FRAME + 0.5f);
-        for (int i = 0; i < frames; ++i) world->Step(FRAME);
+        const int frames = static_cast<int>(seconds / test::kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) world->Step(test::kFrame);
     }
     // Through the uncovering fade and the lights, to the moment the race starts.
     void RunToTheStart() {
-        for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(FRAME);
+        for (int i = 0; i < 600 && !(Manager() && Manager()->isPlaying()); ++i) world->Step(test::kFrame);
     }
     GameplayManager* Manager() const { return GameplayManager::Instance(); }
     GameplayAcademyTeacherController* Teacher() const {
@@ -85,7 +85,7 @@ protected:
 TEST_F(AcademySceneTest, TheSceneIsAnAcademyRaceWithTheTeacherInLaneZero) {
     gameManager->SetGameMode(GameManagerScript::GameMode::Endless); // as left by an endless race
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
-    Run(FRAME * 2);
+    Run(test::kFrame * 2);
     ASSERT_NE(Manager(), nullptr);
     EXPECT_EQ(Manager()->GetGameMode(), GameManagerScript::GameMode::Academy);
     GameplayAcademyTeacherController* teacher = Teacher();
@@ -254,16 +254,16 @@ TEST_F(AcademySceneTest, TheLayoutEndsWithTheAcademyFinishLineWhichOnlyThePlayer
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
     RunToTheStart();
     auto* spawner = world->Find("ItemsSpawnerAcademyController")->GetComponent<ItemsSpawnerAcademyController>();
-    for (int i = 0; i < 60 * 60 && spawner->isPlaying(); ++i) world->Step(FRAME);
+    for (int i = 0; i < 60 * 60 && spawner->isPlaying(); ++i) world->Step(test::kFrame);
     ASSERT_FALSE(spawner->isPlaying());
     GameObject* line = world->Find("academy_map_finish_line");
     ASSERT_NE(line, nullptr);
     EXPECT_FLOAT_EQ(line->transform().position().x, 370);
     EXPECT_NE(line->GetComponent<GameplayFinishLine>(), nullptr);
     // The teacher passes it first; the race goes on until the player's car gets there.
-    for (int i = 0; i < 60 * 20 && Teacher()->transform().position().x < 372; ++i) world->Step(FRAME);
+    for (int i = 0; i < 60 * 20 && Teacher()->transform().position().x < 372; ++i) world->Step(test::kFrame);
     EXPECT_TRUE(Manager()->isPlaying());
-    for (int i = 0; i < 60 * 20 && Manager()->isPlaying(); ++i) world->Step(FRAME);
+    for (int i = 0; i < 60 * 20 && Manager()->isPlaying(); ++i) world->Step(test::kFrame);
     EXPECT_FALSE(Manager()->isPlaying());
     EXPECT_TRUE(Manager()->_playerController->isVictory());
     EXPECT_GT(Manager()->_playerController->transform().position().x, 367);

@@ -32,6 +32,7 @@ TEST(CommandLineTest, BadValuesAreNamed) {
         {{"--fast"}, "unknown option --fast"},
         {{"race.txt"}, "unexpected argument \"race.txt\""},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--stats=on"}, "--stats takes no value (it is a switch: write --stats alone), not \"on\""},
         {{"--headless", "--scene"}, "--scene needs a value"},
         {{"--now", "2300-01-01T00:00:00Z"}, "--now must lie in the years 1970 to 2200"},
         {{"--now", "2201-01-01T00:00:00Z"}, "--now must lie in the years 1970 to 2200"},
@@ -56,10 +57,11 @@ TEST(CommandLineTest, GoodValuesAreRead) {
     const auto result = CommandLine::Parse(
         {"--headless", "--data-dir", "/tmp/x", "--seed", "18446744073709551615", "--scene", "AcademyGameplay", "--mode",
          "academy", "--script=tests/scripts/race.txt", "--ads", "instant", "--now", "2026-12-23T23:59:30Z", "--window",
-         "800x450", "--safe-area", "88,0,88,12", "--frames", "600"});
+         "800x450", "--safe-area", "88,0,88,12", "--frames", "600", "--stats"});
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& o = result.options;
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.scene, "AcademyGameplay");

@@ -6,7 +6,7 @@
 using namespace brivex;
 
 namespace {
-FreeCoinsRules::Time At(const char* iso) { return *SaveEncoding::ParseDate(iso); }
+FreeCoinsRules::Time TimeAt(const char* iso) { return *SaveEncoding::ParseDate(iso); }
 } // namespace
 
 TEST(FreeCoinsRules, CountdownReadsMinutesAndSeconds) {
@@ -32,8 +32,8 @@ TEST(FreeCoinsRules, ANewCountStartsOnALaterUtcDay) {
         {"2027-01-01T08:00:00Z", "2026-12-31T00:00:00Z", true},
         {"2026-12-22T10:00:00Z", "2026-12-23T00:00:00Z", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(FreeCoinsRules::IsLaterUtcDay(At(c.now), At(c.refresh)), c.later) << c.now;
-    EXPECT_EQ(FreeCoinsRules::UtcMidnight(At("2026-12-23T17:45:12Z")), At("2026-12-23T00:00:00Z"));
+    for (const Case& c : cases) EXPECT_EQ(FreeCoinsRules::IsLaterUtcDay(TimeAt(c.now), TimeAt(c.refresh)), c.later) << c.now;
+    EXPECT_EQ(FreeCoinsRules::UtcMidnight(TimeAt("2026-12-23T17:45:12Z")), TimeAt("2026-12-23T00:00:00Z"));
 }
 
 TEST(FreeCoinsRules, CooldownLastsTwoMinutesFromTheVideo) {
@@ -46,5 +46,5 @@ TEST(FreeCoinsRules, CooldownLastsTwoMinutesFromTheVideo) {
                           {"2026-12-23T10:02:00Z", 0},
                           {"2026-12-23T10:05:00Z", -180}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(FreeCoinsRules::CooldownLeft(At(c.now), At("2026-12-23T10:00:00Z")), c.left) << c.now;
+        EXPECT_DOUBLE_EQ(FreeCoinsRules::CooldownLeft(TimeAt(c.now), TimeAt("2026-12-23T10:00:00Z")), c.left) << c.now;
 }

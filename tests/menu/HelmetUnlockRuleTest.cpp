@@ -5,7 +5,7 @@
 namespace brivex {
 namespace {
 
-struct Case {
+struct UnlockCase {
     const char* rule;
     HelmetUnlockKind kind;
     const char* subject;
@@ -13,7 +13,7 @@ struct Case {
 };
 
 TEST(HelmetUnlockRule, ReadsEveryKind) {
-    const Case cases[] = {
+    const UnlockCase cases[] = {
         {"cost^coins^5000", HelmetUnlockKind::Coins, "", 5000},
         {"cost^coins^0", HelmetUnlockKind::Coins, "", 0},
         {"cost^coins^32767", HelmetUnlockKind::Coins, "", 32767},

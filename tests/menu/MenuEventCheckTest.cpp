@@ -12,7 +12,7 @@ using std::chrono::minutes;
 
 namespace {
 
-const MenuEventCheck::Time kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + hours(10);
+const MenuEventCheck::Time kMorning = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + hours(10);
 
 struct EventCase {
     const char* what;
@@ -27,11 +27,11 @@ class MenuEventPrecedence : public ::testing::TestWithParam<EventCase> {};
 
 TEST_P(MenuEventPrecedence, PicksTheFirstPendingEvent) {
     const EventCase& c = GetParam();
-    EXPECT_EQ(MenuEventCheck::Decide({c.step, kNow, c.lastWheel, c.unlockables, c.scene}), c.expected) << c.what;
+    EXPECT_EQ(MenuEventCheck::Decide({c.step, kMorning, c.lastWheel, c.unlockables, c.scene}), c.expected) << c.what;
 }
 
-const MenuEventCheck::Time kSpunToday = kNow - hours(23);
-const MenuEventCheck::Time kSpunYesterday = kNow - hours(24);
+const MenuEventCheck::Time kSpunToday = kMorning - hours(23);
+const MenuEventCheck::Time kSpunYesterday = kMorning - hours(24);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MenuEventPrecedence,
@@ -41,12 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"step 1 is not a tutorial start", 1, kSpunToday, "", "", Event::None},
         EventCase{"wheel due a day after the spin", 3, kSpunYesterday, "helmet^h4", "Academy", Event::LuckyWheel},
         EventCase{"wheel not due 23 hours after", 3, kSpunToday, "", "", Event::None},
-        EventCase{"wheel due a fraction past a day", 3, kNow - hours(24) - minutes(1), "", "", Event::LuckyWheel},
+        EventCase{"wheel due a fraction past a day", 3, kMorning - hours(24) - minutes(1), "", "", Event::LuckyWheel},
         EventCase{"unlockables before the academy request", 3, kSpunToday, "vehicle^player_go_kart_skin_2", "Academy",
                   Event::AcademyUnlockables},
         EventCase{"academy request alone", 3, kSpunToday, "", "Academy", Event::OpenAcademy},
         EventCase{"other scene names are ignored", 3, kSpunToday, "", "Gameplay", Event::None},
-        EventCase{"a wheel date in the future is not due", 3, kNow + hours(5), "", "", Event::None}));
+        EventCase{"a wheel date in the future is not due", 3, kMorning + hours(5), "", "", Event::None}));
 
 TEST(MenuEventCheck, UnlockablesKeepTheirOrderAndSkipMalformedEntries) {
     test::LogCapture log;
@@ -64,16 +64,16 @@ class MenuEventStored : public test::TempDataWorldTest {};
 
 TEST_F(MenuEventStored, AMissingOrUnreadableWheelDateMeansTheWheelIsDue) {
     GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);
-    EXPECT_EQ(MenuEventCheck::Decide(MenuEventCheck::ReadStored(kNow)), Event::LuckyWheel);
+    EXPECT_EQ(MenuEventCheck::Decide(MenuEventCheck::ReadStored(kMorning)), Event::LuckyWheel);
     test::LogCapture log;
     GameSaveManager::SaveKeyToFile("player.luckyWheel.lastDate", std::string("yesterday-ish"));
-    EXPECT_EQ(MenuEventCheck::Decide(MenuEventCheck::ReadStored(kNow)), Event::LuckyWheel);
+    EXPECT_EQ(MenuEventCheck::Decide(MenuEventCheck::ReadStored(kMorning)), Event::LuckyWheel);
     EXPECT_TRUE(log.Mentions(LogLevel::Warning, "player.luckyWheel.lastDate"));
 }
 
 TEST_F(MenuEventStored, ANonNumericTutorialStepReadsAsTheFirstVisit) {
     GameSaveManager::SaveKeyToFile("player.tutorial.step", std::string("three"));
-    EXPECT_EQ(MenuEventCheck::Decide(MenuEventCheck::ReadStored(kNow)), Event::Tutorial);
+    EXPECT_EQ(MenuEventCheck::Decide(MenuEventCheck::ReadStored(kMorning)), Event::Tutorial);
 }
 
 } // namespace

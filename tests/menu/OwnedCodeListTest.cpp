@@ -7,14 +7,14 @@ namespace {
 
 const std::vector<std::string> kPilots = {"pilot_model_2", "pilot_model_3", "pilot_model_4"};
 
-struct Case {
+struct CodeListCase {
     const char* stored;
     bool ownsThree;
     int countOfPilots, distinct;
 };
 
 TEST(OwnedCodeList, ReadsDamagedListsWithoutLosingOrInventing) {
-    const Case cases[] = {
+    const CodeListCase cases[] = {
         {"", false, 0, 0},
         {"pilot_model_3", true, 1, 1},
         {"pilot_model_2;pilot_model_3", true, 2, 2},

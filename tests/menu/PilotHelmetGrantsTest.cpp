@@ -15,7 +15,7 @@ const std::vector<PilotHelmetGrants::Helmet> kHelmets = {
     {"h23", "character^pilot_model_12"},
 };
 
-struct Case {
+struct GrantCase {
     const char* what;
     const char* pilot;
     int ownedAfter;
@@ -24,7 +24,7 @@ struct Case {
 };
 
 TEST(PilotHelmetGrants, TiedHelmetsAndTheTenPilotsHelmet) {
-    const Case cases[] = {
+    const GrantCase cases[] = {
         {"tied helmet", "pilot_model_2", 2, "h1", {"h13"}},
         {"tied helmet already owned", "pilot_model_2", 2, "h1;h13", {}},
         {"two tied helmets", "pilot_model_12", 3, "h1", {"h21", "h23"}},

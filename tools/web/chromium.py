@@ -55,7 +55,8 @@ class Chromium:
         flags = ["--headless", "--no-sandbox", "--remote-debugging-pipe", "--user-data-dir=" + self.profile_dir,
                  "--window-size=%d,%d" % (self.width, self.height), "--no-first-run", "--no-default-browser-check",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--mute-audio", "--autoplay-policy=no-user-gesture-required", "--hide-scrollbars"] + self.extra_flags
+                 "--mute-audio", "--autoplay-policy=no-user-gesture-required", "--hide-scrollbars",
+                 "--disable-dev-shm-usage"] + self.extra_flags
         # Our own pipe ends are close-on-exec; only the copies made at 3 and 4 reach the browser.
         self.process = subprocess.Popen([chromium] + flags + ["about:blank"], preexec_fn=wire,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, close_fds=False)

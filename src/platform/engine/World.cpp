@@ -232,6 +232,23 @@ void World::StopRoutinesOf(Component* owner) {
     }
 }
 
+double World::SecondsToNextTimedWait(double longest) const {
+    double soonest = longest;
+    for (const auto& r : routines_) {
+        if (!r || r->done || r->stopped || !r->handle) continue;
+        const detail::WaitState& w = r->handle.promise().wait;
+        if (w.kind == detail::WaitKind::RealSeconds) {
+            soonest = std::min(soonest, w.until - time_.unscaledTime);
+        } else if (w.kind == detail::WaitKind::ScaledSeconds && time_.timeScale > 0) {
+            soonest = std::min(soonest, (w.until - time_.time) / time_.timeScale);
+        }
+    }
+    if (time_.timeScale > 0) {
+        for (const PendingDestroy& d : pendingDestroys_) soonest = std::min(soonest, (d.at - time_.time) / time_.timeScale);
+    }
+    return std::max(soonest, 0.0);
+}
+
 bool World::IsWaitOver(const detail::WaitState& w, bool endOfFrame) const {
     switch (w.kind) {
     case detail::WaitKind::None: return true;

@@ -95,6 +95,7 @@ public:
     std::vector<std::string> SceneNames() const; // registered, in name order
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     const std::string& currentSceneName() const { return currentScene_; }
+    bool sceneLoadPending() const { return pendingLoad_ != nullptr; }
     int currentSceneId() const { return currentSceneId_; }
     // Runs a builder at once (start-up and tests).
     bool LoadSceneNow(const std::string& name);
@@ -144,6 +145,9 @@ public:
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutinesOf(Component* owner);
     size_t RunningRoutineCount() const { return routines_.size(); }
+    // Real seconds until the first routine waiting on a clock is due (scaled waits at the present
+    // time scale; none while it is 0); `longest` when none is sooner.
+    double SecondsToNextTimedWait(double longest) const;
     std::shared_ptr<detail::RoutineState> StartRoutineState(Component* owner, Routine routine);
     std::shared_ptr<detail::RoutineState> RunningRoutine() const { return running_.lock(); }
 

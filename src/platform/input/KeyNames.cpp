@@ -7,7 +7,7 @@ namespace brivex {
 
 const std::vector<std::string>& KeyNames::All() {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> all = {"Up", "Down", "Left", "Right", "Space", "Escape", "Return", "Tab", "Backspace"};
+        std::vector<std::string> all = {"Up", "Down", "Left", "Right", "Space", "Escape", "Return", "Tab", "Backspace", "F3"};
         for (char c = 'A'; c <= 'Z'; ++c) all.emplace_back(1, c);
         for (char c = '0'; c <= '9'; ++c) all.emplace_back(1, c);
         return all;

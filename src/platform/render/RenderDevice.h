@@ -2,10 +2,12 @@
 // What the renderer draws with: the backend (a window, or an off-screen surface for headless
 // screenshots) implements it over SDL; everything above draws through it. Coordinates are output
 // pixels, origin top-left, y down.
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/UniqueSerial.h"
 #include "platform/render/Sprite.h"
 
 namespace brivex {
@@ -20,6 +22,11 @@ public:
     virtual ~TextTexture() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Tells this text from any other made in the run, also one made later at the same address.
+    uint64_t serial() const { return serial_.value(); }
+
+private:
+    UniqueSerial serial_;
 };
 
 enum class FontStyle { Regular, Bold, Italic, BoldItalic };
@@ -58,6 +65,8 @@ public:
     virtual bool SavePNG(const std::string& path) = 0;
     // Counts of the last frame, for benchmarks.
     virtual int DrawCallsLastFrame() const { return 0; }
+    // Memory held in textures (pictures and texts) now.
+    virtual size_t TextureBytes() const { return 0; }
 };
 
 } // namespace brivex

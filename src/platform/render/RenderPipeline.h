@@ -8,11 +8,13 @@
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/render/FrameRecorder.h"
 #include "platform/render/RenderDevice.h"
 
 namespace brivex {
 
-enum class RenderPassOrder { World = 0, Ui = 100, Overlay = 200 };
+// Stats: the frame-timing panel, over everything.
+enum class RenderPassOrder { World = 0, Ui = 100, Overlay = 200, Stats = 300 };
 
 class RenderPipeline : public WorldService {
 public:
@@ -25,9 +27,15 @@ public:
     void DrawFrame();
     // The window backend draws every frame; headless leaves this off.
     bool drawEveryFrame = true;
-    void Render() override {
-        if (drawEveryFrame) DrawFrame();
-    }
+    // A frame that would draw what is already on screen is neither drawn nor presented (the
+    // window sets this; headless runs and benchmarks draw every frame they are asked for).
+    bool skipUnchangedFrames = false;
+    void Render() override;
+    // Frames presented so far, and how many frames in a row have had nothing new to show.
+    long long framesPresented() const { return framesPresented_; }
+    int unchangedFrames() const { return unchangedFrames_; }
+    // The next frame is drawn even if nothing changed (the window was uncovered or resized).
+    void RequestRedraw() { recorder_.Forget(); }
     Color clearColor{0.08f, 0.09f, 0.12f, 1};
     // When set, gives the clear colour of each frame (the main camera's background).
     std::function<Color()> clearColorSource;
@@ -39,8 +47,13 @@ public:
     static RenderPipeline* Get() { return World::Current().Service<RenderPipeline>(); }
 
 private:
-    void DrawPasses();
+    void DrawPasses(RenderDevice& device);
+    // Records the frame; draws and presents it only when it differs from the one on screen.
+    void DrawFrameIfChanged();
     std::unique_ptr<RenderDevice> device_;
+    FrameRecorder recorder_;
+    long long framesPresented_ = 0;
+    int unchangedFrames_ = 0;
     std::multimap<int, Pass> passes_;
 };
 

@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/Vibration.h"
 #include "platform/input/Input.h"
+#include "platform/render/IdleRest.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlRenderDevice.h"
@@ -52,6 +54,9 @@ bool SdlBackend::Init(World& world, const BackendOptions& options) {
     device_ = device.get();
     pipeline->SetDevice(std::move(device));
     pipeline->drawEveryFrame = true;
+    pipeline->skipUnchangedFrames = true;
+    pipeline_ = pipeline;
+    world_ = &world;
     insets_ = options.safeArea;
     maxFrames_ = options.maxFrames;
     UpdateScreenSize();
@@ -127,6 +132,14 @@ int SdlBackend::FingerId(int64_t sdlFinger, bool release) {
     return id;
 }
 
+bool SdlBackend::WaitForInput(double seconds) {
+    SDL_Event event;
+    const int ms = std::max(1, static_cast<int>(std::lround(seconds * 1000)));
+    if (SDL_WaitEventTimeout(&event, ms) == 0) return false;
+    Handle(event);
+    return true;
+}
+
 void SdlBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
@@ -183,7 +196,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+    case SDL_WINDOWEVENT_RESIZED:
+        UpdateScreenSize();
+        pipeline_->RequestRedraw();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED: pipeline_->RequestRedraw(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         input_->QueueFocusLost();
@@ -209,6 +227,11 @@ float SdlBackend::FrameDelta() {
 void SdlBackend::FrameDone() {
     ++framesRun_;
     device_->PresentPending();
+    // Nothing new on screen: sleep until input or the next timer instead of drawing it again.
+    if (const double rest = IdleRest::SecondsToRest(*world_); rest > 0) {
+        WaitForInput(rest);
+        return;
+    }
     const int rate = screen_->targetFrameRate > 0 ? screen_->targetFrameRate : 60;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const uint64_t target = frameStart_ + static_cast<uint64_t>(frequency / rate);

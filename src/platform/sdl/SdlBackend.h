@@ -14,6 +14,7 @@ union SDL_Event;
 namespace brivex {
 
 class Input;
+class RenderPipeline;
 class Screen;
 class SdlRenderDevice;
 
@@ -39,6 +40,9 @@ public:
     static void QuitLibraries();
 
     SDL_Window* window() const { return window_; }
+    // Sleeps until an event comes (it is handled at once) or the time is up; true when woken by
+    // an event. The loop calls it when the picture is at rest.
+    bool WaitForInput(double seconds);
     void ToggleFullscreen();
 
 private:
@@ -54,6 +58,8 @@ private:
     Screen* screen_ = nullptr;
     Input* input_ = nullptr;
     SdlRenderDevice* device_ = nullptr; // owned by the world's render pipeline, which goes first
+    RenderPipeline* pipeline_ = nullptr;
+    World* world_ = nullptr;
     std::optional<SafeAreaInsets> insets_;
     struct {
         int x = 0, y = 0, w = 0, h = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/DurableWrite.h"
 #include "platform/Log.h"
+#include "platform/sdl/MemoryBlit.h"
 
 namespace brivex {
 namespace {
@@ -22,12 +23,23 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.
 
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+uint32_t PackedArgb(Color c) {
+    return static_cast<uint32_t>(Channel(c.a)) << 24 | static_cast<uint32_t>(Channel(c.r)) << 16 |
+           static_cast<uint32_t>(Channel(c.g)) << 8 | Channel(c.b);
+}
+
 class SdlTextTexture : public TextTexture {
 public:
-    SdlTextTexture(SDL_Texture* texture, int w, int h, float alpha, std::weak_ptr<bool> deviceAlive)
-        : texture_(texture), width_(w), height_(h), alpha_(alpha), deviceAlive_(std::move(deviceAlive)) {}
+    // `deviceTextBytes` counts the bytes of the device's texts; it is gone with the device.
+    SdlTextTexture(SDL_Texture* texture, int w, int h, float alpha, const std::shared_ptr<size_t>& deviceTextBytes)
+        : texture_(texture), width_(w), height_(h), alpha_(alpha), deviceTextBytes_(deviceTextBytes) {
+        if (texture_) *deviceTextBytes += Bytes();
+    }
     ~SdlTextTexture() override {
-        if (texture_ && !deviceAlive_.expired()) SDL_DestroyTexture(texture_);
+        const auto bytes = deviceTextBytes_.lock();
+        if (!texture_ || !bytes) return;
+        SDL_DestroyTexture(texture_);
+        *bytes -= std::min(*bytes, Bytes());
     }
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -38,7 +50,8 @@ private:
     SDL_Texture* texture_;
     int width_, height_;
     float alpha_;
-    std::weak_ptr<bool> deviceAlive_;
+    size_t Bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+    std::weak_ptr<size_t> deviceTextBytes_;
 };
 
 const char* FontFile(FontStyle style) {
@@ -105,7 +118,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    alive_.reset();
+    textBytes_.reset();
     textures_.reset();
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
@@ -125,7 +138,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     }
     // Textures belong to the old renderer: drop them, and orphan the texts made for it.
     textures_.reset();
-    alive_ = std::make_shared<bool>(true);
+    textBytes_ = std::make_shared<size_t>(0);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     renderer_ = renderer;
@@ -183,8 +196,13 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
         if (draw.flipX) dest.x += full.w - dest.w; // the shown part stays at the picture's left
     }
     const SDL_FPoint centre{draw.pivotPx.x - (dest.x - full.x), draw.pivotPx.y};
-    if (draw.rotationDeg == 0 && !draw.flipX) {
-        // The plain copy: far cheaper than a rotated one on the software renderer.
+    const bool plain = draw.rotationDeg == 0 && !draw.flipX;
+    if (plain && PackedArgb(draw.color) == 0xffffffffu) {
+        // The plain copy: the renderer's own is as fast as it gets.
+        SDL_RenderCopyF(renderer_, tex.texture, &src, &dest);
+    } else if (DrawInMemory(tex.texture, src, dest, draw, centre)) {
+        // Turned, mirrored or tinted, drawn by our own blit into the picture in memory.
+    } else if (plain) {
         SDL_RenderCopyF(renderer_, tex.texture, &src, &dest);
     } else {
         SDL_RenderCopyExF(renderer_, tex.texture, &src, &dest, draw.rotationDeg, &centre,
@@ -200,6 +218,46 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
         call.flipX = draw.flipX;
         Record(call);
     }
+}
+
+bool SdlRenderDevice::InMemoryTarget(ArgbPixels& target, PixelBox& clip) {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_RenderFlush(renderer_); // what was drawn before lands first
+    target = {static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    SDL_Rect r{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &r);
+    clip = {r.x, r.y, r.w, r.h};
+    return true;
+}
+
+bool SdlRenderDevice::DrawInMemory(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, const SpriteDraw& draw,
+                                   SDL_FPoint centre) {
+    ArgbPixels target;
+    PixelBox clip;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Only the software renderer's streaming textures lock without a copy (see SvgTextureCache).
+    if (!surface_ || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (!InMemoryTarget(target, clip)) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    BlitDraw blit;
+    blit.source = {src.x, src.y, src.w, src.h};
+    blit.x = dest.x;
+    blit.y = dest.y;
+    blit.w = dest.w;
+    blit.h = dest.h;
+    blit.degrees = draw.rotationDeg;
+    blit.pivotX = centre.x;
+    blit.pivotY = centre.y;
+    blit.flipX = draw.flipX;
+    blit.tint = PackedArgb(draw.color);
+    MemoryBlit::Draw({static_cast<uint32_t*>(pixels), w, h, pitch / 4}, blit, target, clip);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float borderScale, Color color) {
@@ -259,9 +317,20 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
 
 void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    const SDL_FRect r = ToSdl(rect);
-    SDL_RenderFillRectF(renderer_, &r);
+    ArgbPixels target;
+    PixelBox clip;
+    if (Channel(color.a) < 255 && InMemoryTarget(target, clip)) {
+        // A see-through fill (a modal's dimmed backdrop) by our own blend: the renderer's is slow.
+        const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+        const int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
+        const int cx0 = std::max(x0, clip.x), cy0 = std::max(y0, clip.y);
+        const int cx1 = std::min(x1, clip.x + clip.w), cy1 = std::min(y1, clip.y + clip.h);
+        if (cx1 > cx0 && cy1 > cy0) MemoryBlit::Fill(target, {cx0, cy0, cx1 - cx0, cy1 - cy0}, PackedArgb(color));
+    } else {
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+        const SDL_FRect r = ToSdl(rect);
+        SDL_RenderFillRectF(renderer_, &r);
+    }
     CountDraw();
     if (record_) {
         SdlDrawCall call;
@@ -305,7 +374,7 @@ std::unique_ptr<TextTexture> SdlRenderDevice::MakeText(const std::string& utf8, 
         SDL_FreeSurface(surface);
     }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_unique<SdlTextTexture>(texture, w, h, color.a, alive_);
+    return std::make_unique<SdlTextTexture>(texture, w, h, color.a, textBytes_);
 }
 
 Vector2 SdlRenderDevice::MeasureText(const std::string& utf8, int pixelSize, FontStyle style) {
@@ -445,6 +514,8 @@ SDL_Surface* SdlRenderDevice::CopyPixels(SDL_Texture* texture) {
     }
     return copy;
 }
+
+size_t SdlRenderDevice::TextureBytes() const { return (textures_ ? textures_->bytes() : 0) + (textBytes_ ? *textBytes_ : 0); }
 
 bool SdlRenderDevice::Rasterise(const Sprite& sprite) { return textures_->Get(sprite, 1).texture != nullptr; }
 

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "platform/render/RenderDevice.h"
+#include "platform/sdl/MemoryBlit.h"
 #include "platform/sdl/SdlDrawCall.h"
 #include "platform/sdl/SvgTextureCache.h"
 
+struct SDL_FPoint;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -44,6 +48,7 @@ public:
     void Present() override;
     bool SavePNG(const std::string& path) override;
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    size_t TextureBytes() const override;
 
     // A window's frame goes to the screen here, once per frame (the backend calls it when the
     // frame is over), so a screenshot taken after the frame was drawn still reads that frame.
@@ -64,6 +69,12 @@ public:
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     TTF_Font* Font(int pixelSize, FontStyle style);
+    // The offscreen picture's pixels and clip, with every draw so far landed; false for a window.
+    bool InMemoryTarget(ArgbPixels& target, PixelBox& clip);
+    // A sprite drawn by our own blit into the picture in memory (see MemoryBlit); false where
+    // that cannot be done (a window's renderer).
+    bool DrawInMemory(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, const SpriteDraw& draw,
+                      SDL_FPoint centre);
     void CountDraw() { ++drawCalls_; }
     void Record(const SdlDrawCall& call) {
         if (record_) record_->push_back(call);
@@ -73,8 +84,9 @@ private:
     SDL_Surface* surface_; // offscreen target, owned; nullptr for a window
     std::unique_ptr<SvgTextureCache> textures_;
     std::map<std::pair<int, FontStyle>, TTF_Font*> fonts_;
-    // Text textures may outlive the device; they free their texture only while it lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Bytes of the texts made here. Texts may outlive the device; they free their texture only
+    // while this lives.
+    std::shared_ptr<size_t> textBytes_ = std::make_shared<size_t>(0);
     std::vector<SdlDrawCall>* record_ = nullptr;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;

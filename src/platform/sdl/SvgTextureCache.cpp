@@ -11,7 +11,24 @@
 
 namespace brivex {
 
-SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {}
+SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* SvgTextureCache::MakeTexture(SDL_Surface* surface) {
+    if (!software_) return SDL_CreateTextureFromSurface(renderer_, surface);
+    // In memory anyway: a streaming texture lets a turned draw read its pixels (see MemoryBlit).
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* texture = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h)
+                                : nullptr;
+    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (argb) SDL_FreeSurface(argb);
+    return texture;
+}
 
 SvgTextureCache::~SvgTextureCache() { Clear(); }
 
@@ -117,7 +134,7 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
         }
     }
     const int madeW = surface ? surface->w : 0, madeH = surface ? surface->h : 0;
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         // One line per broken file, not one per frame.

@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace brivex {
@@ -83,10 +84,12 @@ private:
     const Texture& Find(const Key& key, const Sprite& sprite);
     bool IsResizing(const Key& key);
     Texture Rasterise(const Sprite& sprite, int width, int height);
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
     void Evict(std::list<Entry>::iterator it);
     void TrimTo(size_t budget);
 
     SDL_Renderer* renderer_;
+    bool software_ = false; // textures in memory, readable for turned draws
     size_t budget_;
     size_t bytes_ = 0;
     size_t peakBytes_ = 0;

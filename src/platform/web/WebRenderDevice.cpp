@@ -98,12 +98,32 @@ void WebRenderDevice::Draw(int svg, int rasterW, int rasterH, const PixelRect& s
     }
 }
 
-void WebRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
-    if (draw.dest.w <= 0 || draw.dest.h <= 0 || draw.color.a <= 0 || draw.fillHorizontal <= 0) return;
-    const float scale = RasterScale(sprite, std::max(draw.dest.w / std::max(sprite.sizePx.x, 1.0f),
-                                                     draw.dest.h / std::max(sprite.sizePx.y, 1.0f)));
-    const int rw = RasterSide(sprite.sizePx.x, scale), rh = RasterSide(sprite.sizePx.y, scale);
+bool WebRenderDevice::SteadySize(int svg, int w, int h) {
+    if (w > kLargestRaster || h > kLargestRaster) return false;
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(svg)) << 32) |
+                         (static_cast<uint64_t>(w) << 16) | static_cast<uint64_t>(h);
+    sizesNow_.insert(key);
+    return sizesLastFrame_.count(key) > 0;
+}
+
+void WebRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& asked) {
+    if (asked.dest.w <= 0 || asked.dest.h <= 0 || asked.color.a <= 0 || asked.fillHorizontal <= 0) return;
     const int svg = SvgOf(sprite);
+    SpriteDraw draw = asked;
+    // Edges on whole pixels, so pictures side by side (road tiles) meet without a seam.
+    const float left = std::round(asked.dest.x), top = std::round(asked.dest.y);
+    int rw = std::max(1, static_cast<int>(std::round(asked.dest.x + asked.dest.w) - left));
+    int rh = std::max(1, static_cast<int>(std::round(asked.dest.y + asked.dest.h) - top));
+    if (SteadySize(svg, rw, rh)) {
+        // A picture of exactly the drawn size, on whole pixels: an unscaled copy.
+        draw.dest = {left, top, static_cast<float>(rw), static_cast<float>(rh)};
+        draw.pivotPx = {asked.pivotPx.x + asked.dest.x - draw.dest.x, asked.pivotPx.y + asked.dest.y - draw.dest.y};
+    } else {
+        const float scale = RasterScale(sprite, std::max(asked.dest.w / std::max(sprite.sizePx.x, 1.0f),
+                                                         asked.dest.h / std::max(sprite.sizePx.y, 1.0f)));
+        rw = RasterSide(sprite.sizePx.x, scale);
+        rh = RasterSide(sprite.sizePx.y, scale);
+    }
     const float fill = std::min(draw.fillHorizontal, 1.0f);
     PixelRect src{0, 0, static_cast<float>(rw), static_cast<float>(rh)};
     if (fill >= 1) {
@@ -212,6 +232,8 @@ void WebRenderDevice::Present() {
     drawCalls_ = 0;
     artPendingLastFrame_ = artPending_;
     artPending_ = false;
+    sizesLastFrame_.swap(sizesNow_);
+    sizesNow_.clear();
     brivex_web_present();
 }
 

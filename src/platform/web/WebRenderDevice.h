@@ -1,10 +1,15 @@
 #pragma once
-// Drawing on the page's canvas (its 2D context). The browser rasterises each SVG itself, once per
-// size it is drawn at (sizes step by a quarter, as on the desktop), and keeps the pictures; texts
-// are drawn once into pictures kept by the caller, in the game's DejaVu faces.
+// Drawing on the page's canvas (its 2D context). The browser rasterises each SVG itself and keeps
+// the pictures: a sprite drawn at the same size two frames running gets a picture of exactly that
+// size, copied unscaled on whole pixels (a scaled copy costs the page several times more); one
+// whose size keeps changing (a pop, a bump) is drawn scaled from sizes a quarter apart, so an
+// animation does not rasterise a picture every frame. Texts are drawn once into pictures kept by
+// the caller, in the game's DejaVu faces.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "platform/render/RenderDevice.h"
 
@@ -39,8 +44,11 @@ private:
     int SvgOf(const Sprite& sprite);
     float RasterScale(const Sprite& sprite, float scale) const;
     void Draw(int svg, int rasterW, int rasterH, const PixelRect& src, const SpriteDraw& draw);
+    // True when the sprite was drawn at this whole-pixel size in the last frame too.
+    bool SteadySize(int svg, int w, int h);
 
     std::map<std::string, int> svgs_; // file → the page's picture
+    std::unordered_set<uint64_t> sizesNow_, sizesLastFrame_;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     bool artPending_ = false, artPendingLastFrame_ = false;

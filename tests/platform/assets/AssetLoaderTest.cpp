@@ -4,12 +4,12 @@
 
 #include "platform/Log.h"
 #include "support/TempFolder.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class AssetLoaderTest : public ::testing::Test {
 protected:
@@ -41,7 +41,7 @@ TEST_F(AssetLoaderTest, LoadCompletesOnALaterFrameNotAtOnce) {
     auto handle = loader->LoadAssetAsync<Sprite>("test_red");
     EXPECT_FALSE(handle.IsDone());
     EXPECT_TRUE(handle.Result().empty());
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     ASSERT_TRUE(handle.IsDone());
     ASSERT_TRUE(handle.Succeeded());
     ASSERT_EQ(handle.Result().size(), 1u);
@@ -56,10 +56,10 @@ TEST_F(AssetLoaderTest, ARequestMadeDuringAFrameCompletesInTheNextOne) {
         }
     };
     auto* requester = world.CreateObject("Requester")->AddComponent<Requester>();
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     ASSERT_TRUE(requester->handle.valid());
     EXPECT_FALSE(requester->handle.IsDone());
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_TRUE(requester->handle.Succeeded());
 }
 
@@ -67,7 +67,7 @@ TEST_F(AssetLoaderTest, LabelAndSetLoadsReturnEverySpriteFoundByName) {
     auto byLabel = loader->LoadAssetsAsync<Sprite>("test_shapes");
     auto set = loader->LoadAssetsAsync<Sprite>("map_Test");
     auto one = loader->LoadAssetAsync<Sprite>("map_Test");
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     ASSERT_TRUE(byLabel.Succeeded());
     EXPECT_EQ(byLabel.Result().size(), 3u);
     ASSERT_NE(byLabel.Find("BG2"), nullptr);
@@ -83,7 +83,7 @@ TEST_F(AssetLoaderTest, LabelAndSetLoadsReturnEverySpriteFoundByName) {
 TEST_F(AssetLoaderTest, MissingAddressFailsWithOneErrorNamingIt) {
     auto sprite = loader->LoadAssetAsync<Sprite>("items_nothing");
     auto labelled = loader->LoadAssetsAsync<ObjectTemplate>("no_such_label");
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_TRUE(sprite.IsDone());
     EXPECT_FALSE(sprite.Succeeded());
     EXPECT_TRUE(sprite.Result().empty());
@@ -91,7 +91,7 @@ TEST_F(AssetLoaderTest, MissingAddressFailsWithOneErrorNamingIt) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("\"items_nothing\""), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("\"no_such_label\""), std::string::npos) << errors[1];
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_EQ(errors.size(), 2u) << "reported once";
 }
 
@@ -99,7 +99,7 @@ TEST_F(AssetLoaderTest, TemplatesLoadByAddressAndLabelAndBuildTheirObjects) {
     auto items = loader->LoadAssetsAsync<ObjectTemplate>("gameplay_items");
     auto fuel = loader->LoadAssetAsync<ObjectTemplate>("items_fuel");
     auto spriteNotTemplate = loader->LoadAssetAsync<Sprite>("items_coin");
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     ASSERT_TRUE(items.Succeeded());
     EXPECT_EQ(items.Result().size(), 2u);
     ASSERT_NE(items.Find("items_coin"), nullptr);
@@ -120,7 +120,7 @@ TEST_F(AssetLoaderTest, ReleaseEndsALiveHandleOnceAndAPendingOneNeverCompletes) 
     loader->Release(b);
     loader->Release(b);
     EXPECT_EQ(loader->LiveHandleCount(), 1);
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_TRUE(a.IsDone());
     EXPECT_FALSE(b.IsDone());
     auto copy = a;
@@ -138,11 +138,11 @@ TEST_F(AssetLoaderTest, AHandleGoesBackWithTheComponentThatKeepsIt) {
     auto* early = world.CreateObject("Early")->AddComponent<Keeper>();
     EXPECT_EQ(loader->LiveHandleCount(), 2);
     world.Destroy(&early->gameObject()); // before its load completes: dropped, never completed
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_EQ(loader->LiveHandleCount(), 1);
     EXPECT_TRUE(object->GetComponent<Keeper>()->handle.IsDone());
     world.Destroy(object);
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_EQ(loader->LiveHandleCount(), 0);
 }
 
@@ -172,7 +172,7 @@ TEST_F(AssetLoaderTest, RoutineWaitsForTheAssetThenUsesIt) {
         void Start() override { StartRoutine(Load()); }
     };
     auto* loading = world.CreateObject("Loader")->AddComponent<Loading>();
-    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    for (int i = 0; i < 3; ++i) world.Step(test::kFrame);
     ASSERT_NE(loading->got, nullptr);
     EXPECT_EQ(loading->got->name, "BG2");
     EXPECT_LE(loading->framesWaited, 2);

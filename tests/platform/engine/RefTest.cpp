@@ -5,12 +5,12 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 struct Marker : Component {
     int value = 0;
@@ -29,7 +29,7 @@ struct Square : Component, Shape {
 GameObject* ReuseAddressOf(World& world, GameObject* gone) {
     const void* address = gone;
     world.Destroy(gone);
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     for (int i = 0; i < 10000; ++i) {
         GameObject* fresh = world.CreateObject("Fresh");
         if (static_cast<const void*>(fresh) == address) return fresh;
@@ -50,7 +50,7 @@ TEST(RefTest, ReadsItsTargetUntilTheTargetIsDestroyed) {
 
     world.Destroy(object);
     EXPECT_EQ(objectRef.Get(), object) << "a destroy takes effect at the end of the frame";
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_EQ(objectRef.Get(), nullptr);
     EXPECT_EQ(markerRef.Get(), nullptr);
     EXPECT_FALSE(markerRef);
@@ -63,7 +63,7 @@ TEST(RefTest, DestroyingTheParentEmptiesReferencesToItsChildren) {
     GameObject* child = world.CreateObject("Child", &parent->transform());
     Ref<Marker> childMarker(child->AddComponent<Marker>());
     world.Destroy(parent);
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_FALSE(childMarker);
 }
 
@@ -84,7 +84,7 @@ TEST(RefTest, AComponentAtAReusedAddressIsNotTheOldTarget) {
     const void* address = first;
     Ref<Marker> old(first);
     world.Destroy(&first->gameObject());
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     Marker* reused = nullptr;
     for (int i = 0; i < 10000 && !reused; ++i) {
         Marker* m = world.CreateObject("Fresh")->AddComponent<Marker>();
@@ -115,7 +115,7 @@ TEST(RefTest, ReachesAComponentThroughAnInterfaceItImplements) {
     Ref<Component> asComponent = Ref<Square>(square);
     EXPECT_EQ(asComponent.Get(), square);
     world.Destroy(&square->gameObject());
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_FALSE(shape);
     EXPECT_FALSE(asComponent);
 }
@@ -146,9 +146,9 @@ TEST(RefTest, OnDestroyStillReachesItsNeighbours) {
     auto* watcher = object->AddComponent<Watcher>();
     watcher->neighbour = marker;
     watcher->out = &seen;
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     world.Destroy(object);
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_EQ(seen, 3);
 }
 
@@ -164,7 +164,7 @@ TEST(SingleInstanceTest, AFreshWorldStartsWithoutOneAndADestroyedOneIsGone) {
         Manager* manager = world.CreateObject("Manager")->AddComponent<Manager>();
         EXPECT_EQ(SingleInstance<Manager>::Get(), manager);
         world.Destroy(&manager->gameObject());
-        world.Step(kFrame);
+        world.Step(test::kFrame);
         EXPECT_EQ(SingleInstance<Manager>::Get(), nullptr);
         world.CreateObject("Again")->AddComponent<Manager>();
     }
@@ -178,7 +178,7 @@ TEST(SingleInstanceTest, OnlyTheHolderLetsGo) {
     Manager* second = world.CreateObject("Second")->AddComponent<Manager>();
     ASSERT_EQ(SingleInstance<Manager>::Get(), second);
     world.Destroy(&first->gameObject());
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_EQ(SingleInstance<Manager>::Get(), second);
 }
 

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "platform/engine/World.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Counts how many of its kind are alive, to see a routine's locals go with it.
 struct Alive {
@@ -47,10 +47,10 @@ TEST(WorldEdges, StoppingARoutineThroughItsHandleStopsTheRoutineItAwaits) {
     auto* steps = world.CreateObject("Steps")->AddComponent<Steps>();
     RoutineHandle handle = steps->StartRoutine(steps->Parent());
     EXPECT_EQ(Alive::count, 2);
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     steps->StopRoutine(handle);
     EXPECT_FALSE(handle.IsRunning());
-    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+    for (int i = 0; i < 120; ++i) world.Step(test::kFrame);
     EXPECT_EQ(steps->log, (std::vector<std::string>{"parent starts", "child starts"}));
     EXPECT_EQ(world.RunningRoutineCount(), 0u);
     EXPECT_EQ(Alive::count, 0) << "both routines' locals are gone";
@@ -61,7 +61,7 @@ TEST(WorldEdges, ALongHitchRunsAtMostTheMaximumDeltaOfSimulation) {
         float realDelta;
         float simulated;
     };
-    const Case cases[] = {{kFrame, kFrame}, {0.1f, 0.1f}, {2.5f, 0.1f}, {-1.0f, 0.0f}};
+    const Case cases[] = {{test::kFrame, test::kFrame}, {0.1f, 0.1f}, {2.5f, 0.1f}, {-1.0f, 0.0f}};
     for (const Case& c : cases) {
         World world;
         world.Step(c.realDelta);
@@ -78,7 +78,7 @@ TEST(WorldEdges, OfTwoSceneLoadsAskedInOneFrameTheLaterOneIsMade) {
     world.RegisterScene("Second", [&built](World&) { built.push_back("Second"); });
     auto first = world.LoadSceneAsync("First");
     auto second = world.LoadSceneAsync("Second");
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_EQ(built, std::vector<std::string>{"Second"});
     EXPECT_EQ(world.currentSceneName(), "Second");
     EXPECT_TRUE(first->isDone);
@@ -93,14 +93,14 @@ TEST(WorldEdges, ARoutineWhoseObjectGoesWhileItWaitsNeverResumes) {
     auto* steps = object->AddComponent<Steps>();
     std::vector<std::string> log;
     RoutineHandle handle = steps->StartRoutine(steps->Waits(&log));
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     ASSERT_EQ(Alive::count, 1);
     world.Destroy(object);
-    world.Step(kFrame);
+    world.Step(test::kFrame);
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(Alive::count, 0) << "the waiting routine's locals went with it";
     EXPECT_EQ(world.RunningRoutineCount(), 0u);
-    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    for (int i = 0; i < 60; ++i) world.Step(test::kFrame);
     EXPECT_TRUE(log.empty());
 }
 

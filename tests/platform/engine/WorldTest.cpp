@@ -2,15 +2,15 @@
 
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 void StepFrames(World& world, int frames) {
-    for (int i = 0; i < frames; ++i) world.Step(kFrame);
+    for (int i = 0; i < frames; ++i) world.Step(test::kFrame);
 }
 
 struct Recorder : Component {

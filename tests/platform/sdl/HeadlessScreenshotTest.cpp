@@ -10,12 +10,12 @@
 #include "platform/render/WorldSpritePass.h"
 #include "support/PngPixels.h"
 #include "support/TempFolder.h"
+#include "support/FrameStep.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A headless world of 320×180 pixels whose camera shows 100 pixels per world unit.
 class HeadlessScreenshotTest : public ::testing::Test {
@@ -35,7 +35,7 @@ protected:
         camera->orthographicSize = 0.9f;
         camera->backgroundColor = Color::FromHex("#000000");
         sprites = loader->LoadAssetsAsync<Sprite>("test_shapes");
-        world.Step(kFrame);
+        world.Step(test::kFrame);
         ASSERT_TRUE(sprites.Succeeded());
     }
 

@@ -191,4 +191,15 @@ TEST_F(SdlBackendTest, QuitEventEndsTheLoop) {
     EXPECT_TRUE(backend->ShouldQuit());
 }
 
+// The loop's rest: a queued event ends it at once and reaches Input; with none it times out.
+TEST_F(SdlBackendTest, InputEndsARest) {
+    Frame(); // nothing left over from the window's opening
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    EXPECT_TRUE(backend->WaitForInput(30.0)) << "woken by the key, not by the time";
+    Frame();
+    EXPECT_TRUE(input->GetKeyDown("Space"));
+    Frame();
+    EXPECT_FALSE(backend->WaitForInput(0.001));
+}
+
 } // namespace

@@ -27,7 +27,7 @@ std::string Describe(const std::vector<TextRun>& runs) {
     return out;
 }
 
-struct Case {
+struct RichTextCase {
     const char* markup;
     const char* runs;
 };
@@ -35,7 +35,7 @@ struct Case {
 } // namespace
 
 TEST(RichText, ParsesTheGamesMarkup) {
-    const Case cases[] = {
+    const RichTextCase cases[] = {
         {"plain", "plain"},
         {"a <br> b", "a \n b"},
         {"a<br/>b<BR>c", "a\nb\nc"},
@@ -54,7 +54,7 @@ TEST(RichText, ParsesTheGamesMarkup) {
         {"<b>open to the end", "open to the end|b"},
         {"1 < 2", "1 < 2"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Describe(RichText::Parse(c.markup)), c.runs) << c.markup;
+    for (const RichTextCase& c : cases) EXPECT_EQ(Describe(RichText::Parse(c.markup)), c.runs) << c.markup;
 }
 
 TEST(RichText, PlainTextDropsTheTags) {

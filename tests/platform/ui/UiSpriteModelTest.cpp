@@ -13,7 +13,7 @@ using namespace brivex;
 
 namespace {
 
-Sprite MakeSprite(const std::string& address, Vector2 sizePx) {
+Sprite ModelSprite(const std::string& address, Vector2 sizePx) {
     Sprite s;
     s.address = address;
     s.sizePx = sizePx;
@@ -22,8 +22,8 @@ Sprite MakeSprite(const std::string& address, Vector2 sizePx) {
 
 struct ModelScene {
     test::UiTestWorld ui;
-    Sprite bodySprite = MakeSprite("body", {200, 100}); // 2 x 1 world units
-    Sprite pilotSprite = MakeSprite("pilot", {100, 100});
+    Sprite bodySprite = ModelSprite("body", {200, 100}); // 2 x 1 world units
+    Sprite pilotSprite = ModelSprite("pilot", {100, 100});
     GameObject* model = nullptr;
     SpriteRenderer* body = nullptr;
 

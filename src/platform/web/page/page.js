@@ -68,6 +68,9 @@
   }
 
   var bar = document.querySelector('#loading div');
+  // When each step of the start happened (ms after navigation), for tools/web/measure.py.
+  var marks = {};
+  function mark(name) { marks[name] = performance.now(); }
   window.Module = {
     arguments: args,
     canvas: document.getElementById('canvas'),
@@ -77,16 +80,20 @@
       var m = /\((\d+)\/(\d+)\)/.exec(text || '');
       if (m && bar) bar.style.width = Math.round(100 * m[1] / Math.max(m[2], 1)) + '%';
     },
+    brivexMarks: marks,
     onRuntimeInitialized: function () {
+      mark('runtime');
       var loading = document.getElementById('loading');
       if (loading) loading.remove();
     },
     preRun: [function () {
+      mark('preRun');
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
       Module.brivexStorage = true;
       addRunDependency('brivex-storage');
       FS.syncfs(true, function (err) {
+        mark('storage');
         if (err) console.error('brivex: the saved files could not be read from the browser storage: ' + err);
         var waits = [facesLoading];
         if (runOk) {
@@ -105,7 +112,10 @@
         }
         Promise.all(waits).catch(function (e) {
           console.error('brivex: ' + e.message);
-        }).then(function () { removeRunDependency('brivex-storage'); });
+        }).then(function () {
+          mark('ready');
+          removeRunDependency('brivex-storage');
+        });
       });
     }]
   };

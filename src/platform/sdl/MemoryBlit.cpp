@@ -1,0 +1,205 @@
+#include "platform/sdl/MemoryBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace brivex {
+namespace {
+
+constexpr uint32_t kBlitRedBlue = 0x00ff00ffu;
+
+// a + (b - a) * f / 256 on all four channels at once (two to a word).
+inline uint32_t BlitLerpArgb(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & kBlitRedBlue) * g + (b & kBlitRedBlue) * f) >> 8) & kBlitRedBlue;
+    const uint32_t ag = (((a >> 8) & kBlitRedBlue) * g + ((b >> 8) & kBlitRedBlue) * f) & ~kBlitRedBlue;
+    return rb | ag;
+}
+
+inline uint32_t BlitChannel(uint32_t c, int shift) { return (c >> shift) & 0xffu; }
+
+inline uint32_t BlitTinted(uint32_t c, uint32_t tint) {
+    if ((tint & 0x00ffffffu) == 0x00ffffffu) {
+        // See-through only (the common case): the alpha alone.
+        return (c & 0x00ffffffu) | (((c >> 24) * ((tint >> 24) + 1)) >> 8) << 24;
+    }
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= ((BlitChannel(c, shift) * (BlitChannel(tint, shift) + 1)) >> 8) << shift;
+    return out;
+}
+
+// Straight-alpha "over" without a branch (for pictures whose alpha varies from pixel to pixel).
+inline uint32_t BlitOverAlways(uint32_t under, uint32_t c) {
+    const uint32_t a = c >> 24;
+    return BlitLerpArgb(under, c | 0xff000000u, a + (a >> 7));
+}
+
+// Straight-alpha "over", as the renderer's blend mode does it.
+inline uint32_t BlitOver(uint32_t under, uint32_t c) {
+    const uint32_t a = c >> 24;
+    if (a == 255) return c;
+    if (a == 0) return under;
+    return BlitLerpArgb(under, c | 0xff000000u, a + (a >> 7));
+}
+
+// The drawn part of the source; outside it, nothing.
+struct BlitSource {
+    const uint32_t* pixels;
+    int pitch, x0, y0, x1, y1;
+    uint32_t At(int i, int j) const {
+        return i >= x0 && i < x1 && j >= y0 && j < y1 ? pixels[static_cast<std::ptrdiff_t>(j) * pitch + i] : 0;
+    }
+};
+
+// The source position (in pixels) as an affine function of the output pixel: s = s0 + ds/dx x + ds/dy y.
+struct BlitMapping {
+    double s0, dsdx, dsdy, t0, dtdx, dtdy;
+};
+
+BlitMapping BlitMappingOf(const BlitDraw& d) {
+    const double a = static_cast<double>(d.degrees) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double cx = d.x + d.pivotX, cy = d.y + d.pivotY;
+    const double su = d.source.w / static_cast<double>(d.w), sv = d.source.h / static_cast<double>(d.h);
+    // The landing rectangle's point under output pixel (px, py): the pixel turned back about the pivot.
+    const double lx0 = -c * cx - s * cy + cx - d.x, ly0 = s * cx - c * cy + cy - d.y;
+    const double flip = d.flipX ? -1.0 : 1.0;
+    BlitMapping m{};
+    m.dsdx = su * c * flip;
+    m.dsdy = su * s * flip;
+    m.s0 = su * (d.flipX ? d.w - lx0 : lx0) + d.source.x;
+    m.dtdx = -sv * s;
+    m.dtdy = sv * c;
+    m.t0 = sv * ly0 + d.source.y;
+    return m;
+}
+
+// Narrows [first, end) to the steps k at which value + step * k lies between lo and hi (widened
+// by one: the sampler checks its own bounds).
+void BlitCutSpan(double value, double step, double lo, double hi, int& first, int& end) {
+    if (std::abs(step) < 1e-12) {
+        if (value <= lo || value >= hi) end = first;
+        return;
+    }
+    double a = (lo - value) / step, b = (hi - value) / step;
+    if (a > b) std::swap(a, b);
+    first = std::max(first, static_cast<int>(std::floor(a)));
+    end = std::min(end, static_cast<int>(std::ceil(b)) + 1);
+}
+
+constexpr double kBlitFixed = 65536.0;
+
+// An upright picture (only scaled, maybe mirrored): each output row reads one source row.
+void BlitDrawUpright(const BlitSource& src, const BlitMapping& m, PixelBox box, uint32_t tint, ArgbPixels target) {
+    const auto dsdx = static_cast<int32_t>(std::lround(m.dsdx * kBlitFixed));
+    const double rowS = m.s0 + m.dsdx * (box.x + 0.5);
+    int first = 0, end = box.w;
+    BlitCutSpan(rowS, m.dsdx, src.x0, src.x1, first, end);
+    // The span must not reach past the source: step in from either end until it does not.
+    const auto s0 = static_cast<int32_t>(std::lround(rowS * kBlitFixed));
+    const auto inside = [&](int k) {
+        const int i = (s0 + dsdx * k) >> 16;
+        return i >= src.x0 && i < src.x1;
+    };
+    first = std::max(first, 0);
+    end = std::min(end, box.w);
+    while (first < end && !inside(first)) ++first;
+    while (end > first && !inside(end - 1)) --end;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const int j = static_cast<int>(std::floor(m.t0 + m.dtdy * (y + 0.5)));
+        if (j < src.y0 || j >= src.y1 || first >= end) continue;
+        const uint32_t* row = src.pixels + static_cast<std::ptrdiff_t>(j) * src.pitch;
+        uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
+        int32_t s = s0 + dsdx * first;
+        if (tint == 0xffffffffu) {
+            for (int k = first; k < end; ++k, s += dsdx) out[k] = BlitOverAlways(out[k], row[s >> 16]);
+        } else {
+            for (int k = first; k < end; ++k, s += dsdx) out[k] = BlitOverAlways(out[k], BlitTinted(row[s >> 16], tint));
+        }
+    }
+}
+
+PixelBox BlitIntersect(PixelBox a, PixelBox b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+PixelBox MemoryBlit::Bounds(const BlitDraw& d, PixelBox clip) {
+    if (!(d.w > 0) || !(d.h > 0) || d.source.w <= 0 || d.source.h <= 0) return {};
+    const double a = static_cast<double>(d.degrees) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double cx = d.x + d.pivotX, cy = d.y + d.pivotY;
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (const auto& [px, py] : {std::pair{d.x, d.y}, {d.x + d.w, d.y}, {d.x, d.y + d.h}, {d.x + d.w, d.y + d.h}}) {
+        const double qx = c * (px - cx) - s * (py - cy) + cx, qy = s * (px - cx) + c * (py - cy) + cy;
+        x0 = std::min(x0, qx);
+        x1 = std::max(x1, qx);
+        y0 = std::min(y0, qy);
+        y1 = std::max(y1, qy);
+    }
+    // Far off screen: nothing to draw (and no integer overflow below).
+    if (x1 < clip.x - 1 || y1 < clip.y - 1 || x0 > clip.x + clip.w + 1 || y0 > clip.y + clip.h + 1) return {};
+    const PixelBox box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                       static_cast<int>(std::ceil(x1 - std::floor(x0))) + 2, static_cast<int>(std::ceil(y1 - std::floor(y0))) + 2};
+    return BlitIntersect(box, clip);
+}
+
+void MemoryBlit::Draw(const ArgbPixels& source, const BlitDraw& d, ArgbPixels target, PixelBox clip) {
+    const PixelBox part = BlitIntersect(d.source, {0, 0, source.width, source.height});
+    if (!source.pixels || !target.pixels || part.w <= 0 || part.h <= 0) return;
+    BlitDraw draw = d;
+    draw.source = part;
+    const PixelBox box = Bounds(draw, BlitIntersect(clip, {0, 0, target.width, target.height}));
+    if (box.w <= 0 || box.h <= 0) return;
+    const BlitSource src{source.pixels, source.pitch, part.x, part.y, part.x + part.w, part.y + part.h};
+    const BlitMapping m = BlitMappingOf(draw);
+    const auto dsdx = static_cast<int32_t>(std::lround(m.dsdx * kBlitFixed));
+    const auto dtdx = static_cast<int32_t>(std::lround(m.dtdx * kBlitFixed));
+    const bool tinted = draw.tint != 0xffffffffu;
+    if (m.dsdy == 0 && m.dtdx == 0) {
+        BlitDrawUpright(src, m, box, tinted ? draw.tint : 0xffffffffu, target);
+        return;
+    }
+    // Columns of kStripe pixels, each walked row by row: a turned row crosses many source rows,
+    // and a narrow stripe keeps what it reads in the cache.
+    constexpr int kStripe = 64;
+    for (int stripe = 0; stripe < box.w; stripe += kStripe) {
+        const int stripeEnd = std::min(box.w, stripe + kStripe);
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            // Sampling position at the centre of the row's first pixel.
+            const double rowS = m.s0 + m.dsdx * (box.x + 0.5) + m.dsdy * (y + 0.5);
+            const double rowT = m.t0 + m.dtdx * (box.x + 0.5) + m.dtdy * (y + 0.5);
+            int first = stripe, end = stripeEnd;
+            BlitCutSpan(rowS, m.dsdx, part.x, part.x + part.w, first, end);
+            BlitCutSpan(rowT, m.dtdx, part.y, part.y + part.h, first, end);
+            first = std::max(first, stripe);
+            end = std::min(end, stripeEnd);
+            if (first >= end) continue;
+            auto s = static_cast<int32_t>(std::lround((rowS + m.dsdx * first) * kBlitFixed));
+            auto t = static_cast<int32_t>(std::lround((rowT + m.dtdx * first) * kBlitFixed));
+            uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
+            for (int k = first; k < end; ++k, s += dsdx, t += dtdx) {
+                uint32_t c = src.At(s >> 16, t >> 16);
+                if (tinted) c = BlitTinted(c, draw.tint);
+                out[k] = BlitOver(out[k], c);
+            }
+        }
+    }
+}
+
+void MemoryBlit::Fill(ArgbPixels target, PixelBox box, uint32_t argb) {
+    const PixelBox cut = BlitIntersect(box, {0, 0, target.width, target.height});
+    if (!target.pixels || cut.w <= 0 || (argb >> 24) == 0) return;
+    for (int y = cut.y; y < cut.y + cut.h; ++y) {
+        uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + cut.x;
+        for (int k = 0; k < cut.w; ++k) out[k] = BlitOver(out[k], argb);
+    }
+}
+
+} // namespace brivex

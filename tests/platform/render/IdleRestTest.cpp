@@ -1,0 +1,141 @@
+// A picture at rest is not drawn again, and the loop may sleep until input or the next timer.
+#include "platform/render/IdleRest.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetLoader.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldSpritePass.h"
+#include "support/TempFolder.h"
+
+using namespace brivex;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Slides its object to the right every frame.
+class Slider : public Component {
+public:
+    void Update() override { transform().SetLocalPosition(transform().localPosition() + Vector3{0.01f, 0, 0}); }
+};
+
+// Waits, then moves its object once.
+class LateMover : public Component {
+public:
+    float delay = 0.05f;
+    void Start() override { StartRoutine(Move()); }
+
+private:
+    Routine Move() {
+        co_await WaitForSeconds(delay);
+        transform().SetLocalPosition({0.3f, 0, 0});
+    }
+};
+
+// A window-like pipeline (it skips frames with nothing new) over an offscreen picture, with one
+// sprite in front of the camera.
+class IdleRestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.SetService(std::make_unique<Screen>());
+        world.SetService(std::make_unique<Input>());
+        pipeline = world.SetService(std::make_unique<RenderPipeline>());
+        loader = world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(test::FixtureAssets()), &templates));
+        BackendOptions options;
+        options.width = 160;
+        options.height = 90;
+        ASSERT_TRUE(backend.Init(world, options));
+        pipeline->drawEveryFrame = true;
+        pipeline->skipUnchangedFrames = true;
+        WorldSpritePass::Install(*pipeline, world);
+        world.CreateObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 0.9f;
+        sprites = loader->LoadAssetsAsync<Sprite>("test_shapes");
+        world.Step(kFrame);
+        ASSERT_TRUE(sprites.Succeeded());
+        square = world.CreateObject("Square");
+        square->AddComponent<SpriteRenderer>(sprites.Find("test_red"));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+
+    test::TempFolder folder;
+    TemplateRegistry templates;
+    World world;
+    HeadlessBackend backend;
+    RenderPipeline* pipeline = nullptr;
+    AssetLoader* loader = nullptr;
+    AssetHandle<Sprite> sprites;
+    GameObject* square = nullptr;
+};
+
+TEST_F(IdleRestTest, AStillPictureIsPresentedOnceAndThenRests) {
+    Frames(1);
+    const long long presented = pipeline->framesPresented();
+    Frames(10);
+    EXPECT_EQ(pipeline->framesPresented(), presented) << "the same picture is not drawn again";
+    EXPECT_GE(pipeline->unchangedFrames(), IdleRest::kUnchangedFramesBeforeRest);
+    EXPECT_DOUBLE_EQ(IdleRest::SecondsToRest(world), IdleRest::kLongestRest);
+}
+
+TEST_F(IdleRestTest, AMovingPictureIsPresentedEveryFrameAndNeverRests) {
+    square->AddComponent<Slider>();
+    Frames(1);
+    const long long presented = pipeline->framesPresented();
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        EXPECT_EQ(IdleRest::SecondsToRest(world), 0.0) << "frame " << i;
+    }
+    EXPECT_EQ(pipeline->framesPresented(), presented + 10);
+}
+
+TEST_F(IdleRestTest, ARestEndsAtTheNextTimerAndWhatItChangesIsDrawn) {
+    square->AddComponent<LateMover>()->delay = 0.2f;
+    Frames(5);
+    const double rest = IdleRest::SecondsToRest(world);
+    EXPECT_GT(rest, 0.0);
+    EXPECT_LE(rest, IdleRest::kLongestRest) << "the timer is further away than the longest rest";
+    Frames(4); // the wait began on the first of these 9 frames: 0.2 s less 8 frames are left
+    EXPECT_NEAR(IdleRest::SecondsToRest(world), 0.2 - 8 * kFrame, 0.002) << "wakes for the timer";
+    const long long presented = pipeline->framesPresented();
+    world.Step(static_cast<float>(IdleRest::SecondsToRest(world)) + 0.001f); // the frame after the rest
+    EXPECT_EQ(pipeline->framesPresented(), presented + 1) << "the move is drawn";
+    // A paused game's timers (scaled time) do not wake it.
+    world.time().timeScale = 0;
+    square->AddComponent<LateMover>()->delay = 0.01f;
+    Frames(5);
+    EXPECT_DOUBLE_EQ(IdleRest::SecondsToRest(world), IdleRest::kLongestRest);
+}
+
+TEST_F(IdleRestTest, ItDoesNotRestWhileSomethingLoadsOrWhenAskedToRedraw) {
+    Frames(5);
+    ASSERT_GT(IdleRest::SecondsToRest(world), 0.0);
+    auto more = loader->LoadAssetsAsync<Sprite>("test_shapes");
+    EXPECT_EQ(IdleRest::SecondsToRest(world), 0.0) << "an asset on its way";
+    Frames(3);
+    ASSERT_TRUE(more.Succeeded());
+    EXPECT_GT(IdleRest::SecondsToRest(world), 0.0);
+
+    const long long presented = pipeline->framesPresented();
+    pipeline->RequestRedraw(); // the window was uncovered
+    Frames(1);
+    EXPECT_EQ(pipeline->framesPresented(), presented + 1);
+    EXPECT_EQ(IdleRest::SecondsToRest(world), 0.0);
+}
+
+TEST_F(IdleRestTest, AHeadlessRunDrawsEveryFrameItIsAskedFor) {
+    pipeline->skipUnchangedFrames = false;
+    Frames(1);
+    const long long presented = pipeline->framesPresented();
+    Frames(5);
+    EXPECT_EQ(pipeline->framesPresented(), presented + 5);
+    EXPECT_EQ(IdleRest::SecondsToRest(world), 0.0);
+}
+
+} // namespace
