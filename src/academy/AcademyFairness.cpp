@@ -11,9 +11,9 @@ namespace {
 // "4.1" lays out two fuel cans over 574 rows: at the level the academy gives by then, the
 // starting car's tank runs dry a few seconds before the line. This car's bigger tank, better
 // grip in lane changes and quicker pick-up carry it there.
-constexpr const char* FOUR_ONE_CAR = "player_brivex_car_skin_4";
+constexpr const char* FAIRNESS_FOUR_ONE_CAR = "player_brivex_car_skin_4";
 
-std::pair<int, int> FirstCompletionBonus(const std::string& levelCode) {
+std::pair<int, int> FairnessFirstClearBonus(const std::string& levelCode) {
     const std::string bonus = GameSaveManager::LoadValueFromFile("data.academy.ftc." + levelCode, std::string("50,2000"));
     const size_t comma = bonus.find(',');
     try {
@@ -23,7 +23,7 @@ std::pair<int, int> FirstCompletionBonus(const std::string& levelCode) {
     }
 }
 
-int FuelCapacityGrade(const std::string& vehicle) {
+int FairnessTankGrade(const std::string& vehicle) {
     const std::string grades = GameSaveManager::LoadValueFromFile("data.vehicles.stats." + vehicle, std::string("1;1;1;1;1;1"));
     std::istringstream in(grades);
     std::string grade;
@@ -39,7 +39,7 @@ int AcademyFairness::PlayerLevelBefore(const std::string& levelCode) {
     int exp = 0;
     for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
         if (d.code == levelCode) break;
-        exp += FirstCompletionBonus(d.code).first;
+        exp += FairnessFirstClearBonus(d.code).first;
     }
     int level = 1;
     while (true) {
@@ -54,12 +54,12 @@ int AcademyFairness::CoinsEarnedBefore(const std::string& levelCode) {
     int coins = 0;
     for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
         if (d.code == levelCode) break;
-        coins += FirstCompletionBonus(d.code).second + d.counts.coins;
+        coins += FairnessFirstClearBonus(d.code).second + d.counts.coins;
     }
     return coins;
 }
 
-std::string AcademyFairness::VehicleNeededFor(const std::string& levelCode) { return levelCode == "4.1" ? FOUR_ONE_CAR : ""; }
+std::string AcademyFairness::VehicleNeededFor(const std::string& levelCode) { return levelCode == "4.1" ? FAIRNESS_FOUR_ONE_CAR : ""; }
 
 AcademyFairness::Car AcademyFairness::CarFor(const std::string& levelCode) {
     const std::string needed = VehicleNeededFor(levelCode);
@@ -68,7 +68,7 @@ AcademyFairness::Car AcademyFairness::CarFor(const std::string& levelCode) {
 
 bool AcademyFairness::TankTooSmallFor(const std::string& levelCode, const std::string& vehicle) {
     const std::string needed = VehicleNeededFor(levelCode);
-    return !needed.empty() && FuelCapacityGrade(vehicle) < FuelCapacityGrade(needed);
+    return !needed.empty() && FairnessTankGrade(vehicle) < FairnessTankGrade(needed);
 }
 
 void AcademyFairness::StoreCar(const Car& car) {

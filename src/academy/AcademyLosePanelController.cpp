@@ -17,7 +17,7 @@ namespace {
 
 using ui::SetText;
 
-std::string BiggerTankAdvice(const std::string& level) {
+std::string LosePanelBiggerTankAdvice(const std::string& level) {
     const GameplayManager* race = GameplayManager::Instance();
     const GameplayPlayerController* player = race ? race->_playerController.Get() : nullptr;
     if (!player || !player->ranOutOfFuel() || !AcademyFairness::TankTooSmallFor(level, player->vehicleCode())) return "";
@@ -32,7 +32,7 @@ std::string BiggerTankAdvice(const std::string& level) {
 void AcademyLosePanelController::Awake() {
     _adviceNumber = world().random().Range(1, ADVICE_COUNT + 1);
     SetText(_titleText.Get(), GameSaveManager::LoadLocalizedString("gameplay.academy.youLose", "hai perso"));
-    const std::string tank = BiggerTankAdvice(KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel));
+    const std::string tank = LosePanelBiggerTankAdvice(KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel));
     _biggerTank = !tank.empty();
     SetText(_adviceText.Get(), _biggerTank ? tank
                                            : GameSaveManager::LoadLocalizedString("gameplay.academy.loseAdvice" + std::to_string(_adviceNumber), "consiglio"));

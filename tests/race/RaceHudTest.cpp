@@ -24,15 +24,11 @@
 #include "scenes/GameplayEndPanelBuilder.h"
 #include "platform/ui/UiTestWorld.h"
 #include "support/TempDataFolder.h"
+#include "support/ScreenPoints.h"
 
 using namespace brivex;
 
 namespace {
-
-Vector2 CentreOf(GameObject& object) {
-    const auto rect = ui::ScreenRectOf(object);
-    return rect ? Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2} : Vector2{-1, -1};
-}
 
 class RaceHudTest : public test::TempDataFolderTest {
 protected:
@@ -265,10 +261,10 @@ TEST_F(InfoPanelTest, TheRacePagesStepForwardAndBackThenCallBackOnce) {
     EXPECT_EQ(first->text(), GameSaveManager::LoadLocalizedString("gameInfo.gameplay_info_1.0.0", "?"));
     EXPECT_EQ(panelObject->transform().Find("Header/Title")->gameObject().GetComponent<Text>()->text(), "come si gioca");
 
-    ui->Tap(CentreOf(ButtonNamed("InfoContinueButton")->gameObject()));
+    ui->Tap(test::CentreOf(ButtonNamed("InfoContinueButton")->gameObject()));
     EXPECT_EQ(panel->pageIndex(), 1);
     EXPECT_TRUE(ButtonNamed("InfoBackButton")->interactable());
-    ui->Tap(CentreOf(ButtonNamed("InfoBackButton")->gameObject()));
+    ui->Tap(test::CentreOf(ButtonNamed("InfoBackButton")->gameObject()));
     EXPECT_EQ(panel->pageIndex(), 0);
     EXPECT_TRUE(Page(0)->activeSelf());
     EXPECT_FALSE(ButtonNamed("InfoBackButton")->interactable());

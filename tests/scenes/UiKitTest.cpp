@@ -18,16 +18,12 @@
 #include "presentation/PlayerPanel.h"
 #include "scenes/UiKit.h"
 #include "support/TempDataFolder.h"
+#include "support/ScreenPoints.h"
 
 using namespace brivex;
 using brivex::test::UiTestWorld;
 
 namespace {
-
-Vector2 KitWidgetCentre(const GameObject& object) {
-    const auto rect = ui::ScreenRectOf(object);
-    return rect ? Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2} : Vector2{-1, -1};
-}
 
 GameObject& Child(GameObject& root, const std::string& path) {
     Transform* found = root.transform().Find(path);
@@ -46,15 +42,15 @@ TEST(UiKit, PagedGridTurnsPagesUnderAFinger) {
     EXPECT_EQ(&Child(*t.canvas, "Grid/PreviousButton"), &grid->previousButton->gameObject());
     EXPECT_EQ(ui::VisibleTextOf(Child(*t.canvas, "Grid/PageText")).value_or(""), "1/3");
 
-    t.Tap(KitWidgetCentre(grid->nextButton->gameObject()));
-    t.Tap(KitWidgetCentre(grid->nextButton->gameObject()));
+    t.Tap(test::CentreOf(grid->nextButton->gameObject()));
+    t.Tap(test::CentreOf(grid->nextButton->gameObject()));
     EXPECT_EQ(grid->page(), 2);
     EXPECT_FALSE(grid->nextButton->gameObject().activeSelf());
     EXPECT_TRUE(Child(*grid->content, "Item13").activeSelf());
     EXPECT_FALSE(Child(*grid->content, "Item0").activeSelf());
     // The layout gives the page's items their cells.
     EXPECT_NEAR(ui::ScreenRectOf(Child(*grid->content, "Item12"))->w, 240, 0.5f);
-    t.Tap(KitWidgetCentre(grid->previousButton->gameObject()));
+    t.Tap(test::CentreOf(grid->previousButton->gameObject()));
     EXPECT_EQ(grid->page(), 1);
     EXPECT_EQ(grid->pageText->text(), "2/3");
 }
@@ -66,7 +62,7 @@ TEST(UiKit, TabsAndTogglesAnswerTaps) {
     EXPECT_EQ(tabs->page(1), &Child(*t.canvas, "Tabs/Pages/Page2"));
     EXPECT_EQ(ui::VisibleTextOf(tabs->tab(0)->gameObject()).value_or(""), "offerte");
     t.Frame();
-    t.Tap(KitWidgetCentre(tabs->tab(1)->gameObject()));
+    t.Tap(test::CentreOf(tabs->tab(1)->gameObject()));
     EXPECT_EQ(tabs->selected(), 1);
     EXPECT_TRUE(tabs->page(1)->activeSelf());
     EXPECT_FALSE(tabs->page(0)->activeSelf());
@@ -77,10 +73,10 @@ TEST(UiKit, TabsAndTogglesAnswerTaps) {
     toggle->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
     t.Frame();
     EXPECT_TRUE(Child(toggle->gameObject(), "Off").activeSelf());
-    t.Tap(KitWidgetCentre(toggle->gameObject()));
+    t.Tap(test::CentreOf(toggle->gameObject()));
     EXPECT_TRUE(Child(toggle->gameObject(), "On").activeSelf());
     EXPECT_FALSE(Child(toggle->gameObject(), "Off").activeSelf());
-    t.Tap(KitWidgetCentre(toggle->gameObject()));
+    t.Tap(test::CentreOf(toggle->gameObject()));
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
