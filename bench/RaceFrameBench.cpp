@@ -29,8 +29,8 @@ double MedianMs(std::vector<double> samples) {
 void BM_RaceFrame(benchmark::State& state) {
     BenchDataFolder folder(state);
     if (!folder.ok()) return;
-    BenchDataFolder::SavePlayerAtRest();
     GameSaveManager::SaveKeyToFile("player.fuel.capacity", 1000000); // the race never runs dry
+    BenchDataFolder::SavePlayerAtRest();
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     BenchGameWorld game(width, height, "Gameplay");
     AutopilotSwitch::Set(game.world(), true);

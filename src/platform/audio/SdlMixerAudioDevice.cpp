@@ -50,14 +50,28 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
         Mix_FreeChunk(it->second.chunk);
         _chunks.erase(it);
     }
-    const std::vector<uint8_t> wav = WavFile::Encode(clip);
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
+    // A clip already in the device's format is played from its own samples (music is megabytes);
+    // any other goes through a WAV in memory that the mixer converts into a copy of its own.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    const bool sameFormat = Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == clip.Rate() &&
+                            format == AUDIO_S16SYS && channels == clip.Channels();
+    CachedChunk cached{clip.Name(), clip.Frames(), nullptr, nullptr};
+    if (sameFormat) {
+        cached.samples = clip.SharedSamples();
+        const auto bytes = static_cast<Uint32>(cached.samples->size() * sizeof(int16_t));
+        cached.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(cached.samples->data())), bytes);
+    } else {
+        const std::vector<uint8_t> wav = WavFile::Encode(clip);
+        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+        cached.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
+    if (!cached.chunk) {
         Log::Warning("sound " + clip.Name() + " cannot be played: " + Mix_GetError());
         return nullptr;
     }
-    _chunks[&clip] = CachedChunk{clip.Name(), clip.Frames(), chunk};
+    Mix_Chunk* chunk = cached.chunk;
+    _chunks[&clip] = std::move(cached);
     return chunk;
 }
 

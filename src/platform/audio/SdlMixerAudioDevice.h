@@ -44,6 +44,8 @@ private:
         std::string name;
         std::size_t frames = 0;
         Mix_Chunk* chunk = nullptr;
+        // The clip's samples when the chunk plays them in place: kept alive with the chunk.
+        std::shared_ptr<const std::vector<int16_t>> samples;
     };
 
     SdlMixerAudioDevice();

@@ -63,6 +63,8 @@ public:
     virtual void Present() = 0;
     // Writes what was last drawn as a PNG; false (and a log line) when it cannot.
     virtual bool SavePNG(const std::string& path) = 0;
+    // The scene was replaced: pictures only the old scene drew may be let go.
+    virtual void SceneReplaced() {}
     // Counts of the last frame, for benchmarks.
     virtual int DrawCallsLastFrame() const { return 0; }
     // Memory held in textures (pictures and texts) now.

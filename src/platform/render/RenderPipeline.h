@@ -36,6 +36,9 @@ public:
     int unchangedFrames() const { return unchangedFrames_; }
     // The next frame is drawn even if nothing changed (the window was uncovered or resized).
     void RequestRedraw() { recorder_.Forget(); }
+    void OnSceneUnload() override {
+        if (device_) device_->SceneReplaced();
+    }
     Color clearColor{0.08f, 0.09f, 0.12f, 1};
     // When set, gives the clear colour of each frame (the main camera's background).
     std::function<Color()> clearColorSource;

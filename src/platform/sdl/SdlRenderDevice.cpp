@@ -120,8 +120,14 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
 SdlRenderDevice::~SdlRenderDevice() {
     textBytes_.reset();
     textures_.reset();
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, opened] : fonts_) {
+        if (opened.font) TTF_CloseFont(opened.font);
+    }
     fonts_.clear();
+    for (MeasuringFont& measuring : measureFonts_) {
+        if (measuring.font) TTF_CloseFont(measuring.font);
+        measuring = {};
+    }
     if (ttfReady_) TTF_Quit();
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -341,9 +347,7 @@ void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
     }
 }
 
-TTF_Font* SdlRenderDevice::Font(int pixelSize, FontStyle style) {
-    const auto key = std::make_pair(pixelSize, style);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+TTF_Font* SdlRenderDevice::OpenFont(int pixelSize, FontStyle style) {
     const std::string dir = BRIVEX_FONT_DIR;
     TTF_Font* font = TTF_OpenFont((dir + "/" + FontFile(style)).c_str(), pixelSize);
     if (!font && style != FontStyle::Regular) {
@@ -356,8 +360,41 @@ TTF_Font* SdlRenderDevice::Font(int pixelSize, FontStyle style) {
         }
     }
     if (!font) Log::Error("cannot open the font " + dir + "/" + FontFile(style) + ": " + TTF_GetError());
-    fonts_[key] = font;
     return font;
+}
+
+// An open font holds a few hundred kilobytes (its face and shaping tables): the sizes texts are
+// drawn at stay open, the least recently used going past kMaxDrawFonts.
+TTF_Font* SdlRenderDevice::Font(int pixelSize, FontStyle style) {
+    const auto key = std::make_pair(pixelSize, style);
+    ++fontUses_;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUse = fontUses_;
+        return it->second.font;
+    }
+    TTF_Font* font = OpenFont(pixelSize, style); // nullptr is kept too: one log line, not one a text
+    fonts_[key] = OpenedFont{font, fontUses_};
+    if (fonts_.size() > kMaxDrawFonts) {
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
+    return font;
+}
+
+// Layouts measure at many sizes (a label shrinking to fit): one font per style, set to each size.
+TTF_Font* SdlRenderDevice::MeasureFont(int pixelSize, FontStyle style) {
+    MeasuringFont& measuring = measureFonts_[static_cast<size_t>(style)];
+    if (!measuring.font) {
+        if (measuring.failed) return nullptr;
+        measuring.font = OpenFont(pixelSize, style);
+        measuring.failed = measuring.font == nullptr;
+        measuring.size = pixelSize;
+        return measuring.font;
+    }
+    if (measuring.size != pixelSize && TTF_SetFontSize(measuring.font, pixelSize) == 0) measuring.size = pixelSize;
+    return measuring.size == pixelSize ? measuring.font : nullptr;
 }
 
 std::unique_ptr<TextTexture> SdlRenderDevice::MakeText(const std::string& utf8, int pixelSize, FontStyle style,
@@ -378,7 +415,7 @@ std::unique_ptr<TextTexture> SdlRenderDevice::MakeText(const std::string& utf8, 
 }
 
 Vector2 SdlRenderDevice::MeasureText(const std::string& utf8, int pixelSize, FontStyle style) {
-    TTF_Font* font = ttfReady_ && pixelSize > 0 && !utf8.empty() ? Font(pixelSize, style) : nullptr;
+    TTF_Font* font = ttfReady_ && pixelSize > 0 && !utf8.empty() ? MeasureFont(pixelSize, style) : nullptr;
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return {0, 0};
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -426,6 +463,7 @@ void SdlRenderDevice::Present() {
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
     textures_->EndFrame();
+    textures_->SetBudget(SvgTextureCache::BudgetFor(width(), height())); // follows a resized window
     // A window's back buffer is not kept once presented: hold it until the frame is over.
     if (surface_) {
         SDL_RenderPresent(renderer_);

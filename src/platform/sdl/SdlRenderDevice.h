@@ -2,6 +2,7 @@
 // The render device over an SDL renderer: a window's, or a software renderer drawing into a
 // surface in memory (headless runs, screenshots, benchmarks). SVG sprites come from the texture
 // cache at the size they are drawn; texts are rasterised once into textures kept by the caller.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@ public:
     void Present() override;
     bool SavePNG(const std::string& path) override;
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    void SceneReplaced() override { textures_->SceneReplaced(); }
     size_t TextureBytes() const override;
 
     // A window's frame goes to the screen here, once per frame (the backend calls it when the
@@ -68,7 +70,9 @@ public:
 
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    TTF_Font* OpenFont(int pixelSize, FontStyle style);
     TTF_Font* Font(int pixelSize, FontStyle style);
+    TTF_Font* MeasureFont(int pixelSize, FontStyle style);
     // The offscreen picture's pixels and clip, with every draw so far landed; false for a window.
     bool InMemoryTarget(ArgbPixels& target, PixelBox& clip);
     // A sprite drawn by our own blit into the picture in memory (see MemoryBlit); false where
@@ -83,7 +87,19 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen target, owned; nullptr for a window
     std::unique_ptr<SvgTextureCache> textures_;
-    std::map<std::pair<int, FontStyle>, TTF_Font*> fonts_;
+    static constexpr size_t kMaxDrawFonts = 8;
+    struct OpenedFont {
+        TTF_Font* font = nullptr;
+        long long lastUse = 0;
+    };
+    std::map<std::pair<int, FontStyle>, OpenedFont> fonts_;
+    long long fontUses_ = 0;
+    struct MeasuringFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool failed = false;
+    };
+    std::array<MeasuringFont, 4> measureFonts_{}; // by FontStyle
     // Bytes of the texts made here. Texts may outlive the device; they free their texture only
     // while this lives.
     std::shared_ptr<size_t> textBytes_ = std::make_shared<size_t>(0);

@@ -55,29 +55,29 @@ int SvgTextureCache::BucketOf(float scale) {
 
 float SvgTextureCache::BucketScale(int bucket) { return std::pow(kBucketStep, static_cast<float>(bucket)); }
 
-const SvgTextureCache::Texture& SvgTextureCache::Get(const Sprite& sprite, float scale) {
+SvgTextureCache::Key SvgTextureCache::BucketKey(const Sprite& sprite, float scale) {
     // Never larger than the largest texture we make, whatever the zoom.
     const float largest = std::max(sprite.sizePx.x, sprite.sizePx.y);
     if (largest > 0) scale = std::min(scale, static_cast<float>(kMaxSide) / largest);
     const float bucketScale = BucketScale(BucketOf(scale));
-    return Find({sprite.serial.value(), SvgSide(sprite.sizePx.x * bucketScale), SvgSide(sprite.sizePx.y * bucketScale)},
-                sprite);
+    return {sprite.serial.value(), SvgSide(sprite.sizePx.x * bucketScale), SvgSide(sprite.sizePx.y * bucketScale)};
+}
+
+const SvgTextureCache::Texture& SvgTextureCache::Get(const Sprite& sprite, float scale) {
+    return Find(BucketKey(sprite, scale), sprite, false);
 }
 
 const SvgTextureCache::Texture& SvgTextureCache::ForDrawnSize(const Sprite& sprite, Vector2 drawnPx) {
     const float largest = std::max(drawnPx.x, drawnPx.y);
     if (largest > static_cast<float>(kMaxSide)) drawnPx = drawnPx * (static_cast<float>(kMaxSide) / largest);
     const Key key{sprite.serial.value(), SvgSide(drawnPx.x), SvgSide(drawnPx.y)};
-    if (auto found = entries_.find(key); found != entries_.end()) {
-        lru_.splice(lru_.begin(), lru_, found->second);
-        return found->second->texture;
-    }
+    if (auto found = entries_.find(key); found != entries_.end()) return Touch(found->second);
     if (IsResizing(key)) {
         const float scale = std::max(drawnPx.x / std::max(sprite.sizePx.x, 1.0f), drawnPx.y / std::max(sprite.sizePx.y, 1.0f));
-        return Get(sprite, scale);
+        return Find(BucketKey(sprite, scale), sprite, true);
     }
     waiting_.erase(key);
-    return Find(key, sprite);
+    return Find(key, sprite, false);
 }
 
 // A size the sprite has no texture for is a change of size. A sprite that changed size in the
@@ -96,19 +96,41 @@ bool SvgTextureCache::IsResizing(const Key& key) {
     return frame_ - waiting->second.firstFrame < kHoldFrames;
 }
 
+const SvgTextureCache::Texture& SvgTextureCache::Touch(std::list<Entry>::iterator it) {
+    it->lastFrame = frame_;
+    lru_.splice(lru_.begin(), lru_, it);
+    return it->texture;
+}
+
 void SvgTextureCache::EndFrame() {
+    // What this frame drew from is at the front, most recent first.
+    drawnBytes_ = 0;
+    for (auto it = lru_.begin(); it != lru_.end() && it->lastFrame == frame_; ++it) drawnBytes_ += it->bytes;
+    // Pictures a while out of sight go, so memory follows what the screen shows: the steps of an
+    // animation soon, any other after five seconds, and once a new scene has drawn its first
+    // frame, whatever that frame did not draw.
+    const bool sceneReplaced = sceneFrame_ != kNever && frame_ >= sceneFrame_;
+    sceneFrame_ = sceneReplaced ? kNever : sceneFrame_;
+    for (auto it = lru_.end(); it != lru_.begin();) {
+        --it;
+        const long long idle = frame_ - it->lastFrame;
+        if (idle == 0) break; // the rest were drawn this frame
+        if (!sceneReplaced && idle <= kStepIdleFrames) break;
+        if (sceneReplaced || idle > kIdleFrames || (it->whileResizing && idle > kStepIdleFrames)) it = Evict(it);
+    }
+    TrimTo(budget_); // a frame that needed more than the cap gives back what it did not draw
     ++frame_;
     std::erase_if(waiting_, [this](const auto& w) { return w.second.lastFrame < frame_ - 1; });
     std::erase_if(sizeChanges_, [this](const auto& c) { return c.second.frame < frame_ - kResizingFrames; });
 }
 
-const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite) {
-    auto found = entries_.find(key);
-    if (found != entries_.end()) {
-        lru_.splice(lru_.begin(), lru_, found->second);
-        return found->second->texture;
-    }
-    Entry entry{key, Rasterise(sprite, key.width, key.height), 0};
+const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite, bool whileResizing) {
+    if (auto found = entries_.find(key); found != entries_.end()) return Touch(found->second);
+    // Room is made before rasterising, so the old pictures and the new one's rasterised copy are
+    // never all held at once.
+    const size_t incoming = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
+    TrimTo(budget_ > incoming ? budget_ - incoming : 0);
+    Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_, whileResizing};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
     peakBytes_ = std::max(peakBytes_, bytes_);
@@ -150,16 +172,29 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
     return {texture, madeW, madeH};
 }
 
-void SvgTextureCache::Evict(std::list<Entry>::iterator it) {
+std::list<SvgTextureCache::Entry>::iterator SvgTextureCache::Evict(std::list<Entry>::iterator it) {
     if (it->texture.texture) SDL_DestroyTexture(it->texture.texture);
     bytes_ -= it->bytes;
     entries_.erase(it->key);
-    lru_.erase(it);
+    return lru_.erase(it);
 }
 
+void SvgTextureCache::SceneReplaced() { sceneFrame_ = frame_; }
+
 void SvgTextureCache::TrimTo(size_t budget) {
-    // The texture just made (at the front) stays even when it alone is over the cap.
-    while (bytes_ > budget && lru_.size() > 1) Evict(std::prev(lru_.end()));
+    // What this frame draws from stays even over the cap: evicting it would rasterise it again
+    // every frame.
+    while (bytes_ > budget && !lru_.empty() && lru_.back().lastFrame < frame_) Evict(std::prev(lru_.end()));
+}
+
+size_t SvgTextureCache::BudgetFor(int width, int height) {
+    const size_t screen = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+    return std::max(kMinBudgetBytes, kBudgetScreens * screen);
+}
+
+void SvgTextureCache::SetBudget(size_t budgetBytes) {
+    budget_ = budgetBytes;
+    TrimTo(budget_);
 }
 
 } // namespace brivex

@@ -1,9 +1,11 @@
 #pragma once
 // Sprites rasterised from their SVG at the size they are drawn on the current screen, so the
-// renderer copies them without scaling, kept in a least-recently-used cache under a memory cap.
-// A sprite whose drawn size keeps changing from frame to frame (an animated scale) is served from
-// textures rounded up to steps of 1.25× meanwhile, and gets its own size again once it holds still
-// for a frame. A file that cannot be rasterised is reported once and drawn as nothing.
+// renderer copies them without scaling, kept in a least-recently-used cache under a memory cap
+// sized from the screen; a texture out of sight for a while, or not drawn by a new scene's first
+// frame, is dropped.
+// A sprite whose drawn size keeps changing (an animated scale) is served from textures rounded up
+// to steps of 1.25× meanwhile, and gets its own size again once that size holds for a few frames.
+// A file that cannot be rasterised is reported once and drawn as nothing.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -26,15 +28,22 @@ public:
         int width = 0, height = 0;
     };
 
-    // What a race and the home really hold at 1920×1080 is about 30 MB; the cap leaves room for a
-    // scene change (the old scene's pictures go as the new ones come) and for animated sizes.
-    static constexpr size_t kDefaultBudgetBytes = 48u * 1024 * 1024;
+    // A frame of the home draws from about two screens of pictures (17 MB at 1920×1080, 6 MB at
+    // 1280×720), a race from one and a half, and a race holds about 2.5 screens over its minutes
+    // (coins at every lane's scale, panels). The cap is three screens of the current size.
+    static constexpr size_t kBudgetScreens = 3;
+    static constexpr size_t kMinBudgetBytes = 8u * 1024 * 1024;
+    static constexpr size_t kDefaultBudgetBytes = kBudgetScreens * 1920 * 1080 * 4;
     static constexpr float kBucketStep = 1.25f;
     static constexpr int kMaxSide = 4096;
     // A sprite that changed size within this many frames is still changing...
     static constexpr int kResizingFrames = 15;
     // ...until the size it asks for has held this many frames running.
     static constexpr int kHoldFrames = 6;
+    // A texture no frame drew from for this many frames (5 s at 60 a second) is dropped; one made
+    // for a step of an animation after a second.
+    static constexpr int kIdleFrames = 300;
+    static constexpr int kStepIdleFrames = 60;
 
     explicit SvgTextureCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudgetBytes);
     ~SvgTextureCache();
@@ -51,9 +60,16 @@ public:
     static float BucketScale(int bucket);
     // A drawn frame is over: sizes asked in it become last frame's.
     void EndFrame();
+    // The cap for a screen of that size, and a new cap (a resized window).
+    static size_t BudgetFor(int width, int height);
+    void SetBudget(size_t budgetBytes);
+    // The scene was replaced: once the next frame is drawn, what it did not draw from goes.
+    void SceneReplaced();
 
     size_t bytes() const { return bytes_; }
     size_t peakBytes() const { return peakBytes_; }
+    // The bytes of the textures the last frame drew from: what the screen really needs.
+    size_t drawnBytes() const { return drawnBytes_; }
     size_t budget() const { return budget_; }
     size_t count() const { return entries_.size(); }
     int rasterisedCount() const { return rasterised_; }
@@ -75,17 +91,21 @@ private:
         Key key;
         Texture texture;
         size_t bytes = 0;
+        long long lastFrame = 0;     // the last frame that drew from it
+        bool whileResizing = false;  // made for a step of an animation
     };
     static constexpr long long kNever = -1000000;
     // When a sprite last needed a size it had no texture for, and the time before that.
     struct SizeChanges {
         long long frame = kNever, frameBefore = kNever;
     };
-    const Texture& Find(const Key& key, const Sprite& sprite);
+    static Key BucketKey(const Sprite& sprite, float scale);
+    const Texture& Find(const Key& key, const Sprite& sprite, bool whileResizing);
+    const Texture& Touch(std::list<Entry>::iterator it);
     bool IsResizing(const Key& key);
     Texture Rasterise(const Sprite& sprite, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
-    void Evict(std::list<Entry>::iterator it);
+    std::list<Entry>::iterator Evict(std::list<Entry>::iterator it);
     void TrimTo(size_t budget);
 
     SDL_Renderer* renderer_;
@@ -93,8 +113,10 @@ private:
     size_t budget_;
     size_t bytes_ = 0;
     size_t peakBytes_ = 0;
+    size_t drawnBytes_ = 0;
     int rasterised_ = 0;
     long long frame_ = 0;
+    long long sceneFrame_ = kNever; // the first frame of a new scene, until it is over
     std::list<Entry> lru_; // most recent first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> entries_;
     std::unordered_map<uint64_t, SizeChanges> sizeChanges_;

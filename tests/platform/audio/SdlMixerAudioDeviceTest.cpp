@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/audio/RecordingAudioDevice.h"
@@ -66,4 +68,22 @@ TEST(SdlMixerAudioDevice, NoSoundDeviceFallsBackToSilence) {
     EXPECT_EQ(warnings.size(), 1u);
     const AudioClip tone = Tone();
     EXPECT_GE(device->Play(tone, 1.0f, false), 0);
+}
+
+// A clip in the device's format is played from its own samples; the device keeps them alive, so a
+// clip dropped while it still plays is never read after it was freed (the sanitizers would say so).
+TEST(SdlMixerAudioDevice, AClipDroppedWhileItPlaysKeepsPlayingSafely) {
+    AudioDriver driver("dummy");
+    auto device = SdlMixerAudioDevice::Open();
+    ASSERT_NE(dynamic_cast<SdlMixerAudioDevice*>(device.get()), nullptr);
+    int voice = -1;
+    {
+        const AudioClip tone = Tone();
+        voice = device->Play(tone, 0.5f, true);
+    }
+    ASSERT_GE(voice, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the mixer thread mixes some of it meanwhile
+    device->Update();
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Stop(voice);
 }

@@ -111,6 +111,20 @@ TEST_P(DrawnSizeTextureTest, ANewScreenOrCameraSizeRasterisesAgain) {
     ExpectDrawnFromItsSize(zoomed, ExpectedSize());
 }
 
+TEST_P(DrawnSizeTextureTest, ANewScenesFirstFrameLetsTheOldScenesPicturesGo) {
+    DrawnSign();
+    const Sprite& red = *manifest.WithAddress("test_red").at(0);
+    world.RegisterScene("Other", [&red](World& w) {
+        w.CreateObject("Main Camera")->AddComponent<Camera>();
+        w.CreateObject("Light")->AddComponent<SpriteRenderer>(&red);
+    });
+    world.LoadSceneNow("Other");
+    pipeline->DrawFrame();
+    SvgTextureCache& cache = device()->textures();
+    EXPECT_EQ(cache.count(), 1u) << "only the new scene's light";
+    EXPECT_EQ(cache.bytes(), cache.drawnBytes());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DrawnSizeTextureTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
@@ -163,6 +177,54 @@ TEST_F(DrawnSizeCacheTest, ASizeAnimatedEveryFrameComesFromBucketsUntilItHoldsSt
         cache.EndFrame();
     }
     EXPECT_EQ(cache.ForDrawnSize(red, {160, 160}).width, 160) << "held still: its own size again";
+}
+
+TEST_F(DrawnSizeCacheTest, ATextureOutOfSightForFiveSecondsIsDropped) {
+    SvgTextureCache& cache = device->textures();
+    const Sprite& red = Fixture("test_red");   // 100 × 100: 40 000 bytes
+    const Sprite& blue = Fixture("test_blue"); // 240 × 120
+    cache.ForDrawnSize(red, {100, 100});
+    cache.ForDrawnSize(blue, {240, 120});
+    cache.EndFrame();
+    for (int frame = 0; frame < SvgTextureCache::kIdleFrames; ++frame) {
+        cache.ForDrawnSize(red, {100, 100});
+        cache.EndFrame();
+        ASSERT_EQ(cache.count(), 2u) << "still kept at frame " << frame;
+    }
+    cache.ForDrawnSize(red, {100, 100});
+    cache.EndFrame();
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.bytes(), 40000u);
+    EXPECT_EQ(cache.drawnBytes(), 40000u);
+}
+
+TEST_F(DrawnSizeCacheTest, TheStepsOfAnAnimationGoASecondAfterItEnds) {
+    SvgTextureCache& cache = device->textures();
+    const Sprite& red = Fixture("test_red");
+    const auto frame = [&cache, &red](float side) {
+        cache.ForDrawnSize(red, {side, side});
+        cache.EndFrame();
+    };
+    frame(100);
+    for (int step = 1; step <= 12; ++step) frame(100 + 5.0f * static_cast<float>(step)); // up to 160 px
+    const size_t during = cache.count();
+    EXPECT_GT(during, 2u) << "steps were served from buckets";
+    for (int i = 0; i <= SvgTextureCache::kStepIdleFrames + SvgTextureCache::kHoldFrames; ++i) frame(160);
+    EXPECT_EQ(cache.count(), 2u) << "left: the size it started at and the one it ended at";
+    EXPECT_EQ(cache.ForDrawnSize(red, {100, 100}).width, 100);
+}
+
+TEST(SvgTextureBudgetTest, TheCapIsThreeScreensOfTheCurrentSizeAndNeverTiny) {
+    struct Case {
+        int width, height;
+        size_t budget;
+    };
+    const Case cases[] = {{1920, 1080, 3u * 1920 * 1080 * 4},
+                          {2520, 1080, 3u * 2520 * 1080 * 4},
+                          {1280, 720, 3u * 1280 * 720 * 4},
+                          {640, 360, SvgTextureCache::kMinBudgetBytes},
+                          {0, 0, SvgTextureCache::kMinBudgetBytes}};
+    for (const Case& c : cases) EXPECT_EQ(SvgTextureCache::BudgetFor(c.width, c.height), c.budget) << c.width << "x" << c.height;
 }
 
 } // namespace

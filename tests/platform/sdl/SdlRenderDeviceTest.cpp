@@ -85,19 +85,40 @@ TEST_F(SdlRenderDeviceTest, LeastRecentlyUsedTextureGoesFirstOverTheCap) {
         const Sprite& panel = Fixture("test_panel"); // 96×96: 36 864 bytes
         const Sprite& blue = Fixture("test_blue");   // 240×120: 115 200 bytes
         SvgTextureCache cache(renderer, 40000 + 115200);
-        cache.Get(red, 1);
-        cache.Get(panel, 1);
-        cache.Get(red, 1); // red is now the most recent
+        // Each draw in a frame of its own: what the frame being drawn uses is never evicted.
+        const auto draw = [&cache](const Sprite& sprite) {
+            cache.Get(sprite, 1);
+            cache.EndFrame();
+        };
+        draw(red);
+        draw(panel);
+        draw(red); // red is now the most recent
         EXPECT_EQ(cache.bytes(), 40000u + 36864u);
-        cache.Get(blue, 1); // over the cap: panel goes
+        draw(blue); // over the cap: panel goes
         EXPECT_EQ(cache.count(), 2u);
         EXPECT_EQ(cache.bytes(), 40000u + 115200u);
         const int made = cache.rasterisedCount();
-        cache.Get(red, 1);
+        draw(red);
         EXPECT_EQ(cache.rasterisedCount(), made) << "red stayed";
-        cache.Get(panel, 1);
+        draw(panel);
         EXPECT_EQ(cache.rasterisedCount(), made + 1) << "panel was made again";
         EXPECT_LE(cache.bytes(), 40000u + 115200u);
+
+        // A frame that needs more than the cap keeps all it draws, rather than making it again.
+        cache.Get(red, 1);
+        cache.Get(panel, 1);
+        cache.Get(blue, 1);
+        EXPECT_EQ(cache.count(), 3u);
+        const int before = cache.rasterisedCount();
+        cache.Get(red, 1);
+        cache.Get(panel, 1);
+        EXPECT_EQ(cache.rasterisedCount(), before);
+        cache.EndFrame();
+        cache.Get(red, 1); // the next frame draws red alone: at its end the rest may go
+        cache.EndFrame();
+        EXPECT_LE(cache.bytes(), 40000u + 115200u);
+        EXPECT_EQ(cache.Get(red, 1).width, 100);
+        EXPECT_EQ(cache.rasterisedCount(), before) << "red stayed";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
