@@ -52,15 +52,6 @@ constexpr Mark MARKS[] = {
     {"items_death", {220, 40, 160}, true},    {"finish_line", {255, 255, 255}, true},
 };
 
-std::vector<std::string> LevelRows(const std::string& code) {
-    World world;
-    GameObject* host = world.CreateObject("PopsShooter");
-    AcademyTLevelBase* level = AcademyLevelFactory::AddLevelScript(*host, code);
-    if (!level) return {};
-    level->InitLevelSetup();
-    return level->Rows();
-}
-
 void Fill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) {
     SDL_Rect rect{x, y, w, h};
     SDL_FillRect(s, &rect, SDL_MapRGB(s->format, c.r, c.g, c.b));
@@ -161,7 +152,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::vector<std::string>>> levels;
     int total = MARGIN;
     for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
-        levels.emplace_back(d.code, LevelRows(d.code));
+        levels.emplace_back(d.code, AcademyLevelFactory::LevelRows(d.code));
         total += LevelHeight(static_cast<int>(levels.back().second.size())) + MARGIN;
     }
     bool ok = true;

@@ -14,6 +14,7 @@
 #include "academy/AcademyT4Level1.h"
 #include "academy/AcademyT4Level2.h"
 #include "academy/AcademyT4Level3.h"
+#include "platform/engine/World.h"
 #include "platform/engine/GameObject.h"
 
 namespace brivex {
@@ -49,6 +50,15 @@ AcademyTLevelBase* AcademyLevelFactory::AddLevelScript(GameObject& host, const s
         if (name == className) return attach(host);
     }
     return nullptr;
+}
+
+std::vector<std::string> AcademyLevelFactory::LevelRows(const std::string& levelCode) {
+    World world;
+    GameObject* host = world.CreateObject("PopsShooter");
+    AcademyTLevelBase* level = AddLevelScript(*host, levelCode);
+    if (!level) return {};
+    level->InitLevelSetup();
+    return level->Rows();
 }
 
 } // namespace brivex

@@ -15,16 +15,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 
 namespace brivex {
 namespace {
-Transform* Child(GameObject* object, int index) { return object ? object->transform().GetChild(index) : nullptr; }
-
-template <typename T>
-T* ComponentAt(Transform* transform) {
-    return transform ? transform->gameObject().GetComponent<T>() : nullptr;
-}
 
 float EaseOut(float t) {
     if (t >= 1) return 1;
@@ -55,8 +50,7 @@ void HomeLuckyWheelPanelController::LoadRewards() {
         _rolledRewardInfo = {rolled.kind, rolled.valueText};
     }
     for (int i = 0; i < _giftsCount; ++i) {
-        Transform* segment = Child(_wheel.Get(), i);
-        if (Text* value = ComponentAt<Text>(segment ? segment->GetChild(2) : nullptr)) {
+        if (Text* value = ui::ComponentOfChild<Text>(ui::Child(_wheel.Get(), i), 2)) {
             value->SetText(prizes[static_cast<size_t>(i)].valueText);
         }
     }
@@ -65,7 +59,7 @@ void HomeLuckyWheelPanelController::LoadRewards() {
 void HomeLuckyWheelPanelController::SetSpinButtonLabel(const std::string& key, const std::string& fallback) {
     Button* spin = _spinWheelButton.Get();
     Transform* label = spin ? spin->transform().Find("Text") : nullptr;
-    if (Text* text = ComponentAt<Text>(label)) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
+    if (Text* text = ui::ComponentOf<Text>(label ? &label->gameObject() : nullptr)) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
 }
 
 void HomeLuckyWheelPanelController::StartSpin() {
@@ -95,12 +89,12 @@ Routine HomeLuckyWheelPanelController::Spin() {
     }
     co_await WaitForSeconds(0.8f);
     if (GameObject* flash = _whiteFlash.Get()) flash->SetActive(true);
-    Transform* prize = Child(_wheelResultPanel.Get(), 1);
-    if (Image* image = ComponentAt<Image>(prize)) {
+    GameObject* prize = ui::Child(_wheelResultPanel.Get(), 1);
+    if (Image* image = ui::ComponentOf<Image>(prize)) {
         if (const Sprite* sprite = _prizeImage.First()) image->sprite = sprite;
     }
-    if (Text* value = ComponentAt<Text>(prize ? prize->GetChild(0) : nullptr)) value->SetText(_rolledRewardInfo[1]);
-    if (Text* kind = ComponentAt<Text>(Child(_wheelResultPanel.Get(), 3))) {
+    if (Text* value = ui::ComponentOfChild<Text>(prize, 0)) value->SetText(_rolledRewardInfo[1]);
+    if (Text* kind = ui::ComponentOfChild<Text>(_wheelResultPanel.Get(), 3)) {
         kind->SetText(_rolledRewardInfo[0] == "exp" ? GameSaveManager::LoadLocalizedString("home.luckyWheel.exp", "punti esperienza")
                                                     : GameSaveManager::LoadLocalizedString("home.luckyWheel.coins", "monete"));
     }

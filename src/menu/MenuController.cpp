@@ -41,10 +41,6 @@
 namespace brivex {
 namespace {
 
-void SetLabel(const Ref<Text>& label, const std::string& key, const std::string& fallback) {
-    LocalizedText::SetText(label.Get(), key, fallback);
-}
-
 void SetShown(GameObject* object, bool shown) { ui::SetActive(object, shown); }
 
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
@@ -124,26 +120,26 @@ void MenuController::WireButtons() {
 }
 
 void MenuController::LoadTraductions() {
-    SetLabel(_trad_playButton1Text, "home.buttons.play.1", "gioca");
-    SetLabel(_trad_playButton2Text, "home.buttons.play.2", "corri per il miglior punteggio!");
-    SetLabel(_trad_pilotsButton1Text, "home.buttons.pilots.1", "piloti");
-    SetLabel(_trad_pilotsButton2Text, "home.buttons.pilots.2", "seleziona il tuo pilota preferito!");
-    SetLabel(_trad_vehiclesButton1Text, "home.buttons.vehicles.1", "veicoli");
-    SetLabel(_trad_vehiclesButton2Text, "home.buttons.vehicles.2", "personalizza il tuo veicolo!");
-    SetLabel(_trad_helmetsButtonText, "home.buttons.helmets", "casco");
-    SetLabel(_trad_optionsButtonText, "home.buttons.options", "opzioni");
-    SetLabel(_trad_shopButtonText, "home.buttons.shop", "negozio");
-    SetLabel(_trad_optionsEffectsText, "home.options.sfx", "effetti");
-    SetLabel(_trad_optionsMusicText, "home.options.music", "musica");
-    SetLabel(_trad_optionsVibrationText, "home.options.vibration", "vibrazione");
-    SetLabel(_trad_optionsLanguageText, "home.options.language", "lingua");
-    SetLabel(_trad_optionsCreditsText, "home.options.credits", "credits");
-    SetLabel(_trad_optionsOptionsText, "home.buttons.options", "opzioni");
-    SetLabel(_trad_commandSchemeText, "home.options.scheme", "modifica <br> schema comandi");
-    SetLabel(_trad_commandSchemeTitleText, "home.options.scheme.title", "selezione schema comandi");
+    LocalizedText::SetText(_trad_playButton1Text, "home.buttons.play.1", "gioca");
+    LocalizedText::SetText(_trad_playButton2Text, "home.buttons.play.2", "corri per il miglior punteggio!");
+    LocalizedText::SetText(_trad_pilotsButton1Text, "home.buttons.pilots.1", "piloti");
+    LocalizedText::SetText(_trad_pilotsButton2Text, "home.buttons.pilots.2", "seleziona il tuo pilota preferito!");
+    LocalizedText::SetText(_trad_vehiclesButton1Text, "home.buttons.vehicles.1", "veicoli");
+    LocalizedText::SetText(_trad_vehiclesButton2Text, "home.buttons.vehicles.2", "personalizza il tuo veicolo!");
+    LocalizedText::SetText(_trad_helmetsButtonText, "home.buttons.helmets", "casco");
+    LocalizedText::SetText(_trad_optionsButtonText, "home.buttons.options", "opzioni");
+    LocalizedText::SetText(_trad_shopButtonText, "home.buttons.shop", "negozio");
+    LocalizedText::SetText(_trad_optionsEffectsText, "home.options.sfx", "effetti");
+    LocalizedText::SetText(_trad_optionsMusicText, "home.options.music", "musica");
+    LocalizedText::SetText(_trad_optionsVibrationText, "home.options.vibration", "vibrazione");
+    LocalizedText::SetText(_trad_optionsLanguageText, "home.options.language", "lingua");
+    LocalizedText::SetText(_trad_optionsCreditsText, "home.options.credits", "credits");
+    LocalizedText::SetText(_trad_optionsOptionsText, "home.buttons.options", "opzioni");
+    LocalizedText::SetText(_trad_commandSchemeText, "home.options.scheme", "modifica <br> schema comandi");
+    LocalizedText::SetText(_trad_commandSchemeTitleText, "home.options.scheme.title", "selezione schema comandi");
     for (int i = 0; i < SCHEMES; ++i) {
         const std::string n = std::to_string(i + 1);
-        SetLabel(_trad_schemeTexts[static_cast<size_t>(i)], "home.options.scheme" + n, "schema " + n);
+        LocalizedText::SetText(_trad_schemeTexts[static_cast<size_t>(i)], "home.options.scheme" + n, "schema " + n);
     }
     if (auto* s = _modeSelectionPanel.Get()) s->LoadTraductions();
     if (auto* s = _academySectionPanel.Get()) s->LoadTraductions();

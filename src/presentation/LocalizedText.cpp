@@ -14,6 +14,10 @@ void LocalizedText::SetText(Text* text, const std::string& key, const std::strin
     if (text) text->SetText(GameSaveManager::LoadLocalizedString(key, fallback));
 }
 
+void LocalizedText::SetText(const Ref<Text>& text, const std::string& key, const std::string& fallback) {
+    SetText(text.Get(), key, fallback);
+}
+
 void LocalizedText::Relabel(GameObject& root) {
     std::vector<LocalizedText*> labels;
     root.GetComponentsInChildren(labels, true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace brivex {
 
@@ -21,6 +22,7 @@ public:
     static void Relabel(GameObject& root);
     // Writes the localized words for key (or the fallback) into a label, once; null does nothing.
     static void SetText(Text* text, const std::string& key, const std::string& fallback);
+    static void SetText(const Ref<Text>& text, const std::string& key, const std::string& fallback);
 };
 
 } // namespace brivex

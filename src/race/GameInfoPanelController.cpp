@@ -17,8 +17,6 @@ namespace {
 using ui::Child;
 using ui::FirstText;
 
-void SetLabel(Text* text, const std::string& key, const std::string& fallback) { LocalizedText::SetText(text, key, fallback); }
-
 } // namespace
 
 void GameInfoPanelController::Awake() {
@@ -26,15 +24,15 @@ void GameInfoPanelController::Awake() {
     _pagesContainer = Child(panel, 1);
     if (GameObject* continueObject = Child(panel, 4)) _continueButton = continueObject->GetComponent<Button>();
     if (GameObject* backObject = Child(panel, 5)) _backButton = backObject->GetComponent<Button>();
-    SetLabel(FirstText(Child(panel, 2)), "tutorial.title", "tutorial_title");
+    LocalizedText::SetText(FirstText(Child(panel, 2)), "tutorial.title", "tutorial_title");
     if (_continueButton) {
-        SetLabel(FirstText(&_continueButton->gameObject()), "generic.continue", "continua");
+        LocalizedText::SetText(FirstText(&_continueButton->gameObject()), "generic.continue", "continua");
         _continueButton->onClick.AddListener([self = Ref(this)] {
             if (self) self->NextPage();
         });
     }
     if (_backButton) {
-        SetLabel(FirstText(&_backButton->gameObject()), "generic.back", "indietro");
+        LocalizedText::SetText(FirstText(&_backButton->gameObject()), "generic.back", "indietro");
         _backButton->onClick.AddListener([self = Ref(this)] {
             if (self) self->PreviousPage();
         });

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "AcademyLevelRows.h"
 #include "academy/AcademyItemCounts.h"
 #include "academy/AcademyLayoutCheck.h"
+#include "academy/AcademyLevelFactory.h"
 
 using namespace brivex;
 
@@ -37,7 +37,7 @@ struct LevelFigures {
 };
 
 LevelFigures Measure(const std::string& code) {
-    const std::vector<std::string> rows = test::AcademyLevelRows(code);
+    const std::vector<std::string> rows = AcademyLevelFactory::LevelRows(code);
     const AcademyLayoutCheck check(rows);
     std::vector<int> lane = check.DriveTeacher(code == "1.3" ? std::vector<int>{110} : std::vector<int>{}).laneAtRow;
     lane.push_back(lane.back());

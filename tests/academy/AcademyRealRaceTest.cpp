@@ -36,7 +36,7 @@
 #include "scenes/AcademySceneBuilder.h"
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "AcademyLevelRows.h"
+#include "academy/AcademyLevelFactory.h"
 #include "support/TempDataFolder.h"
 #include "support/FrameStep.h"
 
@@ -160,7 +160,7 @@ TEST_P(AcademyRealRaceTest, FollowingTheTeacherWinsWithFuelToSpareAndTouchesNoth
     EXPECT_GE(r.fuelAtLine * 100, r.fuelCapacity * AcademyFairness::FUEL_LEFT_PERCENT);
     EXPECT_EQ(r.contacts, 0);
     EXPECT_GE(r.coins * 100, design.counts.coins * 75) << "following the teacher collects most coins";
-    EXPECT_EQ(r.teacherLane, AcademyLayoutCheck(test::AcademyLevelRows(design.code)).DriveTeacher({}).laneAtRow.back());
+    EXPECT_EQ(r.teacherLane, AcademyLayoutCheck(AcademyLevelFactory::LevelRows(design.code)).DriveTeacher({}).laneAtRow.back());
 }
 
 TEST_P(AcademyRealRaceTest, TheCollectorMeetsAllThreeChallenges) {
@@ -180,7 +180,7 @@ class AcademyBrakedStarTest : public AcademyRealRace, public ::testing::WithPara
 
 TEST_P(AcademyBrakedStarTest, TheStarBetweenTwoBlocksNeedsTheBrake) {
     const AcademyLevelDesign& design = GetParam();
-    const AcademyLayoutCheck check(test::AcademyLevelRows(design.code));
+    const AcademyLayoutCheck check(AcademyLevelFactory::LevelRows(design.code));
     const std::vector<int> line = check.CollectorLine(2);
     int visit = -1;
     for (int r = 1; r + 1 < static_cast<int>(line.size()) && visit < 0; ++r) {

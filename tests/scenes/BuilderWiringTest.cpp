@@ -2,7 +2,8 @@
 // the builder meant it for (found by its path of names). Controllers tolerate a missing part, so
 // a slip here would otherwise stay silent.
 //
-// To cover a new builder: add a case to kScenes with its rows. A row names the field, says how to
+// To cover a new builder: add its rows to the list of its scene (kScenes for the race scenes; the
+// home and the intro have fixtures of their own, at the end). A row names the field, says how to
 // reach the controller, how to read the field, and the path of the object it must point at; the
 // expected target is that object itself, or its component of the field's type.
 #include <gtest/gtest.h>
@@ -46,6 +47,21 @@
 #include "scenes/AcademySceneBuilder.h"
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
+#include "intro/IntroController.h"
+#include "intro/IntroRegistrationController.h"
+#include "intro/IntroTestWorld.h"
+#include "menu/HomeAcademyMenuController.h"
+#include "menu/HomeFreeCoinsButton.h"
+#include "menu/HomeLuckyWheelPanelController.h"
+#include "menu/HomeMapsMenuController.h"
+#include "menu/HomeModeSelectionMenuController.h"
+#include "menu/HomePilotsMenuController.h"
+#include "menu/HomeShopMenuController.h"
+#include "menu/HomeVehiclesMenuController.h"
+#include "menu/MenuController.h"
+#include "menu/MenuSceneFixture.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Slider.h"
 #include "support/TempDataFolder.h"
 
 using namespace brivex;
@@ -280,6 +296,156 @@ TEST_F(BuilderWiringTest, EveryWiredFieldPointsAtItsObject) {
         for (RaceUiText* text : bound) {
             EXPECT_EQ(text->_text.Get(), text->gameObject().GetComponent<Text>()) << text->gameObject().name();
         }
+    }
+}
+
+// The home: the menu controller's parts and each section's own.
+std::vector<Wire> MenuWires() {
+    const std::string home = kSafe + "HomePanel/";
+    const std::string options = kSafe + "OptionsPanel/Window/";
+    const std::string commands = kSafe + "SelectCommandsPanel/Window/";
+    const std::string credits = kSafe + "CreditsPanel/Window/";
+    const std::string wheel = kSafe + "LuckyWheelPanel/";
+    const std::string modes = kSafe + "ModeSelectionSection";
+    std::vector<Wire> w = {
+        WIRE(MenuController, "MenuController", _homePanel, kSafe + "HomePanel"),
+        WIRE(MenuController, "MenuController", _playerPanel, "PlayerPanel"),
+        WIRE(MenuController, "MenuController", _playButton, home + "PlayButton"),
+        WIRE(MenuController, "MenuController", _pilotsButton, home + "PilotsButton"),
+        WIRE(MenuController, "MenuController", _vehiclesButton, home + "VehiclesButton"),
+        WIRE(MenuController, "MenuController", _shopButton, home + "ShopButton"),
+        WIRE(MenuController, "MenuController", _changeHelmetButton, home + "ChangeHelmetButton"),
+        WIRE(MenuController, "MenuController", _optionsButton, home + "OptionsButton"),
+        WIRE(MenuController, "MenuController", _freeCoinsButton, home + "FreeCoinsButton"),
+        WIRE(MenuController, "MenuController", _trad_playButton1Text, home + "PlayButton/Text"),
+        WIRE(MenuController, "MenuController", _trad_shopButtonText, home + "ShopButton/Text"),
+        WIRE(MenuController, "MenuController", _playerNameText, home + "PilotNamePanel/PlayerNameText"),
+        WIRE(MenuController, "MenuController", _pilotNamePanelAnim, home + "PilotNamePanel"),
+        WIRE(MenuController, "MenuController", _playerCoinsText, home + "PlayerInfoPanel/Coins/PlayerCoinsText"),
+        WIRE(MenuController, "MenuController", _playerLevelText, home + "PlayerInfoPanel/LevelBadge/PlayerLevelText"),
+        WIRE(MenuController, "MenuController", _playerExpImage, home + "PlayerInfoPanel/Experience/Bar"),
+        WIRE(MenuController, "MenuController", _homePlayerHelmet, home + "HomePlayerHelmet"),
+        WIRE(MenuController, "MenuController", _luckyWheelPanel, kSafe + "LuckyWheelPanel"),
+        WIRE(MenuController, "MenuController", _modeSelectionPanel, modes),
+        WIRE(MenuController, "MenuController", _academySectionPanel, kSafe + "AcademySection"),
+        WIRE(MenuController, "MenuController", _mapsSectionPanel, kSafe + "MapsSection"),
+        WIRE(MenuController, "MenuController", _pilotsSectionPanel, kSafe + "PilotsSection"),
+        WIRE(MenuController, "MenuController", _vehiclesSectionPanel, kSafe + "VehiclesSection"),
+        WIRE(MenuController, "MenuController", _shopSectionPanel, kSafe + "ShopSection"),
+        WIRE(MenuController, "MenuController", _optionsPanelAnim, kSafe + "OptionsPanel"),
+        WIRE(MenuController, "MenuController", _trad_optionsOptionsText, options + "Header/Title"),
+        WIRE(MenuController, "MenuController", _closeOptionsButton, options + "CloseOptionsButton"),
+        WIRE(MenuController, "MenuController", _musicSlider, options + "MusicSlider"),
+        WIRE(MenuController, "MenuController", _sfxSlider, options + "SfxSlider"),
+        WIRE(MenuController, "MenuController", _vibrationButtonOn, options + "VibrationOnButton"),
+        WIRE(MenuController, "MenuController", _vibrationButtonOff, options + "VibrationOffButton"),
+        WIRE(MenuController, "MenuController", _setItalianButton, options + "ItalianButton"),
+        WIRE(MenuController, "MenuController", _setEnglishButton, options + "EnglishButton"),
+        WIRE(MenuController, "MenuController", _showSelectCommandsPanelButton, options + "ShowCommandsButton"),
+        WIRE(MenuController, "MenuController", _creditsButton, options + "CreditsButton"),
+        WIRE(MenuController, "MenuController", _selectCommandsPanel, kSafe + "SelectCommandsPanel"),
+        WIRE(MenuController, "MenuController", _trad_commandSchemeTitleText, commands + "Header/Title"),
+        WIRE(MenuController, "MenuController", _selectCommandsPanelBackButton, commands + "CloseCommandsButton"),
+        WIRE(MenuController, "MenuController", _creditsPanel, kSafe + "CreditsPanel"),
+        WIRE(MenuController, "MenuController", _closeCreditButton, credits + "CloseCreditsButton"),
+        WIRE(HomeModeSelectionMenuController, modes, _academyPanel, kSafe + "AcademySection"),
+        WIRE(HomeModeSelectionMenuController, modes, _endlessPanel, kSafe + "MapsSection"),
+        WIRE(HomeModeSelectionMenuController, modes, _playAcademyButton, modes + "/Content/SelectModeButton1"),
+        WIRE(HomeModeSelectionMenuController, modes, _playEndlessButton, modes + "/Content/SelectModeButton2"),
+        WIRE(HomeFreeCoinsButton, home + "FreeCoinsButton", _freeCoinsButton, home + "FreeCoinsButton"),
+        WIRE(HomeFreeCoinsButton, home + "FreeCoinsButton", _trad_watchAdText, home + "FreeCoinsButton/FreeCoinsCaptionText"),
+        WIRE(HomeFreeCoinsButton, home + "FreeCoinsButton", _trad_freeCoinsText, home + "FreeCoinsButton/FreeCoinsLabel"),
+        WIRE(HomeFreeCoinsButton, home + "FreeCoinsButton", _menuController, "MenuController"),
+        WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _menuController, "MenuController"),
+        WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _wheelPanel, wheel + "WheelPage"),
+        WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _whiteFlash, wheel + "WhiteFlash"),
+        WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _wheelArrow, wheel + "WheelPage/WheelArrow"),
+        WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _wheel, wheel + "WheelPage/Wheel"),
+        WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _wheelResultPanel, wheel + "WheelResultPanel"),
+        WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _spinWheelButton, wheel + "SpinWheelButton"),
+    };
+    for (int i = 0; i < MenuController::SCHEMES; ++i) {
+        const std::string button = commands + "ControlsScheme" + std::to_string(i + 1) + "Button";
+        w.push_back(Wired<MenuController>("MenuController", "MenuController._selectControlsSchemeButtons[" + std::to_string(i) + "]",
+                                          [i](MenuController& c) { return c._selectControlsSchemeButtons[static_cast<size_t>(i)].Get(); },
+                                          button));
+        w.push_back(Wired<MenuController>("MenuController", "MenuController._trad_schemeTexts[" + std::to_string(i) + "]",
+                                          [i](MenuController& c) { return c._trad_schemeTexts[static_cast<size_t>(i)].Get(); },
+                                          button + "/Text"));
+    }
+    // Every section: its back button, its title and the way home.
+    auto section = [&w](const std::string& path, auto* tag) {
+        using C = std::remove_pointer_t<decltype(tag)>;
+        w.push_back(WIRE(C, path, _backButton, path + "/BackButton"));
+        w.push_back(WIRE(C, path, _trad_titleText, path + "/TitleRibbon/Title"));
+        w.push_back(WIRE(C, path, _menuController, "MenuController"));
+    };
+    section(modes, static_cast<HomeModeSelectionMenuController*>(nullptr));
+    section(kSafe + "AcademySection", static_cast<HomeAcademyMenuController*>(nullptr));
+    section(kSafe + "MapsSection", static_cast<HomeMapsMenuController*>(nullptr));
+    section(kSafe + "PilotsSection", static_cast<HomePilotsMenuController*>(nullptr));
+    section(kSafe + "VehiclesSection", static_cast<HomeVehiclesMenuController*>(nullptr));
+    section(kSafe + "ShopSection", static_cast<HomeShopMenuController*>(nullptr));
+    return w;
+}
+
+class MenuWiringTest : public test::MenuSceneFixture {};
+
+TEST_F(MenuWiringTest, EveryWiredFieldOfTheHomePointsAtItsObject) {
+    ASSERT_NE(OpenMenu(), nullptr);
+    for (const Wire& wire : MenuWires()) {
+        EXPECT_EQ(wire.check(*world), "") << wire.field << " -> " << (wire.path.empty() ? "(unset)" : wire.path);
+    }
+}
+
+// The intro: the logo, the touch-to-start prompt and the registration's four panels.
+std::vector<Wire> IntroWires() {
+    const std::string panel = kSafe + "IntroPanel";
+    const std::string language = panel + "/SelectLanguagePanel/";
+    const std::string terms = panel + "/TermsPanel/";
+    const std::string pilots = panel + "/SelectPilotPanel/";
+    const std::string vehicles = panel + "/SelectVehiclePanel/";
+    using Reg = IntroRegistrationController;
+    return {
+        WIRE(IntroController, "IntroController", _karvettoLogo, kSafe + "KarvettoLogo"),
+        WIRE(IntroController, "IntroController", _introPanel, panel),
+        WIRE(IntroController, "IntroController", _touchStartBG, kSafe + "TouchStartBG"),
+        WIRE(IntroController, "IntroController", _touchStartText, kSafe + "TouchStartText"),
+        WIRE(IntroController, "IntroController", _trad_touchStartText, kSafe + "TouchStartText"),
+        WIRE(IntroController, "IntroController", _touchStartPanel, kSafe + "TouchStartPanel"),
+        WIRE(Reg, panel, _selectLanguagePanel, panel + "/SelectLanguagePanel"),
+        WIRE(Reg, panel, _trad_languageTitleText, language + "Header/Title"),
+        WIRE(Reg, panel, _language1Button, language + "LanguageItalianButton"),
+        WIRE(Reg, panel, _language2Button, language + "LanguageEnglishButton"),
+        WIRE(Reg, panel, _languageContinueButton, language + "LanguageContinueButton"),
+        WIRE(Reg, panel, _trad_continue1Text, language + "LanguageContinueButton/Text"),
+        WIRE(Reg, panel, _termsPanel, panel + "/TermsPanel"),
+        WIRE(Reg, panel, _trad_termsTitleText, terms + "Header/Title"),
+        WIRE(Reg, panel, _termsLinkText, terms + "TermsLinkText"),
+        WIRE(Reg, panel, _trad_termsLinkText, terms + "TermsLinkText"),
+        WIRE(Reg, panel, _trad_termsDeclareText, terms + "TermsDeclareText"),
+        WIRE(Reg, panel, _termsAcceptButton, terms + "TermsAcceptButton"),
+        WIRE(Reg, panel, _termsContinueButton, terms + "TermsContinueButton"),
+        WIRE(Reg, panel, _trad_continue2Text, terms + "TermsContinueButton/Text"),
+        WIRE(Reg, panel, _selectPilotPanel, panel + "/SelectPilotPanel"),
+        WIRE(Reg, panel, _trad_pilotsTitleText, pilots + "Header/Title"),
+        WIRE(Reg, panel, _pilotsButtonsPanel, pilots + "PilotsButtons"),
+        WIRE(Reg, panel, _pilotsContinueButton, pilots + "PilotsContinueButton"),
+        WIRE(Reg, panel, _trad_continue3Text, pilots + "PilotsContinueButton/Text"),
+        WIRE(Reg, panel, _selectVehiclePanel, panel + "/SelectVehiclePanel"),
+        WIRE(Reg, panel, _trad_vehiclesTitleText, vehicles + "Header/Title"),
+        WIRE(Reg, panel, _vehiclesButtonsPanel, vehicles + "VehiclesButtons"),
+        WIRE(Reg, panel, _vehiclesContinueButton, vehicles + "VehiclesContinueButton"),
+        WIRE(Reg, panel, _trad_continue4Text, vehicles + "VehiclesContinueButton/Text"),
+    };
+}
+
+class IntroWiringTest : public test::IntroTestWorld {};
+
+TEST_F(IntroWiringTest, EveryWiredFieldOfTheIntroPointsAtItsObject) {
+    Open();
+    for (const Wire& wire : IntroWires()) {
+        EXPECT_EQ(wire.check(*world), "") << wire.field << " -> " << (wire.path.empty() ? "(unset)" : wire.path);
     }
 }
 
