@@ -109,19 +109,20 @@ void BuildCounters(GameObject& hud, GameplayManager& manager) {
 }
 
 GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite, float x, Ref<Image>* bar, Ref<Text>* text) {
-    GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -140}, {210, 250}));
-    ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {150, 150}))->raycastTarget = false;
-    // The time left and the badge's name on one dark plate, readable over any track.
-    Image* plate = CreatePlate(*badge, "Plate", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, -150}, {210, 96}));
-    Image* track = ui::CreateImage(plate->gameObject(), "BarBack", nullptr, UiRect::Anchored({0.5f, 1}, {0, -16}, {170, 18}));
+    GameObject* badge = ui::CreateRect(parent, name, UiRect::Anchored({0, 1}, {x, -124}, {180, 200}));
+    ui::CreateImage(*badge, "Icon", SceneSprite(sprite), UiRect::Anchored({0.5f, 1}, {0, 0}, {116, 116}))->raycastTarget = false;
+    // The time left and the badge's name on one dark plate, readable over any track. The badge
+    // ends above the road, so it never hides the vehicle in the top lane.
+    Image* plate = CreatePlate(*badge, "Plate", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, -118}, {180, 82}));
+    Image* track = ui::CreateImage(plate->gameObject(), "BarBack", nullptr, UiRect::Anchored({0.5f, 1}, {0, -14}, {146, 16}));
     track->color = Color(0, 0, 0, 0.45f);
     track->raycastTarget = false;
-    Image* fill = ui::CreateImage(plate->gameObject(), "Bar", nullptr, UiRect::Anchored({0.5f, 1}, {0, -16}, {170, 18}));
+    Image* fill = ui::CreateImage(plate->gameObject(), "Bar", nullptr, UiRect::Anchored({0.5f, 1}, {0, -14}, {146, 16}));
     fill->color = Color::FromHex("#3cc84a");
     fill->type = Image::Type::Filled;
     fill->raycastTarget = false;
     *bar = fill;
-    Text* label = CreateLabel(plate->gameObject(), "Text", "", FitRange{18, 30}, {{0, 0}, {1, 0}, {0, 30}, {-24, 46}, {0.5f, 0.5f}},
+    Text* label = CreateLabel(plate->gameObject(), "Text", "", FitRange{16, 28}, {{0, 0}, {1, 0}, {0, 26}, {-20, 40}, {0.5f, 0.5f}},
                               TextAnchor::MiddleCenter, Color::White(), true);
     label->wrap = false;
     *text = label;
@@ -134,7 +135,7 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     auto* actions = hud.AddComponent<GameplayActionsPanelController>();
     actions->_shieldActionPanel = BuildBadge(hud, "ShieldActionPanel", "ui_badge_shield", 40,
                                              &actions->_shieldActionDurationBar, &actions->_shieldActionText);
-    actions->_turboActionPanel = BuildBadge(hud, "TurboActionPanel", "ui_badge_turbo", 270,
+    actions->_turboActionPanel = BuildBadge(hud, "TurboActionPanel", "ui_badge_turbo", 236,
                                             &actions->_turboActionDurationBar, &actions->_turboActionText);
     manager._actionsPanelController = actions;
 
