@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Vibration.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/engine/SingleInstance.h"
@@ -59,6 +60,20 @@ void MusicManager::LoadSounds() {
     fill(vehicleEffects, VehicleEffectNames(), loader->GetVehicleEffects());
     fill(effects, EffectNames(), loader->GetEffects());
     world().Destroy(&holder->gameObject());
+    KeepOnlySoundtrack("");
+}
+
+void MusicManager::KeepOnlySoundtrack(const std::string& clip) {
+    // The soundtracks are megabytes each: only the one playing stays in memory.
+    AudioSystem* audio = world().Service<AudioSystem>();
+    if (!audio) return;
+    for (const auto& name : SoundtrackNames()) {
+        if (name == clip) {
+            audio->library().Find(name);
+        } else {
+            audio->Release(name);
+        }
+    }
 }
 
 void MusicManager::LoadOptionsAudioPrefs() {
@@ -81,6 +96,7 @@ void MusicManager::PlayMusic(const std::string& clip) {
     if (clip == _activeSoundtrack) return;
     if (!soundtrackSource) return;
     soundtrackSource->Stop();
+    KeepOnlySoundtrack(clip);
     soundtrackSource->SetVolume(_musicVolumeScale);
     soundtrackSource->SetClip(Lookup(soundtracks, clip));
     soundtrackSource->Play();

@@ -20,6 +20,9 @@ public:
     virtual void PauseAll() = 0;
     virtual void ResumeAll() = 0;
     virtual void Update() = 0;  // once per frame
+    // Drops what the device made of a clip that no voice plays (its copy, its hold on the samples),
+    // so a clip the game lets go of leaves memory.
+    virtual void Forget(const AudioClip&) {}
 };
 
 } // namespace brivex

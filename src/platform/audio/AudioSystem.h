@@ -21,6 +21,12 @@ public:
         device_->Update();
     }
 
+    // Lets a clip of the library leave memory until it is found again (the device's copy too).
+    void Release(const std::string& name) {
+        if (const AudioClip* clip = library_->Peek(name)) device_->Forget(*clip);
+        library_->Release(name);
+    }
+
     static AudioSystem* Get() { return World::HasCurrent() ? World::Current().Service<AudioSystem>() : nullptr; }
 
 private:

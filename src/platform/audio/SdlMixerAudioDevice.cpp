@@ -75,6 +75,16 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
     return chunk;
 }
 
+void SdlMixerAudioDevice::Forget(const AudioClip& clip) {
+    const auto it = _chunks.find(&clip);
+    if (it == _chunks.end()) return;
+    for (int ch = 0; ch < kMixerChannels; ++ch) {
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk) return;
+    }
+    Mix_FreeChunk(it->second.chunk);
+    _chunks.erase(it);
+}
+
 int SdlMixerAudioDevice::FreeChannel() const {
     for (int ch = 0; ch < kMixerChannels; ++ch) {
         if (!Mix_Playing(ch)) return ch;

@@ -33,6 +33,7 @@ public:
     void PauseAll() override;
     void ResumeAll() override;
     void Update() override;
+    void Forget(const AudioClip& clip) override;
 
 private:
     struct Voice {

@@ -34,7 +34,13 @@ bool SoundLibrary::ValidName(const std::string& name) {
 }
 
 const AudioClip* SoundLibrary::Find(const std::string& name) {
-    if (const auto it = _clips.find(name); it != _clips.end()) return it->second.get();
+    if (const auto it = _clips.find(name); it != _clips.end()) {
+        if (_released.erase(name) && it->second) {
+            if (auto again = LoadRendered(name)) *it->second = std::move(*again);
+            else if (auto made = Synthesise(name, true)) *it->second = std::move(*made);
+        }
+        return it->second.get();
+    }
     std::unique_ptr<AudioClip> clip;
     if (!ValidName(name)) {
         Log::Warning("unknown sound \"" + name + "\"");
@@ -60,6 +66,20 @@ std::unique_ptr<AudioClip> SoundLibrary::LoadRendered(const std::string& name) c
         return nullptr;
     }
     return std::make_unique<AudioClip>(std::move(*clip));
+}
+
+const AudioClip* SoundLibrary::Peek(const std::string& name) const {
+    const auto it = _clips.find(name);
+    return it == _clips.end() ? nullptr : it->second.get();
+}
+
+void SoundLibrary::Release(const std::string& name) {
+    const auto it = _clips.find(name);
+    // Where sounds are synthesised in the game (no rendered files), loading one again would stall.
+    if (_later || it == _clips.end() || !it->second || it->second->Frames() == 0) return;
+    const AudioClip& clip = *it->second;
+    *it->second = AudioClip(name, {}, clip.Channels(), clip.Rate());
+    _released.insert(name);
 }
 
 bool SoundLibrary::HasDescription(const std::string& name) const {

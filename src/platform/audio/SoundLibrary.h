@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
 
     // nullptr, with one warning per name, for a sound that has neither a file nor a description.
     const AudioClip* Find(const std::string& name);
+    // Lets a loaded clip's samples go (music is megabytes); the clip stays where it is, silent,
+    // until the next Find of its name loads it again in place. Nothing where sounds are synthesised
+    // later (there is no file to load them from again).
+    void Release(const std::string& name);
+    // The clip already made for the name, loading nothing; nullptr when none is.
+    const AudioClip* Peek(const std::string& name) const;
     // The names of every sound description.
     std::vector<std::string> Names() const;
 
@@ -43,6 +50,7 @@ private:
     std::filesystem::path _descriptionDir;
     std::map<std::string, std::unique_ptr<AudioClip>> _clips;  // nullptr remembers a failed name
     std::vector<std::string> _waiting;                         // silent clips still to synthesise
+    std::set<std::string> _released;                           // silent until found again
     bool _later = false;
 };
 

@@ -87,3 +87,21 @@ TEST(SdlMixerAudioDevice, AClipDroppedWhileItPlaysKeepsPlayingSafely) {
     EXPECT_TRUE(device->IsPlaying(voice));
     device->Stop(voice);
 }
+
+// Forgetting a clip that a voice plays leaves that voice playing; once stopped, it can go.
+TEST(SdlMixerAudioDevice, ForgettingAPlayingClipKeepsItPlaying) {
+    AudioDriver driver("dummy");
+    auto device = SdlMixerAudioDevice::Open();
+    ASSERT_NE(dynamic_cast<SdlMixerAudioDevice*>(device.get()), nullptr);
+    const AudioClip tone = Tone();
+    const int voice = device->Play(tone, 0.5f, true);
+    ASSERT_GE(voice, 0);
+    device->Forget(tone);
+    device->Update();
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Stop(voice);
+    device->Forget(tone);
+    const int again = device->Play(tone, 0.5f, false);
+    EXPECT_GE(again, 0);
+    device->Stop(again);
+}

@@ -113,3 +113,31 @@ TEST(SoundLibrary, TheBuildRenderedEveryDescription) {
         EXPECT_TRUE(std::filesystem::exists(SoundLibrary::DefaultRenderedDir() / (name + ".wav"))) << name;
     }
 }
+
+// Music is let go of while another soundtrack plays: the clip stays at its address, silent, and
+// comes back with its samples at the next Find; a clip never found is left alone.
+TEST_F(SoundLibraryTest, AReleasedClipIsSilentInPlaceUntilFoundAgain) {
+    const AudioClip marker("BeepSFX", {5, 6, 7, 8}, 2, 44100);
+    std::string error;
+    ASSERT_TRUE(WavFile::Save(marker, _root / "rendered" / "BeepSFX.wav", error)) << error;
+    SoundLibrary library = Library();
+    library.Release("BeepSFX");
+    EXPECT_EQ(library.Peek("BeepSFX"), nullptr);
+    const AudioClip* clip = library.Find("BeepSFX");
+    library.Release("BeepSFX");
+    EXPECT_EQ(library.Peek("BeepSFX"), clip);
+    EXPECT_EQ(clip->Frames(), 0u);
+    EXPECT_EQ(library.Find("BeepSFX"), clip);
+    EXPECT_EQ(clip->Samples(), marker.Samples());
+    EXPECT_TRUE(_warnings.empty());
+}
+
+TEST_F(SoundLibraryTest, WhereSoundsAreSynthesisedLaterNothingIsReleased) {
+    SoundLibrary library = Library();
+    library.SetSynthesiseLater(true);
+    const AudioClip* clip = library.Find("BeepSFX");
+    while (library.SynthesiseNext()) {}
+    ASSERT_GT(clip->Frames(), 0u);
+    library.Release("BeepSFX");
+    EXPECT_GT(clip->Frames(), 0u);
+}
