@@ -10,6 +10,7 @@
 
 #include "platform/DurableWrite.h"
 #include "platform/Log.h"
+#include "platform/render/SliceBorders.h"
 #include "platform/sdl/MemoryBlit.h"
 
 namespace brivex {
@@ -285,18 +286,8 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
     const int st = static_cast<int>(std::lround(sprite.border[1] * texScale));
     const int sr = static_cast<int>(std::lround(sprite.border[2] * texScale));
     const int sb = static_cast<int>(std::lround(sprite.border[3] * texScale));
-    float dl = sprite.border[0] * borderScale, dt = sprite.border[1] * borderScale;
-    float dr = sprite.border[2] * borderScale, db = sprite.border[3] * borderScale;
-    if (dl + dr > dest.w) {
-        const float k = dest.w / (dl + dr);
-        dl *= k;
-        dr *= k;
-    }
-    if (dt + db > dest.h) {
-        const float k = dest.h / (dt + db);
-        dt *= k;
-        db *= k;
-    }
+    const SliceBorders onScreen = SliceBorders::OnScreen(sprite, borderScale, dest);
+    const float dl = onScreen.left, dt = onScreen.top, dr = onScreen.right, db = onScreen.bottom;
     const int sx[4] = {0, sl, tex.width - sr, tex.width};
     const int sy[4] = {0, st, tex.height - sb, tex.height};
     // Edges on whole pixels, so neighbouring pieces meet without a seam at fractional sizes.

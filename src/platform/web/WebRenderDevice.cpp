@@ -6,6 +6,7 @@
 
 #include "platform/DurableWrite.h"
 #include "platform/Log.h"
+#include "platform/render/SliceBorders.h"
 #include "platform/web/BrowserCalls.h"
 
 namespace brivex {
@@ -153,18 +154,8 @@ void WebRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
     const float k = static_cast<float>(rw) / std::max(sprite.sizePx.x, 1.0f);
     const float sl = std::round(sprite.border[0] * k), st = std::round(sprite.border[1] * k);
     const float sr = std::round(sprite.border[2] * k), sb = std::round(sprite.border[3] * k);
-    float dl = sprite.border[0] * borderScale, dt = sprite.border[1] * borderScale;
-    float dr = sprite.border[2] * borderScale, db = sprite.border[3] * borderScale;
-    if (dl + dr > dest.w) {
-        const float f = dest.w / (dl + dr);
-        dl *= f;
-        dr *= f;
-    }
-    if (dt + db > dest.h) {
-        const float f = dest.h / (dt + db);
-        dt *= f;
-        db *= f;
-    }
+    const SliceBorders onScreen = SliceBorders::OnScreen(sprite, borderScale, dest);
+    const float dl = onScreen.left, dt = onScreen.top, dr = onScreen.right, db = onScreen.bottom;
     const float sx[4] = {0, sl, static_cast<float>(rw) - sr, static_cast<float>(rw)};
     const float sy[4] = {0, st, static_cast<float>(rh) - sb, static_cast<float>(rh)};
     // Edges on whole pixels, so neighbouring pieces meet without a seam.
