@@ -10,16 +10,9 @@
 # then the game and the app.
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
-file(GLOB_RECURSE BRIVEX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER BRIVEX_WEB_PLATFORM_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless)/.*")
-list(FILTER BRIVEX_WEB_PLATFORM_SOURCES EXCLUDE REGEX ".*/SdlMixerAudioDevice\\.cpp$")
-file(GLOB_RECURSE BRIVEX_WEB_GAME_SOURCES CONFIGURE_DEPENDS
-  src/core/*.cpp src/race/*.cpp src/academy/*.cpp src/menu/*.cpp src/intro/*.cpp
-  src/presentation/*.cpp src/scenes/*.cpp)
-file(GLOB BRIVEX_WEB_ACADEMY_LEVEL_SOURCES CONFIGURE_DEPENDS src/academy/AcademyT*Level*.cpp)
-set_source_files_properties(${BRIVEX_WEB_ACADEMY_LEVEL_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-file(GLOB BRIVEX_WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER BRIVEX_WEB_APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
+include(cmake/GameSources.cmake)
+list(FILTER BRIVEX_PLATFORM_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless)/.*")
+list(FILTER BRIVEX_PLATFORM_SOURCES EXCLUDE REGEX ".*/SdlMixerAudioDevice\\.cpp$")
 
 # The JSON library is header-only: the page build reads Debian's copy.
 find_path(BRIVEX_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -27,13 +20,13 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/include)
 file(CREATE_LINK ${BRIVEX_JSON_INCLUDE}/nlohmann ${CMAKE_BINARY_DIR}/include/nlohmann SYMBOLIC)
 
 set(BRIVEX_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
-add_library(brivex_platform STATIC ${BRIVEX_WEB_PLATFORM_SOURCES})
+add_library(brivex_platform STATIC ${BRIVEX_PLATFORM_SOURCES})
 target_include_directories(brivex_platform PUBLIC src)
 target_include_directories(brivex_platform SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/include)
 target_compile_definitions(brivex_platform PUBLIC
   BRIVEX_ASSET_DIR="/assets" BRIVEX_AUDIO_DIR="/audio" BRIVEX_FONT_DIR="/fonts")
 target_compile_options(brivex_platform PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
-add_library(brivex_game STATIC ${BRIVEX_WEB_GAME_SOURCES} ${BRIVEX_WEB_APP_SOURCES})
+add_library(brivex_game STATIC ${BRIVEX_GAME_SOURCES} ${BRIVEX_APP_SOURCES})
 target_link_libraries(brivex_game PUBLIC brivex_platform)
 
 add_executable(brivex src/app/main.cpp)
