@@ -23,7 +23,7 @@ constexpr float WHEEL_RIM = 330;     // radius of the segments in the art
 constexpr float PEG_RADIUS = 343;    // where the pegs sit on the rim
 const Vector2 WHEEL_CENTRE{-300, -20};
 const Color kValueInk = Color::FromHex("#3a1f00");
-const Color kBackdrop = Color::FromHex("#1a2a55");
+const Color kBackdrop = Color::FromHex("#1a2a55"); // the colour the glow's art is laid on
 
 // The picture of a prize grows with its value: the tiers of the wheel art.
 std::string PrizeSprite(const LuckyWheelPrizes::Prize& prize) {
@@ -129,9 +129,10 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     GameObject* root = ui::CreateRect(parent, "LuckyWheelPanel", UiRect::Fill());
     root->SetActive(false);
     ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kBackdrop);
-    // still: a turning picture this size costs a software-drawn frame several times over
-    Image* glow = kit::CreateFittedPicture(*root, "Glow", "lucky_wheel_rays", UiRect::Centered({1200, 1200}, WHEEL_CENTRE));
-    glow->color = {1, 1, 1, 0.35f};
+    // The faint rays behind the wheel come laid on the backdrop's colour: a solid picture is copied,
+    // where a see-through one this size would be blended again every frame the wheel turns. Still:
+    // a turning picture this size costs a software-drawn frame several times over.
+    kit::CreateFittedPicture(*root, "Glow", "lucky_wheel_glow", UiRect::Centered({1200, 1200}, WHEEL_CENTRE));
 
     GameObject* page = ui::CreateRect(*root, "WheelPage", UiRect::Fill());
     kit::CreateFittedPicture(*page, "Stand", "lucky_wheel_stand", UiRect::Centered({520, 200}, {WHEEL_CENTRE.x, WHEEL_CENTRE.y - 360}));

@@ -14,7 +14,10 @@
 #include "platform/engine/Random.h"
 #include "platform/services/RewardedVideoService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiQuery.h"
+#include "support/PngPixels.h"
 
 using namespace brivex;
 
@@ -163,6 +166,28 @@ TEST_F(EconomySceneTest, ADamagedPrizeListStillTurnsAndPaysNothing) {
     EXPECT_TRUE(log.Mentions(LogLevel::Warning, "player.luckyWheel.lastDate"));
     Tap("SpinWheelButton");
     EXPECT_TRUE(Visible("HomePanel"));
+}
+
+// The glow behind the wheel is a solid picture laid on the backdrop's colour: where the picture
+// ends, the screen must not show its edge.
+TEST_F(EconomySceneTest, TheWheelsGlowMeltsIntoTheBackdrop) {
+    GameSaveManager::SaveKeyToFile("player.luckyWheel.lastDate", std::string());
+    ASSERT_NE(OpenMenu(), nullptr);
+    ASSERT_TRUE(Visible("LuckyWheelPanel"));
+    const auto glow = ui::ScreenRectOf(*FindAny("LuckyWheelPanel/Glow"));
+    ASSERT_TRUE(glow.has_value());
+    const auto path = (folder / "wheel.png").string();
+    ASSERT_TRUE(world->Service<RenderPipeline>()->DrawFrameAndSave(path));
+    test::PngPixels shot(path);
+    ASSERT_TRUE(shot.loaded());
+    const int left = static_cast<int>(glow->x), bottom = std::min(shot.height(), static_cast<int>(glow->y + glow->h)) - 3;
+    ASSERT_GT(left, 3) << "the glow's left edge is on screen";
+    const Image* backdrop = FindAny("LuckyWheelPanel/Background")->GetComponent<Image>();
+    const Color c = backdrop->color;
+    const auto channel = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
+    const uint32_t colour = channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+    EXPECT_EQ(shot.Rgb(left - 3, bottom), colour) << "the backdrop beside the glow";
+    EXPECT_EQ(shot.Rgb(left + 3, bottom), colour) << "the glow's own corner";
 }
 
 // ---- free coins ----

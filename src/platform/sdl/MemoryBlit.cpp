@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace brivex {
 namespace {
@@ -48,9 +49,7 @@ inline uint32_t BlitOver(uint32_t under, uint32_t c) {
 struct BlitSource {
     const uint32_t* pixels;
     int pitch, x0, y0, x1, y1;
-    uint32_t At(int i, int j) const {
-        return i >= x0 && i < x1 && j >= y0 && j < y1 ? pixels[static_cast<std::ptrdiff_t>(j) * pitch + i] : 0;
-    }
+    bool Inside(int i, int j) const { return i >= x0 && i < x1 && j >= y0 && j < y1; }
 };
 
 // The source position (in pixels) as an affine function of the output pixel: s = s0 + ds/dx x + ds/dy y.
@@ -91,6 +90,21 @@ void BlitCutSpan(double value, double step, double lo, double hi, int& first, in
 
 constexpr double kBlitFixed = 65536.0;
 
+constexpr int32_t kBlitOne = 1 << 16;
+
+// One row of a picture over the output, pixel for pixel. Most pictures are clear or solid over
+// long runs (a glow's corners, a wheel's face): those pixels cost a test, not a blend.
+void BlitRowOver(uint32_t* out, const uint32_t* in, int n, uint32_t tint) {
+    if (tint == 0xffffffffu) {
+        for (int k = 0; k < n; ++k) out[k] = BlitOver(out[k], in[k]);
+        return;
+    }
+    for (int k = 0; k < n; ++k) {
+        if ((in[k] >> 24) == 0) continue;
+        out[k] = BlitOver(out[k], BlitTinted(in[k], tint));
+    }
+}
+
 // An upright picture (only scaled, maybe mirrored): each output row reads one source row.
 void BlitDrawUpright(const BlitSource& src, const BlitMapping& m, PixelBox box, uint32_t tint, ArgbPixels target) {
     const auto dsdx = static_cast<int32_t>(std::lround(m.dsdx * kBlitFixed));
@@ -113,7 +127,10 @@ void BlitDrawUpright(const BlitSource& src, const BlitMapping& m, PixelBox box, 
         const uint32_t* row = src.pixels + static_cast<std::ptrdiff_t>(j) * src.pitch;
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
         int32_t s = s0 + dsdx * first;
-        if (tint == 0xffffffffu) {
+        if (dsdx == kBlitOne) {
+            // Drawn at its own size (a picture rasterised for it): the source row is read straight.
+            BlitRowOver(out + first, row + (s >> 16), end - first, tint);
+        } else if (tint == 0xffffffffu) {
             for (int k = first; k < end; ++k, s += dsdx) out[k] = BlitOverAlways(out[k], row[s >> 16]);
         } else {
             for (int k = first; k < end; ++k, s += dsdx) out[k] = BlitOverAlways(out[k], BlitTinted(row[s >> 16], tint));
@@ -166,26 +183,53 @@ void MemoryBlit::Draw(const ArgbPixels& source, const BlitDraw& d, ArgbPixels ta
         BlitDrawUpright(src, m, box, tinted ? draw.tint : 0xffffffffu, target);
         return;
     }
+    // Each row's run inside the source, worked out once: where it starts and ends, and where in
+    // the source it starts.
+    struct BlitRun {
+        int first = 0, end = 0;
+        int32_t s = 0, t = 0; // at `first`
+    };
+    std::vector<BlitRun> runs(static_cast<size_t>(box.h));
+    for (int row = 0; row < box.h; ++row) {
+        const int y = box.y + row;
+        // Sampling position at the centre of the row's first pixel.
+        const double rowS = m.s0 + m.dsdx * (box.x + 0.5) + m.dsdy * (y + 0.5);
+        const double rowT = m.t0 + m.dtdx * (box.x + 0.5) + m.dtdy * (y + 0.5);
+        BlitRun& run = runs[static_cast<size_t>(row)];
+        run.end = box.w;
+        BlitCutSpan(rowS, m.dsdx, part.x, part.x + part.w, run.first, run.end);
+        BlitCutSpan(rowT, m.dtdx, part.y, part.y + part.h, run.first, run.end);
+        run.first = std::max(run.first, 0);
+        run.end = std::min(run.end, box.w);
+        if (run.first >= run.end) continue;
+        const auto s0 = static_cast<int32_t>(std::lround((rowS + m.dsdx * run.first) * kBlitFixed));
+        const auto t0 = static_cast<int32_t>(std::lround((rowT + m.dtdx * run.first) * kBlitFixed));
+        // The cut is a pixel wide: step in from either end to the samples inside the source, so
+        // the walk between needs no test (inside is one run: the source is a box).
+        const auto inside = [&](int k) {
+            return src.Inside((s0 + dsdx * (k - run.first)) >> 16, (t0 + dtdx * (k - run.first)) >> 16);
+        };
+        int first = run.first;
+        while (run.end > first && !inside(run.end - 1)) --run.end;
+        while (first < run.end && !inside(first)) ++first;
+        run.s = s0 + dsdx * (first - run.first);
+        run.t = t0 + dtdx * (first - run.first);
+        run.first = first;
+    }
     // Columns of kStripe pixels, each walked row by row: a turned row crosses many source rows,
     // and a narrow stripe keeps what it reads in the cache.
-    constexpr int kStripe = 64;
+    constexpr int kStripe = 32;
     for (int stripe = 0; stripe < box.w; stripe += kStripe) {
         const int stripeEnd = std::min(box.w, stripe + kStripe);
-        for (int y = box.y; y < box.y + box.h; ++y) {
-            // Sampling position at the centre of the row's first pixel.
-            const double rowS = m.s0 + m.dsdx * (box.x + 0.5) + m.dsdy * (y + 0.5);
-            const double rowT = m.t0 + m.dtdx * (box.x + 0.5) + m.dtdy * (y + 0.5);
-            int first = stripe, end = stripeEnd;
-            BlitCutSpan(rowS, m.dsdx, part.x, part.x + part.w, first, end);
-            BlitCutSpan(rowT, m.dtdx, part.y, part.y + part.h, first, end);
-            first = std::max(first, stripe);
-            end = std::min(end, stripeEnd);
+        for (int row = 0; row < box.h; ++row) {
+            const BlitRun& run = runs[static_cast<size_t>(row)];
+            const int first = std::max(run.first, stripe), end = std::min(run.end, stripeEnd);
             if (first >= end) continue;
-            auto s = static_cast<int32_t>(std::lround((rowS + m.dsdx * first) * kBlitFixed));
-            auto t = static_cast<int32_t>(std::lround((rowT + m.dtdx * first) * kBlitFixed));
-            uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
+            int32_t s = run.s + dsdx * (first - run.first), t = run.t + dtdx * (first - run.first);
+            uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(box.y + row) * target.pitch + box.x;
             for (int k = first; k < end; ++k, s += dsdx, t += dtdx) {
-                uint32_t c = src.At(s >> 16, t >> 16);
+                uint32_t c = src.pixels[static_cast<std::ptrdiff_t>(t >> 16) * src.pitch + (s >> 16)];
+                if ((c >> 24) == 0) continue;
                 if (tinted) c = BlitTinted(c, draw.tint);
                 out[k] = BlitOver(out[k], c);
             }
@@ -196,9 +240,21 @@ void MemoryBlit::Draw(const ArgbPixels& source, const BlitDraw& d, ArgbPixels ta
 void MemoryBlit::Fill(ArgbPixels target, PixelBox box, uint32_t argb) {
     const PixelBox cut = BlitIntersect(box, {0, 0, target.width, target.height});
     if (!target.pixels || cut.w <= 0 || (argb >> 24) == 0) return;
+    const uint32_t a = argb >> 24;
+    if (a == 255) {
+        for (int y = cut.y; y < cut.y + cut.h; ++y) std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + cut.x, cut.w, argb);
+        return;
+    }
+    // The colour's share is the same for every pixel: worked out once.
+    const uint32_t f = a + (a >> 7), g = 256 - f, c = argb | 0xff000000u;
+    const uint32_t rbShare = (c & kBlitRedBlue) * f, agShare = ((c >> 8) & kBlitRedBlue) * f;
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + cut.x;
-        for (int k = 0; k < cut.w; ++k) out[k] = BlitOver(out[k], argb);
+        for (int k = 0; k < cut.w; ++k) {
+            const uint32_t under = out[k];
+            out[k] = ((((under & kBlitRedBlue) * g + rbShare) >> 8) & kBlitRedBlue) |
+                     ((((under >> 8) & kBlitRedBlue) * g + agShare) & ~kBlitRedBlue);
+        }
     }
 }
 

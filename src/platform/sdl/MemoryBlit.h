@@ -1,6 +1,6 @@
 #pragma once
 // Drawing straight into a 32-bit ARGB picture in memory, for what the software renderer does
-// slowly: a turned, mirrored or see-through picture and a see-through fill. Its own versions
+// slowly: a turned, mirrored or see-through picture and a fill (it blends even a solid one). Its own versions
 // make full-size copies or blend pixel by pixel through general code (the lucky wheel's panel,
 // with its dimmed backdrop and faint glow, cost 34 ms a frame that way); these walk each output
 // row once, only over the part the picture covers. Pictures are sampled at the nearest pixel,

@@ -81,9 +81,11 @@ SdlDrawCall RecordedTextureCall(SdlDrawCall::Kind kind, SDL_Texture* texture, in
     return call;
 }
 
-void ApplyTint(SDL_Texture* texture, Color color) {
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+void ApplyTint(const SvgTextureCache::Texture& tex, Color color) {
+    SDL_SetTextureColorMod(tex.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(tex.texture, Channel(color.a));
+    // A solid picture at full strength covers what is under it: copied, not blended.
+    SDL_SetTextureBlendMode(tex.texture, tex.opaque && Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 } // namespace
@@ -185,7 +187,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     if (draw.dest.w <= 0 || draw.dest.h <= 0 || draw.color.a <= 0 || draw.fillHorizontal <= 0) return;
     const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, {draw.dest.w, draw.dest.h});
     if (!tex.texture) return;
-    ApplyTint(tex.texture, draw.color);
+    ApplyTint(tex, draw.color);
     // A texture of the drawn size is copied pixel for pixel, its corner on a whole pixel: the
     // software renderer then blends it without scaling, far cheaper than a scaled copy.
     SDL_FRect full = ToSdl(draw.dest);
@@ -278,7 +280,7 @@ void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float bor
     }
     const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, sprite.sizePx * std::max(borderScale, 0.01f));
     if (!tex.texture) return;
-    ApplyTint(tex.texture, color);
+    ApplyTint(tex, color);
     const float texScale = static_cast<float>(tex.width) / std::max(sprite.sizePx.x, 1.0f);
     // Source borders in texture pixels, destination borders in output pixels; borders that do not
     // fit the destination shrink together.
@@ -316,8 +318,9 @@ void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
     ArgbPixels target;
     PixelBox clip;
-    if (Channel(color.a) < 255 && InMemoryTarget(target, clip)) {
-        // A see-through fill (a modal's dimmed backdrop) by our own blend: the renderer's is slow.
+    if (InMemoryTarget(target, clip)) {
+        // Fills by our own blend (a modal's backdrop, see-through or not): the software renderer
+        // blends every pixel of a fill, even an opaque one.
         const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
         const int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
         const int cx0 = std::max(x0, clip.x), cy0 = std::max(y0, clip.y);

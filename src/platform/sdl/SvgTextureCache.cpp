@@ -30,6 +30,18 @@ SDL_Texture* SvgTextureCache::MakeTexture(SDL_Surface* surface) {
     return texture;
 }
 
+bool SvgTextureCache::Opaque(const SDL_Surface& surface) {
+    const uint32_t mask = surface.format->Amask;
+    if (surface.format->BytesPerPixel != 4 || mask == 0) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & mask) != mask) return false;
+        }
+    }
+    return true;
+}
+
 SvgTextureCache::~SvgTextureCache() { Clear(); }
 
 void SvgTextureCache::Clear() {
@@ -156,6 +168,7 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
         }
     }
     const int madeW = surface ? surface->w : 0, madeH = surface ? surface->h : 0;
+    const bool opaque = surface && Opaque(*surface);
     SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
@@ -169,7 +182,7 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterised_;
-    return {texture, madeW, madeH};
+    return {texture, madeW, madeH, opaque};
 }
 
 std::list<SvgTextureCache::Entry>::iterator SvgTextureCache::Evict(std::list<Entry>::iterator it) {

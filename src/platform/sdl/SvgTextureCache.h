@@ -26,6 +26,7 @@ public:
     struct Texture {
         SDL_Texture* texture = nullptr; // nullptr: the file could not be rasterised
         int width = 0, height = 0;
+        bool opaque = false; // no see-through pixel: drawn at full strength, it is copied, not blended
     };
 
     // A frame of the home draws from about two screens of pictures (17 MB at 1920×1080, 6 MB at
@@ -105,6 +106,8 @@ private:
     bool IsResizing(const Key& key);
     Texture Rasterise(const Sprite& sprite, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
+    // True when every pixel of a 32-bit picture is solid.
+    static bool Opaque(const SDL_Surface& surface);
     std::list<Entry>::iterator Evict(std::list<Entry>::iterator it);
     void TrimTo(size_t budget);
 

@@ -138,6 +138,28 @@ TEST_F(SdlRenderDeviceTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
     EXPECT_EQ(png.Rgb(350, 70), 0xffffffu);  // outside
 }
 
+// A solid picture is copied rather than blended at full strength; faded, it must still blend.
+TEST_F(SdlRenderDeviceTest, ASolidPictureCoversAtFullStrengthAndBlendsWhenFaded) {
+    struct Case {
+        const char* what;
+        float alpha;
+        uint32_t expected;
+    };
+    const Case cases[] = {{"full strength", 1.0f, 0xff0000u}, {"half faded", 0.5f, 0x7f0000u}, {"after a faded draw, full again", 1.0f, 0xff0000u}};
+    for (const Case& c : cases) {
+        device->Clear(Color::Black());
+        SpriteDraw draw;
+        draw.dest = {0, 0, 100, 100};
+        draw.color = {1, 1, 1, c.alpha};
+        device->DrawSprite(Fixture("test_red"), draw);
+        test::PngPixels png = Shot();
+        ASSERT_TRUE(png.loaded());
+        const uint32_t red = png.Rgb(50, 50) >> 16;
+        EXPECT_NEAR(static_cast<int>(red), static_cast<int>(c.expected >> 16), 2) << c.what;
+        EXPECT_EQ(png.Rgb(150, 50), 0x000000u) << c.what << ": outside";
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, PartialFillShowsTheLeftPartOnly) {
     device->Clear(Color::Black());
     SpriteDraw draw;

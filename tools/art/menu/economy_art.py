@@ -121,6 +121,21 @@ def prize_exp(kit, tier):
     kit.out("wheel_prize_exp_%d" % tier, s)
 
 
+RAYS_SIZE = 900
+WHEEL_BACKDROP = "#1a2a55"  # the wheel panel's backdrop
+
+
+def rays(s, opacity=1.0):
+    """Sixteen golden rays and a bright heart, fading out to the rim."""
+    c = RAYS_SIZE / 2
+    for i in range(16):
+        a0 = i * 2 * math.pi / 16
+        s.path(poly_d([(c, c)] + circle_points(c, c, c - 4, n=4, a0=a0, a1=a0 + math.pi / 16)),
+               fill=s.radial(c, c, c, [(0, "#fff6c0", 0.9 * opacity), (0.7, "#ffd24a", 0.4 * opacity),
+                                       (1, "#ffb000", 0)]))
+    s.circle(c, c, 200, fill=s.radial(c, c, 200, [(0, "#ffffff", 0.85 * opacity), (1, "#fff2a0", 0)]))
+
+
 def wheel_bits(kit):
     # a peg on the rim: the pointer knocks against these
     s = Svg(40, 40)
@@ -128,15 +143,15 @@ def wheel_bits(kit):
     s.circle(20, 20, 14, fill=s.radial(15, 14, 20, [(0, "#ffffff"), (0.6, "#fff3c4"), (1, "#e0b850")]), stroke=OUTLINE, sw=4)
     kit.out("lucky_wheel_peg", s)
     # rays behind the prize on the result page
-    size = 900
-    s = Svg(size, size)
-    c = size / 2
-    for i in range(16):
-        a0 = i * 2 * math.pi / 16
-        s.path(poly_d([(c, c)] + circle_points(c, c, c - 4, n=4, a0=a0, a1=a0 + math.pi / 16)),
-               fill=s.radial(c, c, c, [(0, "#fff6c0", 0.9), (0.7, "#ffd24a", 0.4), (1, "#ffb000", 0)]))
-    s.circle(c, c, 200, fill=s.radial(c, c, 200, [(0, "#ffffff", 0.85), (1, "#fff2a0", 0)]))
+    s = Svg(RAYS_SIZE, RAYS_SIZE)
+    rays(s)
     kit.out("lucky_wheel_rays", s)
+    # the wheel page's faint glow, laid once on the panel's backdrop colour: a solid picture is
+    # copied, not blended, every frame the wheel turns in front of it
+    s = Svg(RAYS_SIZE, RAYS_SIZE)
+    s.raw('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (RAYS_SIZE, RAYS_SIZE, WHEEL_BACKDROP))
+    rays(s, opacity=0.35)
+    kit.out("lucky_wheel_glow", s)
     # the stand the wheel sits on
     s = Svg(520, 200)
     s.path(smooth_d([(150, 10), (370, 10), (470, 170), (50, 170)], tension=0.05), fill=s.linear(0, 10, 0, 170, [
