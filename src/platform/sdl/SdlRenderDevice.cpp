@@ -172,8 +172,9 @@ int SdlRenderDevice::height() const {
 void SdlRenderDevice::Clear(Color color) {
     presentPending_ = false; // a frame drawn again in the same frame replaces the one not yet shown
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderClear(renderer_);
+    // Cleared with the first drawing, unless that covers the whole picture anyway (a panel's
+    // solid backdrop): a screen of pixels written for nothing.
+    clearPending_ = color;
     CountDraw();
     if (record_) {
         SdlDrawCall call;
@@ -183,8 +184,17 @@ void SdlRenderDevice::Clear(Color color) {
     }
 }
 
+void SdlRenderDevice::ClearIfPending() {
+    if (!clearPending_) return;
+    const Color color = *clearPending_;
+    clearPending_.reset();
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(renderer_); // the whole picture, whatever the clip
+}
+
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     if (draw.dest.w <= 0 || draw.dest.h <= 0 || draw.color.a <= 0 || draw.fillHorizontal <= 0) return;
+    ClearIfPending();
     const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, {draw.dest.w, draw.dest.h});
     if (!tex.texture) return;
     ApplyTint(tex, draw.color);
@@ -271,6 +281,7 @@ bool SdlRenderDevice::DrawInMemory(SDL_Texture* texture, const SDL_Rect& src, co
 
 void SdlRenderDevice::DrawSliced(const Sprite& sprite, PixelRect dest, float borderScale, Color color) {
     if (dest.w <= 0 || dest.h <= 0 || color.a <= 0) return;
+    ClearIfPending();
     if (!sprite.IsSliced()) {
         SpriteDraw draw;
         draw.dest = dest;
@@ -325,8 +336,16 @@ void SdlRenderDevice::FillRect(PixelRect rect, Color color) {
         const int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
         const int cx0 = std::max(x0, clip.x), cy0 = std::max(y0, clip.y);
         const int cx1 = std::min(x1, clip.x + clip.w), cy1 = std::min(y1, clip.y + clip.h);
+        const bool coversAll = Channel(color.a) == 255 && cx0 == 0 && cy0 == 0 && cx1 == target.width && cy1 == target.height;
+        if (coversAll) {
+            clearPending_.reset();
+        } else if (clearPending_) {
+            ClearIfPending();
+            SDL_RenderFlush(renderer_); // the clear lands before the fill
+        }
         if (cx1 > cx0 && cy1 > cy0) MemoryBlit::Fill(target, {cx0, cy0, cx1 - cx0, cy1 - cy0}, PackedArgb(color));
     } else {
+        ClearIfPending();
         SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
         const SDL_FRect r = ToSdl(rect);
         SDL_RenderFillRectF(renderer_, &r);
@@ -418,6 +437,7 @@ Vector2 SdlRenderDevice::MeasureText(const std::string& utf8, int pixelSize, Fon
 void SdlRenderDevice::DrawText(const TextTexture& text, float x, float y, float alpha) {
     const auto* t = dynamic_cast<const SdlTextTexture*>(&text);
     if (!t || !t->texture() || alpha <= 0) return;
+    ClearIfPending();
     SDL_SetTextureAlphaMod(t->texture(), Channel(t->alpha() * alpha));
     const SDL_FRect dest{x, y, static_cast<float>(t->width()), static_cast<float>(t->height())};
     SDL_RenderCopyF(renderer_, t->texture(), nullptr, &dest);
@@ -454,6 +474,7 @@ void SdlRenderDevice::SetClip(const PixelRect* rect) {
 }
 
 void SdlRenderDevice::Present() {
+    ClearIfPending();
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
     textures_->EndFrame();
@@ -496,6 +517,7 @@ bool EncodePNG(SDL_Surface* surface, std::string& bytes) {
 } // namespace
 
 bool SdlRenderDevice::SavePNG(const std::string& path) {
+    ClearIfPending();
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     std::string bytes;

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,8 @@ private:
     TTF_Font* Font(int pixelSize, FontStyle style);
     TTF_Font* MeasureFont(int pixelSize, FontStyle style);
     // The offscreen picture's pixels and clip, with every draw so far landed; false for a window.
+    // Draws the clear asked for, if it is still waiting.
+    void ClearIfPending();
     bool InMemoryTarget(ArgbPixels& target, PixelBox& clip);
     // A sprite drawn by our own blit into the picture in memory (see MemoryBlit); false where
     // that cannot be done (a window's renderer).
@@ -108,6 +111,7 @@ private:
     int drawCallsLastFrame_ = 0;
     bool ttfReady_ = false;
     bool presentPending_ = false;
+    std::optional<Color> clearPending_; // asked for, not yet drawn (see Clear)
 };
 
 } // namespace brivex

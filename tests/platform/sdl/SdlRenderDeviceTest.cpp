@@ -160,6 +160,30 @@ TEST_F(SdlRenderDeviceTest, ASolidPictureCoversAtFullStrengthAndBlendsWhenFaded)
     }
 }
 
+// The clear waits for the first drawing: whatever comes first, it must land under it.
+TEST_F(SdlRenderDeviceTest, TheClearLandsUnderTheFirstDrawing) {
+    struct Case {
+        const char* what;
+        PixelRect fill; // none when empty
+        Color colour;
+        uint32_t inside, outside; // at (50, 50) and (350, 150)
+    };
+    const Case cases[] = {
+        {"nothing drawn", {0, 0, 0, 0}, Color::Black(), 0xffffffu, 0xffffffu},
+        {"a see-through fill over part", {0, 0, 100, 100}, {0, 0, 0, 0.5f}, 0x7f7f7fu, 0xffffffu},
+        {"a solid fill over part", {0, 0, 100, 100}, Color::Black(), 0x000000u, 0xffffffu},
+        {"a solid fill over all", {-10, -10, 420, 220}, Color::Black(), 0x000000u, 0x000000u},
+    };
+    for (const Case& c : cases) {
+        device->Clear(Color::White());
+        if (c.fill.w > 0) device->FillRect(c.fill, c.colour);
+        test::PngPixels png = Shot();
+        ASSERT_TRUE(png.loaded());
+        EXPECT_NEAR(static_cast<int>(png.Rgb(50, 50) & 255), static_cast<int>(c.inside & 255), 2) << c.what;
+        EXPECT_EQ(png.Rgb(350, 150), c.outside) << c.what;
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, PartialFillShowsTheLeftPartOnly) {
     device->Clear(Color::Black());
     SpriteDraw draw;
