@@ -44,6 +44,15 @@ new Promise(function (resolve) {
 """
 
 
+# One pixel of the page's canvas, [r, g, b].
+READ_CANVAS_PIXEL = """
+(function () {
+  var d = document.getElementById('canvas').getContext('2d').getImageData(%d, %d, 1, 1).data;
+  return [d[0], d[1], d[2]];
+})()
+"""
+
+
 class Run:
     def __init__(self, browser, base, out):
         self.browser, self.base, self.out = browser, base, out
@@ -131,6 +140,10 @@ def main():
                 "&save=fixtures/saves/registered_player.json&script=scripts/endless_from_home.txt",
                 [], 600)
             run.check(race == 0, "the endless race from the home passes in the page (status %s)" % race)
+            # The page is left showing the home the race came back to, pictures and all: the play
+            # button's green plate (lower right at 1920x1080) was the last picture to load.
+            r, g, b = browser.evaluate(READ_CANVAS_PIXEL % (1850, 1010))
+            run.check(g > r + 40 and g > b + 40, "the home after the race shows the play button's plate (rgb %d,%d,%d)" % (r, g, b))
 
             # A reload: the page starts again on the same storage, and the player's files are there.
             browser.navigate(base + "index.html?data=registration")

@@ -112,7 +112,7 @@ void WebBackend::Tick(void* backend) {
     const double until = brivex_web_now_ms() + (self->fixedFrames_ ? kBusyMs : 0);
     for (;;) {
         if (self->ShouldQuit()) {
-            Finish(*self);
+            if (!self->LastPictureWaitsForArt()) Finish(*self);
             return;
         }
         const bool drawn = !self->fixedFrames_ || brivex_web_now_ms() >= until;
@@ -126,6 +126,19 @@ void WebBackend::Tick(void* backend) {
         }
         if (drawn) return;
     }
+}
+
+// The page is left showing the game as it stopped: the frames run without drawing (fixed frames)
+// are drawn once more, and again while pictures it asked for are still loading (the browser
+// decodes them in the background), a while at most. The game itself does not run on.
+bool WebBackend::LastPictureWaitsForArt() {
+    const double now = brivex_web_now_ms();
+    const bool first = quitAtMs_ < 0;
+    if (first) quitAtMs_ = now;
+    if (!first && (!device_->artPending() || now - quitAtMs_ > kArtWaitMs)) return false;
+    pipeline_->drawEveryFrame = true;
+    pipeline_->Render();
+    return true;
 }
 
 void WebBackend::Finish(WebBackend& self) {

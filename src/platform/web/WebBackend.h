@@ -22,6 +22,7 @@ public:
     static constexpr float kFixedFrame = 1.0f / 60.0f;
     static constexpr float kLongestFrame = 0.25f; // a page coming back after a pause is not one long frame
     static constexpr double kBusyMs = 12;          // fixed frames run for this long in each animation frame
+    static constexpr double kArtWaitMs = 2000;     // the last picture waits this long at most for art still loading
 
     explicit WebBackend(bool fixedFrames) : fixedFrames_(fixedFrames) {}
     bool Init(World& world, const BackendOptions& options) override;
@@ -36,6 +37,7 @@ public:
 private:
     static void Tick(void* backend);
     static void Finish(WebBackend& self);
+    bool LastPictureWaitsForArt();
     void UpdateScreenSize();
 
     Screen* screen_ = nullptr;
@@ -49,6 +51,7 @@ private:
     long long maxFrames_ = 0;
     bool fixedFrames_;
     bool quit_ = false;
+    double quitAtMs_ = -1; // when the game asked to stop, before the last picture was drawn
 };
 
 } // namespace brivex
