@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 namespace brivex {
 namespace {
@@ -183,56 +182,35 @@ void MemoryBlit::Draw(const ArgbPixels& source, const BlitDraw& d, ArgbPixels ta
         BlitDrawUpright(src, m, box, tinted ? draw.tint : 0xffffffffu, target);
         return;
     }
-    // Each row's run inside the source, worked out once: where it starts and ends, and where in
-    // the source it starts.
-    struct BlitRun {
-        int first = 0, end = 0;
-        int32_t s = 0, t = 0; // at `first`
-    };
-    std::vector<BlitRun> runs(static_cast<size_t>(box.h));
-    for (int row = 0; row < box.h; ++row) {
-        const int y = box.y + row;
+    // Row by row: the output is written in order, and a turned row's source pixels, read again
+    // by the next row a pixel along, are still in the cache.
+    for (int y = box.y; y < box.y + box.h; ++y) {
         // Sampling position at the centre of the row's first pixel.
         const double rowS = m.s0 + m.dsdx * (box.x + 0.5) + m.dsdy * (y + 0.5);
         const double rowT = m.t0 + m.dtdx * (box.x + 0.5) + m.dtdy * (y + 0.5);
-        BlitRun& run = runs[static_cast<size_t>(row)];
-        run.end = box.w;
-        BlitCutSpan(rowS, m.dsdx, part.x, part.x + part.w, run.first, run.end);
-        BlitCutSpan(rowT, m.dtdx, part.y, part.y + part.h, run.first, run.end);
-        run.first = std::max(run.first, 0);
-        run.end = std::min(run.end, box.w);
-        if (run.first >= run.end) continue;
-        const auto s0 = static_cast<int32_t>(std::lround((rowS + m.dsdx * run.first) * kBlitFixed));
-        const auto t0 = static_cast<int32_t>(std::lround((rowT + m.dtdx * run.first) * kBlitFixed));
+        int first = 0, end = box.w;
+        BlitCutSpan(rowS, m.dsdx, part.x, part.x + part.w, first, end);
+        BlitCutSpan(rowT, m.dtdx, part.y, part.y + part.h, first, end);
+        first = std::max(first, 0);
+        end = std::min(end, box.w);
+        if (first >= end) continue;
+        auto s = static_cast<int32_t>(std::lround((rowS + m.dsdx * first) * kBlitFixed));
+        auto t = static_cast<int32_t>(std::lround((rowT + m.dtdx * first) * kBlitFixed));
         // The cut is a pixel wide: step in from either end to the samples inside the source, so
         // the walk between needs no test (inside is one run: the source is a box).
-        const auto inside = [&](int k) {
-            return src.Inside((s0 + dsdx * (k - run.first)) >> 16, (t0 + dtdx * (k - run.first)) >> 16);
-        };
-        int first = run.first;
-        while (run.end > first && !inside(run.end - 1)) --run.end;
-        while (first < run.end && !inside(first)) ++first;
-        run.s = s0 + dsdx * (first - run.first);
-        run.t = t0 + dtdx * (first - run.first);
-        run.first = first;
-    }
-    // Columns of kStripe pixels, each walked row by row: a turned row crosses many source rows,
-    // and a narrow stripe keeps what it reads in the cache.
-    constexpr int kStripe = 32;
-    for (int stripe = 0; stripe < box.w; stripe += kStripe) {
-        const int stripeEnd = std::min(box.w, stripe + kStripe);
-        for (int row = 0; row < box.h; ++row) {
-            const BlitRun& run = runs[static_cast<size_t>(row)];
-            const int first = std::max(run.first, stripe), end = std::min(run.end, stripeEnd);
-            if (first >= end) continue;
-            int32_t s = run.s + dsdx * (first - run.first), t = run.t + dtdx * (first - run.first);
-            uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(box.y + row) * target.pitch + box.x;
-            for (int k = first; k < end; ++k, s += dsdx, t += dtdx) {
-                uint32_t c = src.pixels[static_cast<std::ptrdiff_t>(t >> 16) * src.pitch + (s >> 16)];
-                if ((c >> 24) == 0) continue;
-                if (tinted) c = BlitTinted(c, draw.tint);
-                out[k] = BlitOver(out[k], c);
-            }
+        const auto inside = [&](int k) { return src.Inside((s + dsdx * (k - first)) >> 16, (t + dtdx * (k - first)) >> 16); };
+        while (end > first && !inside(end - 1)) --end;
+        while (first < end && !inside(first)) {
+            ++first;
+            s += dsdx;
+            t += dtdx;
+        }
+        uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
+        for (int k = first; k < end; ++k, s += dsdx, t += dtdx) {
+            uint32_t c = src.pixels[static_cast<std::ptrdiff_t>(t >> 16) * src.pitch + (s >> 16)];
+            if ((c >> 24) == 0) continue;
+            if (tinted) c = BlitTinted(c, draw.tint);
+            out[k] = BlitOver(out[k], c);
         }
     }
 }
