@@ -5,10 +5,10 @@
 #include "academy/GameplayItemTeacherChangeLaneSpot.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
-#include "core/KnownCodes.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterpolatedMotion.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -26,6 +26,9 @@ Vector3 Lerp(Vector3 a, Vector3 b, float f) { return {a.x + (b.x - a.x) * f, a.y
 } // namespace
 
 void GameplayAcademyTeacherController::Awake() {
+    // It glides between lanes in the fixed step, as the player's car does: it meets its lane marks
+    // at the same places on any screen rate, and is drawn between steps.
+    InterpolatedMotion::On(gameObject());
     _finalLerpPos = transform().localPosition();
     _changeLaneSpeed = CHANGE_LANE_SPEED;
     StartRoutine(LoadPlayerVehicle());
@@ -96,7 +99,7 @@ void GameplayAcademyTeacherController::OnTriggerEnter2D(Collider2D& other) {
     }
 }
 
-void GameplayAcademyTeacherController::Update() {
+void GameplayAcademyTeacherController::FixedUpdate() {
     if (!_isPlaying) return;
     const float f = std::clamp(_changeLaneSpeed * Time::deltaTime(), 0.0f, 1.0f);
     Transform& t = transform();

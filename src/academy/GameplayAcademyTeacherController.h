@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
     void OnGameStarted();

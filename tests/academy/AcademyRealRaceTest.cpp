@@ -54,6 +54,7 @@ struct RaceReport {
     int stars = 0;
     int contacts = 0; // hazards the car touched that acted on it
     int teacherLane = -1;
+    std::vector<float> teacherChangesAtX; // where the teacher's lane changed, by the car's place on the road
     float seconds = 0;
     std::string loseAdvice; // the lose panel's advice, when lost
 };
@@ -75,8 +76,9 @@ protected:
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* p) { return w.CreateObject("HomeLevelUpPanel", p); });
     }
 
-    // Races `level` to its end, or until the car is past `stopAtX`.
-    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, Driver driver, float stopAtX = 1e9f) {
+    // Races `level` to its end, or until the car is past `stopAtX`, in frames of `frame` seconds.
+    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, Driver driver, float stopAtX = 1e9f,
+                    float frame = test::kFrame) {
         GameSaveManager::SaveKeyToFile("player.academy.level", level);
         AcademyFairness::StoreCar(car);
         GameSaveManager::SyncFile();
@@ -105,11 +107,17 @@ protected:
         std::set<Ref<GameplayItemBase>> touched;
         bool crossed = false, started = false;
         int frames = 0;
-        for (; frames < static_cast<int>(LONGEST_RACE / test::kFrame); ++frames) {
-            world.Step(test::kFrame);
+        const GameObject* teacher = world.Find("Teacher");
+        int teacherLane = 0;
+        for (; frames < static_cast<int>(LONGEST_RACE / frame); ++frames) {
+            world.Step(frame);
             GameplayManager* manager = GameplayManager::Instance();
             GameplayPlayerController* player = manager ? manager->_playerController.Get() : nullptr;
             if (!player) continue;
+            if (const auto* t = teacher ? teacher->GetComponent<GameplayAcademyTeacherController>() : nullptr; t && t->currentLane() != teacherLane) {
+                teacherLane = t->currentLane();
+                report.teacherChangesAtX.push_back(player->transform().position().x);
+            }
             // A contact counts when it acts: a shield ignores every hazard, a turbo blocks and spikes.
             for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
                 if (&item->world() != &world || !item->used() || !GameplayItemBase::IsHazard(item->itemCode())) continue;
@@ -119,7 +127,7 @@ protected:
                 crossed = true;
                 report.won = true;
                 report.fuelAtLine = player->currentFuel();
-                report.seconds = static_cast<float>(frames) * test::kFrame;
+                report.seconds = static_cast<float>(frames) * frame;
             }
             report.fuelCapacity = player->fuelCapacity();
             report.coins = manager->coinsCollected();
@@ -129,8 +137,8 @@ protected:
             if (started && !player->isPlaying() && (crossed ? !player->isCoasting() : world.Find("AcademyLosePanel") != nullptr)) break;
         }
         if (!report.won) {
-            report.seconds = static_cast<float>(frames) * test::kFrame;
-            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(test::kFrame);
+            report.seconds = static_cast<float>(frames) * frame;
+            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(frame);
             if (GameObject* advice = world.FindByPath("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText")) {
                 report.loseAdvice = advice->GetComponent<Text>()->text();
             }
@@ -172,6 +180,24 @@ TEST_P(AcademyRealRaceTest, TheCollectorMeetsAllThreeChallenges) {
     EXPECT_EQ(r.coins, design.counts.coins);
     EXPECT_EQ(r.stars, design.counts.stars);
     EXPECT_EQ(r.contacts, 0);
+}
+
+// The teacher glides and changes lanes in the fixed step, as the car does: a 144 Hz screen races
+// the same lesson as a 60 Hz one.
+TEST_F(AcademyRealRace, A60AndA144HertzScreenRaceTheSameLesson) {
+    for (const char* level : {"2.2", "4.3"}) {
+        SCOPED_TRACE(level);
+        const AcademyFairness::Car car = AcademyFairness::CarFor(level);
+        const RaceReport at60 = Race(level, car, Driver::FollowTheTeacher, 1e9f, 1.0f / 60);
+        const RaceReport at144 = Race(level, car, Driver::FollowTheTeacher, 1e9f, 1.0f / 144);
+        ASSERT_TRUE(at60.won);
+        ASSERT_GT(at60.teacherChangesAtX.size(), 10u);
+        EXPECT_EQ(at144.teacherChangesAtX, at60.teacherChangesAtX);
+        EXPECT_EQ(at144.fuelAtLine, at60.fuelAtLine);
+        EXPECT_EQ(at144.coins, at60.coins);
+        EXPECT_EQ(at144.stars, at60.stars);
+        EXPECT_EQ(at144.contacts, at60.contacts);
+    }
 }
 
 // From 1.3 on, every level hides one star between two road blocks a single row apart: at speed
