@@ -154,6 +154,15 @@ def main():
                                ("player.pilot.model", "pilot_model_2"),
                                ("player.vehicle.model", "player_go_kart_skin_1")]:
                 run.check(save.get(key) == value, "after a reload the stored %s is %r (%r)" % (key, value, save.get(key)))
+            # The home at rest (a page at its own pace): the canvas keeps its picture, nothing is drawn.
+            browser.navigate(base + "index.html?scene=Menu&data=race")
+            browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0", 30)
+            browser.pump(4)
+            before = browser.evaluate("Module.brivexFrames")
+            browser.pump(2)
+            drawn = browser.evaluate("Module.brivexFrames") - before
+            run.check(drawn <= 5, "the home at rest is not drawn again (%d frames drawn in 2 s)" % drawn)
+            run.shot("home-at-rest")
             raced = run.stored_save("race") or {}
             run.check(raced.get("player.games.completed.count") == "1",
                       "after a reload the race's save counts one game (%r)" % raced.get("player.games.completed.count"))

@@ -36,6 +36,8 @@ bool WebBackend::Init(World& world, const BackendOptions& options) {
     device_ = device.get();
     pipeline->SetDevice(std::move(device));
     pipeline->drawEveryFrame = true;
+    // A screen at rest is not drawn again: the canvas keeps its picture, and a phone its battery.
+    pipeline->skipUnchangedFrames = !fixedFrames_;
     pipeline_ = pipeline;
     Vibration::Of(world).SetDevice(std::make_unique<WebRumble>());
     // Every synced file goes on to the browser's lasting storage; links open in a new tab.
@@ -82,7 +84,10 @@ void WebBackend::PumpEvents() {
         case kKeyUp: input_->QueueKeyUp(key); break;
         case kScroll: input_->QueueScroll({at, {values[3], values[4]}}); break;
         case kFocusLost: input_->QueueFocusLost(); break;
-        case kResized: UpdateScreenSize(); break;
+        case kResized:
+            UpdateScreenSize();
+            pipeline_->RequestRedraw(); // a resized canvas is blank
+            break;
         default: break;
         }
     }
@@ -119,6 +124,8 @@ void WebBackend::Tick(void* backend) {
         self->pipeline_->drawEveryFrame = drawn;
         try {
             self->frame_();
+            // Art still loading when the frame was drawn: drawn again until it is all there.
+            if (self->device_->artPending()) self->pipeline_->RequestRedraw();
         } catch (const std::exception& e) {
             // The page has no crash report: say what stopped the game, then stop as a run would.
             Log::Error(std::string("the game stopped: ") + e.what());
