@@ -138,28 +138,6 @@ TEST_F(SdlRenderDeviceTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
     EXPECT_EQ(png.Rgb(350, 70), 0xffffffu);  // outside
 }
 
-// A solid picture is copied rather than blended at full strength; faded, it must still blend.
-TEST_F(SdlRenderDeviceTest, ASolidPictureCoversAtFullStrengthAndBlendsWhenFaded) {
-    struct Case {
-        const char* what;
-        float alpha;
-        uint32_t expected;
-    };
-    const Case cases[] = {{"full strength", 1.0f, 0xff0000u}, {"half faded", 0.5f, 0x7f0000u}, {"after a faded draw, full again", 1.0f, 0xff0000u}};
-    for (const Case& c : cases) {
-        device->Clear(Color::Black());
-        SpriteDraw draw;
-        draw.dest = {0, 0, 100, 100};
-        draw.color = {1, 1, 1, c.alpha};
-        device->DrawSprite(Fixture("test_red"), draw);
-        test::PngPixels png = Shot();
-        ASSERT_TRUE(png.loaded());
-        const uint32_t red = png.Rgb(50, 50) >> 16;
-        EXPECT_NEAR(static_cast<int>(red), static_cast<int>(c.expected >> 16), 2) << c.what;
-        EXPECT_EQ(png.Rgb(150, 50), 0x000000u) << c.what << ": outside";
-    }
-}
-
 // The clear waits for the first drawing: whatever comes first, it must land under it.
 TEST_F(SdlRenderDeviceTest, TheClearLandsUnderTheFirstDrawing) {
     struct Case {
@@ -182,6 +160,58 @@ TEST_F(SdlRenderDeviceTest, TheClearLandsUnderTheFirstDrawing) {
         EXPECT_NEAR(static_cast<int>(png.Rgb(50, 50) & 255), static_cast<int>(c.inside & 255), 2) << c.what;
         EXPECT_EQ(png.Rgb(350, 150), c.outside) << c.what;
     }
+}
+
+// A solid picture at full strength is copied rather than blended; turned, it keeps its clear
+// corners, and faded it blends. In a picture in memory and in a window, where the renderer's own
+// copies draw.
+TEST(SdlSolidPictureTest, TurnedOrFadedItStillShowsWhatIsUnderIt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 200, 200, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window: " << SDL_GetError();
+    }
+    AssetManifest manifest{test::FixtureAssets()};
+    const Sprite& red = *manifest.WithAddress("test_red").at(0);
+    test::TempFolder folder;
+    struct Case {
+        const char* what;
+        float degrees, alpha;
+        Vector2 probe;
+        uint32_t expected;
+    };
+    // The square is 100 px at (50, 50): turned 45°, its box's corner (55, 55) is outside it.
+    const Case cases[] = {{"upright", 0, 1, {55, 55}, 0xff0000u},
+                          {"turned: a corner of its box", 45, 1, {55, 55}, 0xffffffu},
+                          {"turned: its middle", 45, 1, {100, 100}, 0xff0000u},
+                          {"faded", 0, 0.5f, {100, 100}, 0xff7f7fu},
+                          {"full strength after a faded draw", 0, 1, {100, 100}, 0xff0000u}};
+    for (const bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow ? "window" : "in memory");
+        auto device = inWindow ? SdlRenderDevice::CreateForWindow(window, false) : SdlRenderDevice::CreateOffscreen(200, 200);
+        ASSERT_NE(device, nullptr);
+        for (const Case& c : cases) {
+            device->Clear(Color::White());
+            SpriteDraw draw;
+            draw.dest = {50, 50, 100, 100};
+            draw.rotationDeg = c.degrees;
+            draw.pivotPx = {50, 50};
+            draw.color = {1, 1, 1, c.alpha};
+            device->DrawSprite(red, draw);
+            const auto path = (folder.path() / "shot.png").string();
+            ASSERT_TRUE(device->SavePNG(path));
+            test::PngPixels png(path);
+            ASSERT_TRUE(png.loaded());
+            const uint32_t got = png.Rgb(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y));
+            for (int shift = 0; shift < 24; shift += 8) {
+                EXPECT_NEAR(static_cast<int>((got >> shift) & 255), static_cast<int>((c.expected >> shift) & 255), 3) << c.what;
+            }
+            device->Present();
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(SdlRenderDeviceTest, PartialFillShowsTheLeftPartOnly) {
