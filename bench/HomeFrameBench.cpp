@@ -1,5 +1,8 @@
 // A drawn frame of the home scene "Menu" at 1920×1080 on the software renderer: the home at rest,
 // and the lucky wheel turning with its pointer ticking (the budget: within 1.1× the idle home).
+// The frames are bound by memory traffic, and a shared machine's varies from second to second:
+// compare the cases with their runs mixed, e.g.
+//   brivex_bench --benchmark_filter=HomeFrame/ --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
