@@ -64,26 +64,20 @@ TEST_F(RaceFeedbackTest, TheTailLampAndBothPedalsShowTheBrakeWhicheverInputHolds
         const std::string where = "scheme " + std::to_string(c.scheme) + " input " + std::to_string(static_cast<int>(c.hold));
         EXPECT_FALSE(Lamp()->activeSelf()) << where;
         const Vector2 at = c.hold == Hold::FirstPedal ? CentreOf(*first) : CentreOf(*second);
-        if (c.hold == Hold::Key) {
-            input->QueueKeyDown("Space");
-        } else {
-            input->QueuePointer({1, PointerPhase::Down, at});
+        // Held, then let go: the brake, its lamps and both pedals follow.
+        for (const bool down : {true, false}) {
+            if (c.hold == Hold::Key) {
+                down ? input->QueueKeyDown("Space") : input->QueueKeyUp("Space");
+            } else {
+                input->QueuePointer({1, down ? PointerPhase::Down : PointerPhase::Up, at});
+            }
+            Run(0.1f);
+            const std::string now = where + (down ? ", held" : ", let go");
+            EXPECT_EQ(vehicle->isBraking(), down) << now;
+            EXPECT_EQ(Lamp()->activeSelf(), down) << now;
+            EXPECT_EQ(LooksPressed(*first), down) << now;
+            EXPECT_EQ(LooksPressed(*second), down) << now;
         }
-        Run(0.1f);
-        EXPECT_TRUE(vehicle->isBraking()) << where;
-        EXPECT_TRUE(Lamp()->activeSelf()) << where;
-        EXPECT_TRUE(LooksPressed(*first)) << where;
-        EXPECT_TRUE(LooksPressed(*second)) << where;
-        if (c.hold == Hold::Key) {
-            input->QueueKeyUp("Space");
-        } else {
-            input->QueuePointer({1, PointerPhase::Up, at});
-        }
-        Run(0.1f);
-        EXPECT_FALSE(vehicle->isBraking()) << where;
-        EXPECT_FALSE(Lamp()->activeSelf()) << where;
-        EXPECT_FALSE(LooksPressed(*first)) << where;
-        EXPECT_FALSE(LooksPressed(*second)) << where;
     }
 }
 

@@ -10,13 +10,21 @@ namespace {
 
 constexpr uint32_t kBlitRedBlue = 0x00ff00ffu;
 
-// a + (b - a) * f / 256 on all four channels at once (two to a word).
-inline uint32_t BlitLerpArgb(uint32_t a, uint32_t b, uint32_t f) {
-    const uint32_t g = 256 - f;
-    const uint32_t rb = (((a & kBlitRedBlue) * g + (b & kBlitRedBlue) * f) >> 8) & kBlitRedBlue;
-    const uint32_t ag = (((a >> 8) & kBlitRedBlue) * g + ((b >> 8) & kBlitRedBlue) * f) & ~kBlitRedBlue;
+// The colour b's share in a blend by f / 256, red and blue in one word, alpha and green in the other.
+struct BlitShare {
+    uint32_t redBlue, alphaGreen;
+};
+inline BlitShare BlitShareOf(uint32_t b, uint32_t f) { return {(b & kBlitRedBlue) * f, ((b >> 8) & kBlitRedBlue) * f}; }
+
+// a * (256 - f) / 256 plus a colour's share by f, on all four channels at once (two to a word).
+inline uint32_t BlitLerpShared(uint32_t a, uint32_t g, BlitShare share) {
+    const uint32_t rb = (((a & kBlitRedBlue) * g + share.redBlue) >> 8) & kBlitRedBlue;
+    const uint32_t ag = (((a >> 8) & kBlitRedBlue) * g + share.alphaGreen) & ~kBlitRedBlue;
     return rb | ag;
 }
+
+// a + (b - a) * f / 256 on all four channels.
+inline uint32_t BlitLerpArgb(uint32_t a, uint32_t b, uint32_t f) { return BlitLerpShared(a, 256 - f, BlitShareOf(b, f)); }
 
 inline uint32_t BlitChannel(uint32_t c, int shift) { return (c >> shift) & 0xffu; }
 
@@ -91,6 +99,14 @@ constexpr double kBlitFixed = 65536.0;
 
 constexpr int32_t kBlitOne = 1 << 16;
 
+// Narrows the steps [first, end), cut a pixel wide, to those whose sample lies inside the source:
+// the walk between then needs no test (inside is one run, the source being a box).
+template <typename Inside>
+void BlitTrimRun(int& first, int& end, Inside inside) {
+    while (first < end && !inside(first)) ++first;
+    while (end > first && !inside(end - 1)) --end;
+}
+
 // One row of a picture over the output, pixel for pixel. Most pictures are clear or solid over
 // long runs (a glow's corners, a wheel's face): those pixels cost a test, not a blend.
 void BlitRowOver(uint32_t* out, const uint32_t* in, int n, uint32_t tint) {
@@ -110,16 +126,13 @@ void BlitDrawUpright(const BlitSource& src, const BlitMapping& m, PixelBox box, 
     const double rowS = m.s0 + m.dsdx * (box.x + 0.5);
     int first = 0, end = box.w;
     BlitCutSpan(rowS, m.dsdx, src.x0, src.x1, first, end);
-    // The span must not reach past the source: step in from either end until it does not.
     const auto s0 = static_cast<int32_t>(std::lround(rowS * kBlitFixed));
-    const auto inside = [&](int k) {
-        const int i = (s0 + dsdx * k) >> 16;
-        return i >= src.x0 && i < src.x1;
-    };
     first = std::max(first, 0);
     end = std::min(end, box.w);
-    while (first < end && !inside(first)) ++first;
-    while (end > first && !inside(end - 1)) --end;
+    BlitTrimRun(first, end, [&](int k) {
+        const int i = (s0 + dsdx * k) >> 16;
+        return i >= src.x0 && i < src.x1;
+    });
     for (int y = box.y; y < box.y + box.h; ++y) {
         const int j = static_cast<int>(std::floor(m.t0 + m.dtdy * (y + 0.5)));
         if (j < src.y0 || j >= src.y1 || first >= end) continue;
@@ -194,17 +207,11 @@ void MemoryBlit::Draw(const ArgbPixels& source, const BlitDraw& d, ArgbPixels ta
         first = std::max(first, 0);
         end = std::min(end, box.w);
         if (first >= end) continue;
-        auto s = static_cast<int32_t>(std::lround((rowS + m.dsdx * first) * kBlitFixed));
-        auto t = static_cast<int32_t>(std::lround((rowT + m.dtdx * first) * kBlitFixed));
-        // The cut is a pixel wide: step in from either end to the samples inside the source, so
-        // the walk between needs no test (inside is one run: the source is a box).
-        const auto inside = [&](int k) { return src.Inside((s + dsdx * (k - first)) >> 16, (t + dtdx * (k - first)) >> 16); };
-        while (end > first && !inside(end - 1)) --end;
-        while (first < end && !inside(first)) {
-            ++first;
-            s += dsdx;
-            t += dtdx;
-        }
+        const int cut = first;
+        const auto s0 = static_cast<int32_t>(std::lround((rowS + m.dsdx * cut) * kBlitFixed));
+        const auto t0 = static_cast<int32_t>(std::lround((rowT + m.dtdx * cut) * kBlitFixed));
+        BlitTrimRun(first, end, [&](int k) { return src.Inside((s0 + dsdx * (k - cut)) >> 16, (t0 + dtdx * (k - cut)) >> 16); });
+        int32_t s = s0 + dsdx * (first - cut), t = t0 + dtdx * (first - cut);
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x;
         for (int k = first; k < end; ++k, s += dsdx, t += dtdx) {
             uint32_t c = src.pixels[static_cast<std::ptrdiff_t>(t >> 16) * src.pitch + (s >> 16)];
@@ -224,15 +231,11 @@ void MemoryBlit::Fill(ArgbPixels target, PixelBox box, uint32_t argb) {
         return;
     }
     // The colour's share is the same for every pixel: worked out once.
-    const uint32_t f = a + (a >> 7), g = 256 - f, c = argb | 0xff000000u;
-    const uint32_t rbShare = (c & kBlitRedBlue) * f, agShare = ((c >> 8) & kBlitRedBlue) * f;
+    const uint32_t f = a + (a >> 7);
+    const BlitShare share = BlitShareOf(argb | 0xff000000u, f);
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + cut.x;
-        for (int k = 0; k < cut.w; ++k) {
-            const uint32_t under = out[k];
-            out[k] = ((((under & kBlitRedBlue) * g + rbShare) >> 8) & kBlitRedBlue) |
-                     ((((under >> 8) & kBlitRedBlue) * g + agShare) & ~kBlitRedBlue);
-        }
+        for (int k = 0; k < cut.w; ++k) out[k] = BlitLerpShared(out[k], 256 - f, share);
     }
 }
 

@@ -3,21 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/AssetLoader.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderPipeline.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/WorldSpritePass.h"
-#include "support/TempFolder.h"
+#include "support/ShapesWorld.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 // Slides its object to the right every frame.
 class Slider : public Component {
@@ -40,24 +33,11 @@ private:
 
 // A window-like pipeline (it skips frames with nothing new) over an offscreen picture, with one
 // sprite in front of the camera.
-class IdleRestTest : public ::testing::Test {
+class IdleRestTest : public ::testing::Test, protected test::ShapesWorld {
 protected:
     void SetUp() override {
-        world.SetService(std::make_unique<Screen>());
-        world.SetService(std::make_unique<Input>());
-        pipeline = world.SetService(std::make_unique<RenderPipeline>());
-        loader = world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(test::FixtureAssets()), &templates));
-        BackendOptions options;
-        options.width = 160;
-        options.height = 90;
-        ASSERT_TRUE(backend.Init(world, options));
-        pipeline->drawEveryFrame = true;
-        pipeline->skipUnchangedFrames = true;
-        WorldSpritePass::Install(*pipeline, world);
-        world.CreateObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 0.9f;
-        sprites = loader->LoadAssetsAsync<Sprite>("test_shapes");
-        world.Step(kFrame);
-        ASSERT_TRUE(sprites.Succeeded());
+        Open(160, 90, true);
+        if (HasFatalFailure()) return;
         square = world.CreateObject("Square");
         square->AddComponent<SpriteRenderer>(sprites.Find("test_red"));
     }
@@ -65,13 +45,6 @@ protected:
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }
 
-    test::TempFolder folder;
-    TemplateRegistry templates;
-    World world;
-    HeadlessBackend backend;
-    RenderPipeline* pipeline = nullptr;
-    AssetLoader* loader = nullptr;
-    AssetHandle<Sprite> sprites;
     GameObject* square = nullptr;
 };
 

@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/assets/AssetLoader.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/WorldSpritePass.h"
 #include "support/PngPixels.h"
-#include "support/TempFolder.h"
-#include "support/FrameStep.h"
+#include "support/ShapesWorld.h"
 
 using namespace brivex;
 
@@ -18,25 +11,12 @@ namespace {
 
 
 // A headless world of 320×180 pixels whose camera shows 100 pixels per world unit.
-class HeadlessScreenshotTest : public ::testing::Test {
+class HeadlessScreenshotTest : public ::testing::Test, protected test::ShapesWorld {
 protected:
     void SetUp() override {
-        world.SetService(std::make_unique<Screen>());
-        world.SetService(std::make_unique<Input>());
-        pipeline = world.SetService(std::make_unique<RenderPipeline>());
-        loader = world.SetService(std::make_unique<AssetLoader>(
-            std::make_unique<AssetManifest>(test::FixtureAssets()), &templates));
-        BackendOptions options;
-        options.width = 320;
-        options.height = 180;
-        ASSERT_TRUE(backend.Init(world, options));
-        WorldSpritePass::Install(*pipeline, world);
-        auto* camera = world.CreateObject("Main Camera")->AddComponent<Camera>();
-        camera->orthographicSize = 0.9f;
+        Open(320, 180);
+        if (HasFatalFailure()) return;
         camera->backgroundColor = Color::FromHex("#000000");
-        sprites = loader->LoadAssetsAsync<Sprite>("test_shapes");
-        world.Step(test::kFrame);
-        ASSERT_TRUE(sprites.Succeeded());
     }
 
     SpriteRenderer* Place(const char* name, Vector3 position, int order) {
@@ -45,14 +25,6 @@ protected:
         r->sortingOrder = order;
         return r;
     }
-
-    test::TempFolder folder;
-    TemplateRegistry templates;
-    World world;
-    HeadlessBackend backend;
-    RenderPipeline* pipeline = nullptr;
-    AssetLoader* loader = nullptr;
-    AssetHandle<Sprite> sprites;
 };
 
 TEST_F(HeadlessScreenshotTest, ScreenshotShowsTheDrawnSpritesInSortingOrder) {
