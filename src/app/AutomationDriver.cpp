@@ -165,6 +165,11 @@ AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
         return Progress::Done;
     }
 
+    if (c.verb == "layout") {
+        if (!hooks_.listLayout || !hooks_.listLayout(a0)) Fail(c, "could not write the layout listing " + a0);
+        return Progress::Done;
+    }
+
     if (c.verb == "expect-scene") {
         if (world.currentSceneName() != a0) Fail(c, "the scene is \"" + world.currentSceneName() + "\", not \"" + a0 + "\"");
         return Progress::Done;

@@ -21,6 +21,7 @@ struct AutomationHooks {
     std::function<std::optional<std::string>(const std::string&)> readSaveKey;
     std::function<void(bool)> setAutopilot;
     std::function<bool(const std::string&)> screenshot;
+    std::function<bool(const std::string&)> listLayout; // the visible objects into a file
     std::function<void(int exitCode, const std::string& message)> finished; // once, when the run ends
 };
 

@@ -23,6 +23,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"screenshot", {1, 1, false}},   {"expect-scene", {1, 1, false}}, {"expect-visible", {1, 1, false}},
         {"expect-hidden", {1, 1, false}}, {"expect-text", {1, 2, true}}, {"expect-key", {1, 2, true}},
         {"quit", {0, 0, false}},
+        {"layout", {1, 1, false}},
     };
     return verbs;
 }
