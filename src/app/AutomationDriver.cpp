@@ -1,5 +1,6 @@
 #include "app/AutomationDriver.h"
 
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 
 namespace brivex {
@@ -87,7 +88,7 @@ AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
         if (met) return Progress::Done;
         const float timeout = Arg(c, 1, kDefaultTimeout);
         if (elapsed >= timeout) {
-            Fail(c, "waited " + std::to_string(static_cast<int>(timeout)) + " s and " +
+            Fail(c, "waited " + FloatText::Format(timeout) + " s and " +
                         (c.verb == "until-scene" ? "the scene is still \"" + world.currentSceneName() + "\", not \"" + a0 + "\""
                                                  : "\"" + a0 + "\" never became visible"));
         }
