@@ -51,6 +51,7 @@ public:
 private:
     void LoadSounds();
     void KeepOnlySoundtrack(const std::string& clip);
+    void ApplyEffectsVolume();
     static const AudioClip* Lookup(const std::map<std::string, const AudioClip*>& map, const std::string& name);
 
     std::map<std::string, const AudioClip*> soundtracks;
