@@ -115,6 +115,11 @@ void MusicManager::StopMusic() {
     _activeSoundtrack = "";
 }
 
+void MusicManager::FadeOutMusic(double seconds) {
+    if (soundtrackSource) soundtrackSource->FadeOut(seconds);
+    _activeSoundtrack = "";
+}
+
 void MusicManager::Play(const std::string& clip) {
     if (MusicManager* music = Instance()) music->PlayEffect(clip, 0.6f);
 }

@@ -32,6 +32,8 @@ public:
     void LoadOptionsAudioPrefs();
     void PlayMusic(const std::string& clip);
     void StopMusic();
+    // The soundtrack fades out over `seconds` (with the screen going black) and is forgotten.
+    void FadeOutMusic(double seconds);
     void PlayEffect(const std::string& clip, float volumeScale);
     void PlayVehicleEffect(const std::string& clip, float volumeScale, bool loop);
     void StopVehicleEffects();
