@@ -26,9 +26,10 @@ def find_chromium():
 
 
 class Chromium:
-    def __init__(self, profile_dir, width=1920, height=1080, extra_flags=()):
+    def __init__(self, profile_dir, width=1920, height=1080, extra_flags=(), scale=1, mobile=False):
         self.profile_dir = profile_dir
         self.width, self.height = width, height
+        self.scale, self.mobile = scale, mobile
         self.extra_flags = list(extra_flags)
         self.next_id = 0
         self.session = None
@@ -69,7 +70,9 @@ class Chromium:
         for domain in ("Page.enable", "Runtime.enable"):
             self.call(domain)
         self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": self.width, "height": self.height, "deviceScaleFactor": 1, "mobile": False})
+                  {"width": self.width, "height": self.height, "deviceScaleFactor": self.scale, "mobile": self.mobile})
+        if self.mobile:
+            self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         return self
 
     def __exit__(self, *exc):
