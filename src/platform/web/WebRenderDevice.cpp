@@ -234,9 +234,6 @@ bool WebRenderDevice::SavePNG(const std::string& path) {
     std::string reason = "the page gave no picture";
     bool ok = false;
     if (bytes && length > 0) {
-        std::error_code ec;
-        const auto parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         // Written plainly: a picture is not progress, so it never goes on to the browser's storage.
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes), length);
