@@ -4,6 +4,8 @@
 
 #include "academy/AcademyItemCounts.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
+#include "core/SaveTransaction.h"
 
 namespace brivex {
 namespace {
@@ -73,10 +75,11 @@ bool AcademyFairness::TankTooSmallFor(const std::string& levelCode, const std::s
 
 void AcademyFairness::StoreCar(const Car& car) {
     const std::string level = std::to_string(car.playerLevel);
-    GameSaveManager::SaveKeyToFile("player.vehicle.model", car.vehicle);
-    GameSaveManager::SaveKeyToFile("player.level", car.playerLevel);
-    GameSaveManager::SaveKeyToFile("player.fuel.capacity", GameSaveManager::LoadValueFromFile("data.fuel.capacity." + level, 50));
-    GameSaveManager::SaveKeyToFile("player.fuel.recovery", GameSaveManager::LoadValueFromFile("data.fuel.recovery." + level, 10));
+    SaveTransaction store;
+    PlayerState::Set(SaveKeys::VehicleInUse, car.vehicle);
+    PlayerState::Set(SaveKeys::Level, car.playerLevel);
+    PlayerState::Set(SaveKeys::FuelCapacity, GameSaveManager::LoadValueFromFile(SaveKeys::LevelFuelCapacity.For(level)));
+    PlayerState::Set(SaveKeys::FuelRecovery, GameSaveManager::LoadValueFromFile(SaveKeys::LevelFuelRecovery.For(level)));
 }
 
 } // namespace brivex

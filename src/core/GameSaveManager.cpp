@@ -18,6 +18,10 @@ struct GameSaveManager::Files {
     std::unique_ptr<KeyValueFile> localization;
     // A damaged save is copied aside once per opening, not at every replaced key.
     bool damagedCopyKept = false;
+    // Open SaveTransactions, and whether a sync was asked for (or a value written) inside them.
+    int transactionDepth = 0;
+    bool syncWanted = false;
+    SyncListener syncListener;
 };
 
 GameSaveManager::Files& GameSaveManager::OpenFiles() {
@@ -31,6 +35,8 @@ GameSaveManager::Files& GameSaveManager::OpenFiles() {
         files.saveData = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
         files.localization = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
         files.damagedCopyKept = false;
+        files.transactionDepth = 0;
+        files.syncWanted = false;
     }
     return files;
 }
@@ -85,10 +91,13 @@ void GameSaveManager::SaveKeyToFile(const std::string& key, int value) {
         }
     }
     file.Set(key, SaveEncoding::FormatInt(value));
+    if (files.transactionDepth > 0) files.syncWanted = true;
 }
 
 void GameSaveManager::SaveKeyToFile(const std::string& key, std::string value) {
-    SaveDataFile().Set(key, std::move(value));
+    Files& files = OpenFiles();
+    files.saveData->Set(key, std::move(value));
+    if (files.transactionDepth > 0) files.syncWanted = true;
 }
 
 void GameSaveManager::SaveKeyToFileAndSync(const std::string& key, int value) {
@@ -101,7 +110,33 @@ void GameSaveManager::SaveKeyToFileAndSync(const std::string& key, std::string v
     SyncFile();
 }
 
-bool GameSaveManager::SyncFile() { return SaveDataFile().Sync(); }
+bool GameSaveManager::SyncFile() {
+    Files& files = OpenFiles();
+    if (files.transactionDepth > 0) {
+        files.syncWanted = true;
+        return true;
+    }
+    return WriteToDisk();
+}
+
+bool GameSaveManager::WriteToDisk() {
+    Files& files = OpenFiles();
+    const bool written = files.saveData->Sync();
+    if (written && files.syncListener) files.syncListener(*files.saveData);
+    return written;
+}
+
+void GameSaveManager::SetSyncListener(SyncListener listener) { OpenFiles().syncListener = std::move(listener); }
+
+void GameSaveManager::BeginTransaction() { ++OpenFiles().transactionDepth; }
+
+bool GameSaveManager::EndTransaction() {
+    Files& files = OpenFiles();
+    if (files.transactionDepth > 0) --files.transactionDepth;
+    if (files.transactionDepth > 0 || !files.syncWanted) return true;
+    files.syncWanted = false;
+    return WriteToDisk();
+}
 
 std::string GameSaveManager::SaveProblem() { return SaveDataFile().LastSyncError(); }
 
