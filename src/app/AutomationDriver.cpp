@@ -1,6 +1,7 @@
 #include "app/AutomationDriver.h"
 
 #include "platform/Log.h"
+#include "platform/input/KeyNames.h"
 
 namespace brivex {
 namespace {
@@ -11,7 +12,61 @@ float Arg(const ScriptCommand& c, size_t i, float fallback = 0) {
     if (i >= c.args.size()) return fallback;
     return AutomationScript::ParseNumber(c.args[i]).value_or(fallback);
 }
+
+const std::string& First(const ScriptCommand& c) {
+    static const std::string none;
+    return c.args.empty() ? none : c.args[0];
+}
+
+std::string KeyList() {
+    std::string list;
+    for (const auto& name : KeyNames::All()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+std::string CheckKey(std::vector<std::string>& args) {
+    const auto key = KeyNames::Canonical(args[0]);
+    if (!key) return "there is no key \"" + args[0] + "\" (keys: " + KeyList() + ")";
+    args[0] = *key;
+    return "";
+}
+
+std::string CheckOnOff(std::vector<std::string>& args) {
+    return args[0] == "on" || args[0] == "off" ? "" : "autopilot takes on or off";
+}
 } // namespace
+
+const std::vector<ScriptVerb>& AutomationDriver::Verbs() {
+    using D = AutomationDriver;
+    static const std::vector<ScriptVerb> verbs = {
+        // name            min max rest   numbers       check        step
+        {"wait",            1, 1, false, {0},          nullptr,     &D::Wait},
+        {"until-scene",     1, 2, false, {1},          nullptr,     &D::UntilScene},
+        {"until-visible",   1, 2, false, {1},          nullptr,     &D::UntilVisible},
+        {"tap",             1, 1, false, {},           nullptr,     &D::TapOrHold},
+        {"hold",            2, 2, false, {1},          nullptr,     &D::TapOrHold},
+        {"tapxy",           2, 2, false, {0, 1},       nullptr,     &D::TapXY},
+        {"swipe",           4, 4, false, {0, 1, 2, 3}, nullptr,     &D::Swipe},
+        {"key",             1, 1, false, {},           &CheckKey,   &D::Key},
+        {"autopilot",       1, 1, false, {},           &CheckOnOff, &D::Autopilot},
+        {"screenshot",      1, 1, false, {},           nullptr,     &D::Screenshot},
+        {"layout",          1, 1, false, {},           nullptr,     &D::Layout},
+        {"expect-scene",    1, 1, false, {},           nullptr,     &D::ExpectScene},
+        {"expect-visible",  1, 1, false, {},           nullptr,     &D::ExpectVisible},
+        {"expect-hidden",   1, 1, false, {},           nullptr,     &D::ExpectHidden},
+        {"expect-text",     1, 2, true,  {},           nullptr,     &D::ExpectText},
+        {"expect-key",      1, 2, true,  {},           nullptr,     &D::ExpectKey},
+        {"quit",            0, 0, false, {},           nullptr,     &D::Quit},
+    };
+    return verbs;
+}
+
+const ScriptVerb* AutomationDriver::FindVerb(std::string_view name) {
+    for (const ScriptVerb& verb : Verbs()) {
+        if (verb.name == name) return &verb;
+    }
+    return nullptr;
+}
 
 AutomationDriver::AutomationDriver(std::vector<ScriptCommand> commands, AutomationHooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
@@ -68,144 +123,157 @@ void AutomationDriver::RunCommands() {
             startedAt_ = World::Current().time().unscaledTime;
             stage_ = 0;
         }
-        if (Run(c) == Progress::Waiting) return;
+        const ScriptVerb* verb = FindVerb(c.verb);
+        if (!verb) {
+            Fail(c, "unknown command");
+            return;
+        }
+        const double elapsed = World::Current().time().unscaledTime - startedAt_;
+        if ((this->*verb->play)(c, elapsed) == ScriptStep::Waiting) return;
         if (finished_) return;
         started_ = false;
         ++next_;
     }
 }
 
-AutomationDriver::Progress AutomationDriver::Run(const ScriptCommand& c) {
-    World& world = World::Current();
-    const double elapsed = world.time().unscaledTime - startedAt_;
-    const std::string& a0 = c.args.empty() ? std::string() : c.args[0];
+ScriptStep AutomationDriver::Wait(const ScriptCommand& c, double elapsed) {
+    return elapsed + 1e-6 >= Arg(c, 0) ? ScriptStep::Done : ScriptStep::Waiting;
+}
 
-    if (c.verb == "wait") return elapsed + 1e-6 >= Arg(c, 0) ? Progress::Done : Progress::Waiting;
+ScriptStep AutomationDriver::TimedOut(const ScriptCommand& c, double elapsed, const std::string& what) {
+    const float timeout = Arg(c, 1, kDefaultTimeout);
+    if (elapsed >= timeout) Fail(c, "waited " + std::to_string(static_cast<int>(timeout)) + " s and " + what);
+    return ScriptStep::Waiting;
+}
 
-    if (c.verb == "until-scene" || c.verb == "until-visible") {
-        const bool met = c.verb == "until-scene" ? world.currentSceneName() == a0 : Target(a0) != nullptr;
-        if (met) return Progress::Done;
-        const float timeout = Arg(c, 1, kDefaultTimeout);
-        if (elapsed >= timeout) {
-            Fail(c, "waited " + std::to_string(static_cast<int>(timeout)) + " s and " +
-                        (c.verb == "until-scene" ? "the scene is still \"" + world.currentSceneName() + "\", not \"" + a0 + "\""
-                                                 : "\"" + a0 + "\" never became visible"));
-        }
-        return Progress::Waiting;
-    }
+ScriptStep AutomationDriver::UntilScene(const ScriptCommand& c, double elapsed) {
+    const std::string& scene = World::Current().currentSceneName();
+    if (scene == First(c)) return ScriptStep::Done;
+    return TimedOut(c, elapsed, "the scene is still \"" + scene + "\", not \"" + First(c) + "\"");
+}
 
-    if (c.verb == "tap" || c.verb == "hold") {
-        if (stage_ == 0) {
-            auto centre = CentreOf(c, a0);
-            if (!centre) return Progress::Done;
-            from_ = *centre;
-            Pointer(PointerPhase::Down, from_);
-            stage_ = 1;
-            return Progress::Waiting;
-        }
-        if (stage_ == 2) return Progress::Done; // the lift has been handled: the next line sees its effect
-        if (c.verb == "hold" && elapsed + 1e-6 < Arg(c, 1)) return Progress::Waiting;
-        Pointer(PointerPhase::Up, from_);
-        stage_ = 2;
-        return Progress::Waiting;
-    }
+ScriptStep AutomationDriver::UntilVisible(const ScriptCommand& c, double elapsed) {
+    if (Target(First(c))) return ScriptStep::Done;
+    return TimedOut(c, elapsed, "\"" + First(c) + "\" never became visible");
+}
 
-    if (c.verb == "tapxy") {
-        const Vector2 at{Arg(c, 0), Arg(c, 1)};
-        if (stage_ == 0) {
-            Pointer(PointerPhase::Down, at);
-            stage_ = 1;
-            return Progress::Waiting;
-        }
-        if (stage_ == 2) return Progress::Done;
-        Pointer(PointerPhase::Up, at);
-        stage_ = 2;
-        return Progress::Waiting;
+ScriptStep AutomationDriver::PressAndLift(Vector2 at) {
+    if (stage_ == 0) {
+        Pointer(PointerPhase::Down, at);
+        stage_ = 1;
+        return ScriptStep::Waiting;
     }
+    if (stage_ == 2) return ScriptStep::Done; // the lift has been handled: the next line sees its effect
+    Pointer(PointerPhase::Up, at);
+    stage_ = 2;
+    return ScriptStep::Waiting;
+}
 
-    if (c.verb == "swipe") {
-        from_ = {Arg(c, 0), Arg(c, 1)};
-        to_ = {Arg(c, 2), Arg(c, 3)};
-        if (stage_ == 0) Pointer(PointerPhase::Down, from_);
-        if (stage_ > 0 && stage_ <= kScriptSwipeFrames) {
-            const float t = static_cast<float>(stage_) / kScriptSwipeFrames;
-            Pointer(PointerPhase::Move, from_ + (to_ - from_) * t);
-        }
-        if (stage_ > kScriptSwipeFrames + 1) return Progress::Done;
-        if (stage_ == kScriptSwipeFrames + 1) Pointer(PointerPhase::Up, to_);
-        ++stage_;
-        return Progress::Waiting;
+ScriptStep AutomationDriver::TapOrHold(const ScriptCommand& c, double elapsed) {
+    if (stage_ == 0) {
+        auto centre = CentreOf(c, First(c));
+        if (!centre) return ScriptStep::Done;
+        from_ = *centre;
     }
+    if (stage_ == 1 && c.verb == "hold" && elapsed + 1e-6 < Arg(c, 1)) return ScriptStep::Waiting;
+    return PressAndLift(from_);
+}
 
-    if (c.verb == "key") {
-        Input* input = world.Service<Input>();
-        if (!input) return Progress::Done;
-        if (stage_ == 0) {
-            input->QueueKeyDown(a0);
-            stage_ = 1;
-            return Progress::Waiting;
-        }
-        if (stage_ == 2) return Progress::Done;
-        input->QueueKeyUp(a0);
-        stage_ = 2;
-        return Progress::Waiting;
-    }
+ScriptStep AutomationDriver::TapXY(const ScriptCommand& c, double) {
+    return PressAndLift({Arg(c, 0), Arg(c, 1)});
+}
 
-    if (c.verb == "autopilot") {
-        if (!hooks_.setAutopilot) {
-            Fail(c, "there is no autopilot in this game yet");
-        } else {
-            hooks_.setAutopilot(a0 == "on");
-        }
-        return Progress::Done;
+ScriptStep AutomationDriver::Swipe(const ScriptCommand& c, double) {
+    from_ = {Arg(c, 0), Arg(c, 1)};
+    to_ = {Arg(c, 2), Arg(c, 3)};
+    if (stage_ == 0) Pointer(PointerPhase::Down, from_);
+    if (stage_ > 0 && stage_ <= kScriptSwipeFrames) {
+        const float t = static_cast<float>(stage_) / kScriptSwipeFrames;
+        Pointer(PointerPhase::Move, from_ + (to_ - from_) * t);
     }
+    if (stage_ > kScriptSwipeFrames + 1) return ScriptStep::Done;
+    if (stage_ == kScriptSwipeFrames + 1) Pointer(PointerPhase::Up, to_);
+    ++stage_;
+    return ScriptStep::Waiting;
+}
 
-    if (c.verb == "screenshot") {
-        if (!hooks_.screenshot || !hooks_.screenshot(a0)) Fail(c, "could not write the screenshot " + a0);
-        return Progress::Done;
+ScriptStep AutomationDriver::Key(const ScriptCommand& c, double) {
+    Input* input = World::Current().Service<Input>();
+    if (!input) return ScriptStep::Done;
+    if (stage_ == 0) {
+        input->QueueKeyDown(First(c));
+        stage_ = 1;
+        return ScriptStep::Waiting;
     }
+    if (stage_ == 2) return ScriptStep::Done;
+    input->QueueKeyUp(First(c));
+    stage_ = 2;
+    return ScriptStep::Waiting;
+}
 
-    if (c.verb == "expect-scene") {
-        if (world.currentSceneName() != a0) Fail(c, "the scene is \"" + world.currentSceneName() + "\", not \"" + a0 + "\"");
-        return Progress::Done;
+ScriptStep AutomationDriver::Autopilot(const ScriptCommand& c, double) {
+    if (!hooks_.setAutopilot) {
+        Fail(c, "there is no autopilot in this game yet");
+    } else {
+        hooks_.setAutopilot(First(c) == "on");
     }
-    if (c.verb == "expect-visible") {
-        if (!Target(a0)) Fail(c, "\"" + a0 + "\" is not visible");
-        return Progress::Done;
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::Screenshot(const ScriptCommand& c, double) {
+    if (!hooks_.screenshot || !hooks_.screenshot(First(c))) Fail(c, "could not write the screenshot " + First(c));
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::Layout(const ScriptCommand& c, double) {
+    if (!hooks_.listLayout || !hooks_.listLayout(First(c))) Fail(c, "could not write the layout listing " + First(c));
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::ExpectScene(const ScriptCommand& c, double) {
+    const std::string& scene = World::Current().currentSceneName();
+    if (scene != First(c)) Fail(c, "the scene is \"" + scene + "\", not \"" + First(c) + "\"");
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::ExpectVisible(const ScriptCommand& c, double) {
+    if (!Target(First(c))) Fail(c, "\"" + First(c) + "\" is not visible");
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::ExpectHidden(const ScriptCommand& c, double) {
+    if (Target(First(c))) Fail(c, "\"" + First(c) + "\" is visible");
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::ExpectText(const ScriptCommand& c, double) {
+    GameObject* target = Target(First(c));
+    if (!target) {
+        Fail(c, "no active object named \"" + First(c) + "\"");
+        return ScriptStep::Done;
     }
-    if (c.verb == "expect-hidden") {
-        if (Target(a0)) Fail(c, "\"" + a0 + "\" is visible");
-        return Progress::Done;
+    std::optional<std::string> text = hooks_.textOf ? hooks_.textOf(*target) : std::nullopt;
+    if (!text) {
+        Fail(c, "\"" + First(c) + "\" shows no text");
+    } else if (*text != c.args[1]) {
+        Fail(c, "\"" + First(c) + "\" shows \"" + *text + "\", not \"" + c.args[1] + "\"");
     }
-    if (c.verb == "expect-text") {
-        GameObject* target = Target(a0);
-        if (!target) {
-            Fail(c, "no active object named \"" + a0 + "\"");
-            return Progress::Done;
-        }
-        std::optional<std::string> text = hooks_.textOf ? hooks_.textOf(*target) : std::nullopt;
-        if (!text) {
-            Fail(c, "\"" + a0 + "\" shows no text");
-        } else if (*text != c.args[1]) {
-            Fail(c, "\"" + a0 + "\" shows \"" + *text + "\", not \"" + c.args[1] + "\"");
-        }
-        return Progress::Done;
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::ExpectKey(const ScriptCommand& c, double) {
+    std::optional<std::string> value = hooks_.readSaveKey ? hooks_.readSaveKey(First(c)) : std::nullopt;
+    if (!value) {
+        Fail(c, "the save file has no key \"" + First(c) + "\"");
+    } else if (*value != c.args[1]) {
+        Fail(c, "\"" + First(c) + "\" is \"" + *value + "\", not \"" + c.args[1] + "\"");
     }
-    if (c.verb == "expect-key") {
-        std::optional<std::string> value = hooks_.readSaveKey ? hooks_.readSaveKey(a0) : std::nullopt;
-        if (!value) {
-            Fail(c, "the save file has no key \"" + a0 + "\"");
-        } else if (*value != c.args[1]) {
-            Fail(c, "\"" + a0 + "\" is \"" + *value + "\", not \"" + c.args[1] + "\"");
-        }
-        return Progress::Done;
-    }
-    if (c.verb == "quit") {
-        finished_ = true;
-        return Progress::Done;
-    }
-    Fail(c, "unknown command");
-    return Progress::Done;
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::Quit(const ScriptCommand&, double) {
+    finished_ = true;
+    return ScriptStep::Done;
 }
 
 } // namespace brivex

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AutomationScript.h"
+#include "app/ScriptVerb.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
@@ -21,6 +22,7 @@ struct AutomationHooks {
     std::function<std::optional<std::string>(const std::string&)> readSaveKey;
     std::function<void(bool)> setAutopilot;
     std::function<bool(const std::string&)> screenshot;
+    std::function<bool(const std::string&)> listLayout; // the visible objects into a file
     std::function<void(int exitCode, const std::string& message)> finished; // once, when the run ends
 };
 
@@ -33,10 +35,31 @@ public:
     int exitCode() const { return exitCode_; }
     const std::string& message() const { return message_; }
 
+    // Every verb a script may use, with its arguments and the step that plays it.
+    static const std::vector<ScriptVerb>& Verbs();
+    static const ScriptVerb* FindVerb(std::string_view name);
+
 private:
-    enum class Progress { Done, Waiting };
     void RunCommands();
-    Progress Run(const ScriptCommand& c);
+    // One step per verb, called each frame until it is done; elapsed is game time since it began.
+    ScriptStep Wait(const ScriptCommand& c, double elapsed);
+    ScriptStep UntilScene(const ScriptCommand& c, double elapsed);
+    ScriptStep UntilVisible(const ScriptCommand& c, double elapsed);
+    ScriptStep TapOrHold(const ScriptCommand& c, double elapsed);
+    ScriptStep TapXY(const ScriptCommand& c, double elapsed);
+    ScriptStep Swipe(const ScriptCommand& c, double elapsed);
+    ScriptStep Key(const ScriptCommand& c, double elapsed);
+    ScriptStep Autopilot(const ScriptCommand& c, double elapsed);
+    ScriptStep Screenshot(const ScriptCommand& c, double elapsed);
+    ScriptStep Layout(const ScriptCommand& c, double elapsed);
+    ScriptStep ExpectScene(const ScriptCommand& c, double elapsed);
+    ScriptStep ExpectVisible(const ScriptCommand& c, double elapsed);
+    ScriptStep ExpectHidden(const ScriptCommand& c, double elapsed);
+    ScriptStep ExpectText(const ScriptCommand& c, double elapsed);
+    ScriptStep ExpectKey(const ScriptCommand& c, double elapsed);
+    ScriptStep Quit(const ScriptCommand& c, double elapsed);
+    ScriptStep TimedOut(const ScriptCommand& c, double elapsed, const std::string& what);
+    ScriptStep PressAndLift(Vector2 at); // a finger down this frame, up the next
     void Fail(const ScriptCommand& c, const std::string& why);
     GameObject* Target(const std::string& nameOrPath) const;
     std::optional<Vector2> CentreOf(const ScriptCommand& c, const std::string& nameOrPath);

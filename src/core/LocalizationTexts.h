@@ -15,8 +15,7 @@ public:
     };
 
     static std::span<const Entry> Italian();
-    // Every Italian key but "generic.retry": English players keep the Italian "rigioca gara"
-    // left by the first launch's Italian generation.
+    // The same keys as the Italian table.
     static std::span<const Entry> English();
 };
 

@@ -62,7 +62,7 @@ void HomeSelectMapButton::SetButton(const std::string& mapCode, int /*mapIndex*/
     if (view == MapButtonView::Kind::Master) {
         const std::string name = L::Localized("maps.quests.names.quest_" + mapCode, "'Maestro Pista 1'");
         L::SetLocalized(_trad_missionsCompletedText, "maps.quests.master.completed", "sfide iniziali completate");
-        std::string master = L::Localized("maps.quests.master", "'[val1]' <br> fai almeno [val2] giri di fila");
+        std::string master = L::Localized("maps.quests.master", "[val1] <br> fai almeno [val2] giri di fila");
         L::Set(_trad_masterMissionText, L::Replace(L::Replace(master, "[val1]", name), "[val2]", std::to_string(p.masterTarget)));
         const bool masterDone = MapButtonView::MasterDone(p);
         // The caption follows the master challenge's state every time, so a done master never

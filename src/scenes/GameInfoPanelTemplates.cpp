@@ -88,7 +88,7 @@ GameObject* BuildPage(World& world, Transform* parent, int page, std::vector<Ent
 void GameInfoPanelTemplates::Register(TemplateRegistry& registry) {
     registry.Register(PANEL_ADDRESS, {"gameplay_info"}, BuildPanel);
     const std::vector<std::vector<Entry>> pages = {
-        {{"ui_trophy", 0}, {"ui_arrow_up", 1}, {"ui_fuel_can", 2}},
+        {{"ui_trophy", 0}, {"ui_arrow_up", 1}, {"ui_fuel_can", 2}, {"ui_brake_pedal", 3}},
         {{"items_coin", 0}, {"ui_icon_video", 1}},
         {{"items_fuel", 0}, {"ui_fuel_can", 1}},
         {{"items_turbo_3", 0}, {"items_turbo_5", 1}},

@@ -52,10 +52,7 @@ TEST_F(ReferencedNamesTest, TextKeysExistInBothLanguages) {
     EXPECT_FALSE(uses.empty());
     for (const Use& u : uses) {
         EXPECT_TRUE(it.Has(u.first)) << u.file << " asks for the text \"" << u.first << "\", missing in Italian";
-        // "generic.retry" is Italian only, as the game has always had it.
-        if (u.first != "generic.retry") {
-            EXPECT_TRUE(en.Has(u.first)) << u.file << ": \"" << u.first << "\" missing in English";
-        }
+        EXPECT_TRUE(en.Has(u.first)) << u.file << ": \"" << u.first << "\" missing in English";
     }
 }
 

@@ -14,8 +14,7 @@ using namespace brivex;
 
 namespace {
 
-// Every key the game's texts are looked up by. The Italian texts hold all of them; the English
-// ones all but "generic.retry".
+// Every key the game's texts are looked up by; both languages hold all of them.
 const std::set<std::string>& AllTextKeys() {
     static const std::set<std::string> keys = {
         "generic.confirm", "generic.continue", "generic.cancel", "generic.retry", "generic.buy",
@@ -110,18 +109,12 @@ const std::set<std::string>& AllTextKeys() {
         "dialogues.tut_dial_13.0", "dialogues.tut_dial_13.1", "dialogues.tut_dial_13.2", "dialogues.tut_dial_13.3",
 
         "gameInfo.elementsToStart", "gameInfo.gameplay_info_1.0.0", "gameInfo.gameplay_info_1.0.1",
-        "gameInfo.gameplay_info_1.0.2", "gameInfo.gameplay_info_1.1.0", "gameInfo.gameplay_info_1.1.1",
+        "gameInfo.gameplay_info_1.0.2", "gameInfo.gameplay_info_1.0.3", "gameInfo.gameplay_info_1.1.0", "gameInfo.gameplay_info_1.1.1",
         "gameInfo.gameplay_info_1.2.0", "gameInfo.gameplay_info_1.2.1", "gameInfo.gameplay_info_1.3.0",
         "gameInfo.gameplay_info_1.3.1", "gameInfo.gameplay_info_1.4.0", "gameInfo.gameplay_info_1.4.1",
         "gameInfo.gameplay_info_1.5.0", "gameInfo.gameplay_info_1.5.1", "gameInfo.gameplay_info_1.5.2",
         "gameInfo.gameplay_info_1.5.3", "gameInfo.gameplay_info_1.5.4", "gameInfo.gameplay_info_1.5.5",
     };
-    return keys;
-}
-
-std::set<std::string> EnglishTextKeys() {
-    auto keys = AllTextKeys();
-    keys.erase("generic.retry");
     return keys;
 }
 
@@ -150,7 +143,7 @@ TEST_F(LocalizationTest, EveryKeyIsADottedNameWithoutSpaces) {
 
 TEST_F(LocalizationTest, EachGeneratorWritesExactlyItsKeys) {
     EXPECT_EQ(KeysOf(Generated("it")), AllTextKeys());
-    EXPECT_EQ(KeysOf(Generated("en")), EnglishTextKeys());
+    EXPECT_EQ(KeysOf(Generated("en")), AllTextKeys());
 }
 
 TEST_F(LocalizationTest, NoTextIsEmptyAndMarkupIsClosed) {
@@ -204,20 +197,21 @@ TEST_F(LocalizationTest, QuotedTextsAreKeptToTheLetter) {
         {"maps.quests.2.title", "giri completati ", "completed laps "},
         {"alerts.buyVehicle", "confermi l'acquisto di <color=red>[val]</color>?", "confirm <color=red>[val]</color> purchase?"},
         {"shop.offers.duration.dd", "g", "d"},
-        {"home.academy.title", "modalità accademia", "modalità accademia"},
+        {"home.academy.title", "modalità accademia", "academy mode"},
         {"home.academy.levelButton.unlock", "completa il livello precedente per sbloccare",
-         "completa il livello precedente per sbloccare"},
-        {"menu.vehicles.stats.6", "resistenza agli urti", "resistenza agli urti"},
+         "complete the previous level to unlock it"},
+        {"menu.vehicles.stats.6", "resistenza agli urti", "impact resistance"},
+        {"generic.retry", "rigioca gara", "race again"},
         {"vehicles.names.player_brivex_car_skin_2", "Macchina Stella Rossa", "Red Carpet Car"},
         {"helmets.names.h20", "Anima di fuoco", "Fire soul"},
         {"maps.academy.names.Map3", "Pista 3 - Lungomare", "Track 3 - Seaside"},
         {"maps.quests.names.quest_get_10_pilots", "'Ottieni 10 piloti'", "'Unlock 10 pilots'"},
         {"dialogues.tut_dial_1.0",
          "Benvenuto in Brivex Drivers! <br> Io sono Tobrik, manager del Karvetto Racing Team e ti guiderò all'inizio del gioco!",
-         "Welcome in Brivex Drivers! <br> I'm Tobrik, manager of Karvetto Racing Team and I will introduce you the game's basics!"},
+         "Welcome to Brivex Drivers! <br> I'm Tobrik, manager of the Karvetto Racing Team, and I will show you the game's basics!"},
         {"gameInfo.gameplay_info_1.5.0",
-         "<i>striscia chiodata</i> <br> se passi sopra ai chiodi, la partita finisce. può essere annullata da turbo e immunità",
-         "<i>spike strip</i> <br> if you pass over the spikes, the game is over. can be nullified by turbo and immunity"},
+         "<i>striscia chiodata</i> <br> se passi sopra ai chiodi, la partita finisce. Turbo e immunità ti fanno passare indenne",
+         "<i>spike strip</i> <br> if you pass over the spikes, the game is over. Turbo and immunity take you over them safely"},
     };
     const KeyValueFile italian = Generated("it");
     const KeyValueFile english = Generated("en");
@@ -227,15 +221,22 @@ TEST_F(LocalizationTest, QuotedTextsAreKeptToTheLetter) {
     }
 }
 
-TEST_F(LocalizationTest, RetryKeepsItsItalianTextAfterSwitchingToEnglish) {
+TEST_F(LocalizationTest, SwitchingToEnglishLeavesNoItalianTextOnDisk) {
     GameSaveManager::GenerateLocalizationFile("it");
     GameSaveManager::GenerateLocalizationFile("en");
-    EXPECT_EQ(Text("generic.retry"), "rigioca gara");
-    EXPECT_EQ(Text("generic.confirm"), "confirm");
+    GameSaveManager::Open(); // what the disk holds
+    const KeyValueFile english = Generated("en");
+    for (const std::string& key : AllTextKeys()) EXPECT_EQ(Text(key), english.Get(key)) << key;
+}
 
-    GameSaveManager::Open(); // and so it is on disk
-    EXPECT_EQ(Text("generic.retry"), "rigioca gara");
-    EXPECT_EQ(Text("generic.confirm"), "confirm");
+// An English text the same as the Italian one is a word both languages use, never a gap.
+TEST_F(LocalizationTest, EnglishPlayersReadEnglish) {
+    const std::set<std::string> shared = {"turbo!", "credits", "Go Kart", "h", "m"};
+    const KeyValueFile italian = Generated("it");
+    const KeyValueFile english = Generated("en");
+    for (const auto& [key, text] : english.Entries()) {
+        if (text == italian.Get(key)) EXPECT_TRUE(shared.count(text)) << key << " is Italian in English: " << text;
+    }
 }
 
 TEST_F(LocalizationTest, UnknownLanguageWritesNoTextButStillWritesTheFile) {
@@ -262,7 +263,7 @@ TEST_F(LocalizationTest, LaunchRebuildsTheTextsForTheStoredLanguage) {
     GameSaveManager::Reset();
     RunLaunchWork();
     EXPECT_EQ(Text("generic.confirm"), "confirm");
-    EXPECT_EQ(Text("generic.retry"), "rigioca gara");
+    EXPECT_EQ(Text("generic.retry"), "race again");
 }
 
 TEST_F(LocalizationTest, EveryTurboChainStepHasItsOwnTextInBothLanguages) {

@@ -2,6 +2,8 @@
 // what happens to a tap or Escape that misses it, and where a player who leaves picks the tour up.
 #include "menu/MenuSceneFixture.h"
 
+#include <regex>
+
 #include "intro/TutorialController.h"
 #include "intro/TutorialDialoguePanelController.h"
 #include "intro/TutorialHighlight.h"
@@ -327,3 +329,21 @@ TEST_F(TutorialTest, AHintWhoseControlIsMissingMovesOnInsteadOfLeavingThePlayerB
 }
 
 } // namespace
+
+// While a dialogue is on screen only its continue button can be pressed, and the hint after it
+// leaves one control: a dialogue line tells what the player will find, it never asks for a tap or
+// a choice the tour does not allow.
+TEST_F(TutorialTest, NoDialogueLineAsksForWhatTheTourDoesNotAllow) {
+    const std::regex request(R"((^|[.!?]\s+|<br>\s*)(Tap|Pick|Choose|Select|Close|Tocca|Scegli|Seleziona|Chiudi)\b)");
+    for (const char* language : {"it", "en"}) {
+        GameSaveManager::GenerateLocalizationFile(language);
+        for (const char* code : {"tut_dial_1", "tut_dial_3", "tut_dial_5", "tut_dial_7", "tut_dial_10", "tut_dial_12", "tut_dial_13"}) {
+            for (int line = 0;; ++line) {
+                const std::string key = std::string("dialogues.") + code + "." + std::to_string(line);
+                const std::string text = GameSaveManager::LoadLocalizedString(key, "");
+                if (text.empty()) break;
+                EXPECT_FALSE(std::regex_search(text, request)) << language << " " << key << ": " << text;
+            }
+        }
+    }
+}

@@ -82,7 +82,7 @@ TEST_F(TrackCardTest, TheMasterViewAsksForItsLapsThenShowsTheDoneCaptionTrophyAn
     HomeSelectMapButton* open = Card(1);
     EXPECT_TRUE(Shown(open->_masterMissionPanel));
     EXPECT_FALSE(Shown(open->_missionsPanel));
-    EXPECT_EQ(TextOf(open->_trad_masterMissionText), "''Maestro Pista 1'' <br> fai almeno 11 giri di fila");
+    EXPECT_EQ(TextOf(open->_trad_masterMissionText), "'Maestro Pista 1' <br> fai almeno 11 giri di fila");
     EXPECT_EQ(TextOf(open->_trad_unlockHelmetText), "completa sfida maestro");
     EXPECT_FALSE(Shown(open->_missionTrophyImages[3]));
     GameObject* helmet = open->_masterMissionHelmetPanel.Get();

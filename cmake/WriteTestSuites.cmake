@@ -1,0 +1,21 @@
+# Run after the test binary is linked: lists its suites and writes one add_test per suite.
+execute_process(COMMAND "${BINARY}" --gtest_list_tests
+  OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${BINARY} --gtest_list_tests failed (${status}):\n${listing}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+foreach(line IN LISTS lines)
+  # Suite lines start in the first column and end in "."; test lines are indented.
+  if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+    set(suite "${CMAKE_MATCH_1}")
+    string(APPEND script "add_test([=[${suite}]=] [=[${BINARY}]=] [=[--gtest_filter=${suite}.*]=])\n")
+    string(APPEND script "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=]")
+    if(ENVIRONMENT)
+      string(APPEND script " ENVIRONMENT [=[${ENVIRONMENT}]=]")
+    endif()
+    string(APPEND script ")\n")
+  endif()
+endforeach()
+file(WRITE "${OUTPUT}" "${script}")
