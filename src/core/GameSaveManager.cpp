@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "core/LocalizationManager.h"
@@ -10,6 +12,7 @@
 #include "platform/KeyValueFile.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 
@@ -22,7 +25,18 @@ struct GameSaveManager::Files {
     int transactionDepth = 0;
     bool syncWanted = false;
     SyncListener syncListener;
+    // The unreadable value of each key already told in the log (by its hash): panels read keys
+    // at every refresh, and a value told once is not told again.
+    std::map<std::string, size_t> warnedKeys;
 };
+
+void GameSaveManager::WarnAboutStoredValue(const std::string& key, const std::string& text, const std::string& problem) {
+    const size_t hash = std::hash<std::string>{}(text);
+    auto [it, added] = OpenFiles().warnedKeys.emplace(key, hash);
+    if (!added && it->second == hash) return;
+    it->second = hash;
+    Log::Warning("save key " + key + " holds " + QuotedText::Of(text) + ", " + problem);
+}
 
 GameSaveManager::Files& GameSaveManager::OpenFiles() {
     if (!World::HasCurrent()) {
@@ -37,6 +51,7 @@ GameSaveManager::Files& GameSaveManager::OpenFiles() {
         files.damagedCopyKept = false;
         files.transactionDepth = 0;
         files.syncWanted = false;
+        files.warnedKeys.clear();
     }
     return files;
 }
@@ -64,8 +79,7 @@ int GameSaveManager::LoadValueFromFile(const std::string& key, int defaultValue)
     const auto text = SaveDataFile().Get(key);
     if (!text) return defaultValue;
     if (const auto value = SaveEncoding::ParseInt(*text)) return *value;
-    Log::Warning("save key " + key + " holds \"" + *text + "\", not a whole number; using " +
-                 SaveEncoding::FormatInt(defaultValue));
+    WarnAboutStoredValue(key, *text, "not a whole number; using " + SaveEncoding::FormatInt(defaultValue));
     return defaultValue;
 }
 
@@ -82,7 +96,7 @@ void GameSaveManager::SaveKeyToFile(const std::string& key, int value) {
     Files& files = OpenFiles();
     KeyValueFile& file = *files.saveData;
     if (const auto old = file.Get(key); old && !SaveEncoding::ParseInt(*old)) {
-        const std::string why = "save key " + key + " held \"" + *old + "\", not a whole number, and is being replaced";
+        const std::string why = "save key " + key + " held " + QuotedText::Of(*old) + ", not a whole number, and is being replaced";
         if (files.damagedCopyKept) {
             Log::Warning(why + "; the file as it was is already kept aside");
         } else {
@@ -158,7 +172,7 @@ GameSaveManager::Time GameSaveManager::LoadDateFromFile(const std::string& key, 
     const auto text = SaveDataFile().Get(key);
     if (!text) return defaultValue;
     if (const auto date = SaveEncoding::ParseDate(*text)) return *date;
-    Log::Warning("save key " + key + " holds \"" + *text + "\", not a date; using the default");
+    WarnAboutStoredValue(key, *text, "not a date; using the default");
     return defaultValue;
 }
 

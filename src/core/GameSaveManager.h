@@ -76,6 +76,11 @@ public:
     template <typename T>
     static bool HasKey(const SaveKey<T>& key) { return HasKey(key.name); }
 
+    // Logs that the value stored under `key` cannot be used (`problem` says why and what is used
+    // instead), quoting it shortened; once per key and value while the store is open, however
+    // often it is read.
+    static void WarnAboutStoredValue(const std::string& key, const std::string& text, const std::string& problem);
+
     // The open files, for the localization generators and tests.
     static KeyValueFile& SaveDataFile();
     static KeyValueFile& LocalizationFile();

@@ -293,7 +293,7 @@ TEST_F(SdlRenderDeviceTest, APictureThatCannotBeWrittenWholeFailsAndLeavesNothin
 
     EXPECT_FALSE(saved);
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "cut.png.tmp"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no temporary copy is left behind";
     EXPECT_TRUE(device->SavePNG(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 64u);
 }
