@@ -217,7 +217,6 @@ Routine MenuController::LoadPlayerPilot() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     // Another load of the same pilot may have finished first.
@@ -245,7 +244,6 @@ Routine MenuController::LoadPlayerVehicle() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     if (!model || !parent || _playerVehicles.count(code)) co_return;
@@ -263,7 +261,6 @@ Routine MenuController::LoadPlayerHelmet() {
         AssetLoader& loader = *AssetLoader::Current();
         auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
         co_await WaitForAsset(handle);
-        loader.Release(handle);
         sprite = handle.First();
         _playerHelmets[code] = sprite;
     }
@@ -277,7 +274,6 @@ Routine MenuController::LoadPlayerHelmet() {
     AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
-    loader.Release(effect);
     helmet = _homePlayerHelmet.Get();
     if (!helmet || code != _selectedHelmetCode || !effect.First()) co_return;
     effect.First()->Instantiate(world(), &helmet->transform());
