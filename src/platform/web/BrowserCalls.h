@@ -30,13 +30,15 @@ uint8_t* brivex_web_png(int* length); // malloc'd bytes
 int brivex_web_audio_clip(const int16_t* samples, int frames, int channels, int rate);
 int brivex_web_audio_play(int voice, int clip, float volume, int loop);
 void brivex_web_audio_set_volume(int voice, float volume);
-void brivex_web_audio_stop(int voice);
+void brivex_web_audio_stop(int voice, double fadeSeconds);
 void brivex_web_audio_pause(int voice, int byAll);
 void brivex_web_audio_resume(int voice, int onlyByAll);
 int brivex_web_audio_playing(int voice);
 
 void brivex_web_persist();
 void brivex_web_open(const char* url);
+// The share sheet with the picture where the browser has one, else the picture as a download.
+void brivex_web_share(const uint8_t* png, int length, const char* name, const char* text);
 void brivex_web_vibrate(int milliseconds);
 void brivex_web_finished(int status);
 }
