@@ -219,7 +219,6 @@ Routine MenuController::LoadPlayerPilot() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     // Another load of the same pilot may have finished first.
@@ -247,7 +246,6 @@ Routine MenuController::LoadPlayerVehicle() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     if (!model || !parent || _playerVehicles.count(code)) co_return;
@@ -265,7 +263,6 @@ Routine MenuController::LoadPlayerHelmet() {
         AssetLoader& loader = *AssetLoader::Current();
         auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
         co_await WaitForAsset(handle);
-        loader.Release(handle);
         sprite = handle.First();
         _playerHelmets[code] = sprite;
     }
@@ -279,7 +276,6 @@ Routine MenuController::LoadPlayerHelmet() {
     AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
-    loader.Release(effect);
     helmet = _homePlayerHelmet.Get();
     if (!helmet || code != _selectedHelmetCode || !effect.First()) co_return;
     effect.First()->Instantiate(world(), &helmet->transform());
