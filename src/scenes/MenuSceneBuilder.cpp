@@ -161,7 +161,7 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -150}, {360, 126}), menu);
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -146}, {410, 156}), menu);
 }
 
 // The podium where the pilot and the vehicle stand (world sprites on "PlayerPanel", which follows
