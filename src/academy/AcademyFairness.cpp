@@ -2,7 +2,9 @@
 
 #include "academy/AcademyItemCounts.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 
 namespace brivex {
 namespace {
@@ -68,10 +70,11 @@ AcademyFairness::Car AcademyFairness::CarFor(const std::string& levelCode) { ret
 
 void AcademyFairness::StoreCar(const Car& car) {
     const std::string level = std::to_string(car.playerLevel);
-    GameSaveManager::SaveKeyToFile("player.vehicle.model", car.vehicle);
-    GameSaveManager::SaveKeyToFile("player.level", car.playerLevel);
-    GameSaveManager::SaveKeyToFile("player.fuel.capacity", GameSaveManager::LoadValueFromFile("data.fuel.capacity." + level, 50));
-    GameSaveManager::SaveKeyToFile("player.fuel.recovery", GameSaveManager::LoadValueFromFile("data.fuel.recovery." + level, 10));
+    SaveTransaction store;
+    PlayerState::Set(SaveKeys::VehicleInUse, car.vehicle);
+    PlayerState::Set(SaveKeys::Level, car.playerLevel);
+    PlayerState::Set(SaveKeys::FuelCapacity, GameSaveManager::LoadValueFromFile(SaveKeys::LevelFuelCapacity.For(level)));
+    PlayerState::Set(SaveKeys::FuelRecovery, GameSaveManager::LoadValueFromFile(SaveKeys::LevelFuelRecovery.For(level)));
 }
 
 } // namespace brivex

@@ -28,6 +28,9 @@ constexpr LocalizationTexts::Entry kItalianTexts[] = {
     {"alerts.saveFailed.full", "la memoria è piena"},
     {"alerts.saveFailed.readOnly", "la cartella dei dati non è scrivibile"},
     {"alerts.saveFailed.noFolder", "la cartella dei dati non c'è"},
+    {"alerts.saveRepaired.values", "il salvataggio era danneggiato: è stato riparato e quanto leggibile è conservato"},
+    {"alerts.saveRepaired.backup", "il salvataggio era danneggiato: si riparte dall'ultima copia buona"},
+    {"alerts.saveRepaired.afresh", "il salvataggio era illeggibile: si riparte da capo (il vecchio file è conservato)"},
     {"alerts.buyVehicle", "confermi l'acquisto di <color=red>[val]</color>?"},
 
     {"gameplay.hud.laps", "giri: "},

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/GameSaveManager.h"
-
+#include "core/PlayerState.h"
 #include "menu/HomeSelectVehicleButton.h"
 #include "menu/HomeVehicleStatsPanelController.h"
 #include "menu/MenuController.h"
@@ -39,7 +38,7 @@ void HomeVehiclesMenuController::OnEnable() {
 }
 
 int HomeVehiclesMenuController::IndexInUse() const {
-    const std::string inUse = GameSaveManager::LoadValueFromFile(SelectedKey(), std::string(SelectedDefault()));
+    const std::string inUse = PlayerState::InUse(Collection());
     const auto& codes = VehicleCodes();
     const auto it = std::find(codes.begin(), codes.end(), inUse);
     return it == codes.end() ? -1 : static_cast<int>(it - codes.begin());

@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "menu/MenuLabels.h"
 #include "menu/ShopOfferGrant.h"
 #include "presentation/MusicManager.h"
@@ -20,8 +21,7 @@ void ShopOfferCoinsButton::SetOfferButton() {
 }
 
 void ShopOfferCoinsButton::BuyOfferCallback() {
-    ShopOfferGrant::AddCoins(_coinsValue);
-    GameSaveManager::SyncFile();
+    PlayerState::GrantCoins(_coinsValue);
     if (ShopOffersHost* host = shop()) host->ReloadHome();
     if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
 }

@@ -24,6 +24,7 @@ const std::set<std::string>& AllTextKeys() {
         "alerts.offers.vehicleObtained", "alerts.offers.helmetObtained", "alerts.buyHelmet", "alerts.buyPilot",
         "alerts.notEnoughCurrency", "alerts.buyVehicle", "alerts.shareSuccess", "alerts.shareFail",
         "alerts.saveFailed", "alerts.saveFailed.full", "alerts.saveFailed.readOnly", "alerts.saveFailed.noFolder",
+        "alerts.saveRepaired.values", "alerts.saveRepaired.backup", "alerts.saveRepaired.afresh",
 
         "gameplay.hud.laps", "gameplay.hud.time", "gameplay.hud.trophies", "gameplay.pause.title1",
         "gameplay.pause.quit", "gameplay.pause.resume", "gameplay.pause.title2", "gameplay.pause.alert",

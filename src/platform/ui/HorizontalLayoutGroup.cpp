@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace brivex {
