@@ -189,7 +189,8 @@ GameObject* BuildHelmetFlames(World& world, Transform* parent) {
 
 // The padlock: closed, and the unlock that swings it open over a burst and fades it away.
 void AddPadlock(GameObject& slot) {
-    GameObject* lock = ui::CreateRect(slot, "Padlock", UiRect::Anchored({1, 1}, {-14, -10}, {100, 100}));
+    // Inside the slot's corner: the shackle stays within its frame.
+    GameObject* lock = ui::CreateRect(slot, "Padlock", UiRect::Anchored({1, 1}, {-24, -26}, {86, 86}));
     kit::CreatePicture(*lock, "Burst", "ui_unlock_burst", UiRect::Centered({220, 220}))->gameObject().SetActive(false);
     kit::CreatePicture(*lock, "Closed", "ui_padlock", UiRect::Fill());
     kit::CreatePicture(*lock, "Open", "ui_padlock_open", UiRect::Fill())->gameObject().SetActive(false);

@@ -276,7 +276,8 @@ void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
     logo->raycastTarget = false;
     Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", 40, {{0, 0}, {1, 1}, {0, -130}, {-140, -400}, {0.5f, 0.5f}},
               TextAnchor::MiddleCenter, kInk);
-    Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({1, 0}, {-40, 40}, {170, 170}));
+    // The team's badge in the window's top corner, clear of the text under the logo.
+    Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({0, 1}, {50, -50}, {160, 160}));
     team->preserveAspect = true;
     team->raycastTarget = false;
     menu._creditsPanel = modal;
