@@ -46,10 +46,7 @@ const AudioClip* SoundLibrary::Find(const std::string& name) {
         Log::Warning("unknown sound \"" + name + "\"");
     } else {
         clip = LoadRendered(name);
-        if (!clip && _later && HasDescription(name)) {
-            clip = std::make_unique<AudioClip>(name, std::vector<int16_t>{}, 2, 44100);
-            _waiting.push_back(name);
-        }
+        if (!clip && _later && HasDescription(name)) clip = Wait(name);
         if (!clip) clip = Synthesise(name, true);
     }
     return _clips.emplace(name, std::move(clip)).first->second.get();
@@ -88,14 +85,39 @@ bool SoundLibrary::HasDescription(const std::string& name) const {
     return std::filesystem::exists(_descriptionDir / (name + ".json"), ec);
 }
 
+std::unique_ptr<AudioClip> SoundLibrary::Wait(const std::string& name) {
+    // The description is read now (a broken one is no clip, as when synthesised at once); the
+    // sound is made later, shorter sounds before longer ones.
+    try {
+        auto synth = std::make_unique<SoundSynth>(SoundDescription::Load(_descriptionDir / (name + ".json")));
+        const auto at = std::find_if(_waiting.begin(), _waiting.end(), [&](const Waiting& w) { return w.synth->Frames() > synth->Frames(); });
+        _waiting.insert(at, Waiting{name, std::move(synth)});
+    } catch (const std::exception& e) {
+        Log::Warning(e.what());
+        return nullptr;
+    }
+    return std::make_unique<AudioClip>(name, std::vector<int16_t>{}, SoundSynth::kChannels, SoundSynth::kRate);
+}
+
+bool SoundLibrary::AdvanceFirstWaiting(SoundSynth::Deadline deadline) {
+    Waiting& next = _waiting.front();
+    if (!next.synth->Advance(deadline)) return false;
+    if (auto found = _clips.find(next.name); found != _clips.end() && found->second) *found->second = next.synth->TakeClip();
+    _waiting.erase(_waiting.begin());
+    return true;
+}
+
 bool SoundLibrary::SynthesiseNext() {
     if (_waiting.empty()) return false;
-    const std::string name = _waiting.front();
-    _waiting.erase(_waiting.begin());
-    auto found = _clips.find(name);
-    if (found == _clips.end() || !found->second) return true;
-    if (auto rendered = Synthesise(name, false)) *found->second = std::move(*rendered);
+    AdvanceFirstWaiting(SoundSynth::Deadline::max());
     return true;
+}
+
+bool SoundLibrary::SynthesiseFor(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    while (!_waiting.empty() && AdvanceFirstWaiting(deadline) && std::chrono::steady_clock::now() < deadline) {}
+    return !_waiting.empty();
 }
 
 std::unique_ptr<AudioClip> SoundLibrary::Synthesise(const std::string& name, bool warn) const {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/audio/Sequencer.h"
-
 namespace brivex {
 namespace {
+
+constexpr std::size_t kFramesPerBlock = 32768;  // samples measured or converted between looks at the clock
 
 uint32_t NameSeed(const std::string& name) {
     uint32_t h = 2166136261u;  // FNV-1a: stable across runs and machines
@@ -19,69 +19,125 @@ std::size_t ToFrames(double seconds) { return static_cast<std::size_t>(std::ceil
 
 } // namespace
 
-std::size_t SoundSynth::LoopFrames(const SoundDescription& d) {
+SoundSynth::SoundSynth(SoundDescription description) : _description(std::move(description)) {
+    // The notes point into this synth's own copy of the description.
+    _notes = Sequencer::LayerNotes(_description);
+    const std::vector<NoteEvent> songNotes = Sequencer::SongNotes(_description);
+    _notes.insert(_notes.end(), songNotes.begin(), songNotes.end());
+    _loopFrames = LoopFrames();
+    _frames = _loopFrames;
+    for (const NoteEvent& n : _notes) {
+        for (const VoiceShape& v : *n.instrument) _frames = std::max(_frames, ToFrames(n.start + SynthVoice::NoteSeconds(v, n.hold)) + 1);
+    }
+    _seed = NameSeed(_description.name);
+}
+
+std::size_t SoundSynth::LoopFrames() const {
+    const SoundDescription& d = _description;
     if (!d.loop) return 0;
     if (d.song) return ToFrames(d.song->Steps() * d.song->StepSeconds());
     return ToFrames(d.length);
 }
 
-StereoBuffer SoundSynth::Mix(const SoundDescription& d, std::size_t loopFrames) {
-    std::vector<NoteEvent> notes = Sequencer::LayerNotes(d);
-    const std::vector<NoteEvent> songNotes = Sequencer::SongNotes(d);
-    notes.insert(notes.end(), songNotes.begin(), songNotes.end());
+// Every slice does some work before it looks at the clock, so even a slice of no time moves on.
+bool SoundSynth::Late(Deadline deadline) { return deadline != Deadline::max() && std::chrono::steady_clock::now() >= deadline; }
 
-    std::size_t frames = loopFrames;
-    for (const NoteEvent& n : notes) {
-        for (const VoiceShape& v : *n.instrument) frames = std::max(frames, ToFrames(n.start + SynthVoice::NoteSeconds(v, n.hold)) + 1);
-    }
-    StereoBuffer buffer;
-    buffer.Resize(frames);
-
-    const uint32_t seed = NameSeed(d.name);
-    uint32_t index = 0;
-    for (const NoteEvent& n : notes) {
+bool SoundSynth::RenderNotes(Deadline deadline) {
+    while (_next < _notes.size()) {
+        const NoteEvent& n = _notes[_next++];
         for (const VoiceShape& v : *n.instrument) {
-            SynthVoice(v, kRate, seed + 7919u * ++index).RenderNote(n.freq, n.hold, n.velocity, ToFrames(n.start), buffer);
+            SynthVoice(v, kRate, _seed + 7919u * ++_voiceIndex).RenderNote(n.freq, n.hold, n.velocity, ToFrames(n.start), _buffer);
         }
+        if (Late(deadline)) break;
     }
-    for (const SoundLayer& layer : d.layers) {
+    return _next == _notes.size();
+}
+
+void SoundSynth::RenderWhole() {
+    for (const SoundLayer& layer : _description.layers) {
         if (!layer.whole) continue;
         for (const VoiceShape& v : layer.voices) {
-            SynthVoice(v, kRate, seed + 7919u * ++index).RenderWhole(layer.freqs.front(), layer.velocity, loopFrames, buffer);
+            SynthVoice(v, kRate, _seed + 7919u * ++_voiceIndex).RenderWhole(layer.freqs.front(), layer.velocity, _loopFrames, _buffer);
         }
     }
-    return buffer;
 }
 
-void SoundSynth::FoldTail(StereoBuffer& buffer, std::size_t loopFrames) {
+void SoundSynth::FoldTail() {
     // Notes that ring past the end of the loop sound again at its start, as they would on the
     // next time round, so the seam is as smooth as any other moment of the loop.
-    for (std::size_t i = loopFrames; i < buffer.Frames(); ++i) {
-        buffer.left[i % loopFrames] += buffer.left[i];
-        buffer.right[i % loopFrames] += buffer.right[i];
+    if (_loopFrames == 0) return;
+    for (std::size_t i = _loopFrames; i < _buffer.Frames(); ++i) {
+        _buffer.left[i % _loopFrames] += _buffer.left[i];
+        _buffer.right[i % _loopFrames] += _buffer.right[i];
     }
-    buffer.Resize(loopFrames);
+    _buffer.Resize(_loopFrames);
+    _buffer.left.shrink_to_fit();
+    _buffer.right.shrink_to_fit();
 }
 
-std::vector<int16_t> SoundSynth::ToPcm(const StereoBuffer& buffer, double peak) {
-    double loudest = 0;
-    for (std::size_t i = 0; i < buffer.Frames(); ++i) {
-        loudest = std::max({loudest, std::fabs(buffer.left[i]), std::fabs(buffer.right[i])});
+bool SoundSynth::Measure(Deadline deadline) {
+    while (_next < _buffer.Frames()) {
+        const std::size_t end = std::min(_buffer.Frames(), _next + kFramesPerBlock);
+        for (; _next < end; ++_next) {
+            _loudest = std::max({_loudest, std::fabs(static_cast<double>(_buffer.left[_next])), std::fabs(static_cast<double>(_buffer.right[_next]))});
+        }
+        if (Late(deadline)) break;
     }
-    const double scale = loudest > 0 ? peak * 32767.0 / loudest : 0.0;
-    std::vector<int16_t> pcm(buffer.Frames() * kChannels);
-    for (std::size_t i = 0; i < buffer.Frames(); ++i) {
-        pcm[2 * i] = static_cast<int16_t>(std::lround(std::clamp(buffer.left[i] * scale, -32767.0, 32767.0)));
-        pcm[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(buffer.right[i] * scale, -32767.0, 32767.0)));
-    }
-    return pcm;
+    return _next == _buffer.Frames();
 }
 
-AudioClip SoundSynth::Render(const SoundDescription& d) {
-    const std::size_t loopFrames = LoopFrames(d);
-    StereoBuffer buffer = Mix(d, loopFrames);
-    if (loopFrames > 0) FoldTail(buffer, loopFrames);
-    return AudioClip(d.name, ToPcm(buffer, d.peak), kChannels, kRate);
+bool SoundSynth::Convert(Deadline deadline) {
+    const double scale = _loudest > 0 ? _description.peak * 32767.0 / _loudest : 0.0;
+    _pcm.resize(_buffer.Frames() * kChannels);
+    while (_next < _buffer.Frames()) {
+        const std::size_t end = std::min(_buffer.Frames(), _next + kFramesPerBlock);
+        for (; _next < end; ++_next) {
+            _pcm[2 * _next] = static_cast<int16_t>(std::lround(std::clamp(_buffer.left[_next] * scale, -32767.0, 32767.0)));
+            _pcm[2 * _next + 1] = static_cast<int16_t>(std::lround(std::clamp(_buffer.right[_next] * scale, -32767.0, 32767.0)));
+        }
+        if (Late(deadline)) break;
+    }
+    if (_next < _buffer.Frames()) return false;
+    _buffer = StereoBuffer();
+    return true;
+}
+
+bool SoundSynth::Advance(Deadline deadline) {
+    // Each stage starts its count again at 0 when the one before it is done.
+    auto next = [this](Stage stage) {
+        _stage = stage;
+        _next = 0;
+    };
+    if (_stage == Stage::Notes) {
+        if (_buffer.Frames() == 0) _buffer.Resize(_frames);  // only the sound being made holds a buffer
+        if (!RenderNotes(deadline)) return false;
+        next(Stage::Whole);
+    }
+    if (_stage == Stage::Whole) {
+        RenderWhole();
+        next(Stage::Fold);
+    }
+    if (_stage == Stage::Fold) {
+        FoldTail();
+        next(Stage::Measure);
+    }
+    if (_stage == Stage::Measure) {
+        if (!Measure(deadline)) return false;
+        next(Stage::Convert);
+    }
+    if (_stage == Stage::Convert) {
+        if (!Convert(deadline)) return false;
+        next(Stage::Done);
+    }
+    return true;
+}
+
+AudioClip SoundSynth::TakeClip() { return AudioClip(_description.name, std::move(_pcm), kChannels, kRate); }
+
+AudioClip SoundSynth::Render(const SoundDescription& description) {
+    SoundSynth synth(description);
+    synth.Advance(SoundSynth::Deadline::max());
+    return synth.TakeClip();
 }
 
 AudioClip SoundSynth::RenderFile(const std::filesystem::path& file) { return Render(SoundDescription::Load(file)); }
