@@ -1,4 +1,5 @@
-// Renders every sound description of a folder to <out>/<name>.wav; the build runs it so the game
+// Renders every sound description of a folder to <out>/<name>.wav (and each of its steps to
+// <out>/<name>_<k>.wav); the build runs it so the game
 // loads ready sounds. With --levels it also prints each sound's length, peak, loudness, share of
 // energy below 300 Hz, brightness and loop seam, for checking a mix without listening to every
 // file. With --measure it prints the same of WAV files or raw recordings (16-bit stereo at
@@ -67,10 +68,13 @@ int Render(const std::filesystem::path& from, const std::filesystem::path& to, b
     int failures = 0;
     for (const auto& file : files) {
         try {
-            const AudioClip clip = SoundSynth::RenderFile(file);
-            std::string error;
-            if (!WavFile::Save(clip, to / (clip.Name() + ".wav"), error)) throw std::runtime_error(error);
-            if (levels) PrintLevels(clip, false);
+            const SoundDescription description = SoundDescription::Load(file);
+            for (std::size_t k = 0; k < std::max<std::size_t>(1, description.steps.size()); ++k) {
+                const AudioClip clip = SoundSynth::Render(description.Step(k));
+                std::string error;
+                if (!WavFile::Save(clip, to / (clip.Name() + ".wav"), error)) throw std::runtime_error(error);
+                if (levels) PrintLevels(clip, false);
+            }
         } catch (const std::exception& e) {
             std::fprintf(stderr, "synth_audio: %s\n", e.what());
             ++failures;

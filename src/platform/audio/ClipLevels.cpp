@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
+
+#include "platform/audio/LoudnessMeter.h"
 
 namespace brivex {
 namespace {
@@ -18,23 +19,6 @@ struct Biquad {
         return y;
     }
 };
-
-// The two stages of the loudness measure's weighting: a shelf that lifts the highs as the head
-// does, and a high-pass under the lowest bass.
-std::vector<Biquad> LoudnessWeighting(double rate) {
-    const double pi = std::acos(-1.0);
-    double k = std::tan(pi * 1681.974450955533 / rate);
-    const double q1 = 0.7071752369554196;
-    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
-    double a0 = 1 + k / q1 + k * k;
-    Biquad shelf{(vh + vb * k / q1 + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q1 + k * k) / a0, 2 * (k * k - 1) / a0,
-                 (1 - k / q1 + k * k) / a0};
-    k = std::tan(pi * 38.13547087602444 / rate);
-    const double q2 = 0.5003270373238773;
-    a0 = 1 + k / q2 + k * k;
-    Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q2 + k * k) / a0};
-    return {shelf, highPass};
-}
 
 // A fourth-order Butterworth low-pass (two stages).
 std::vector<Biquad> LowPass(double hz, double rate) {
@@ -54,42 +38,6 @@ double Filter(std::vector<Biquad>& stages, double x) {
 
 double Sample(const AudioClip& clip, std::size_t frame, std::size_t channel) {
     return clip.Samples()[frame * static_cast<std::size_t>(clip.Channels()) + channel] / 32768.0;
-}
-
-// Integrated and momentary (the loudest 400 ms) loudness, in LUFS.
-std::pair<double, double> Loudness(const AudioClip& clip) {
-    // Mean weighted power per 100 ms step, summed over the channels; blocks are four steps, and a
-    // clip shorter than a block is heard with silence after it.
-    const std::size_t channels = static_cast<std::size_t>(clip.Channels());
-    const std::size_t frames = clip.Frames();
-    const std::size_t step = static_cast<std::size_t>(clip.Rate() / 10);
-    std::vector<double> stepPower;
-    std::vector<std::vector<Biquad>> weighting(channels, LoudnessWeighting(clip.Rate()));
-    double sum = 0;
-    for (std::size_t f = 0; f < frames; ++f) {
-        for (std::size_t c = 0; c < channels; ++c) {
-            const double z = Filter(weighting[c], Sample(clip, f, c));
-            sum += z * z;
-        }
-        if ((f + 1) % step == 0 || f + 1 == frames) {
-            stepPower.push_back(sum / static_cast<double>(step));
-            sum = 0;
-        }
-    }
-    stepPower.resize(std::max<std::size_t>(stepPower.size(), 4), 0.0);
-    std::vector<double> blocks;
-    for (std::size_t i = 0; i + 4 <= stepPower.size(); ++i) blocks.push_back((stepPower[i] + stepPower[i + 1] + stepPower[i + 2] + stepPower[i + 3]) / 4);
-    auto lufs = [](double power) { return power > 0 ? -0.691 + 10 * std::log10(power) : -200.0; };
-    auto gatedMean = [&](double gate) {
-        double total = 0;
-        std::size_t n = 0;
-        for (double p : blocks) {
-            if (lufs(p) > gate) total += p, ++n;
-        }
-        return n ? total / static_cast<double>(n) : 0.0;
-    };
-    const double relativeGate = lufs(gatedMean(-70)) - 10;
-    return {lufs(gatedMean(std::max(-70.0, relativeGate))), lufs(*std::max_element(blocks.begin(), blocks.end()))};
 }
 
 double LowShare(const AudioClip& clip) {
@@ -167,7 +115,10 @@ ClipLevels ClipLevels::Measure(const AudioClip& clip, bool withTruePeak) {
         m.seamJump = std::max(m.seamJump, std::fabs(s[c] / 32768.0 - last));
     }
     m.brightness = static_cast<double>(crossings) / static_cast<double>(channels) / clip.Duration();
-    std::tie(m.loudness, m.momentary) = Loudness(clip);
+    LoudnessMeter meter(clip.Rate());
+    for (std::size_t f = 0; f < frames; ++f) meter.Add(Sample(clip, f, 0), Sample(clip, f, channels - 1));
+    m.loudness = meter.Integrated();
+    m.momentary = meter.Loudest();
     m.lowShare = LowShare(clip);
     if (withTruePeak) m.truePeak = TruePeak(clip);
     return m;

@@ -80,16 +80,39 @@ void SoundLibrary::Release(const std::string& name) {
     _released.insert(name);
 }
 
-bool SoundLibrary::HasDescription(const std::string& name) const {
+std::filesystem::path SoundLibrary::DescriptionFile(const std::string& name, std::size_t& step) const {
+    // "<name>_<k>" is step k of <name> when it has no description of its own.
     std::error_code ec;
-    return std::filesystem::exists(_descriptionDir / (name + ".json"), ec);
+    step = 0;
+    if (std::filesystem::exists(_descriptionDir / (name + ".json"), ec)) return _descriptionDir / (name + ".json");
+    const auto cut = name.rfind('_');
+    if (cut == std::string::npos || cut + 1 == name.size() || name.size() - cut > 3) return {};
+    const std::string digits = name.substr(cut + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return {};
+    const auto base = _descriptionDir / (name.substr(0, cut) + ".json");
+    if (!std::filesystem::exists(base, ec)) return {};
+    step = static_cast<std::size_t>(std::stoi(digits));
+    return base;
+}
+
+bool SoundLibrary::HasDescription(const std::string& name) const {
+    std::size_t step = 0;
+    return !DescriptionFile(name, step).empty();
+}
+
+SoundDescription SoundLibrary::LoadDescription(const std::string& name) const {
+    std::size_t step = 0;
+    SoundDescription d = SoundDescription::Load(DescriptionFile(name, step));
+    if (step == 0) return d;
+    if (step >= d.steps.size()) throw std::runtime_error("sound " + name + ": " + d.name + " has no step " + std::to_string(step));
+    return d.Step(step);
 }
 
 std::unique_ptr<AudioClip> SoundLibrary::Wait(const std::string& name) {
     // The description is read now (a broken one is no clip, as when synthesised at once); the
     // sound is made later, shorter sounds before longer ones.
     try {
-        auto synth = std::make_unique<SoundSynth>(SoundDescription::Load(_descriptionDir / (name + ".json")));
+        auto synth = std::make_unique<SoundSynth>(LoadDescription(name));
         const auto at = std::find_if(_waiting.begin(), _waiting.end(), [&](const Waiting& w) { return w.synth->Frames() > synth->Frames(); });
         _waiting.insert(at, Waiting{name, std::move(synth)});
     } catch (const std::exception& e) {
@@ -121,14 +144,13 @@ bool SoundLibrary::SynthesiseFor(double seconds) {
 }
 
 std::unique_ptr<AudioClip> SoundLibrary::Synthesise(const std::string& name, bool warn) const {
-    const std::filesystem::path description = _descriptionDir / (name + ".json");
     if (!HasDescription(name)) {
         Log::Warning("unknown sound \"" + name + "\": no rendered file and no description");
         return nullptr;
     }
     if (warn) Log::Warning("sound " + name + ": no rendered file in " + _renderedDir.string() + ", synthesising it now");
     try {
-        return std::make_unique<AudioClip>(SoundSynth::RenderFile(description));
+        return std::make_unique<AudioClip>(SoundSynth::Render(LoadDescription(name)));
     } catch (const std::exception& e) {
         Log::Warning(e.what());
         return nullptr;

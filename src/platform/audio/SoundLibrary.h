@@ -54,6 +54,8 @@ private:
     std::unique_ptr<AudioClip> Synthesise(const std::string& name, bool warn) const;
     std::unique_ptr<AudioClip> Wait(const std::string& name);  // a silent clip, made later
     bool HasDescription(const std::string& name) const;
+    std::filesystem::path DescriptionFile(const std::string& name, std::size_t& step) const;  // empty when none
+    SoundDescription LoadDescription(const std::string& name) const;                          // throws
     static bool ValidName(const std::string& name);
 
     std::filesystem::path _renderedDir;

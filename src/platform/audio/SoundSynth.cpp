@@ -8,6 +8,7 @@ namespace brivex {
 namespace {
 
 constexpr std::size_t kFramesPerBlock = 32768;  // samples measured or converted between looks at the clock
+constexpr int kMasterRounds = 2;
 
 uint32_t NameSeed(const std::string& name) {
     uint32_t h = 2166136261u;  // FNV-1a: stable across runs and machines
@@ -75,6 +76,64 @@ void SoundSynth::FoldTail() {
     _buffer.right.shrink_to_fit();
 }
 
+bool SoundSynth::MeasureLoudness(Deadline deadline) {
+    if (!_meter) _meter = std::make_unique<LoudnessMeter>(kRate);
+    while (_next < _buffer.Frames()) {
+        const std::size_t n = std::min(_buffer.Frames() - _next, kFramesPerBlock);
+        _meter->Add(_buffer.left.data() + _next, _buffer.right.data() + _next, n);
+        _next += n;
+        if (Late(deadline)) break;
+    }
+    return _next == _buffer.Frames();
+}
+
+void SoundSynth::StartLimiting() {
+    const double gain = std::pow(10.0, (*_description.loudness - _meter->Integrated()) / 20.0);
+    _limiter = std::make_unique<MasterLimiter>(kRate, kChannels, std::isfinite(gain) ? gain : 1.0, _description.peak);
+    const std::size_t frames = _buffer.Frames(), latency = _limiter->LatencyFrames();
+    _warmFrames = _loopFrames > 0 ? std::min(frames, static_cast<std::size_t>(kRate)) : 0;
+    _warm.clear();
+    _head.clear();
+    for (std::size_t i = 0; i < _warmFrames; ++i) {
+        _warm.push_back(_buffer.left[frames - _warmFrames + i]);
+        _warm.push_back(_buffer.right[frames - _warmFrames + i]);
+    }
+    for (std::size_t i = 0; i < latency; ++i) {
+        const bool loops = _loopFrames > 0 && i < frames;
+        _head.push_back(loops ? _buffer.left[i] : 0.0f);
+        _head.push_back(loops ? _buffer.right[i] : 0.0f);
+    }
+}
+
+bool SoundSynth::Limit(Deadline deadline) {
+    // Fed: the warm-up, the sound, then its head again (or silence); what comes out a latency
+    // later is written back in place, always behind what has been read.
+    const std::size_t frames = _buffer.Frames(), latency = _limiter->LatencyFrames();
+    const std::size_t total = _warmFrames + frames + latency;
+    while (_next < total) {
+        const std::size_t end = std::min(total, _next + kFramesPerBlock);
+        for (; _next < end; ++_next) {
+            float frame[2];
+            if (_next < _warmFrames) {
+                frame[0] = _warm[2 * _next], frame[1] = _warm[2 * _next + 1];
+            } else if (_next < _warmFrames + frames) {
+                frame[0] = _buffer.left[_next - _warmFrames], frame[1] = _buffer.right[_next - _warmFrames];
+            } else {
+                const std::size_t h = _next - _warmFrames - frames;
+                frame[0] = _head[2 * h], frame[1] = _head[2 * h + 1];
+            }
+            _limiter->Process(frame, 1);
+            if (_next >= _warmFrames + latency) {
+                const std::size_t out = _next - _warmFrames - latency;
+                _buffer.left[out] = frame[0];
+                _buffer.right[out] = frame[1];
+            }
+        }
+        if (Late(deadline)) break;
+    }
+    return _next == total;
+}
+
 bool SoundSynth::Measure(Deadline deadline) {
     while (_next < _buffer.Frames()) {
         const std::size_t end = std::min(_buffer.Frames(), _next + kFramesPerBlock);
@@ -87,7 +146,8 @@ bool SoundSynth::Measure(Deadline deadline) {
 }
 
 bool SoundSynth::Convert(Deadline deadline) {
-    const double scale = _loudest > 0 ? _description.peak * 32767.0 / _loudest : 0.0;
+    // A mastered sound keeps its level; any other is scaled to its peak.
+    const double scale = _description.loudness ? 32767.0 : _loudest > 0 ? _description.peak * 32767.0 / _loudest : 0.0;
     _pcm.resize(_buffer.Frames() * kChannels);
     while (_next < _buffer.Frames()) {
         const std::size_t end = std::min(_buffer.Frames(), _next + kFramesPerBlock);
@@ -119,7 +179,19 @@ bool SoundSynth::Advance(Deadline deadline) {
     }
     if (_stage == Stage::Fold) {
         FoldTail();
-        next(Stage::Measure);
+        next(_description.loudness ? Stage::Loudness : Stage::Measure);
+    }
+    if (_stage == Stage::Loudness) {
+        if (!MeasureLoudness(deadline)) return false;
+        StartLimiting();
+        next(Stage::Limit);
+    }
+    if (_stage == Stage::Limit) {
+        if (!Limit(deadline)) return false;
+        // Limiting takes a little loudness away: a second round makes up for it.
+        _meter.reset();
+        next(++_masterRounds < kMasterRounds ? Stage::Loudness : Stage::Measure);
+        if (_stage == Stage::Loudness) return Advance(deadline);
     }
     if (_stage == Stage::Measure) {
         if (!Measure(deadline)) return false;

@@ -183,3 +183,13 @@ TEST_F(SoundLibraryTest, SynthesisingLaterWorksInSlicesShortestFirst) {
     EXPECT_GT(slices, 10) << "the song was made a little at a time";
     EXPECT_EQ(song->Samples(), SoundSynth::RenderFile(_root / "descriptions" / "SongST.json").Samples());
 }
+
+TEST_F(SoundLibraryTest, AStepOfASoundIsMadeFromItsDescription) {
+    std::ofstream(_root / "descriptions" / "PingSFX.json") << R"({"steps": [0, 7], "layers": [{"note": "A5", "length": 0.1, "voice": {}}]})";
+    SoundLibrary library = Library();
+    const AudioClip* step = library.Find("PingSFX_1");
+    ASSERT_NE(step, nullptr);
+    EXPECT_GT(step->Frames(), 0u);
+    EXPECT_EQ(library.Find("PingSFX_2"), nullptr) << "a step it does not have";
+    EXPECT_EQ(library.Find("BeepSFX_1"), nullptr) << "a sound without steps";
+}
