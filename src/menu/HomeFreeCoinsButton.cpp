@@ -27,7 +27,7 @@ double CooldownLeftNow() {
 
 void HomeFreeCoinsButton::Awake() {
     LoadFreeCoinsButton();
-    if (Button* button = _freeCoinsButton.Get()) button->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->WatchAdForCoins(); });
+    if (Button* button = _freeCoinsButton.Get()) button->onClick.AddListener(this, &HomeFreeCoinsButton::WatchAdForCoins);
 }
 
 void HomeFreeCoinsButton::LoadFreeCoinsButton() {
@@ -89,7 +89,7 @@ void HomeFreeCoinsButton::EndCooldown() {
 void HomeFreeCoinsButton::WatchAdForCoins() {
     if (_inCooldown) return;
     if (GameManagerScript* manager = GameManagerScript::Instance()) {
-        manager->ShowRewardedAD([self = Ref(this)] { if (auto* me = self.Get()) me->GetFreeCoins(); }, "home_free_coins", false);
+        manager->ShowRewardedAD(WhileAlive(this, &HomeFreeCoinsButton::GetFreeCoins), "home_free_coins", false);
     }
 }
 
