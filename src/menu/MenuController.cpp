@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
-#include "platform/QuotedText.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -231,7 +231,8 @@ Routine MenuController::LoadPlayerPilot() {
 void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehicleModel) {
     if (vehicleModel == "m1" || vehicleModel == "m2") {
         model.transform().SetLocalScale(130.0f);
-        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -248.0f, 0});
+        // On the podium's top, not its front rim: a kart's picture sits lower in its frame than a car's.
+        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -186.0f, 0});
     }
     // The model stands still: no wheel or body animation.
     if (model.transform().childCount() == 0) return;
@@ -284,6 +285,8 @@ Routine MenuController::LoadPlayerHelmet() {
 // ---- start-up events ----
 
 MenuEventCheck::Event MenuController::CheckEvents() {
+    // A spin the game was closed during: its prize was drawn and the day stamped.
+    HomeLuckyWheelPanelController::PayUnpaidPrize();
     const MenuEventCheck::State state = MenuEventCheck::ReadStored(Clock::UtcNow());
     const MenuEventCheck::Event event = MenuEventCheck::Decide(state);
     switch (event) {
@@ -295,7 +298,7 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         if (GameObject* wheel = _luckyWheelPanel.Get()) {
             wheel->SetActive(true);
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->ClosePanel(); });
+                PushPanel(wheel, [controller] { controller->Back(); });
             }
         }
         break;
