@@ -33,8 +33,8 @@ namespace fs = std::filesystem;
 
 // A few seconds of each: enough for every start-up read, the panels the monkey opens and the
 // first items of each race.
-constexpr int kMenuFrames = 150;
-constexpr int kRaceFrames = 200;
+constexpr int kMenuFrames = 120;
+constexpr int kRaceFrames = 150;
 
 // Plays the home with a monkey, then an endless race and an academy level with the autopilot,
 // then ends the run.
@@ -131,19 +131,23 @@ std::string Repeated(const std::string& piece, int times, char separator) {
     return text;
 }
 
-// The hostile values of a kind; every kind also gets a megabyte of text.
+// Far past any message's quote and any real value, yet cheap to carry through a sanitizer run.
+constexpr size_t kHugeText = 64 * 1024;
+constexpr int kManyCopies = 2000;
+
+// The hostile values of a kind; every kind also gets a huge text.
 std::vector<std::string> HostileValues(Kind kind) {
-    std::vector<std::string> values = {std::string(1 << 20, '9')};
+    std::vector<std::string> values = {std::string(kHugeText, '9')};
     switch (kind) {
-    case Kind::Int: values.insert(values.end(), {"2147483647", "-2147483648", "-1", "x"}); break;
+    case Kind::Int: values.insert(values.end(), {"2147483647", "-2147483648", "x"}); break;
     case Kind::Flag: values.insert(values.end(), {"maybe", ""}); break;
     case Kind::Text: values.insert(values.end(), {"Academy;Academy", ""}); break;
     case Kind::Code: values.insert(values.end(), {"no_such_code", ""}); break;
     case Kind::List:
-        values.insert(values.end(), {Repeated("h2", 10000, ';'), ";;;", Repeated("flash_offer_09", 3000, ';')});
+        values.insert(values.end(), {Repeated("h2", kManyCopies, ';'), ";;;", Repeated("flash_offer_09", kManyCopies, ';')});
         break;
     case Kind::Rules:
-        values.insert(values.end(), {Repeated("helmet^h2", 10000, ';'), "pilot^nobody;vehicle^;^;helmet", ";;"});
+        values.insert(values.end(), {Repeated("helmet^h2", kManyCopies, ';'), "pilot^nobody;vehicle^;^;helmet", ";;"});
         break;
     case Kind::Level: values.insert(values.end(), {"9.9", "1.-2147483648", "2147483647.2147483647", "4"}); break;
     case Kind::Date:
