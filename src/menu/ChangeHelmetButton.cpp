@@ -48,11 +48,7 @@ void ChangeHelmetButton::Awake() {
     _buyPanel = ChildObject(slot, 3);
     _lockAnim = ChildComponent<Animator>(slot, 4);
     if (GameObject* buyPanel = _buyPanel.Get()) _costText = ChildComponent<Text>(buyPanel->transform(), 1);
-    if (Button* button = _helmetButton.Get()) button->onClick.AddListener([this] { OnClick(); });
-}
-
-void ChangeHelmetButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_fxLoad);
+    if (Button* button = _helmetButton.Get()) button->onClick.AddListener(this, &ChangeHelmetButton::OnClick);
 }
 
 void ChangeHelmetButton::SetHelmetButton(HomeChangeHelmetPanelController* controller, const std::string& helmetCode,
@@ -259,7 +255,6 @@ Routine ChangeHelmetButton::LoadHelmetFX(std::string address) {
     if (!loader) co_return;
     // One request per slot: every effect helmet shares the one template of its code.
     if (!_fxLoad.valid() || _fxLoad.key() != address) {
-        loader->Release(_fxLoad);
         _fxLoad = loader->LoadAssetAsync<ObjectTemplate>(address);
     }
     AssetHandle<ObjectTemplate> load = _fxLoad;

@@ -25,15 +25,11 @@ void ShowChild(const Ref<GameObject>& parent, int index, bool visible) {
 
 // The button is wired once the whole card is built and first shown.
 void HomeSelectMapButton::Start() {
-    if (Button* button = _mapButton.Get()) button->onClick.AddListener([this] { SetMapAndStartGame(); });
+    if (Button* button = _mapButton.Get()) button->onClick.AddListener(this, &HomeSelectMapButton::SetMapAndStartGame);
 }
 
 void HomeSelectMapButton::OnEnable() {
     if (_loadHelmet && !_mapCode.empty()) StartRoutine(LoadHelmet());
-}
-
-void HomeSelectMapButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_helmetHandle);
 }
 
 void HomeSelectMapButton::SetButton(const std::string& mapCode, int /*mapIndex*/) {
@@ -107,7 +103,6 @@ Routine HomeSelectMapButton::LoadHelmet() {
         _loadHelmet = false;
         co_return;
     }
-    loader->Release(_helmetHandle);
     _helmetHandle = loader->LoadAssetAsync<Sprite>(helmet + "_menu");
     co_await WaitForAsset(_helmetHandle);
     if (Image* image = _masterMissionHelmetImage.Get()) {

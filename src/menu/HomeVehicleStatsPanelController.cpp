@@ -19,11 +19,7 @@ void HomeVehicleStatsPanelController::OnEnable() {
     if (_isInitialized) return;
     _isInitialized = true;
     LoadTraductions();
-    if (Button* close = _closePanelButton.Get()) close->onClick.AddListener([this] { ClosePanel(); });
-}
-
-void HomeVehicleStatsPanelController::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_vehicleLoadOp);
+    if (Button* close = _closePanelButton.Get()) close->onClick.AddListener(this, &HomeVehicleStatsPanelController::ClosePanel);
 }
 
 void HomeVehicleStatsPanelController::LoadTraductions() {
@@ -76,7 +72,6 @@ void HomeVehicleStatsPanelController::ReleaseModel() {
     if (GameObject* panel = _vehicleModelPanel.Get()) {
         for (Transform* child : panel->transform().children()) world().Destroy(&child->gameObject());
     }
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_vehicleLoadOp);
     _vehicleLoadOp = {};
 }
 

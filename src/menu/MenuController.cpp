@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
-#include "platform/QuotedText.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -219,7 +219,6 @@ Routine MenuController::LoadPlayerPilot() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     // Another load of the same pilot may have finished first.
@@ -232,7 +231,8 @@ Routine MenuController::LoadPlayerPilot() {
 void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehicleModel) {
     if (vehicleModel == "m1" || vehicleModel == "m2") {
         model.transform().SetLocalScale(130.0f);
-        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -248.0f, 0});
+        // On the podium's top, not its front rim: a kart's picture sits lower in its frame than a car's.
+        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -186.0f, 0});
     }
     // The model stands still: no wheel or body animation.
     if (model.transform().childCount() == 0) return;
@@ -247,7 +247,6 @@ Routine MenuController::LoadPlayerVehicle() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     if (!model || !parent || _playerVehicles.count(code)) co_return;
@@ -265,7 +264,6 @@ Routine MenuController::LoadPlayerHelmet() {
         AssetLoader& loader = *AssetLoader::Current();
         auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
         co_await WaitForAsset(handle);
-        loader.Release(handle);
         sprite = handle.First();
         _playerHelmets[code] = sprite;
     }
@@ -279,7 +277,6 @@ Routine MenuController::LoadPlayerHelmet() {
     AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
-    loader.Release(effect);
     helmet = _homePlayerHelmet.Get();
     if (!helmet || code != _selectedHelmetCode || !effect.First()) co_return;
     effect.First()->Instantiate(world(), &helmet->transform());
@@ -288,6 +285,8 @@ Routine MenuController::LoadPlayerHelmet() {
 // ---- start-up events ----
 
 MenuEventCheck::Event MenuController::CheckEvents() {
+    // A spin the game was closed during: its prize was drawn and the day stamped.
+    HomeLuckyWheelPanelController::PayUnpaidPrize();
     const MenuEventCheck::State state = MenuEventCheck::ReadStored(Clock::UtcNow());
     const MenuEventCheck::Event event = MenuEventCheck::Decide(state);
     switch (event) {
@@ -299,7 +298,7 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         if (GameObject* wheel = _luckyWheelPanel.Get()) {
             wheel->SetActive(true);
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->ClosePanel(); });
+                PushPanel(wheel, [controller] { controller->Back(); });
             }
         }
         break;
