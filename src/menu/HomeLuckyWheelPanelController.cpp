@@ -34,7 +34,7 @@ void HomeLuckyWheelPanelController::Awake() {
     if (!_spinCurve) _spinCurve = EaseOut;
     LoadRewards();
     if (GameObject* arrow = _wheelArrow.Get()) arrow->AddComponent<WheelArrow>();
-    if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->StartSpin(); });
+    if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener(this, &HomeLuckyWheelPanelController::StartSpin);
     SetSpinButtonLabel("home.luckyWheel.spin", "gira!");
 }
 
@@ -119,7 +119,7 @@ Routine HomeLuckyWheelPanelController::Spin() {
     if (Button* spin = _spinWheelButton.Get()) {
         spin->SetInteractable(true);
         spin->onClick.RemoveAllListeners();
-        spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->ClosePanel(); });
+        spin->onClick.AddListener(this, &HomeLuckyWheelPanelController::ClosePanel);
     }
     SetSpinButtonLabel("home.luckyWheel.collect", "ritira");
 }

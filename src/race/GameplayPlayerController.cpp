@@ -102,9 +102,7 @@ void GameplayPlayerController::Awake() {
 }
 
 void GameplayPlayerController::Start() {
-    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([self = Ref(this)] {
-            if (self) self->OnGameStarted();
-        });
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted(WhileAlive(this, &GameplayPlayerController::OnGameStarted));
 }
 
 GameObject* GameplayPlayerController::body() const { return _look.body(); }
