@@ -295,8 +295,9 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         SetShown(_homePanel.Get(), false);
         if (GameObject* wheel = _luckyWheelPanel.Get()) {
             wheel->SetActive(true);
+            // It passes over the home: a level-up its prize brings waits until it is collected.
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->ClosePanel(); });
+                PushPanel(wheel, [controller] { controller->ClosePanel(); }, PanelStack::Kind::Passing);
             }
         }
         break;
@@ -398,9 +399,9 @@ void MenuController::BackToHome() {
     PlaySound("MenuBackButtonSFX");
 }
 
-void MenuController::PushPanel(GameObject* panel, std::function<void()> close) {
+void MenuController::PushPanel(GameObject* panel, std::function<void()> close, PanelStack::Kind kind) {
     PanelStack* stack = PanelStack::Of(world());
-    if (stack && panel) stack->Push(panel, std::move(close));
+    if (stack && panel) stack->Push(panel, std::move(close), kind);
 }
 
 void MenuController::RemovePanel(GameObject* panel) {

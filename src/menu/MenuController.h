@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "menu/MenuEventCheck.h"
 #include "platform/engine/Ref.h"
+#include "presentation/PanelStack.h"
 
 namespace brivex {
 
@@ -138,7 +139,7 @@ private:
     void PlaySound(const char* sound);
     void ShowAlert(const std::string& text);
     // Overlays go on the scene's panel stack with their close action while they show.
-    void PushPanel(GameObject* panel, std::function<void()> close);
+    void PushPanel(GameObject* panel, std::function<void()> close, PanelStack::Kind kind = PanelStack::Kind::Screen);
     void RemovePanel(GameObject* panel);
 
     std::map<std::string, Ref<GameObject>> _playerPilots;
