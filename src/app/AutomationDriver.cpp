@@ -50,6 +50,7 @@ const std::vector<ScriptVerb>& AutomationDriver::Verbs() {
         {"key",             1, 1, false, {},           &CheckKey,   &D::Key},
         {"autopilot",       1, 1, false, {},           &CheckOnOff, &D::Autopilot},
         {"screenshot",      1, 1, false, {},           nullptr,     &D::Screenshot},
+        {"layout",          1, 1, false, {},           nullptr,     &D::Layout},
         {"expect-scene",    1, 1, false, {},           nullptr,     &D::ExpectScene},
         {"expect-visible",  1, 1, false, {},           nullptr,     &D::ExpectVisible},
         {"expect-hidden",   1, 1, false, {},           nullptr,     &D::ExpectHidden},
@@ -221,6 +222,11 @@ ScriptStep AutomationDriver::Autopilot(const ScriptCommand& c, double) {
 
 ScriptStep AutomationDriver::Screenshot(const ScriptCommand& c, double) {
     if (!hooks_.screenshot || !hooks_.screenshot(First(c))) Fail(c, "could not write the screenshot " + First(c));
+    return ScriptStep::Done;
+}
+
+ScriptStep AutomationDriver::Layout(const ScriptCommand& c, double) {
+    if (!hooks_.listLayout || !hooks_.listLayout(First(c))) Fail(c, "could not write the layout listing " + First(c));
     return ScriptStep::Done;
 }
 

@@ -22,6 +22,7 @@ struct AutomationHooks {
     std::function<std::optional<std::string>(const std::string&)> readSaveKey;
     std::function<void(bool)> setAutopilot;
     std::function<bool(const std::string&)> screenshot;
+    std::function<bool(const std::string&)> listLayout; // the visible objects into a file
     std::function<void(int exitCode, const std::string& message)> finished; // once, when the run ends
 };
 
@@ -50,6 +51,7 @@ private:
     ScriptStep Key(const ScriptCommand& c, double elapsed);
     ScriptStep Autopilot(const ScriptCommand& c, double elapsed);
     ScriptStep Screenshot(const ScriptCommand& c, double elapsed);
+    ScriptStep Layout(const ScriptCommand& c, double elapsed);
     ScriptStep ExpectScene(const ScriptCommand& c, double elapsed);
     ScriptStep ExpectVisible(const ScriptCommand& c, double elapsed);
     ScriptStep ExpectHidden(const ScriptCommand& c, double elapsed);

@@ -210,7 +210,7 @@ std::string CommandLine::Usage() {
            "  --mode endless|academy open the race of that mode (Gameplay or AcademyGameplay)\n"
            "  --script FILE          run an automation script\n"
            "  --ads ready|never|instant  how the stand-in rewarded videos behave\n"
-           "  --now ISO-TIME         the UTC time a headless run starts at (2026-12-23T10:00:00Z; 1970 to 2200)\n"
+           "  --now ISO-TIME         the UTC time the run starts at (2026-12-23T10:00:00Z; 1970 to 2200)\n"
            "  --window WxH           the window or picture size in pixels (1280x720, headless 1920x1080;\n"
            "                         64 to 7680 a side, at most 4:1)\n"
            "  --safe-area L,T,R,B    pixels cut off the left, top, right and bottom edges\n"

@@ -76,12 +76,9 @@ void GameApp::AddServices(World& world, const CommandLineOptions& options) {
     world.SetService(std::make_unique<Input>());
     world.SetService(std::make_unique<RenderPipeline>());
     world.SetService(std::make_unique<AssetLoader>());
-    if (options.headless) {
-        world.SetService(Clock::Simulated(world, options.now.value_or(std::chrono::system_clock::now())));
-    } else {
-        if (options.now) Log::Warning("--now only sets the clock of a headless run; the window keeps the real time");
-        world.SetService(Clock::Real());
-    }
+    // With --now a window's clock starts there too and runs with the real time, so a measured
+    // windowed run meets the same day as its headless twin.
+    world.SetService(Clock::ForRun(world, options.headless, options.now));
 }
 
 int GameApp::Finish(int status) {

@@ -8,6 +8,7 @@
 #include "app/AutomationDriver.h"
 #include "app/GameApp.h"
 #include "app/MonkeyDriver.h"
+#include "app/UiListingFile.h"
 #include "core/AutopilotSwitch.h"
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
@@ -91,6 +92,7 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
         ScreenCapture* capture = world.Service<ScreenCapture>();
         return capture && capture->CaptureNow(file);
     };
+    hooks.listLayout = [&world](const std::string& file) { return UiListingFile::Write(world, file); };
     hooks.finished = [&app, path](int code, const std::string& message) {
         if (code != 0) std::cerr << "brivex: " << path << ": " << message << "\n";
         app.RequestQuit(code);

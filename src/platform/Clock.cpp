@@ -49,6 +49,11 @@ std::unique_ptr<Clock> Clock::Simulated(const World& world, TimePoint start) {
     return std::unique_ptr<Clock>(new Clock(&world, start));
 }
 
+std::unique_ptr<Clock> Clock::ForRun(const World& world, bool headless, std::optional<TimePoint> start) {
+    if (!headless && !start) return Real();
+    return Simulated(world, start.value_or(std::chrono::system_clock::now()));
+}
+
 Clock::TimePoint Clock::Now() const {
     if (!world_) return std::chrono::system_clock::now();
     const auto elapsed = std::chrono::duration<double>(world_->time().unscaledTime);

@@ -1,7 +1,8 @@
 #pragma once
 // The UTC "now" of the game, for the daily and timed rules (the wheel, the free-coins cool-down,
-// offer expiry). In a window it is the real time; in headless runs it starts at --now and
-// advances with the world's unscaled time, so a script can cross midnight without waiting.
+// offer expiry). In a window it is the real time; from --now (and in every headless run) it
+// starts at a given time and advances with the world's unscaled time, so a headless script can
+// cross midnight without waiting and a windowed one meets a chosen day.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ public:
 
     static std::unique_ptr<Clock> Real();
     static std::unique_ptr<Clock> Simulated(const World& world, TimePoint start);
+    // A run's clock: simulated from `start` when one is given or the run is headless (then from
+    // the real time), else the real time.
+    static std::unique_ptr<Clock> ForRun(const World& world, bool headless, std::optional<TimePoint> start);
 
     TimePoint Now() const;
     long long UnixSeconds() const;

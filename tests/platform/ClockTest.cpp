@@ -50,4 +50,26 @@ TEST(ClockTest, SimulatedClockAdvancesWithTheWorldEvenWhilePaused) {
     EXPECT_EQ(clock->UnixSeconds(), 1798070401);
 }
 
+TEST(ClockTest, AWindowStartsAtTheGivenTimeAndElseKeepsTheRealTime) {
+    const auto given = *Clock::ParseIso8601("2026-12-23T12:00:00Z");
+    struct Case {
+        const char* what;
+        bool headless;
+        std::optional<Clock::TimePoint> start;
+        bool simulated, startsAtGiven;
+    };
+    const Case cases[] = {
+        {"window with a time", false, given, true, true},
+        {"window without one", false, std::nullopt, false, false},
+        {"headless with a time", true, given, true, true},
+        {"headless without one", true, std::nullopt, true, false},
+    };
+    for (const auto& c : cases) {
+        World world;
+        const auto clock = Clock::ForRun(world, c.headless, c.start);
+        EXPECT_EQ(clock->simulated(), c.simulated) << c.what;
+        EXPECT_EQ(clock->Now() == given, c.startsAtGiven) << c.what;
+    }
+}
+
 } // namespace

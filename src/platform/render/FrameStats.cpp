@@ -68,28 +68,33 @@ void FrameStats::EndFrame() {
     }
 }
 
+void FrameStats::FramePresented() { workMs_ = StatsMs(Clock::now() - frameStart_); }
+
 void FrameStats::CountFrame(double frameMs, double workMs, int drawCalls, size_t textureBytes) {
-    frameMs_.push_back(static_cast<float>(frameMs));
-    workMsList_.push_back(static_cast<float>(workMs));
+    frameMs_.Add(frameMs);
+    runWorkMs_.Add(workMs);
+    slowFrames_ += frameMs > kSlowFrameMs ? 1 : 0;
+    recentFrameMs_[recentNext_] = static_cast<float>(frameMs);
+    recentWorkMs_[recentNext_] = static_cast<float>(workMs);
+    recentNext_ = (recentNext_ + 1) % kRecentFrames;
+    recentCount_ = std::min(recentCount_ + 1, kRecentFrames);
     drawCalls_ = drawCalls;
     mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
     textureBytes_ = textureBytes;
     mostTextureBytes_ = std::max(mostTextureBytes_, textureBytes);
 }
 
-double FrameStats::MedianFrameMs() const { return StatsPercentile(frameMs_, 0.5); }
+double FrameStats::MedianFrameMs() const { return frameMs_.Percentile(0.5); }
 
 double FrameStats::SlowFrameShare() const {
-    if (frameMs_.empty()) return 0;
-    const auto slow = std::count_if(frameMs_.begin(), frameMs_.end(), [](float ms) { return ms > kSlowFrameMs; });
-    return static_cast<double>(slow) / static_cast<double>(frameMs_.size());
+    if (frameMs_.count() == 0) return 0;
+    return static_cast<double>(slowFrames_) / static_cast<double>(frameMs_.count());
 }
 
 std::vector<std::string> FrameStats::PanelLines() const {
-    // The last second or so of frames, so the panel follows what is on screen now.
-    const size_t recent = std::min<size_t>(frameMs_.size(), 60);
-    const std::vector<float> lastFrames(frameMs_.end() - static_cast<std::ptrdiff_t>(recent), frameMs_.end());
-    const std::vector<float> lastWork(workMsList_.end() - static_cast<std::ptrdiff_t>(recent), workMsList_.end());
+    const auto recent = static_cast<std::ptrdiff_t>(recentCount_);
+    const std::vector<float> lastFrames(recentFrameMs_.begin(), recentFrameMs_.begin() + recent);
+    const std::vector<float> lastWork(recentWorkMs_.begin(), recentWorkMs_.begin() + recent);
     return {StatsFormat("frame %.1f ms (game %.1f ms)", StatsPercentile(lastFrames, 0.5), StatsPercentile(lastWork, 0.5)),
             StatsFormat("draw calls %.0f", drawCalls_), StatsFormat("textures %.1f MB", StatsMegabytes(textureBytes_)),
             StatsFormat("over 20 ms: %.1f%% of frames", SlowFrameShare() * 100)};
@@ -100,9 +105,9 @@ std::string FrameStats::SummaryLine() const {
     const long long all = framesCounted() + restedFrames_;
     const double rested = all > 0 ? 100.0 * static_cast<double>(restedFrames_) / static_cast<double>(all) : 0;
     return "brivex stats: " + StatsFormat("%.0f frames in %.1f s (%.0f%% at rest); ", static_cast<double>(all), seconds, rested) +
-           StatsFormat("frame median %.1f ms, 99th %.1f ms, worst %.1f ms; ", MedianFrameMs(), StatsPercentile(frameMs_, 0.99),
-                  StatsPercentile(frameMs_, 1.0)) +
-           StatsFormat("game median %.1f ms; %.1f%% of frames over 20 ms; ", StatsPercentile(workMsList_, 0.5), SlowFrameShare() * 100) +
+           StatsFormat("frame median %.1f ms, 99th %.1f ms, worst %.1f ms; ", MedianFrameMs(), frameMs_.Percentile(0.99),
+                  frameMs_.worst()) +
+           StatsFormat("game median %.1f ms; %.1f%% of frames over 20 ms; ", runWorkMs_.Percentile(0.5), SlowFrameShare() * 100) +
            StatsFormat("draw calls %.0f (most %.0f); ", drawCalls_, mostDrawCalls_) +
            StatsFormat("textures %.1f MB (most %.1f MB)", StatsMegabytes(textureBytes_), StatsMegabytes(mostTextureBytes_));
 }

@@ -4,12 +4,14 @@
 // texture memory and the share of frames over 20 ms; at exit one summary line says the same for
 // the whole run. Frames after a rest (nothing moved, the loop slept) are left out of the timing:
 // that wait is not the game being slow.
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/World.h"
+#include "platform/render/FrameTimeHistogram.h"
 #include "platform/render/RenderDevice.h"
 
 namespace brivex {
@@ -19,6 +21,8 @@ public:
     static constexpr double kSlowFrameMs = 20;
     // The panel's figures are refreshed this often (so a panel at rest stays at rest).
     static constexpr double kRefreshSeconds = 0.5;
+    // The panel follows the last second or so of frames, so it shows what is on screen now.
+    static constexpr size_t kRecentFrames = 60;
 
     explicit FrameStats(World& world, bool shown);
     // Adds the panel's drawing to the world's render pipeline.
@@ -33,12 +37,16 @@ public:
     bool everShown() const { return everShown_; }
 
     // Figures so far. Frame times are milliseconds from one frame's start to the next one's.
-    long long framesCounted() const { return static_cast<long long>(frameMs_.size()); }
+    long long framesCounted() const { return frameMs_.count(); }
     double MedianFrameMs() const;
     double SlowFrameShare() const; // 0..1
     // The panel's lines, and the one summary line.
     std::vector<std::string> PanelLines() const;
     std::string SummaryLine() const;
+
+    // The backend has shown the frame: the game's work on it ends here (a window draws the picture
+    // after the world's step).
+    void FramePresented();
 
     // For tests: the frame that is starting took `frameMs` since the last one, of which the game
     // worked `workMs`.
@@ -56,7 +64,11 @@ private:
     bool lastWasRest_ = false;
     Clock::time_point runStart_, frameStart_, lastStart_;
     double workMs_ = 0;
-    std::vector<float> frameMs_, workMsList_;
+    // The whole run's times in fixed memory, and the last few frames' for the panel.
+    FrameTimeHistogram frameMs_, runWorkMs_;
+    std::array<float, kRecentFrames> recentFrameMs_{}, recentWorkMs_{};
+    size_t recentNext_ = 0, recentCount_ = 0;
+    long long slowFrames_ = 0;
     long long restedFrames_ = 0;
     int drawCalls_ = 0, mostDrawCalls_ = 0;
     size_t textureBytes_ = 0, mostTextureBytes_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Vibration.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameStats.h"
 #include "platform/render/IdleRest.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
@@ -227,6 +228,7 @@ float SdlBackend::FrameDelta() {
 void SdlBackend::FrameDone() {
     ++framesRun_;
     device_->PresentPending();
+    if (auto* stats = world_->Service<FrameStats>()) stats->FramePresented();
     // Nothing new on screen: sleep until input or the next timer instead of drawing it again.
     if (const double rest = IdleRest::SecondsToRest(*world_); rest > 0) {
         WaitForInput(rest);

@@ -95,6 +95,20 @@ void Text::Draw(const UiDrawContext& context) {
     }
 }
 
+void Text::EnsureLayout(RenderDevice* device, float pixelsPerUnit) {
+    if (!built_ || !(*built_ == MakeKey(built_->device, pixelsPerUnit, built_->withTextures))) {
+        Rebuild(MakeKey(device, pixelsPerUnit, false), device);
+    }
+}
+
+const TextLayoutResult& Text::CurrentLayout(RenderDevice* device, float pixelScale) {
+    // As Draw places it: the rectangle's width in output pixels over its width in units.
+    const Rect r = rectTransform().rect();
+    const float drawnWidth = r.width * std::abs(transform().lossyScale().x) * pixelScale;
+    EnsureLayout(device, r.width > 0 ? drawnWidth / r.width : pixelScale);
+    return layout_;
+}
+
 std::optional<std::string> Text::LinkAt(Vector2 screenYUp) {
     RectTransform& rt = rectTransform();
     const Rect r = rt.rect();
@@ -104,9 +118,7 @@ std::optional<std::string> Text::LinkAt(Vector2 screenYUp) {
     RenderPipeline* pipeline = world().Service<RenderPipeline>();
     RenderDevice* device = pipeline ? pipeline->device() : nullptr;
     float pixelsPerUnit = built_ ? built_->pixelsPerUnit : std::abs(transform().lossyScale().x);
-    if (!built_ || !(*built_ == MakeKey(built_->device, pixelsPerUnit, built_->withTextures))) {
-        Rebuild(MakeKey(device, pixelsPerUnit, false), device);
-    }
+    EnsureLayout(device, pixelsPerUnit);
     const Vector2 fromTopLeft{(local.x - r.x) * pixelsPerUnit, (r.y + r.height - local.y) * pixelsPerUnit};
     for (const TextPiece& p : layout_.pieces) {
         if (p.link.empty()) continue;

@@ -39,6 +39,9 @@ public:
     int rebuildCount() const { return rebuilds_; }
     // The last layout, in output pixels from the rectangle's top-left.
     const TextLayoutResult& layout() const { return layout_; }
+    // The layout as the screen shows it now, built without drawing when the last one is stale
+    // (pixelScale: output pixels per screen pixel).
+    const TextLayoutResult& CurrentLayout(RenderDevice* device, float pixelScale);
 
 private:
     struct Key {
@@ -54,6 +57,8 @@ private:
     };
     Key MakeKey(const RenderDevice* device, float pixelsPerUnit, bool withTextures) const;
     void Rebuild(const Key& key, RenderDevice* device);
+    // Rebuilds (without textures) unless the last layout still matches the box and scale.
+    void EnsureLayout(RenderDevice* device, float pixelsPerUnit);
     Vector2 Measure(RenderDevice* device, const std::string& s, int size, FontStyle style);
 
     std::string text_;

@@ -64,6 +64,20 @@ TEST_F(FrameStatsTest, FiguresFollowTheFramesCounted) {
     EXPECT_NE(none.SummaryLine().find("0 frames"), std::string::npos) << "a run with no frames still says so";
 }
 
+TEST_F(FrameStatsTest, ThePanelFollowsTheLastSecondAndTheSummaryTheWholeRun) {
+    // An hour of steady frames, then a second of slow ones.
+    FrameStats run(world, false);
+    const long long hour = 60LL * 60 * 60;
+    for (long long i = 0; i < hour; ++i) run.CountFrame(16.7, 2.5, 74, 0);
+    for (size_t i = 0; i < FrameStats::kRecentFrames; ++i) run.CountFrame(40.0, 30.0, 74, 0);
+    EXPECT_EQ(run.PanelLines()[0], "frame 40.0 ms (game 30.0 ms)");
+    EXPECT_NEAR(run.MedianFrameMs(), 16.7, 0.01);
+    EXPECT_NEAR(run.SlowFrameShare(), 60.0 / static_cast<double>(hour + 60), 1e-12);
+    const std::string summary = run.SummaryLine();
+    EXPECT_NE(summary.find("frame median 16.7 ms, 99th 16.7 ms, worst 40.0 ms; game median 2.5 ms"), std::string::npos)
+        << summary;
+}
+
 TEST_F(FrameStatsTest, F3ShowsThePanelInTheCornerAndHidesIt) {
     const auto shot = [&] {
         const auto path = (folder.path() / "stats.png").string();
