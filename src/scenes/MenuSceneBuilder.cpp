@@ -222,8 +222,8 @@ void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
     GameObject* window = CreateWindow(*modal, "Window", {1200, 820}, {0, -50}, &title);
     menu._trad_optionsOptionsText = title;
     auto* animator = modal->AddComponent<Animator>();
-    AddCloseOpenStates(*animator, "OptionsPanelCloseAnim", "OptionsPanelOpenAnim");
-    animator->defaultState = "OptionsPanelOpenAnim";
+    AddModalOpenState(*animator, "OptionsPanelOpenAnim", "Background", {"Window"}, 0.6f, MenuController::OPTIONS_ANIM_TIME);
+    AddModalCloseState(*animator, "OptionsPanelCloseAnim", "Background", {"Window"}, 0.6f, MenuController::OPTIONS_ANIM_TIME);
     menu._optionsPanelAnim = animator;
     menu._closeOptionsButton = CreateIconButton(*window, "CloseOptionsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
 
@@ -254,6 +254,7 @@ void BuildCommandsPanel(GameObject& parent, MenuController& menu) {
     GameObject* modal = CreateModal(parent, "SelectCommandsPanel");
     Text* title = nullptr;
     GameObject* window = CreateWindow(*modal, "Window", {1300, 900}, {0, -40}, &title);
+    AddModalOpenState(*modal->AddComponent<Animator>(), "CommandsPanelOpenAnim", "Background", {"Window"});
     menu._trad_commandSchemeTitleText = title;
     menu._selectCommandsPanel = modal;
     menu._selectCommandsPanelBackButton = CreateIconButton(*window, "CloseCommandsButton", "ui_button_close",
@@ -271,6 +272,7 @@ void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
     GameObject* modal = CreateModal(parent, "CreditsPanel");
     Text* title = nullptr;
     GameObject* window = CreateWindow(*modal, "Window", {1200, 860}, {0, -40}, &title);
+    AddModalOpenState(*modal->AddComponent<Animator>(), "CreditsPanelOpenAnim", "Background", {"Window"});
     auto* localizedTitle = title->gameObject().AddComponent<LocalizedText>();
     localizedTitle->key = "home.options.credits";
     localizedTitle->fallback = "credits";
