@@ -62,6 +62,13 @@ void SetTick(const Ref<Button>& button, bool shown) {
     b->transform().GetChild(1)->gameObject().SetActive(shown);
 }
 
+// The chosen vibration's button carries a tick, found by name (its child 1 is its icon).
+void SetVibrationTick(const Ref<Button>& button, bool shown) {
+    Button* b = button.Get();
+    Transform* tick = b ? b->transform().Find("Tick") : nullptr;
+    if (tick) tick->gameObject().SetActive(shown);
+}
+
 void PlayState(Animator* animator, const char* state) {
     if (animator) animator->Play(state);
 }
@@ -428,9 +435,7 @@ void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
 // ---- options ----
 
 void MenuController::LoadOptions() {
-    const bool vibration = PreferenceStore::GetFloat("OptionsVibration", 1) > 0;
-    SetInteractable(_vibrationButtonOn, !vibration);
-    SetInteractable(_vibrationButtonOff, vibration);
+    ShowVibrationChoice(PreferenceStore::GetFloat("OptionsVibration", 1) > 0);
     const int scheme = GameSaveManager::LoadValueFromFile("player.controls.scheme", 1);
     if (scheme >= 1 && scheme <= SCHEMES) {
         ShowSchemeTick(scheme);
@@ -485,9 +490,15 @@ Routine MenuController::CloseOptionsRoutine() {
     _optionsMoving = false;
 }
 
-void MenuController::SetVibration(bool on) {
+void MenuController::ShowVibrationChoice(bool on) {
     SetInteractable(_vibrationButtonOn, !on);
     SetInteractable(_vibrationButtonOff, on);
+    SetVibrationTick(_vibrationButtonOn, on);
+    SetVibrationTick(_vibrationButtonOff, !on);
+}
+
+void MenuController::SetVibration(bool on) {
+    ShowVibrationChoice(on);
     PreferenceStore::SetFloat("OptionsVibration", on ? 1.0f : 0.0f);
     PreferenceStore::Save();
     // The audio player reads the choice now, not at the next launch.

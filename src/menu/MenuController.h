@@ -136,6 +136,8 @@ private:
     void ShowLanguageTick(bool italian);
     void SetLanguage(const std::string& code);
     void SetVibration(bool on);
+    // The chosen vibration: its button cannot be pressed and carries the tick.
+    void ShowVibrationChoice(bool on);
     void PlaySound(const char* sound);
     void ShowAlert(const std::string& text);
     // Overlays go on the scene's panel stack with their close action while they show.
