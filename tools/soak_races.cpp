@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     app.startScript = [&settings](World& world, GameApp& game, const std::string&) {
         AutopilotSwitch::Set(world, true);
         world.SetService(std::make_unique<RaceChain>(game, settings));
-        return true;
+        return 0;
     };
     CommandLineOptions options;
     options.headless = true;

@@ -6,6 +6,7 @@
 #include "core/GameSaveManager.h"
 #include "core/StoredCount.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 namespace {
@@ -46,7 +47,7 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
     int l1 = 0, l2 = 0, d1 = 0, d2 = 0;
     const std::string lastDone = GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0"));
     if (!ParseLevelCode(level, l1, l2)) {
-        Log::Warning("academy level \"" + level + "\" is not a level code; only the race's coins are kept");
+        Log::Warning("academy level " + QuotedText::Of(level) + " is not a level code; only the race's coins are kept");
         GameSaveManager::SyncFile();
         return score;
     }

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/QuotedText.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayManager.h"
@@ -48,7 +49,7 @@ void ItemsSpawnerAcademyController::Awake() {
     _levelInfo = AcademyLevelFactory::AddLevelScript(*host, _levelCode);
     if (!_levelInfo) {
         // The academy menu always stores a playable level; a damaged save still gets a race.
-        Log::Warning("academy level \"" + _levelCode + "\" does not exist; playing " + DEFAULT_LEVEL);
+        Log::Warning("academy level " + QuotedText::Of(_levelCode) + " does not exist; playing " + DEFAULT_LEVEL);
         _levelCode = DEFAULT_LEVEL;
         _levelInfo = AcademyLevelFactory::AddLevelScript(*host, _levelCode);
     }

@@ -1,5 +1,6 @@
 #include "app/AutomationDriver.h"
 
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/input/KeyNames.h"
 
@@ -142,7 +143,7 @@ ScriptStep AutomationDriver::Wait(const ScriptCommand& c, double elapsed) {
 
 ScriptStep AutomationDriver::TimedOut(const ScriptCommand& c, double elapsed, const std::string& what) {
     const float timeout = Arg(c, 1, kDefaultTimeout);
-    if (elapsed >= timeout) Fail(c, "waited " + std::to_string(static_cast<int>(timeout)) + " s and " + what);
+    if (elapsed >= timeout) Fail(c, "waited " + FloatText::Format(timeout) + " s and " + what);
     return ScriptStep::Waiting;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/Version.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 namespace {
@@ -15,9 +16,11 @@ namespace {
 constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 7680;
 constexpr int kMaxAspect = 4;
+// A safe-area inset, on the largest screen: a quarter of its width.
+constexpr int kMaxSafeAreaInset = kMaxWindowSide / 4;
 // The clock's range for --now.
-constexpr int kFirstYear = 1970;
-constexpr int kLastYear = 2200;
+constexpr int kFirstYear = Clock::FIRST_YEAR;
+constexpr int kLastYear = Clock::LAST_YEAR;
 
 // The race scene of each --mode.
 std::string RaceSceneOf(const std::string& mode) { return mode == "academy" ? "AcademyGameplay" : "Gameplay"; }
@@ -70,7 +73,7 @@ OptionSpec Named(std::string CommandLineOptions::*field, std::string whenEmpty) 
 // An option whose value is one of a few words; `mustBe` says which, for the error.
 OptionSpec OneOf(std::string CommandLineOptions::*field, std::vector<std::string> words, std::string mustBe) {
     return {true, [field, words, mustBe](CommandLineOptions& o, const std::string& v) {
-                if (std::find(words.begin(), words.end(), v) == words.end()) return mustBe + ", not \"" + v + "\"";
+                if (std::find(words.begin(), words.end(), v) == words.end()) return mustBe + ", not " + QuotedText::Of(v);
                 o.*field = v;
                 return std::string();
             }};
@@ -83,7 +86,7 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--list-scenes", Flag(&CommandLineOptions::listScenes)},
         {"--monkey", {true, [](CommandLineOptions& o, const std::string& v) {
              uint64_t seed = 0;
-             if (!ParseNumber(v, seed)) return "--monkey must be a seed, a whole number of 0 or more, not \"" + v + "\"";
+             if (!ParseNumber(v, seed)) return "--monkey must be a seed, a whole number of 0 or more, not " + QuotedText::Of(v);
              o.monkey = seed;
              return std::string();
          }}},
@@ -92,7 +95,7 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--data-dir", Named(&CommandLineOptions::dataDir, "--data-dir needs a folder")},
         {"--seed", {true, [](CommandLineOptions& o, const std::string& v) {
              uint64_t seed = 0;
-             if (!ParseNumber(v, seed)) return "--seed must be a whole number of 0 or more, not \"" + v + "\"";
+             if (!ParseNumber(v, seed)) return "--seed must be a whole number of 0 or more, not " + QuotedText::Of(v);
              o.seed = seed;
              return std::string();
          }}},
@@ -101,7 +104,7 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--script", Named(&CommandLineOptions::script, "--script needs a file")},
         {"--ads", OneOf(&CommandLineOptions::ads, {"ready", "never", "instant"}, "--ads must be ready, never or instant")},
         {"--now", {true, [](CommandLineOptions& o, const std::string& v) {
-             const std::string bad = "--now must be an ISO 8601 time such as 2026-12-23T10:00:00Z, not \"" + v + "\"";
+             const std::string bad = "--now must be an ISO 8601 time such as 2026-12-23T10:00:00Z, not " + QuotedText::Of(v);
              // The year is checked on the text: a year past the clock's range would wrap once converted.
              int year = 0;
              if (v.size() < 5 || v[4] != '-' || !ParseNumber(v.substr(0, 4), year)) return bad;
@@ -109,7 +112,7 @@ const std::map<std::string, OptionSpec>& Specs() {
              if (!o.now) return bad;
              if (year < kFirstYear || year > kLastYear || *o.now < Clock::TimePoint{}) {
                  return "--now must lie in the years " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-                        ", not \"" + v + "\"";
+                        ", not " + QuotedText::Of(v);
              }
              return std::string();
          }}},
@@ -118,11 +121,11 @@ const std::map<std::string, OptionSpec>& Specs() {
              if (!ParseInts(v, 'x', 2, wh) || wh[0] < kMinWindowSide || wh[1] < kMinWindowSide ||
                  wh[0] > kMaxWindowSide || wh[1] > kMaxWindowSide) {
                  return "--window must be WIDTHxHEIGHT in pixels (" + std::to_string(kMinWindowSide) + " to " +
-                        std::to_string(kMaxWindowSide) + "), such as 1280x720, not \"" + v + "\"";
+                        std::to_string(kMaxWindowSide) + "), such as 1280x720, not " + QuotedText::Of(v);
              }
              if (std::max(wh[0], wh[1]) > kMaxAspect * std::min(wh[0], wh[1])) {
                  return "--window must be at most " + std::to_string(kMaxAspect) +
-                        " times as wide as high (or as high as wide), as screens are, not \"" + v + "\"";
+                        " times as wide as high (or as high as wide), as screens are, not " + QuotedText::Of(v);
              }
              o.windowWidth = wh[0];
              o.windowHeight = wh[1];
@@ -131,15 +134,19 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--safe-area", {true, [](CommandLineOptions& o, const std::string& v) {
              std::vector<int> ltrb;
              if (!ParseInts(v, ',', 4, ltrb)) {
-                 return "--safe-area must be four pixel insets LEFT,TOP,RIGHT,BOTTOM such as 88,0,88,0, not \"" + v +
-                        "\"";
+                 return "--safe-area must be four pixel insets LEFT,TOP,RIGHT,BOTTOM such as 88,0,88,0, not " + QuotedText::Of(v);
+             }
+             // A notch or a rounded corner takes an edge of the screen, never most of it.
+             if (*std::max_element(ltrb.begin(), ltrb.end()) > kMaxSafeAreaInset) {
+                 return "--safe-area insets must be at most " + std::to_string(kMaxSafeAreaInset) + " pixels each, not " +
+                        QuotedText::Of(v);
              }
              o.safeArea = SafeAreaInsets{ltrb[0], ltrb[1], ltrb[2], ltrb[3]};
              return std::string();
          }}},
         {"--frames", {true, [](CommandLineOptions& o, const std::string& v) {
              long long n = 0;
-             if (!ParseNumber(v, n) || n < 1) return "--frames must be a whole number of 1 or more, not \"" + v + "\"";
+             if (!ParseNumber(v, n) || n < 1) return "--frames must be a whole number of 1 or more, not " + QuotedText::Of(v);
              o.frames = n;
              return std::string();
          }}},
@@ -161,7 +168,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
         if (name == "-h") name = "--help";
         auto spec = Specs().find(name);
         if (spec == Specs().end()) {
-            result.error = name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument \"" + name + "\"";
+            result.error = name.rfind("-", 0) == 0 ? "unknown option " + QuotedText::Of(name) : "unexpected argument " + QuotedText::Of(name);
             return result;
         }
         if (spec->second.takesValue && !value) {
@@ -169,9 +176,16 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 result.error = name + " needs a value";
                 return result;
             }
+            // "--data-dir --headless" forgot the folder: the next option is not its value.
+            // A value that really begins with "-" is written after "=".
+            if (args[i + 1].rfind("-", 0) == 0) {
+                result.error = name + " needs a value, not the option " + QuotedText::Of(args[i + 1]) + " (write " + name +
+                               "=VALUE for a value that begins with \"-\")";
+                return result;
+            }
             value = args[++i];
         } else if (!spec->second.takesValue && value) {
-            result.error = name + " takes no value (it is a switch: write " + name + " alone), not \"" + *value + "\"";
+            result.error = name + " takes no value (it is a switch: write " + name + " alone), not " + QuotedText::Of(*value);
             return result;
         }
         result.error = spec->second.set(result.options, value.value_or(""));
@@ -180,6 +194,12 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLineOptions& o = result.options;
     if (o.monkey && !o.script.empty()) {
         result.error = "--monkey and --script both drive the game: give one of them";
+        return result;
+    }
+    if (o.safeArea && o.windowWidth > 0 &&
+        (2 * (o.safeArea->left + o.safeArea->right) > o.windowWidth ||
+         2 * (o.safeArea->top + o.safeArea->bottom) > o.windowHeight)) {
+        result.error = "--safe-area must leave at least half of the window's width and height";
         return result;
     }
     // --mode opens the race of that mode, alone or with the same scene named.

@@ -127,7 +127,7 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
             std::cerr << "brivex: this build cannot run automation scripts yet\n";
             return Finish(1);
         }
-        if (!startScript(*world, *this, options.script)) return Finish(1);
+        if (const int status = startScript(*world, *this, options.script); status != 0) return Finish(status);
     } else if (options.monkey && startMonkey) {
         startMonkey(*world, *options.monkey);
     } else if (options.headless && options.frames == 0) {

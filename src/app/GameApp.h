@@ -21,9 +21,10 @@ public:
     std::function<void(World&, const CommandLineOptions&)> launch;
     // Opens the sound device (window) or the silent stand-in (headless).
     std::function<void(World&, Backend&)> openAudio;
-    // Starts the automation driver for --script; false when the script cannot be run (exit 1).
-    // The driver ends the run with RequestQuit(status).
-    std::function<bool(World&, GameApp&, const std::string& scriptPath)> startScript;
+    // Starts the automation driver for --script: 0 when it runs, else the exit status (2 for a
+    // script that cannot be read, 1 for one that cannot be run). The driver ends the run with
+    // RequestQuit(status).
+    std::function<int(World&, GameApp&, const std::string& scriptPath)> startScript;
     // Starts the seeded monkey for --monkey.
     std::function<void(World&, uint64_t seed)> startMonkey;
 

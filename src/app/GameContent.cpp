@@ -1,9 +1,6 @@
 #include "app/GameContent.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/AutomationDriver.h"
 #include "app/GameApp.h"
@@ -17,6 +14,8 @@
 #include "platform/KeyValueFile.h"
 #include "platform/PlatformBackends.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
+#include "platform/RegularFile.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/services/AnalyticsService.h"
@@ -36,6 +35,10 @@ namespace {
 
 // The exit status of a headless run that ended with its progress unsaved.
 constexpr int kSaveFailedStatus = 3;
+constexpr int kBadCommandLineStatus = 2;
+constexpr int kScriptFailedStatus = 1;
+// A script is a few hundred lines; anything this large was not written as one.
+constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
 AdAvailability AdsFrom(const std::string& option) {
     if (option == "never") return AdAvailability::Never;
@@ -65,23 +68,17 @@ void RaceModeForScene(const std::string& scene) {
     if (scene == "AcademyGameplay") game->SetGameMode(GameManagerScript::GameMode::Academy);
 }
 
-bool StartScript(World& world, GameApp& app, const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        std::cerr << "brivex: cannot read the script " << path << ": it is a folder\n";
-        return false;
+int StartScript(World& world, GameApp& app, const std::string& path) {
+    std::string text, problem;
+    if (!RegularFile::Read(path, kMaxScriptBytes, text, problem)) {
+        // Named on the command line: a bad value, told as one.
+        std::cerr << "brivex: cannot read the script " << QuotedText::Of(path) << ": " << problem << "\n";
+        return kBadCommandLineStatus;
     }
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "brivex: cannot read the script " << path << "\n";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    ScriptParseResult parsed = AutomationScript::Parse(text.str());
+    ScriptParseResult parsed = AutomationScript::Parse(text);
     if (!parsed.error.empty()) {
         std::cerr << "brivex: " << path << ", " << parsed.error << "\n";
-        return false;
+        return kScriptFailedStatus;
     }
     AutomationHooks hooks;
     hooks.screenRectOf = [](GameObject& o) { return ui::ScreenRectOf(o); };
@@ -98,7 +95,7 @@ bool StartScript(World& world, GameApp& app, const std::string& path) {
         app.RequestQuit(code);
     };
     world.SetService(std::make_unique<AutomationDriver>(std::move(parsed.commands), std::move(hooks)));
-    return true;
+    return 0;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "core/LocalizationManager.h"
@@ -10,6 +12,7 @@
 #include "platform/KeyValueFile.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 
@@ -18,7 +21,18 @@ struct GameSaveManager::Files {
     std::unique_ptr<KeyValueFile> localization;
     // A damaged save is copied aside once per opening, not at every replaced key.
     bool damagedCopyKept = false;
+    // The unreadable value of each key already told in the log (by its hash): panels read keys
+    // at every refresh, and a value told once is not told again.
+    std::map<std::string, size_t> warnedKeys;
 };
+
+void GameSaveManager::WarnAboutStoredValue(const std::string& key, const std::string& text, const std::string& problem) {
+    const size_t hash = std::hash<std::string>{}(text);
+    auto [it, added] = OpenFiles().warnedKeys.emplace(key, hash);
+    if (!added && it->second == hash) return;
+    it->second = hash;
+    Log::Warning("save key " + key + " holds " + QuotedText::Of(text) + ", " + problem);
+}
 
 GameSaveManager::Files& GameSaveManager::OpenFiles() {
     if (!World::HasCurrent()) {
@@ -31,6 +45,7 @@ GameSaveManager::Files& GameSaveManager::OpenFiles() {
         files.saveData = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
         files.localization = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
         files.damagedCopyKept = false;
+        files.warnedKeys.clear();
     }
     return files;
 }
@@ -58,8 +73,7 @@ int GameSaveManager::LoadValueFromFile(const std::string& key, int defaultValue)
     const auto text = SaveDataFile().Get(key);
     if (!text) return defaultValue;
     if (const auto value = SaveEncoding::ParseInt(*text)) return *value;
-    Log::Warning("save key " + key + " holds \"" + *text + "\", not a whole number; using " +
-                 SaveEncoding::FormatInt(defaultValue));
+    WarnAboutStoredValue(key, *text, "not a whole number; using " + SaveEncoding::FormatInt(defaultValue));
     return defaultValue;
 }
 
@@ -76,7 +90,7 @@ void GameSaveManager::SaveKeyToFile(const std::string& key, int value) {
     Files& files = OpenFiles();
     KeyValueFile& file = *files.saveData;
     if (const auto old = file.Get(key); old && !SaveEncoding::ParseInt(*old)) {
-        const std::string why = "save key " + key + " held \"" + *old + "\", not a whole number, and is being replaced";
+        const std::string why = "save key " + key + " held " + QuotedText::Of(*old) + ", not a whole number, and is being replaced";
         if (files.damagedCopyKept) {
             Log::Warning(why + "; the file as it was is already kept aside");
         } else {
@@ -123,7 +137,7 @@ GameSaveManager::Time GameSaveManager::LoadDateFromFile(const std::string& key, 
     const auto text = SaveDataFile().Get(key);
     if (!text) return defaultValue;
     if (const auto date = SaveEncoding::ParseDate(*text)) return *date;
-    Log::Warning("save key " + key + " holds \"" + *text + "\", not a date; using the default");
+    WarnAboutStoredValue(key, *text, "not a date; using the default");
     return defaultValue;
 }
 

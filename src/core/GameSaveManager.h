@@ -58,6 +58,11 @@ public:
 
     static bool HasKey(const std::string& key); // in the save data file
 
+    // Logs that the value stored under `key` cannot be used (`problem` says why and what is used
+    // instead), quoting it shortened; once per key and value while the store is open, however
+    // often it is read.
+    static void WarnAboutStoredValue(const std::string& key, const std::string& text, const std::string& problem);
+
     // The open files, for the localization generators and tests.
     static KeyValueFile& SaveDataFile();
     static KeyValueFile& LocalizationFile();

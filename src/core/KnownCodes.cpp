@@ -7,6 +7,7 @@
 #include "core/GameSaveManager.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 namespace {
@@ -58,8 +59,8 @@ std::string KnownCodes::OrDefault(CatalogueCode kind, const std::string& code, s
     if (IsKnown(kind, code)) return code;
     const std::string replacement = fallback.empty() ? Default(kind) : fallback;
     if (FirstReport(kind, code)) {
-        Log::Warning(std::string("unknown ") + KindName(kind) + " \"" + code + "\" in " + std::string(source) +
-                     "; using \"" + replacement + "\"");
+        Log::Warning(std::string("unknown ") + KindName(kind) + " " + QuotedText::Of(code) + " in " + std::string(source) +
+                     "; using " + QuotedText::Of(replacement));
     }
     return replacement;
 }

@@ -6,6 +6,7 @@
 #include "core/GameSaveManager.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 
@@ -20,7 +21,7 @@ void EnsureScreenshotsFolder() {
 std::string StoredLanguage() {
     std::string language = GameSaveManager::LoadValueFromFile("player.options.language", "it");
     if (language == "it" || language == "en") return language;
-    Log::Warning("save key player.options.language holds \"" + language + "\", not a language of the game; using \"it\"");
+    Log::Warning("save key player.options.language holds " + QuotedText::Of(language) + ", not a language of the game; using \"it\"");
     return "it";
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/Clock.h"
 #include "platform/FloatText.h"
 
 namespace brivex {
@@ -185,6 +186,8 @@ std::optional<SaveEncoding::Time> SaveEncoding::ParseDate(std::string_view text)
     if (!zone || pos != text.size()) return std::nullopt;
 
     const year_month_day date{year(*y), month(static_cast<unsigned>(*mo)), day(static_cast<unsigned>(*d))};
+    // A year outside the clock's span is no date of this game, and would overflow as nanoseconds.
+    if (*y < Clock::FIRST_YEAR || *y > Clock::LAST_YEAR) return std::nullopt;
     if (!date.ok() || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
 
     const auto moment = sys_days(date) + hours(*h) + minutes(*mi) + seconds(*s) + *fraction - *zone;

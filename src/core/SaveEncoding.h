@@ -63,7 +63,8 @@ public:
     static std::optional<std::vector<float>> ParseNumberTable(std::string_view text);
 
     // "YYYY-MM-DDTHH:MM:SS[.fraction]Z"; the fraction appears only when the moment has one, so
-    // every moment reads back unchanged. Parsing also accepts a "+HH:MM" or "-HH:MM" offset.
+    // every moment reads back unchanged. Parsing also accepts a "+HH:MM" or "-HH:MM" offset,
+    // and only the years of the game's clock (1970 to 2200).
     static std::string FormatDate(Time time);
     static std::optional<Time> ParseDate(std::string_view text);
 };

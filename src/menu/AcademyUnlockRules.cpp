@@ -2,6 +2,7 @@
 
 #include "core/GameSaveManager.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 
@@ -14,7 +15,7 @@ AcademyUnlockRules::Level AcademyUnlockRules::ReadLastDone(const std::string& st
     if (level && level->track >= 1 && level->track <= TRACKS && level->level >= 0 && level->level <= LEVELS_PER_TRACK) {
         return *level;
     }
-    Log::Warning(std::string(LAST_DONE_KEY) + " holds \"" + stored + "\", not a level code; the academy opens as \"" +
+    Log::Warning(std::string(LAST_DONE_KEY) + " holds " + QuotedText::Of(stored) + ", not a level code; the academy opens as \"" +
                  NOTHING_DONE + "\"");
     return Level{1, 0};
 }

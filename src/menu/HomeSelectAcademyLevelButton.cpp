@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiNullSafe.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 namespace {
@@ -57,7 +58,7 @@ void HomeSelectAcademyLevelButton::LoadButton(const std::string& trackCode, cons
     L::Set(_levelCodeText, levelCode);
     L::SetLocalized(_trackNameText, "maps.academy.names." + trackCode, "map_name");
     const auto level = SaveEncoding::ParseAcademyLevel(levelCode);
-    if (!level) Log::Warning("academy level card given \"" + levelCode + "\", not a level code; it stays locked");
+    if (!level) Log::Warning("academy level card given " + QuotedText::Of(levelCode) + ", not a level code; it stays locked");
     _unlocked = level && AcademyUnlockRules::IsLevelUnlocked(*level, AcademyUnlockRules::LastLevelDone());
     if (!_unlocked) {
         L::Show(_lockedPanel, true);

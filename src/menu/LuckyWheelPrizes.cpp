@@ -6,6 +6,7 @@
 #include "core/SaveEncoding.h"
 #include "platform/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 
@@ -14,7 +15,7 @@ std::vector<LuckyWheelPrizes::Prize> LuckyWheelPrizes::Parse(std::string_view li
     for (const std::string& entry : SaveEncoding::Split(list, SaveEncoding::LIST_SEPARATOR)) {
         const size_t comma = entry.find(SaveEncoding::ENTRY_SEPARATOR);
         if (comma == std::string::npos) {
-            Log::Warning("lucky wheel prize \"" + entry + "\" has no kind,value comma; it pays nothing");
+            Log::Warning("lucky wheel prize " + QuotedText::Of(entry) + " has no kind,value comma; it pays nothing");
             prizes.push_back({"", "0", 0});
             continue;
         }
@@ -22,7 +23,7 @@ std::vector<LuckyWheelPrizes::Prize> LuckyWheelPrizes::Parse(std::string_view li
         if (const auto value = SaveEncoding::ParseInt(prize.valueText)) {
             prize.value = *value;
         } else {
-            Log::Warning("lucky wheel prize \"" + entry + "\" has no whole-number value; it pays nothing");
+            Log::Warning("lucky wheel prize " + QuotedText::Of(entry) + " has no whole-number value; it pays nothing");
             prize.kind.clear();
         }
         prizes.push_back(std::move(prize));

@@ -33,6 +33,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
+#include "platform/QuotedText.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -366,7 +367,7 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
             ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
             ReloadHome();
         } else {
-            Log::Warning("academy reward of unknown kind \"" + entry.kind + "\" skipped");
+            Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
         }
     }
     GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", std::string());
@@ -444,7 +445,7 @@ void MenuController::LoadOptions() {
     }
     const std::string language = GameSaveManager::LoadValueFromFile("player.options.language", std::string("it"));
     if (language != "it" && language != "en") {
-        Log::Warning("player.options.language holds \"" + language + "\"; shown as English");
+        Log::Warning("player.options.language holds " + QuotedText::Of(language) + "; shown as English");
     }
     ShowLanguageTick(language == "it");
     if (Slider* music = _musicSlider.Get()) music->gameObject().AddComponent<MusicSlider>()->SetMusicType(MusicSlider::MUSIC);

@@ -3,6 +3,7 @@
 #include "core/GameSaveManager.h"
 #include "core/SaveEncoding.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 
@@ -25,7 +26,7 @@ std::vector<MenuEventCheck::Unlockable> MenuEventCheck::ParseUnlockables(const s
         if (entry.empty()) continue;
         const auto caret = entry.find('^');
         if (caret == std::string::npos || caret == 0 || caret + 1 == entry.size()) {
-            Log::Warning("academy reward \"" + entry + "\" is not kind^code; skipped");
+            Log::Warning("academy reward " + QuotedText::Of(entry) + " is not kind^code; skipped");
             continue;
         }
         out.push_back({entry.substr(0, caret), entry.substr(caret + 1)});

@@ -1,6 +1,6 @@
 #include "platform/Backend.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/render/Screen.h"
 
@@ -12,11 +12,17 @@ void Backend::ApplySafeArea(Screen& screen, const std::optional<SafeAreaInsets>&
         screen.safeArea = {0, 0, w, h};
         return;
     }
+    // Insets that would take more than half a side (a window made smaller than they were meant
+    // for) are scaled down to half of it, so the panels always have room.
+    const auto fit = [](float before, float after, float side) {
+        const float total = before + after;
+        const float k = total > side / 2 ? side / 2 / total : 1.0f;
+        return std::pair{before * k, after * k};
+    };
+    const auto [left, right] = fit(static_cast<float>(insets->left), static_cast<float>(insets->right), w);
+    const auto [bottom, top] = fit(static_cast<float>(insets->bottom), static_cast<float>(insets->top), h);
     // The safe area's origin is the bottom-left corner, so the bottom inset is its y.
-    const float x = std::min(static_cast<float>(insets->left), w);
-    const float y = std::min(static_cast<float>(insets->bottom), h);
-    screen.safeArea = {x, y, std::max(0.0f, w - x - static_cast<float>(insets->right)),
-                       std::max(0.0f, h - y - static_cast<float>(insets->top))};
+    screen.safeArea = {left, bottom, w - left - right, h - bottom - top};
 }
 
 } // namespace brivex

@@ -15,6 +15,10 @@ namespace brivex {
 class Clock : public WorldService {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
+    // The years the game's clock and its stored dates span. Any two moments in them are less
+    // than the 292 years apart that a count of nanoseconds holds, so no difference overflows.
+    static constexpr int FIRST_YEAR = 1970;
+    static constexpr int LAST_YEAR = 2200;
 
     static std::unique_ptr<Clock> Real();
     static std::unique_ptr<Clock> Simulated(const World& world, TimePoint start);

@@ -1,6 +1,5 @@
 #include "platform/KeyValueFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 
 #include "platform/DurableWrite.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace brivex {
 namespace fs = std::filesystem;
@@ -34,30 +34,6 @@ fs::path FreeName(const fs::path& file, const std::string& tag) {
     std::error_code ec;
     for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = WithSuffix(file, tag + stamp + "-" + std::to_string(n));
     return target;
-}
-
-// The whole content of a regular file, through plain reads so that no stream error escapes.
-bool ReadWholeFile(const fs::path& file, std::string& content, std::string& problem) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = "it cannot be opened for reading (" + ErrnoText() + ")";
-        return false;
-    }
-    content.clear();
-    char buffer[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            problem = "it cannot be read (" + ErrnoText() + ")";
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        content.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
 }
 
 std::string Serialize(const std::map<std::string, std::string>& entries) {
@@ -166,7 +142,7 @@ KeyValueFile::ReadResult KeyValueFile::ReadInto(const fs::path& file, std::map<s
             return ReadResult::Damaged;
         }
         std::string content;
-        if (!ReadWholeFile(file, content, problem)) return ReadResult::Damaged;
+        if (!RegularFile::Read(file, MAX_FILE_BYTES, content, problem)) return ReadResult::Damaged;
 
         const nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object()) {

@@ -17,6 +17,9 @@ namespace brivex {
 
 class KeyValueFile {
 public:
+    // A save holds some tens of KB; a file this large is not one of ours and is set aside.
+    static constexpr size_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+
     explicit KeyValueFile(std::filesystem::path path); // loads
 
     std::optional<std::string> Get(const std::string& key) const;

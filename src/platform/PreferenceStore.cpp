@@ -9,6 +9,7 @@
 #include "platform/KeyValueFile.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "platform/QuotedText.h"
 
 namespace brivex {
 
@@ -31,7 +32,7 @@ float PreferenceStore::GetFloat(const std::string& name, float defaultValue) {
     if (!text) return defaultValue;
     const std::optional<float> value = FloatText::Parse(*text);
     if (!value) {
-        Log::Warning("preference " + name + " holds \"" + *text + "\", not a number; using the default");
+        Log::Warning("preference " + name + " holds " + QuotedText::Of(*text) + ", not a number; using the default");
         return defaultValue;
     }
     return *value;

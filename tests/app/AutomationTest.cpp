@@ -96,6 +96,8 @@ TEST(AutomationDriver, FailuresStopWithTheLineNumber) {
         {"expect-key player.level 3\n", "script line 1 (expect-key): the save file has no key \"player.level\""},
         {"until-scene Menu 2\n", "script line 1 (until-scene): waited 2 s and the scene is still \"\", not \"Menu\""},
         {"expect-hidden CoinsText\n", "script line 1 (expect-hidden): \"CoinsText\" is visible"},
+        {"until-visible NoSuchPanel 0.5\n",
+         "script line 1 (until-visible): waited 0.5 s and \"NoSuchPanel\" never became visible"},
     };
     for (const Case& c : cases) {
         Fixture f;

@@ -13,7 +13,7 @@ struct BadCase {
 
 TEST(CommandLineTest, BadValuesAreNamed) {
     const BadCase cases[] = {
-        {{"--seed", "-1"}, "--seed must be a whole number"},
+        {{"--seed=-1"}, "--seed must be a whole number"},
         {{"--seed", "12x"}, "--seed must be a whole number"},
         {{"--seed"}, "--seed needs a value"},
         {{"--mode", "race"}, "--mode must be endless or academy, not \"race\""},
@@ -23,13 +23,21 @@ TEST(CommandLineTest, BadValuesAreNamed) {
         {{"--window", "1280"}, "--window must be WIDTHxHEIGHT"},
         {{"--window", "1280x"}, "--window must be WIDTHxHEIGHT"},
         {{"--window", "10x10"}, "--window must be WIDTHxHEIGHT"},
-        {{"--window", "-1280x720"}, "--window must be WIDTHxHEIGHT"},
+        {{"--window=-1280x720"}, "--window must be WIDTHxHEIGHT"},
         {{"--safe-area", "1,2,3"}, "--safe-area must be four pixel insets"},
         {{"--safe-area", "1,2,3,4,"}, "--safe-area must be four pixel insets"},
         {{"--safe-area", "1,-2,3,4"}, "--safe-area must be four pixel insets"},
+        {{"--safe-area", "10000,10000,10000,10000"}, "--safe-area insets must be at most 1920 pixels each"},
+        {{"--safe-area", "400,0,300,0", "--window", "1280x720"}, "--safe-area must leave at least half of the window"},
+        {{"--window", "1280x720", "--safe-area", "0,200,0,200"}, "--safe-area must leave at least half of the window"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option \"--headless\""},
+        {{"--seed", "-1"}, "--seed needs a value, not the option \"-1\" (write --seed=VALUE"},
+        {{"--script", "-"}, "--script needs a value, not the option \"-\""},
+        {{"--mode", std::string(100000, 'x')}, "--mode must be endless or academy, not \"xxx"},
         {{"--frames", "0"}, "--frames must be a whole number of 1 or more"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
-        {{"--fast"}, "unknown option --fast"},
+        {{"--fast"}, "unknown option \"--fast\""},
+        {{std::string(100000, '-')}, "unknown option \"---"},
         {{"race.txt"}, "unexpected argument \"race.txt\""},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--stats=on"}, "--stats takes no value (it is a switch: write --stats alone), not \"on\""},
@@ -50,6 +58,8 @@ TEST(CommandLineTest, BadValuesAreNamed) {
         const auto result = CommandLine::Parse(c.args);
         ASSERT_FALSE(result.ok()) << c.args[0];
         EXPECT_NE(result.error.find(c.expectedInError), std::string::npos) << result.error;
+        // A hostile value is quoted, not copied whole.
+        EXPECT_LT(result.error.size(), 400u) << c.args[0];
     }
 }
 
@@ -81,8 +91,11 @@ TEST(CommandLineTest, GoodValuesAreRead) {
 TEST(CommandLineTest, EdgesOfTheClockAndTheScreenAreAccepted) {
     const std::vector<std::vector<std::string>> good = {
         {"--now", "1970-01-01T00:00:00Z"}, {"--now", "2200-12-31T23:59:59Z"}, {"--window", "4000x1000"},
-        {"--window", "7680x4320"},         {"--window", "64x64"},             {"--window", "1000x4000"}};
+        {"--window", "7680x4320"},         {"--window", "64x64"},             {"--window", "1000x4000"},
+        {"--safe-area", "1920,0,0,1920"},  {"--window", "1280x720", "--safe-area", "600,180,40,180"}};
     for (const auto& args : good) EXPECT_TRUE(CommandLine::Parse(args).ok()) << args[1];
+    // A value that begins with "-" is given after "=".
+    EXPECT_EQ(CommandLine::Parse({"--data-dir=-odd-folder"}).options.dataDir, "-odd-folder");
 }
 
 TEST(CommandLineTest, AModeAloneOpensTheRaceOfThatMode) {

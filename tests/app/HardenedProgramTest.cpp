@@ -55,14 +55,29 @@ TEST(HardenedProgramTest, TheModeOpensTheRaceOfThatMode) {
     }
 }
 
-TEST(HardenedProgramTest, AScriptThatIsAFolderFailsLikeAMissingOne) {
+TEST(HardenedProgramTest, AScriptThatIsNoFileOrTooLargeIsABadValue) {
     test::TempFolder data;
     fs::create_directories(data.path() / "scripts");
-    const auto folder = RunProgram(Headless(data, {"--script", (data.path() / "scripts").string()}));
-    const auto missing = RunProgram(Headless(data, {"--script", (data.path() / "nothing.txt").string()}));
-    EXPECT_EQ(folder.status, 1) << folder.err;
-    EXPECT_EQ(folder.status, missing.status);
-    EXPECT_NE(folder.err.find("cannot read the script"), std::string::npos) << folder.err;
+    // Larger than any script: a few MB of waits.
+    std::string huge;
+    while (huge.size() <= 4 * 1024 * 1024) huge += "wait 0\n";
+    const fs::path large = data.Write("large.txt", huge);
+    struct Case {
+        std::string script;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {(data.path() / "scripts").string(), "it is a folder"},
+        {(data.path() / "nothing.txt").string(), "No such file or directory"},
+        {"/dev/zero", "it is a device"},
+        {large.string(), "it is larger than 4 MB"},
+    };
+    for (const Case& c : cases) {
+        const auto run = RunProgram(Headless(data, {"--frames", "600", "--script", c.script}));
+        EXPECT_EQ(run.status, 2) << c.script << ": " << run.err;
+        EXPECT_NE(run.err.find("cannot read the script"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+    }
 }
 
 TEST(HardenedProgramTest, AnUnknownKeyInAScriptFailsWithItsLine) {

@@ -77,6 +77,12 @@ TEST_F(GameSaveManagerTest, DamagedIntegerGivesTheDefaultKeepsTheTextAndWarnsOnc
         EXPECT_EQ(log.lines[0].first, LogLevel::Warning);
         EXPECT_NE(log.lines[0].second.find("player.currency.coins"), std::string::npos);
     }
+    // Read at every refresh, a huge value is told once, and shortened.
+    GameSaveManager::SaveKeyToFile("player.exp", std::string(1000000, '9'));
+    LogCapture log;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.exp", 0), 0);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_LT(log.lines[0].second.size(), 400u);
 }
 
 TEST_F(GameSaveManagerTest, ReadWithoutDefaultThrowsForAMissingKey) {

@@ -78,9 +78,11 @@ TEST(SaveEncoding, DatesWithAnOffsetAndMalformedDates) {
     const auto moment = sys_days(year(2026) / December / 23) + hours(9);
     EXPECT_EQ(SaveEncoding::ParseDate("2026-12-23T10:30:00+01:30"), moment);
     EXPECT_EQ(SaveEncoding::ParseDate("2026-12-23T04:00:00-05:00"), moment);
+    EXPECT_EQ(SaveEncoding::ParseDate("2200-12-31T23:59:59Z"), sys_days(year(2200) / December / 31) + hours(23) + minutes(59) + seconds(59));
     for (const char* bad : {"", "2026-02-30T00:00:00Z", "2026-12-23 09:00:00Z", "2026-12-23T09:00:00",
                             "2026-12-23T24:00:00Z", "2026-12-23T09:00:00.Z", "2026-12-23T09:00:00Zx",
-                            "23/12/2026 09:00:00"}) {
+                            "23/12/2026 09:00:00", "9999-12-31T23:59:59Z", "0001-01-01T00:00:00Z",
+                            "2263-01-01T00:00:00Z", "1677-09-21T00:12:43Z", "1969-12-31T23:59:59Z"}) {
         EXPECT_EQ(SaveEncoding::ParseDate(bad), std::nullopt) << bad;
     }
 }

@@ -119,13 +119,6 @@ TEST_F(GameplayPlayerControllerTest, ATurboTakenWhileSkiddingStarts) {
     EXPECT_TRUE(player->isTurboActive());
 }
 
-TEST_F(GameplayPlayerControllerTest, OilCancelsARunningTurbo) {
-    StartRace();
-    player->ActivateTurboEffect(2, 1.4f, 3);
-    player->ActivateOilEffect();
-    EXPECT_FALSE(player->isTurboActive());
-}
-
 TEST_F(GameplayPlayerControllerTest, TurboChainsRaiseTheMultiplierToItsCap) {
     StartRace();
     const float expected[] = {1.4f, 1.45f, 1.5f, 1.55f, 1.6f, 1.6f};
@@ -176,20 +169,48 @@ TEST_F(GameplayPlayerControllerTest, ChainedTurboFlamesNeverHangUnderEachOther) 
     EXPECT_EQ(player->turboEffect(), nullptr);
 }
 
-TEST_F(GameplayPlayerControllerTest, SpikesUnderATurboOrAShieldDoNothing) {
-    StartRace();
-    player->ActivateTurboEffect(0, 1.4f, 3);
-    player->ActivateDeathEffect();
-    EXPECT_TRUE(player->isPlaying());
-    Run(3.1f);
-    player->ActivateImmunityEffect();
-    player->ActivateDeathEffect();
-    EXPECT_TRUE(player->isPlaying());
-    Run(8.1f);
-    EXPECT_FALSE(player->isImmunityActive());
-    player->ActivateDeathEffect();
-    EXPECT_FALSE(player->isPlaying());
-    EXPECT_EQ(player->currentFuel(), 0);
+// Every hazard against every protection: felt with none, and once a turbo or shield that kept it
+// off has run out; oil is the one hazard a turbo does not stop (it ends the turbo instead).
+TEST_F(GameplayPlayerControllerTest, EachHazardMeetsEachProtection) {
+    enum class Guard { None, Turbo, Shield };
+    struct Hazard {
+        const char* name;
+        void (*hit)(GameplayPlayerController&);
+        bool (*felt)(const GameplayPlayerController&, int fuelBefore);
+    };
+    const Hazard oil{"oil", [](GameplayPlayerController& p) { p.ActivateOilEffect(); },
+                     [](const GameplayPlayerController& p, int) { return p.isOilActive(); }};
+    const Hazard block{"road block", [](GameplayPlayerController& p) { p.ActivateRoadBlockEffect(); },
+                       [](const GameplayPlayerController& p, int fuel) { return p.currentFuel() == fuel - p.roadBlockFuelLoss(); }};
+    const Hazard spikes{"spike strip", [](GameplayPlayerController& p) { p.ActivateDeathEffect(); },
+                        [](const GameplayPlayerController& p, int) { return !p.isPlaying() && p.currentFuel() == 0; }};
+    struct Case {
+        const Hazard& hazard;
+        Guard guard;
+        bool felt;
+    };
+    const Case cases[] = {
+        {oil, Guard::None, true},    {oil, Guard::Turbo, true},    {oil, Guard::Shield, false},
+        {block, Guard::None, true},  {block, Guard::Turbo, false}, {block, Guard::Shield, false},
+        {spikes, Guard::None, true}, {spikes, Guard::Turbo, false}, {spikes, Guard::Shield, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hazard.name) + " under guard " + std::to_string(static_cast<int>(c.guard)));
+        NewWorld();
+        StartRace();
+        if (c.guard == Guard::Turbo) player->ActivateTurboEffect(0, 1.4f, 3);
+        if (c.guard == Guard::Shield) player->ActivateImmunityEffect();
+        const int fuel = player->currentFuel();
+        c.hazard.hit(*player);
+        EXPECT_EQ(c.hazard.felt(*player, fuel), c.felt);
+        if (c.guard == Guard::Turbo && c.felt) EXPECT_FALSE(player->isTurboActive());
+        if (c.felt) continue;
+        Run(c.guard == Guard::Turbo ? 3.1f : 8.1f);
+        ASSERT_FALSE(player->isTurboActive() || player->isImmunityActive());
+        const int later = player->currentFuel();
+        c.hazard.hit(*player);
+        EXPECT_TRUE(c.hazard.felt(*player, later)) << "after the protection ran out";
+    }
 }
 
 TEST_F(GameplayPlayerControllerTest, FuelCanOnAFullTankStaysAtCapacity) {
@@ -226,13 +247,6 @@ TEST_F(GameplayPlayerControllerTest, ARoadBlockNeverRaisesTheSpeedOfASlowVehicle
         player->ActivateRoadBlockEffect();
         EXPECT_LE(player->movementSpeed(), before);
     }
-}
-
-TEST_F(GameplayPlayerControllerTest, RoadBlockUnderAShieldCostsNothing) {
-    StartRace();
-    player->ActivateImmunityEffect();
-    player->ActivateRoadBlockEffect();
-    EXPECT_EQ(player->currentFuel(), player->fuelCapacity());
 }
 
 TEST_F(GameplayPlayerControllerTest, TheTankBurnsTwoASecondAndTheVehicleCoastsToAHalt) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Vibration.h"
@@ -235,17 +237,18 @@ void SdlBackend::FrameDone() {
         return;
     }
     const int rate = screen_->targetFrameRate > 0 ? screen_->targetFrameRate : 60;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const uint64_t target = frameStart_ + static_cast<uint64_t>(frequency / rate);
-    // Sleep most of what is left, then wait out the last millisecond precisely.
-    for (uint64_t now = SDL_GetPerformanceCounter(); now < target; now = SDL_GetPerformanceCounter()) {
-        const double leftMs = static_cast<double>(target - now) * 1000.0 / frequency;
-        if (leftMs > 2) {
-            SDL_Delay(static_cast<Uint32>(leftMs - 1));
-        } else {
-            SDL_Delay(0);
-        }
+    const auto period = static_cast<uint64_t>(static_cast<double>(SDL_GetPerformanceFrequency()) / rate);
+    frameDue_ = NextFrameDue(frameDue_, frameStart_, period);
+    // One sleep to the next frame: every wake-up costs a phone battery.
+    if (const uint64_t now = SDL_GetPerformanceCounter(); now < frameDue_) {
+        const double seconds = static_cast<double>(frameDue_ - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
+}
+
+uint64_t SdlBackend::NextFrameDue(uint64_t lastDue, uint64_t frameStart, uint64_t period) {
+    if (lastDue == 0 || frameStart >= lastDue + period) return frameStart + period;
+    return lastDue + period;
 }
 
 } // namespace brivex

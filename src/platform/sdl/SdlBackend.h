@@ -45,6 +45,11 @@ public:
     bool WaitForInput(double seconds);
     void ToggleFullscreen();
 
+    // When the next frame is due (in performance-counter ticks): one period after the last one
+    // was due, so frames keep an even beat whatever a sleep overshoots, unless the frame that just
+    // started is already a period late (a slow frame, a rest): then one period after it.
+    static uint64_t NextFrameDue(uint64_t lastDue, uint64_t frameStart, uint64_t period);
+
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
@@ -67,6 +72,7 @@ private:
     std::map<int64_t, int> fingers_; // SDL finger → our pointer id (1 and up)
     uint64_t frameStart_ = 0;
     uint64_t lastFrame_ = 0;
+    uint64_t frameDue_ = 0;
     long long maxFrames_ = 0;
     bool mouseDown_ = false;
     bool quit_ = false;

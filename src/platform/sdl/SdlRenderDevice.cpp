@@ -526,9 +526,6 @@ bool SdlRenderDevice::SavePNG(const std::string& path) {
               EncodePNG(shot, bytes);
     if (!ok) reason = SDL_GetError();
     if (ok) {
-        std::error_code ec;
-        const auto parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         // Written whole or not at all: a full disk never leaves a cut-off picture behind.
         ok = DurableWrite::ReplaceFile(path, bytes, reason);
     }

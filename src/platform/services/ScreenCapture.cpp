@@ -15,9 +15,6 @@ bool ScreenCapture::CaptureNow(const std::string& path) {
         Log::Warning("no screen to capture for " + path);
         return false;
     }
-    std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     pipeline->DrawFrame();
     return pipeline->device()->SavePNG(path);
 }

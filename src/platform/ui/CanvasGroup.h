@@ -10,12 +10,21 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() = default;
+    ~CanvasGroup() override;
+
     float alpha = 1;
-    bool interactable = true;
     bool blocksRaycasts = true;
 
-    // False when an enabled group on the object or an ancestor is not interactable.
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool value);
+
+    // False when an enabled group on the object or an ancestor is not interactable. Buttons ask
+    // every frame, so while no group anywhere is locked the answer needs no walk up the tree.
     static bool AllowsInteraction(const GameObject& object);
+
+private:
+    bool interactable_ = true;
 };
 
 } // namespace brivex

@@ -234,9 +234,6 @@ bool WebRenderDevice::SavePNG(const std::string& path) {
     std::string reason = "the page gave no picture";
     bool ok = false;
     if (bytes && length > 0) {
-        std::error_code ec;
-        const auto parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         ok = DurableWrite::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes), length), reason);
     }
     std::free(bytes);

@@ -13,7 +13,7 @@ namespace {
 using test::kFrame;
 
 // Slides its object to the right every frame.
-class Slider : public Component {
+class SlidingRight : public Component {
 public:
     void Update() override { transform().SetLocalPosition(transform().localPosition() + Vector3{0.01f, 0, 0}); }
 };
@@ -58,7 +58,7 @@ TEST_F(IdleRestTest, AStillPictureIsPresentedOnceAndThenRests) {
 }
 
 TEST_F(IdleRestTest, AMovingPictureIsPresentedEveryFrameAndNeverRests) {
-    square->AddComponent<Slider>();
+    square->AddComponent<SlidingRight>();
     Frames(1);
     const long long presented = pipeline->framesPresented();
     for (int i = 0; i < 10; ++i) {

@@ -35,7 +35,7 @@ TEST_F(HeadlessScreenshotTest, ScreenshotShowsTheDrawnSpritesInSortingOrder) {
     auto* hidden = Place("BG2", {0, 0, 0}, 5); // yellow over everything, but disabled
     hidden->SetEnabled(false);
 
-    const auto path = (folder.path() / "shots" / "frame.png").string();
+    const auto path = (folder.path() / "frame.png").string();
     ASSERT_TRUE(backend.Screenshot(path));
     test::PngPixels png(path);
     ASSERT_TRUE(png.loaded());

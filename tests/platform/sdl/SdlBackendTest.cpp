@@ -203,3 +203,20 @@ TEST_F(SdlBackendTest, InputEndsARest) {
 }
 
 } // namespace
+
+TEST(SdlBackendPacing, FramesKeepAnEvenBeatAndStartAfreshWhenLate) {
+    constexpr uint64_t kPeriod = 1000;
+    struct Case {
+        const char* what;
+        uint64_t lastDue, frameStart, due;
+    };
+    const Case cases[] = {
+        {"the first frame", 0, 5000, 6000},
+        {"woken on time", 6000, 6000, 7000},
+        {"a sleep overshot: the next one is not later for it", 6000, 6080, 7000},
+        {"a slow frame, within a period", 6000, 6900, 7000},
+        {"a period late: from this frame on", 6000, 7000, 8000},
+        {"long after a rest", 6000, 90000, 91000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SdlBackend::NextFrameDue(c.lastDue, c.frameStart, kPeriod), c.due) << c.what;
+}

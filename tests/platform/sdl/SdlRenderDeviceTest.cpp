@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRenderDevice.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -61,7 +62,8 @@ TEST_F(SdlRenderDeviceTest, TexturesAreReusedWithinABucket) {
 TEST_F(SdlRenderDeviceTest, ASpriteAtTheAddressOfAFreedOneGetsItsOwnTexture) {
     SvgTextureCache& cache = device->textures();
     auto first = std::make_unique<Sprite>(Fixture("test_red"));
-    const void* address = first.get();
+    // Kept as a number: only the address is compared, the freed sprite is never read.
+    const auto address = reinterpret_cast<std::uintptr_t>(first.get());
     EXPECT_EQ(cache.Get(*first, 1.0f).width, 100);
     first.reset();
     // The same file drawn at another size: a stale texture would keep the old size.
@@ -70,7 +72,7 @@ TEST_F(SdlRenderDeviceTest, ASpriteAtTheAddressOfAFreedOneGetsItsOwnTexture) {
     for (int i = 0; i < 1000 && !reused; ++i) {
         made.push_back(std::make_unique<Sprite>(Fixture("test_red")));
         made.back()->sizePx = {50, 50};
-        if (static_cast<const void*>(made.back().get()) == address) reused = made.back().get();
+        if (reinterpret_cast<std::uintptr_t>(made.back().get()) == address) reused = made.back().get();
     }
     if (!reused) GTEST_SKIP() << "freed memory is never handed back here (the address sanitizer holds it aside)";
     EXPECT_EQ(cache.Get(*reused, 1.0f).width, 50);
@@ -293,7 +295,7 @@ TEST_F(SdlRenderDeviceTest, APictureThatCannotBeWrittenWholeFailsAndLeavesNothin
 
     EXPECT_FALSE(saved);
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "cut.png.tmp"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no temporary copy is left behind";
     EXPECT_TRUE(device->SavePNG(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 64u);
 }

@@ -156,7 +156,7 @@ TEST(EventSystem, AClickNeedsDownAndUpOnTheSameInteractableButton) {
     t.Tap(atA);
     EXPECT_EQ(aClicks, 1);
     a->SetInteractable(true);
-    a->gameObject().AddComponent<CanvasGroup>()->interactable = false;
+    a->gameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
     t.Tap(atA);
     EXPECT_EQ(aClicks, 1);
 }
@@ -230,4 +230,44 @@ TEST(EventSystem, ADragEndsOnTheSwipeAreaWithItsVector) {
     EXPECT_FLOAT_EQ(swipe->swipes[0].y, 300); // y grows upwards in UI space
     t.Tap({500, 500}); // a tap is no drag
     EXPECT_EQ(swipe->swipes.size(), 1u);
+}
+
+TEST(EventSystem, ACanvasGroupLocksWhatIsBelowItThroughEveryChange) {
+    UiTestWorld t;
+    GameObject* panel = ui::CreatePanel(*t.canvas, "Panel", UiRect::Fill());
+    GameObject* other = ui::CreatePanel(*t.canvas, "Other", UiRect::Fill());
+    Button* b = ui::CreateButton(*panel, "B", nullptr, "", UiRect::Centered({200, 100}));
+    auto* lock = panel->AddComponent<CanvasGroup>();
+    auto* elsewhere = other->AddComponent<CanvasGroup>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool usable;
+    };
+    const Step steps[] = {
+        {"nothing locked", [] {}, true},
+        {"its panel locked", [&] { lock->SetInteractable(false); }, false},
+        {"a group elsewhere locked and let go", [&] {
+             elsewhere->SetInteractable(false);
+             elsewhere->SetInteractable(true);
+         }, false},
+        {"the locking group disabled", [&] { lock->SetEnabled(false); }, true},
+        {"enabled again", [&] { lock->SetEnabled(true); }, false},
+        {"moved out from under it", [&] { b->transform().SetParent(&other->transform(), false); }, true},
+        {"under a group that locks now", [&] { elsewhere->SetInteractable(false); }, false},
+        {"and lets go", [&] { elsewhere->SetInteractable(true); }, true},
+        {"back under the first lock", [&] { b->transform().SetParent(&panel->transform(), false); }, false},
+        {"a locked panel elsewhere destroyed", [&] {
+             GameObject* gone = ui::CreatePanel(*t.canvas, "Gone", UiRect::Fill());
+             gone->AddComponent<CanvasGroup>()->SetInteractable(false);
+             t.world.Destroy(gone);
+         }, false},
+        {"unlocked", [&] { lock->SetInteractable(true); }, true},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        t.Frame();
+        EXPECT_EQ(b->IsInteractable(), s.usable) << s.what;
+        EXPECT_EQ(b->targetGraphic->tint() == b->disabledColor, !s.usable) << s.what << ": the look follows";
+    }
 }
