@@ -85,6 +85,7 @@ std::vector<GameObject*> PanelStack::OpenPanels() const {
 }
 
 bool PanelStack::Back() {
+    if (backHeld_) return true; // taken, and nothing done
     Prune();
     if (entries_.empty()) {
         // A copy: the action may replace the root action or leave the scene.

@@ -56,6 +56,10 @@ public:
     // Runs the top panel's back action (or the root action when nothing is open). True when a
     // panel took it.
     bool Back();
+    // A scene change is under way (the fade into a race, the loading): Back does nothing from
+    // now until the scene goes, and the stack with it.
+    void HoldBackForSceneChange() { backHeld_ = true; }
+    bool backHeld() const { return backHeld_; }
 
     void Update() override;
 
@@ -73,6 +77,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> waiting_; // panels shown in turn, hidden until theirs comes
     BackAction rootBack_;
+    bool backHeld_ = false;
 };
 
 } // namespace brivex

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "support/ScreenPoints.h"
 
 using namespace brivex;
 
@@ -123,6 +124,41 @@ TEST_F(TracksSectionsTest, PressingATrackStoresItBeforeTheRaceLoads) {
     Run(1.5f);
     GameSaveManager::Open();
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.map.selected", std::string()), "Map1");
+}
+
+// From the tap that starts a race to the race itself, Back does nothing: the section stays under
+// the fade and the race comes, for a track and an academy level alike.
+TEST_F(TracksSectionsTest, BackDuringTheFadeIntoARaceDoesNothing) {
+    struct Case {
+        const char* mode;    // the mode selection button
+        const char* section; // the section the start is pressed in
+        const char* start;
+        const char* scene;
+    };
+    const Case cases[] = {{"SelectModeButton2", "MapsSection", "Map1Button", "Gameplay"},
+                          {"SelectModeButton1", "AcademySection", "AcademyLevel1PlayButton", "AcademyGameplay"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        world->RegisterScene(c.scene, [](World& w) { w.CreateObject("RaceStandIn"); });
+        ASSERT_NE(OpenMenu(), nullptr);
+        Tap("PlayButton");
+        Run(0.6f);
+        Tap(c.mode);
+        Run(0.6f);
+        ASSERT_TRUE(Visible(c.section));
+        GameObject* start = world->Find(c.start);
+        ASSERT_NE(start, nullptr);
+        const Vector2 at = test::CentreOf(*start);
+        input->QueuePointer({0, PointerPhase::Down, at});
+        Run(1.0f / 60);
+        input->QueuePointer({0, PointerPhase::Up, at});
+        Run(0.1f);
+        Key("Escape"); // under way: the fade is half done
+        EXPECT_TRUE(Visible(c.section));
+        EXPECT_FALSE(Visible("HomePanel"));
+        Run(1.5f);
+        EXPECT_NE(world->Find("RaceStandIn"), nullptr) << "the race loads";
+    }
 }
 
 TEST_F(TracksSectionsTest, AChangeOfLanguageRelabelsTheTracksAndLevelsAtOnce) {
