@@ -1,7 +1,7 @@
 #pragma once
 // The lucky wheel's pointer: it flicks up as a peg of the turning wheel knocks it and drops back
 // as the peg goes by, with a tick each time. Pegs and pointer carry trigger areas; every peg has
-// its own name.
+// its own name. A peg already under the pointer when the panel opens is not a knock.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -23,6 +23,7 @@ private:
     std::string _lastPointID;
     std::string _nextPointDownID;
     int _ticks = 0;
+    long long _wokeAtStep = 0;
 };
 
 } // namespace brivex

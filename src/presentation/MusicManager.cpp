@@ -80,6 +80,13 @@ void MusicManager::LoadOptionsAudioPrefs() {
     _musicVolumeScale = PreferenceStore::GetFloat("OptionsMusic", 0.4f);
     _sfxVolumeScale = PreferenceStore::GetFloat("OptionsSfx", 1.0f);
     _vibrationOn = PreferenceStore::GetFloat("OptionsVibration", 1.0f) > 0;
+    ApplyEffectsVolume();
+}
+
+void MusicManager::ApplyEffectsVolume() {
+    // The effects source carries the effects scale, so a one-shot already sounding follows the
+    // slider; each effect then plays at its own scale on top of it, never at the square of it.
+    if (effectsSource) effectsSource->SetVolume(_sfxVolumeScale);
 }
 
 const AudioClip* MusicManager::Lookup(const std::map<std::string, const AudioClip*>& map, const std::string& name) {
@@ -108,13 +115,19 @@ void MusicManager::StopMusic() {
     _activeSoundtrack = "";
 }
 
+void MusicManager::FadeOutMusic(double seconds) {
+    if (soundtrackSource) soundtrackSource->FadeOut(seconds);
+    _activeSoundtrack = "";
+}
+
 void MusicManager::Play(const std::string& clip) {
     if (MusicManager* music = Instance()) music->PlayEffect(clip, 0.6f);
 }
 
 void MusicManager::PlayEffect(const std::string& clip, float volumeScale) {
     if (_sfxVolumeScale == 0 || !effectsSource) return;
-    if (const AudioClip* c = Lookup(effects, clip)) effectsSource->PlayOneShot(*c, _sfxVolumeScale * volumeScale);
+    ApplyEffectsVolume();
+    if (const AudioClip* c = Lookup(effects, clip)) effectsSource->PlayOneShot(*c, volumeScale);
 }
 
 void MusicManager::PlayVehicleEffect(const std::string& clip, float volumeScale, bool loop) {
@@ -161,7 +174,7 @@ void MusicManager::SetMusicVolumeScale(float value) {
 
 void MusicManager::SetEffectsVolumeScale(float value) {
     _sfxVolumeScale = value;
-    if (effectsSource) effectsSource->SetVolume(value);
+    ApplyEffectsVolume();
 }
 
 } // namespace brivex

@@ -32,6 +32,8 @@ public:
     void LoadOptionsAudioPrefs();
     void PlayMusic(const std::string& clip);
     void StopMusic();
+    // The soundtrack fades out over `seconds` (with the screen going black) and is forgotten.
+    void FadeOutMusic(double seconds);
     void PlayEffect(const std::string& clip, float volumeScale);
     void PlayVehicleEffect(const std::string& clip, float volumeScale, bool loop);
     void StopVehicleEffects();
@@ -51,6 +53,7 @@ public:
 private:
     void LoadSounds();
     void KeepOnlySoundtrack(const std::string& clip);
+    void ApplyEffectsVolume();
     static const AudioClip* Lookup(const std::map<std::string, const AudioClip*>& map, const std::string& name);
 
     std::map<std::string, const AudioClip*> soundtracks;

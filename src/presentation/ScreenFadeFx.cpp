@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/ui/Graphic.h"
+#include "presentation/MusicManager.h"
 
 namespace brivex {
 
@@ -17,6 +18,8 @@ void ScreenFadeFx::OnDestroy() {
 
 void ScreenFadeFx::StartFadeInFx(std::function<void()> callback, bool disableFx) {
     _disableFx = disableFx;
+    // The screen goes black before another scene: the music goes quiet with it.
+    if (MusicManager* music = MusicManager::Instance()) music->FadeOutMusic(kFadeSeconds);
     StartRoutine(FadeFx("BlackScreenFadeInAnim", std::move(callback)));
 }
 
@@ -30,7 +33,7 @@ Routine ScreenFadeFx::FadeFx(std::string anim, std::function<void()> callback) {
     auto* cover = gameObject().GetComponent<Graphic>();
     if (cover) cover->raycastTarget = true;
     if (_screenFadeAnim) _screenFadeAnim->Play(anim);
-    co_await WaitForSeconds(0.5f);
+    co_await WaitForSeconds(kFadeSeconds);
     if (cover && anim == "BlackScreenFadeOutAnim") cover->raycastTarget = false;
     if (callback) callback();
     if (_disableFx) gameObject().SetActive(false);

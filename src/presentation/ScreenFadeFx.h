@@ -12,6 +12,7 @@ class Animator;
 
 class ScreenFadeFx : public Component {
 public:
+    static constexpr float kFadeSeconds = 0.5f;
     static ScreenFadeFx* Instance(); // nullptr when absent
     Ref<Animator> _screenFadeAnim; // set when the scene is authored
 

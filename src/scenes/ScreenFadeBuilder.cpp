@@ -14,11 +14,11 @@ ScreenFadeFx* BuildScreenFade(World& world, bool startBlack) {
     fade->GetComponent<Image>()->raycastTarget = startBlack;
     fade->SetActive(false);
     auto* anim = fade->AddComponent<Animator>();
-    AnimationClip in{"BlackScreenFadeInAnim", 0.5f, false, {}};
-    in.Track("", AnimProperty::Alpha, {{0, 0}, {0.5f, 1, Ease::InOut}});
+    AnimationClip in{"BlackScreenFadeInAnim", ScreenFadeFx::kFadeSeconds, false, {}};
+    in.Track("", AnimProperty::Alpha, {{0, 0}, {ScreenFadeFx::kFadeSeconds, 1, Ease::InOut}});
     anim->AddState(in);
-    AnimationClip out{"BlackScreenFadeOutAnim", 0.5f, false, {}};
-    out.Track("", AnimProperty::Alpha, {{0, 1}, {0.5f, 0, Ease::InOut}});
+    AnimationClip out{"BlackScreenFadeOutAnim", ScreenFadeFx::kFadeSeconds, false, {}};
+    out.Track("", AnimProperty::Alpha, {{0, 1}, {ScreenFadeFx::kFadeSeconds, 0, Ease::InOut}});
     anim->AddState(out);
     auto* fx = fade->AddComponent<ScreenFadeFx>();
     fx->_screenFadeAnim = anim;

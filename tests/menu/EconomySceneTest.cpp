@@ -100,6 +100,24 @@ TEST_F(EconomySceneTest, TheWheelOpensOnceADayHasPassed) {
     }
 }
 
+TEST_F(EconomySceneTest, ThePointerTicksOnlyOnceTheWheelTurns) {
+    GameSaveManager::SaveKeyToFile("player.luckyWheel.lastDate", std::string());  // due
+    ASSERT_NE(OpenMenu(), nullptr);
+    ASSERT_TRUE(Visible("LuckyWheelPanel"));
+    auto& device = static_cast<RecordingAudioDevice&>(world->Service<AudioSystem>()->device());
+    Run(1.0f);
+    auto ticksHeard = [&] {
+        int n = 0;
+        for (const auto& e : device.Events()) n += e.op == AudioOp::Play && e.clip == "MenuWheelTickSFX";
+        return n;
+    };
+    EXPECT_EQ(ticksHeard(), 0) << "the panel opening is silent: the pointer rests on a peg";
+    EXPECT_EQ(ComponentOf<WheelArrow>("WheelArrow")->ticks(), 0);
+    Tap("SpinWheelButton");
+    Run(2.0f);
+    EXPECT_GT(ticksHeard(), 5);
+}
+
 TEST_F(EconomySceneTest, ASpinPaysThePrizeOfTheSegmentItStopsOn) {
     const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile("data.luckyWheel.rewards", std::string()));
     for (uint64_t seed : {1u, 7u, 23u, 99u}) {
@@ -121,7 +139,7 @@ TEST_F(EconomySceneTest, ASpinPaysThePrizeOfTheSegmentItStopsOn) {
         EXPECT_GE(extra, LuckyWheelPrizes::ExtraMin(12));
         EXPECT_LE(extra, LuckyWheelPrizes::ExtraMax(12));
         EXPECT_EQ(LuckyWheelPrizes::SegmentAt(angle, 12), index);
-        EXPECT_GT(ComponentOf<WheelArrow>("WheelArrow")->ticks(), 36) << "the pointer ticks on every peg it meets";
+        EXPECT_GE(ComponentOf<WheelArrow>("WheelArrow")->ticks(), 36) << "the pointer ticks on every peg it meets, three turns at least";
         Run(2.0f);
         EXPECT_TRUE(Visible("WheelResultPanel"));
         EXPECT_EQ(TextOf("WheelResultPanel/PrizeImage/Value"), prizes[static_cast<size_t>(index)].valueText);

@@ -7,6 +7,8 @@
 
 #include "menu/MusicSlider.h"
 #include "platform/PreferenceStore.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -160,6 +162,47 @@ TEST_F(MenuOptionsTest, MovingASliderIsHeardAtOnceAndStoredWhenTheOptionsClose) 
     EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("OptionsMusic", -1), 0.8f);
     // The effects slider was never moved: nothing is written for it.
     EXPECT_FALSE(PreferenceStore::HasKey("OptionsSfx"));
+}
+
+TEST_F(MenuOptionsTest, AnEffectPlaysAtTheEffectsVolumeTimesItsOwnScale) {
+    // What the device is given, not the manager's fields: after the stored options load, while
+    // the slider moves (its preview), once the panel closes, and in the next scene.
+    struct Case {
+        const char* name;
+        float stored;  // < 0: nothing stored
+        float moved;   // < 0: the slider is left alone
+        float heard;   // the effects volume every effect is scaled by
+    };
+    const Case cases[] = {{"defaults", -1, -1, 1.0f},
+                          {"stored 0.5", 0.5f, -1, 0.5f},
+                          {"moved to 0.5", -1, 0.5f, 0.5f},
+                          {"stored 0.5, moved to 0.8", 0.5f, 0.8f, 0.8f}};
+    auto& device = static_cast<RecordingAudioDevice&>(world->Service<AudioSystem>()->device());
+    auto lastVolumeOf = [&](const std::string& clip) {
+        for (auto e = device.Events().rbegin(); e != device.Events().rend(); ++e) {
+            if (e->op == AudioOp::Play && e->clip == clip) return e->volume;
+        }
+        return -1.0f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceStore::Reset();
+        if (c.stored >= 0) PreferenceStore::SetFloat("OptionsSfx", c.stored);
+        MusicManager::Instance()->LoadOptionsAudioPrefs();
+        ASSERT_NE(OpenMenu(), nullptr);
+        Tap("OptionsButton");
+        EXPECT_NEAR(lastVolumeOf("MenuOptionsSFX"), 0.6f * (c.stored >= 0 ? c.stored : 1.0f), 1e-4);
+        if (c.moved >= 0) {
+            Run(0.3f);  // past the preview's gap
+            SliderNamed("SfxSlider")->SetValue(c.moved);
+            EXPECT_NEAR(lastVolumeOf("MenuButtonSFX"), 0.6f * c.moved, 1e-4) << "the slider's preview";
+        }
+        Tap("CloseOptionsButton");
+        EXPECT_NEAR(lastVolumeOf("MenuOptionsSFX"), 0.6f * c.heard, 1e-4) << "closing the options";
+        ASSERT_NE(OpenMenu(), nullptr);
+        Tap("PlayButton");
+        EXPECT_NEAR(lastVolumeOf("MenuButtonSFX"), 0.6f * c.heard, 1e-4) << "a button in the next scene";
+    }
 }
 
 TEST_F(MenuOptionsTest, FromSilenceTheMusicSliderStartsTheSoundtrack) {

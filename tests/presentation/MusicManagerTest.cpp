@@ -15,6 +15,7 @@
 #include "scenes/PresentationTemplates.h"
 #include "presentation/MusicManager.h"
 #include "presentation/MusicManagerLoader.h"
+#include "presentation/ScreenFadeFx.h"
 
 using namespace brivex;
 
@@ -126,4 +127,22 @@ TEST_F(MusicManagerTest, LevelUpPanelShowsBothLevelsAndTanksAndChimesAfterOnePoi
     EXPECT_EQ(Plays("MenuLevelUpSFX"), 0);
     for (int i = 0; i < 12; ++i) world->Step(1.0f / 60);
     EXPECT_EQ(Plays("MenuLevelUpSFX"), 1);
+}
+
+TEST_F(MusicManagerTest, TheMusicFadesOutWithTheScreenGoingBlack) {
+    Build();
+    music->PlayMusic("MenuST");
+    GameObject* cover = world->CreateObject("ScreenFade");
+    auto* fade = cover->AddComponent<ScreenFadeFx>();
+    bool loaded = false;
+    fade->StartFadeInFx([&] { loaded = true; }, false);
+    const AudioEvent last = device.Events().back();
+    EXPECT_EQ(last.op, AudioOp::FadeOut);
+    EXPECT_EQ(last.clip, "MenuST");
+    EXPECT_FLOAT_EQ(last.volume, ScreenFadeFx::kFadeSeconds) << "over the fade's own time";
+    EXPECT_EQ(music->activeSoundtrack(), "");
+    for (int i = 0; i < 40 && !loaded; ++i) world->Step(1.0f / 60);
+    EXPECT_TRUE(loaded);
+    music->PlayMusic("MenuST");
+    EXPECT_EQ(Plays("MenuST"), 2) << "the next scene starts its soundtrack anew";
 }

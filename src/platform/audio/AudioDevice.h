@@ -1,7 +1,9 @@
 #pragma once
 // Where sounds are heard. A play gives a voice id that later calls refer to; ids are never
 // reused, so an old id cannot touch a newer sound. Volumes are 0..1. A voice counts as playing
-// from its start until it ends or is stopped; a paused voice still counts.
+// from its start until it ends or is stopped; a paused voice still counts. Nothing is cut dead:
+// a stopped voice fades out over kVoiceFadeSeconds (it no longer counts as playing meanwhile),
+// and a loop fades in over the same time.
 #include "platform/audio/AudioClip.h"
 
 namespace brivex {
@@ -12,7 +14,11 @@ public:
 
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;  // -1 when it cannot play
     virtual void SetVolume(int voice, float volume) = 0;
+    static constexpr double kVoiceFadeSeconds = 0.05;
+    static constexpr double kVolumeGlideSeconds = 0.01;  // a change of volume glides, it does not step
+
     virtual void Stop(int voice) = 0;
+    virtual void FadeOut(int voice, double seconds) = 0;  // a stop with a fade of its own length
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;

@@ -35,6 +35,11 @@ void AudioSource::Stop() {
     _paused = false;
 }
 
+void AudioSource::FadeOut(double seconds) {
+    if (_voice >= 0) _device.FadeOut(_voice, seconds);
+    _voice = -1;
+}
+
 void AudioSource::Pause() {
     if (_voice >= 0) _device.Pause(_voice);
     for (const OneShot& s : _oneShots) _device.Pause(s.voice);

@@ -26,6 +26,8 @@ public:
     void Play();  // restarts the clip from its beginning
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
     void Stop();
+    // The clip started by Play fades to silence over `seconds` and stops (one-shots ring on).
+    void FadeOut(double seconds);
     void Pause();
     void UnPause();
     bool IsPlaying() const;

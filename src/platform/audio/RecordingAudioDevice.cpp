@@ -22,6 +22,12 @@ void RecordingAudioDevice::Stop(int voice) {
     _voices.erase(voice);
 }
 
+void RecordingAudioDevice::FadeOut(int voice, double seconds) {
+    Record(AudioOp::FadeOut, voice);
+    _events.back().volume = static_cast<float>(seconds);
+    _voices.erase(voice);
+}
+
 void RecordingAudioDevice::Pause(int voice) {
     if (auto it = _voices.find(voice); it != _voices.end()) it->second.paused = true;
     Record(AudioOp::Pause, voice);

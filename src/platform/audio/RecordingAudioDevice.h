@@ -13,7 +13,7 @@
 
 namespace brivex {
 
-enum class AudioOp { Play, SetVolume, Stop, Pause, Resume, PauseAll, ResumeAll, Finish };
+enum class AudioOp { Play, SetVolume, Stop, FadeOut, Pause, Resume, PauseAll, ResumeAll, Finish };
 
 struct AudioEvent {
     AudioOp op;
@@ -33,6 +33,7 @@ public:
     int Play(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(int voice, float volume) override;
     void Stop(int voice) override;
+    void FadeOut(int voice, double seconds) override;  // recorded with the seconds as its volume
     void Pause(int voice) override;
     void Resume(int voice) override;
     bool IsPlaying(int voice) const override;

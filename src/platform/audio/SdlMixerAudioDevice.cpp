@@ -13,7 +13,7 @@
 namespace brivex {
 namespace {
 
-constexpr int kLoopFadeInMs = 20;
+int Milliseconds(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 1000))); }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -30,16 +30,75 @@ std::unique_ptr<AudioDevice> SdlMixerAudioDevice::Open() {
         return std::make_unique<RecordingAudioDevice>();
     }
     Mix_AllocateChannels(kMixerChannels);
-    return std::unique_ptr<AudioDevice>(new SdlMixerAudioDevice());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    const bool sixteenBit = Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS;
+    return std::unique_ptr<AudioDevice>(new SdlMixerAudioDevice(rate, channels, sixteenBit));
 }
 
-SdlMixerAudioDevice::SdlMixerAudioDevice() : _channelVoice(kMixerChannels, -1) {}
+namespace {
+constexpr int kExpiryMarginMs = 40;           // a faded channel is halted this long after its fade ends
+} // namespace
+
+SdlMixerAudioDevice::SdlMixerAudioDevice(int rate, int channels, bool mixesHere) : _channelVoice(kMixerChannels, -1), _rate(rate) {
+    if (!mixesHere) return;  // another sample format: the mixer's own volumes and fades, music decoded whole
+    for (ChannelRamp& ramp : _ramps) ramp.channels = channels;
+    _streams = std::make_unique<AudioStreamMixer>(rate, channels);
+    _limiter = std::make_unique<MasterLimiter>(rate, channels);
+    Mix_HookMusic(&SdlMixerAudioDevice::MixStreams, this);
+    Mix_SetPostMix(&SdlMixerAudioDevice::LimitMix, this);
+}
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     Mix_HaltChannel(-1);
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [clip, cached] : _chunks) Mix_FreeChunk(cached.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixerAudioDevice::MixStreams(void* self, uint8_t* stream, int bytes) {
+    auto* device = static_cast<SdlMixerAudioDevice*>(self);
+    device->_streams->Mix(reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(int16_t) / 2);
+}
+
+void SdlMixerAudioDevice::LimitMix(void* self, uint8_t* stream, int bytes) {
+    auto* device = static_cast<SdlMixerAudioDevice*>(self);
+    device->_limiter->Process(reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(int16_t) / 2);
+}
+
+void SdlMixerAudioDevice::ApplyRamp(int, void* stream, int bytes, void* data) {
+    auto& ramp = *static_cast<ChannelRamp*>(data);
+    auto* s = static_cast<int16_t*>(stream);
+    const auto channels = static_cast<std::size_t>(ramp.channels);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(int16_t) / channels;
+    const float target = ramp.target.load(std::memory_order_relaxed);
+    const float step = ramp.perFrame.load(std::memory_order_relaxed);
+    for (std::size_t f = 0; f < frames; ++f) {
+        ramp.gain += std::clamp(target - ramp.gain, -step, step);
+        for (std::size_t c = 0; c < channels; ++c) s[f * channels + c] = static_cast<int16_t>(std::lround(s[f * channels + c] * ramp.gain));
+    }
+}
+
+void SdlMixerAudioDevice::StartRamp(int channel, float volume, bool fadeIn) {
+    // The channel is idle: the sound card's thread does not touch its ramp until it plays again.
+    ChannelRamp& ramp = _ramps[static_cast<std::size_t>(channel)];
+    ramp.gain = fadeIn ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    RampTo(channel, volume, kVoiceFadeSeconds);
+    Mix_Volume(channel, MixerVolume(MixedVolume(1.0f)));
+    Mix_RegisterEffect(channel, &SdlMixerAudioDevice::ApplyRamp, nullptr, &ramp);  // the mixer drops it when the channel ends
+}
+
+void SdlMixerAudioDevice::RampTo(int channel, float volume, double seconds) {
+    ChannelRamp& ramp = _ramps[static_cast<std::size_t>(channel)];
+    ramp.perFrame.store(static_cast<float>(1.0 / (std::max(seconds, 1e-3) * _rate)), std::memory_order_relaxed);
+    ramp.target.store(std::clamp(volume, 0.0f, 1.0f), std::memory_order_relaxed);
+}
+
+float SdlMixerAudioDevice::MixedVolume(float volume) const {
+    // With the limiter at the end, voices are mixed with its headroom and brought back up there.
+    return _limiter ? volume / static_cast<float>(MasterLimiter::kHeadroomMakeup) : volume;
 }
 
 Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
@@ -57,7 +116,10 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
     const bool sameFormat = Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == clip.Rate() &&
                             format == AUDIO_S16SYS && channels == clip.Channels();
     CachedChunk cached{clip.Name(), clip.Frames(), nullptr, nullptr};
-    if (sameFormat) {
+    if (clip.IsStreamed()) {
+        // Only where streams cannot play: the mixer converts the whole file.
+        cached.chunk = Mix_LoadWAV(clip.Stream().file.c_str());
+    } else if (sameFormat) {
         cached.samples = clip.SharedSamples();
         const auto bytes = static_cast<Uint32>(cached.samples->size() * sizeof(int16_t));
         cached.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(cached.samples->data())), bytes);
@@ -92,14 +154,27 @@ int SdlMixerAudioDevice::FreeChannel() const {
     return -1;
 }
 
+bool SdlMixerAudioDevice::Owns(int voice, const Voice& v) const {
+    return v.channel < 0 ? _streams && _streams->IsPlaying(voice) : _channelVoice[v.channel] == voice;
+}
+
 SdlMixerAudioDevice::Voice* SdlMixerAudioDevice::Find(int voice) {
     const auto it = _voices.find(voice);
-    if (it == _voices.end() || _channelVoice[it->second.channel] != voice) return nullptr;
+    if (it == _voices.end() || !Owns(voice, it->second)) return nullptr;
     return &it->second;
 }
 
 int SdlMixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     if (clip.Frames() == 0) return -1;
+    if (_streams && _streams->CanPlay(clip)) {
+        const int voice = _nextVoice++;
+        if (!_streams->Start(voice, clip, MixedVolume(volume), loop, kVoiceFadeSeconds)) {
+            Log::Warning("sound " + clip.Name() + " cannot be read from " + clip.Stream().file.string());
+            return -1;
+        }
+        _voices[voice] = Voice{-1, false, false};
+        return voice;
+    }
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return -1;
     const int channel = FreeChannel();
@@ -108,9 +183,12 @@ int SdlMixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
         _warnedFull = true;
         return -1;
     }
-    Mix_Volume(channel, MixerVolume(volume));  // before it starts, so no moment plays at an old volume
-    // A loop may begin anywhere in its waveform; a short fade keeps its first sample from clicking.
-    const int started = loop ? Mix_FadeInChannel(channel, chunk, -1, kLoopFadeInMs) : Mix_PlayChannel(channel, chunk, 0);
+    // The volume is set before it starts, so no moment plays at an old one. A loop may begin
+    // anywhere in its waveform: it fades in, so its first sample does not click.
+    if (_limiter) StartRamp(channel, volume, loop);
+    else Mix_Volume(channel, MixerVolume(volume));
+    const int started = !_limiter && loop ? Mix_FadeInChannel(channel, chunk, -1, Milliseconds(kVoiceFadeSeconds))
+                                          : Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     if (started < 0) return -1;
     if (_channelVoice[channel] >= 0) _voices.erase(_channelVoice[channel]);
     const int voice = _nextVoice++;
@@ -120,59 +198,77 @@ int SdlMixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
 }
 
 void SdlMixerAudioDevice::SetVolume(int voice, float volume) {
-    if (Voice* v = Find(voice)) Mix_Volume(v->channel, MixerVolume(volume));
+    Voice* v = Find(voice);
+    if (!v) return;
+    if (v->channel < 0) _streams->SetVolume(voice, MixedVolume(volume));
+    else if (_limiter) RampTo(v->channel, volume, kVolumeGlideSeconds);
+    else Mix_Volume(v->channel, MixerVolume(volume));
 }
 
-void SdlMixerAudioDevice::Stop(int voice) {
+void SdlMixerAudioDevice::Stop(int voice) { FadeOut(voice, kVoiceFadeSeconds); }
+
+void SdlMixerAudioDevice::FadeOut(int voice, double seconds) {
     if (Voice* v = Find(voice)) {
-        Mix_HaltChannel(v->channel);
-        _channelVoice[v->channel] = -1;
+        if (v->channel < 0) {
+            _streams->FadeOut(voice, seconds);
+        } else {
+            // Its channel stays busy until the fade ends; the voice is gone for the game at once.
+            if (v->paused) {
+                Mix_HaltChannel(v->channel);
+            } else if (_limiter) {
+                RampTo(v->channel, 0.0f, seconds);
+                Mix_ExpireChannel(v->channel, Milliseconds(seconds) + kExpiryMarginMs);
+            } else {
+                Mix_FadeOutChannel(v->channel, Milliseconds(seconds));
+            }
+            _channelVoice[v->channel] = -1;
+        }
     }
     _voices.erase(voice);
 }
 
+void SdlMixerAudioDevice::SetPaused(int voice, Voice& v, bool paused) {
+    if (v.channel < 0) _streams->SetPaused(voice, paused);
+    else if (paused) Mix_Pause(v.channel);
+    else Mix_Resume(v.channel);
+    v.paused = paused;
+    if (!paused) v.pausedByAll = false;
+}
+
 void SdlMixerAudioDevice::Pause(int voice) {
-    if (Voice* v = Find(voice)) {
-        Mix_Pause(v->channel);
-        v->paused = true;
-    }
+    if (Voice* v = Find(voice)) SetPaused(voice, *v, true);
 }
 
 void SdlMixerAudioDevice::Resume(int voice) {
-    if (Voice* v = Find(voice)) {
-        Mix_Resume(v->channel);
-        v->paused = v->pausedByAll = false;
-    }
+    if (Voice* v = Find(voice)) SetPaused(voice, *v, false);
 }
 
 bool SdlMixerAudioDevice::IsPlaying(int voice) const {
     const auto it = _voices.find(voice);
-    if (it == _voices.end() || _channelVoice[it->second.channel] != voice) return false;
-    return Mix_Playing(it->second.channel) != 0;
+    if (it == _voices.end() || !Owns(voice, it->second)) return false;
+    return it->second.channel < 0 || Mix_Playing(it->second.channel) != 0;
 }
 
 void SdlMixerAudioDevice::PauseAll() {
     for (auto& [id, v] : _voices) {
-        if (v.paused || _channelVoice[v.channel] != id) continue;
-        Mix_Pause(v.channel);
-        v.paused = v.pausedByAll = true;
+        if (v.paused || !Owns(id, v)) continue;
+        SetPaused(id, v, true);
+        v.pausedByAll = true;
     }
 }
 
 void SdlMixerAudioDevice::ResumeAll() {
     for (auto& [id, v] : _voices) {
-        if (!v.pausedByAll || _channelVoice[v.channel] != id) continue;
-        Mix_Resume(v.channel);
-        v.paused = v.pausedByAll = false;
+        if (v.pausedByAll && Owns(id, v)) SetPaused(id, v, false);
     }
 }
 
 void SdlMixerAudioDevice::Update() {
-    // Forget voices whose one-shot has ended, freeing their channel for the books.
+    // Forget voices whose sound has ended, freeing their channel for the books.
     for (auto it = _voices.begin(); it != _voices.end();) {
-        const int channel = it->second.channel;
-        if (_channelVoice[channel] != it->first || !Mix_Playing(channel)) {
-            if (_channelVoice[channel] == it->first) _channelVoice[channel] = -1;
+        if (!IsPlaying(it->first)) {
+            const int channel = it->second.channel;
+            if (channel >= 0 && _channelVoice[channel] == it->first) _channelVoice[channel] = -1;
             it = _voices.erase(it);
         } else {
             ++it;

@@ -60,7 +60,8 @@ std::unique_ptr<AudioClip> SoundLibrary::LoadRendered(const std::string& name) c
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;
     std::string error;
-    auto clip = WavFile::Load(name, file, error);
+    const bool stream = _stream && std::filesystem::file_size(file, ec) > kStreamBytes && !ec;
+    auto clip = stream ? WavFile::Probe(name, file, error) : WavFile::Load(name, file, error);
     if (!clip) {
         Log::Warning("sound " + name + ": " + file.string() + " is unreadable (" + error + ")");
         return nullptr;
@@ -76,7 +77,7 @@ const AudioClip* SoundLibrary::Peek(const std::string& name) const {
 void SoundLibrary::Release(const std::string& name) {
     const auto it = _clips.find(name);
     // Where sounds are synthesised in the game (no rendered files), loading one again would stall.
-    if (_later || it == _clips.end() || !it->second || it->second->Frames() == 0) return;
+    if (_later || it == _clips.end() || !it->second || it->second->Frames() == 0 || it->second->IsStreamed()) return;
     const AudioClip& clip = *it->second;
     *it->second = AudioClip(name, {}, clip.Channels(), clip.Rate());
     _released.insert(name);

@@ -32,6 +32,10 @@ public:
     std::vector<std::string> Names() const;
 
     void SetSynthesiseLater(bool later) { _later = later; }
+    // Rendered sounds of more than kStreamBytes (music) are then left in their files, to be
+    // streamed by the device as they play, instead of read whole.
+    static constexpr std::size_t kStreamBytes = 1 << 20;
+    void SetStreamLongSounds(bool stream) { _stream = stream; }
     // Synthesises the oldest waiting sound into its clip (same clip, now with samples); false when
     // none waits.
     bool SynthesiseNext();
@@ -52,6 +56,7 @@ private:
     std::vector<std::string> _waiting;                         // silent clips still to synthesise
     std::set<std::string> _released;                           // silent until found again
     bool _later = false;
+    bool _stream = false;
 };
 
 } // namespace brivex

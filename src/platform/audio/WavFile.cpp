@@ -1,5 +1,6 @@
 #include "platform/audio/WavFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -56,7 +57,9 @@ std::vector<uint8_t> WavFile::Encode(const AudioClip& clip) {
     return out;
 }
 
-std::optional<AudioClip> WavFile::Decode(const std::string& name, const std::vector<uint8_t>& b, std::string& error) {
+std::optional<WavFile::Layout> WavFile::ReadLayout(const std::vector<uint8_t>& b, std::size_t fileBytes, std::string& error) {
+    // `b` may be only the start of a file of `fileBytes`: enough when the chunks before the
+    // sound data fit in it.
     if (b.size() < 12 || !TagAt(b, 0, "RIFF") || !TagAt(b, 8, "WAVE")) {
         error = "not a WAV file";
         return std::nullopt;
@@ -66,11 +69,11 @@ std::optional<AudioClip> WavFile::Decode(const std::string& name, const std::vec
     while (at + 8 <= b.size()) {
         const uint32_t size = Get32(b, at + 4);
         const std::size_t body = at + 8;
-        if (size > b.size() - body) {
+        if (size > fileBytes - body) {
             error = "chunk runs past the end of the file";
             return std::nullopt;
         }
-        if (TagAt(b, at, "fmt ") && size >= 16) {
+        if (TagAt(b, at, "fmt ") && size >= 16 && body + 16 <= b.size()) {
             format = Get16(b, body);
             channels = Get16(b, body + 2);
             rate = Get32(b, body + 4);
@@ -80,15 +83,35 @@ std::optional<AudioClip> WavFile::Decode(const std::string& name, const std::vec
                 error = "only 16-bit PCM mono or stereo is supported";
                 return std::nullopt;
             }
-            std::vector<int16_t> samples(size / 2);
-            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(Get16(b, body + 2 * i));
-            samples.resize(samples.size() - samples.size() % channels);
-            return AudioClip(name, std::move(samples), static_cast<int>(channels), static_cast<int>(rate));
+            return Layout{static_cast<int>(channels), static_cast<int>(rate), body, size / (2 * channels)};
         }
         at = body + size + (size & 1);
     }
     error = "no sound data in the file";
     return std::nullopt;
+}
+
+std::optional<AudioClip> WavFile::Decode(const std::string& name, const std::vector<uint8_t>& b, std::string& error) {
+    const auto layout = ReadLayout(b, b.size(), error);
+    if (!layout) return std::nullopt;
+    std::vector<int16_t> samples(layout->frames * static_cast<std::size_t>(layout->channels));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(Get16(b, layout->dataOffset + 2 * i));
+    return AudioClip(name, std::move(samples), layout->channels, layout->rate);
+}
+
+std::optional<AudioClip> WavFile::Probe(const std::string& name, const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    const auto fileBytes = static_cast<std::size_t>(std::filesystem::file_size(file, ec));
+    if (!in || ec) {
+        error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    std::vector<uint8_t> head(std::min<std::size_t>(fileBytes, 4096));
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    const auto layout = ReadLayout(head, fileBytes, error);
+    if (!layout) return std::nullopt;
+    return AudioClip::Streamed(name, {file, layout->dataOffset, layout->frames}, layout->channels, layout->rate);
 }
 
 bool WavFile::Save(const AudioClip& clip, const std::filesystem::path& file, std::string& error) {

@@ -20,7 +20,11 @@ std::unique_ptr<AudioDevice> PlatformBackends::OpenAudio(bool headless) {
     return SdlMixerAudioDevice::Open();
 }
 
-std::unique_ptr<SoundLibrary> PlatformBackends::MakeSoundLibrary() { return std::make_unique<SoundLibrary>(); }
+std::unique_ptr<SoundLibrary> PlatformBackends::MakeSoundLibrary() {
+    auto library = std::make_unique<SoundLibrary>();
+    library->SetStreamLongSounds(true);  // the soundtracks play from their files
+    return library;
+}
 
 std::string PlatformBackends::WindowUnavailableReason() {
     // A window needs a display server; say so plainly instead of failing somewhere inside SDL.

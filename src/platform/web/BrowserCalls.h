@@ -30,7 +30,7 @@ uint8_t* brivex_web_png(int* length); // malloc'd bytes
 int brivex_web_audio_clip(const int16_t* samples, int frames, int channels, int rate);
 int brivex_web_audio_play(int voice, int clip, float volume, int loop);
 void brivex_web_audio_set_volume(int voice, float volume);
-void brivex_web_audio_stop(int voice);
+void brivex_web_audio_stop(int voice, double fadeSeconds);
 void brivex_web_audio_pause(int voice, int byAll);
 void brivex_web_audio_resume(int voice, int onlyByAll);
 int brivex_web_audio_playing(int voice);

@@ -16,6 +16,7 @@ var BrivexBrowserLibrary = {
     touchIds: null,
     mouseDown: false,
     audio: null,
+    master: null,
     clips: [null],
     voices: null,
     persisting: false,
@@ -237,6 +238,7 @@ var BrivexBrowserLibrary = {
     BW.ctx = BW.canvas.getContext('2d', { alpha: false });
     BW.measure = document.createElement('canvas').getContext('2d');
     try { BW.audio = new (window.AudioContext || window.webkitAudioContext)(); } catch (err) { BW.audio = null; }
+    if (BW.audio) BW.master = BW.masterBus(BW.audio);
     BW.resize();
     BW.listen();
   },
@@ -411,8 +413,11 @@ var BrivexBrowserLibrary = {
     // (rather than all of them at once on the tap); loops start as soon as sound is allowed.
     if (BW.audio.state !== 'running' && !loop) return 0;
     var gain = BW.audio.createGain();
-    gain.gain.value = volume;
-    gain.connect(BW.audio.destination);
+    var now = BW.audio.currentTime;
+    // A loop may begin anywhere in its waveform: it fades in rather than starting with a step.
+    gain.gain.setValueAtTime(loop ? 0 : volume, now);
+    if (loop) gain.gain.linearRampToValueAtTime(volume, now + BW.voiceFade);
+    gain.connect(BW.master);
     var v = { buffer: buffer, gain: gain, source: null, loop: !!loop, offset: 0, startedAt: 0, paused: false, byAll: false };
     BW.voices.set(voice, v);
     BW.startVoice(voice, v);
@@ -420,14 +425,21 @@ var BrivexBrowserLibrary = {
   },
   brivex_web_audio_set_volume: function (voice, volume) {
     var v = BW.voices.get(voice);
-    if (v) v.gain.gain.value = volume;
+    // a glide of a few milliseconds instead of a step
+    if (v) v.gain.gain.setTargetAtTime(volume, BW.audio.currentTime, 0.005);
   },
-  brivex_web_audio_stop: function (voice) {
+  brivex_web_audio_stop: function (voice, fadeSeconds) {
     var v = BW.voices.get(voice);
     if (!v) return;
-    if (v.source) { v.source.onended = null; try { v.source.stop(); } catch (err) {} }
-    v.gain.disconnect();
     BW.voices.delete(voice);
+    // It fades to silence and then stops: a loop is never cut dead.
+    var gain = v.gain, end = BW.audio.currentTime + Math.max(0.005, fadeSeconds);
+    gain.gain.cancelScheduledValues(BW.audio.currentTime);
+    gain.gain.setValueAtTime(gain.gain.value, BW.audio.currentTime);
+    gain.gain.linearRampToValueAtTime(0, end);
+    if (!v.source) { gain.disconnect(); return; }
+    v.source.onended = function () { gain.disconnect(); };
+    try { v.source.stop(end); } catch (err) { gain.disconnect(); }
   },
   brivex_web_audio_pause: function (voice, byAll) {
     var v = BW.voices.get(voice);
@@ -461,6 +473,27 @@ var BrivexBrowserLibrary = {
     Module.brivexExitStatus = status;
     if (Module.onBrivexExit) Module.onBrivexExit(status);
   }
+};
+
+BrivexBrowserLibrary.$BW.voiceFade = 0.05;  // seconds, AudioDevice's kVoiceFadeSeconds
+
+// Every voice goes through one compressor that holds the sum under full scale (a road block on a
+// loud bar is turned down, never clipped). The compressor raises what it does not compress by
+// its own make-up gain; the gain after it takes that back, so quiet moments stay as they were.
+BrivexBrowserLibrary.$BW.masterBus = function (audio) {
+  var limiter = audio.createDynamicsCompressor();
+  var threshold = -3, ratio = 20;
+  limiter.threshold.value = threshold;
+  limiter.knee.value = 0;
+  limiter.ratio.value = ratio;
+  limiter.attack.value = 0.002;
+  limiter.release.value = 0.15;
+  var fullRange = threshold - threshold / ratio;  // what a full-scale input comes out at, dB
+  var trim = audio.createGain();
+  trim.gain.value = Math.pow(10, 0.6 * fullRange / 20);
+  limiter.connect(trim);
+  trim.connect(audio.destination);
+  return limiter;
 };
 
 BrivexBrowserLibrary.$BW.startVoice = function (voice, v) {

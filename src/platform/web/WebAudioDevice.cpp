@@ -41,8 +41,10 @@ void WebAudioDevice::SetVolume(int voice, float volume) {
     if (!it->second.waitingFor) brivex_web_audio_set_volume(voice, it->second.volume);
 }
 
-void WebAudioDevice::Stop(int voice) {
-    if (voices_.erase(voice)) brivex_web_audio_stop(voice);
+void WebAudioDevice::Stop(int voice) { FadeOut(voice, kVoiceFadeSeconds); }
+
+void WebAudioDevice::FadeOut(int voice, double seconds) {
+    if (voices_.erase(voice)) brivex_web_audio_stop(voice, seconds);
 }
 
 void WebAudioDevice::Pause(int voice) {

@@ -14,6 +14,7 @@ public:
     int Play(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(int voice, float volume) override;
     void Stop(int voice) override;
+    void FadeOut(int voice, double seconds) override;
     void Pause(int voice) override;
     void Resume(int voice) override;
     bool IsPlaying(int voice) const override;

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/audio/MasterLimiter.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
 
@@ -104,4 +112,45 @@ TEST(SdlMixerAudioDevice, ForgettingAPlayingClipKeepsItPlaying) {
     const int again = device->Play(tone, 0.5f, false);
     EXPECT_GE(again, 0);
     device->Stop(again);
+}
+
+// What the sound card is given, recorded by SDL's disk driver: two loud loops in step (their sum
+// twice full scale) start, play and stop. The limiter holds the sum under its ceiling and no
+// moment jumps: the loops fade in and out instead of starting and stopping dead.
+TEST(SdlMixerAudioDevice, TheCardHearsNoClipAndNoStepWhenLoudLoopsStartAndStop) {
+    AudioDriver driver("disk");
+    const auto raw = std::filesystem::temp_directory_path() / ("brivex-disk-audio-" + std::to_string(getpid()) + ".raw");
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+    constexpr double kAmplitude = 0.95, kHz = 440;
+    std::vector<int16_t> samples(44100 * 2);
+    for (std::size_t i = 0; i < samples.size() / 2; ++i) {
+        samples[2 * i] = samples[2 * i + 1] = static_cast<int16_t>(std::lround(32767 * kAmplitude * std::sin(2 * M_PI * kHz * static_cast<double>(i) / 44100)));
+    }
+    const AudioClip loud("LoudSFX", std::move(samples), 2, 44100);
+    {
+        auto device = SdlMixerAudioDevice::Open();
+        ASSERT_NE(dynamic_cast<SdlMixerAudioDevice*>(device.get()), nullptr);
+        const int a = device->Play(loud, 1.0f, true);
+        const int b = device->Play(loud, 1.0f, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        device->Stop(a);
+        device->Stop(b);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(raw, std::ios::binary);
+    const std::vector<char> heard((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(raw);
+    std::vector<int16_t> mix(heard.size() / 2);
+    std::memcpy(mix.data(), heard.data(), mix.size() * sizeof(int16_t));
+    ASSERT_GT(mix.size(), 44100u / 2) << "the disk driver recorded the mix";
+    double peak = 0, largestStep = 0;
+    for (std::size_t i = 2; i < mix.size(); ++i) {
+        peak = std::max(peak, std::fabs(mix[i] / 32768.0));
+        largestStep = std::max(largestStep, std::fabs((mix[i] - mix[i - 2]) / 32768.0));
+    }
+    EXPECT_LE(peak, MasterLimiter::kCeiling + 0.001);
+    EXPECT_GT(peak, MasterLimiter::kCeiling - 0.05) << "it was loud, and heard";
+    EXPECT_LT(largestStep, 2 * M_PI * kHz / 44100 * MasterLimiter::kCeiling * 1.1) << "no step beyond the sine's own";
+    EXPECT_EQ(mix[mix.size() - 2], 0) << "silent after the stop";
 }

@@ -141,3 +141,23 @@ TEST_F(SoundLibraryTest, WhereSoundsAreSynthesisedLaterNothingIsReleased) {
     library.Release("BeepSFX");
     EXPECT_GT(clip->Frames(), 0u);
 }
+
+TEST_F(SoundLibraryTest, WhereStreamsPlayALongSoundStaysInItsFile) {
+    const std::size_t longFrames = SoundLibrary::kStreamBytes / 4 + 1000;  // just over the size
+    std::string error;
+    ASSERT_TRUE(WavFile::Save(AudioClip("LongST", std::vector<int16_t>(longFrames * 2, 3), 2, 44100), _root / "rendered" / "LongST.wav", error));
+    ASSERT_TRUE(WavFile::Save(AudioClip("BeepSFX", {5, 6, 7, 8}, 2, 44100), _root / "rendered" / "BeepSFX.wav", error));
+    for (bool stream : {false, true}) {
+        SCOPED_TRACE(stream ? "streaming" : "not streaming");
+        SoundLibrary library = Library();
+        library.SetStreamLongSounds(stream);
+        const AudioClip* music = library.Find("LongST");
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(music->IsStreamed(), stream);
+        EXPECT_EQ(music->Frames(), longFrames);
+        EXPECT_EQ(music->Samples().size(), stream ? 0u : longFrames * 2);
+        library.Release("LongST");
+        EXPECT_EQ(library.Find("LongST")->Frames(), longFrames);
+        EXPECT_FALSE(library.Find("BeepSFX")->IsStreamed()) << "a short sound is read whole";
+    }
+}
