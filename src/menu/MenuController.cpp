@@ -15,6 +15,7 @@
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
+#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeModeSelectionMenuController.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/HomeShopMenuController.h"
@@ -351,20 +352,20 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
         if (entry.kind == "pilot") {
             if (manager) manager->SaveUnlockedPilot(entry.code, true);
             const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + entry.code, std::string("pilot_name"));
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
+            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
             ReloadHome();
             ReloadPilotsMenu();
         } else if (entry.kind == "vehicle") {
             if (manager) manager->SaveUnlockedVehicle(entry.code, true);
             const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + entry.code, "vehicle_name");
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
+            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
             ReloadHome();
             ReloadVehiclesMenu();
         } else if (entry.kind == "helmet") {
             GameSaveManager::AppendCodeToList("player.unlockedHelmets", entry.code, "h1");
             if (manager) manager->GetPlayerExp(GameSaveManager::LoadValueFromFile("data.exp." + entry.code, 50), 0);
             const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
+            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
             ReloadHome();
         } else {
             Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
@@ -372,6 +373,19 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
     }
     GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", std::string());
     GameSaveManager::SyncFile();
+}
+
+void MenuController::ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text) {
+    // One at a time, each with its picture: the level-up the grant brings waits its turn after it.
+    const AssetLoader* loader = AssetLoader::Current();
+    const ObjectTemplate* panel = loader ? loader->templates().Find(HomeRewardPanelController::ADDRESS) : nullptr;
+    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* shown = panel && canvas ? panel->Instantiate(world(), &canvas->transform()) : nullptr;
+    if (auto* controller = shown ? shown->GetComponent<HomeRewardPanelController>() : nullptr) {
+        controller->ShowReward(reward.kind, reward.code, text);
+    } else {
+        ShowAlert(text);
+    }
 }
 
 void MenuController::ShowAlert(const std::string& text) {

@@ -140,6 +140,8 @@ private:
     void ShowVibrationChoice(bool on);
     void PlaySound(const char* sound);
     void ShowAlert(const std::string& text);
+    // A reward won at the start-up, in its panel with its picture (or, without the panel, as a notice).
+    void ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text);
     // Overlays go on the scene's panel stack with their close action while they show.
     void PushPanel(GameObject* panel, std::function<void()> close, PanelStack::Kind kind = PanelStack::Kind::Screen);
     void RemovePanel(GameObject* panel);

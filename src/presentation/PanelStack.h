@@ -37,6 +37,8 @@ public:
     void ShowInTurn(GameObject* panel, BackAction back = nullptr);
     // A passing panel is open and shown (panels shown in turn wait for it).
     bool HasPassingPanel() const;
+    // The passing panels open and shown, bottom first.
+    std::vector<GameObject*> PassingPanels() const;
     bool IsWaiting(const GameObject* panel) const;
     // Takes the top panel off (without running its action); false when nothing is open.
     bool Pop();

@@ -33,6 +33,7 @@
 #include "scenes/MenuFreeCoinsButtonBuilder.h"
 #include "scenes/CollectionTemplates.h"
 #include "scenes/MenuHelmetPanelBuilder.h"
+#include "scenes/MenuRewardPanelBuilder.h"
 #include "scenes/MenuLuckyWheelPanelBuilder.h"
 #include "scenes/MenuMapsSectionBuilder.h"
 #include "scenes/MenuModeSelectionSectionBuilder.h"
@@ -338,6 +339,7 @@ void BuildSections(GameObject& parent, MenuController& menu) {
 void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
     MenuHelmetPanelBuilder::Register(registry);
+    MenuRewardPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
     ShopOfferTemplates::Register(registry);
     TutorialTemplates::Register(registry);
