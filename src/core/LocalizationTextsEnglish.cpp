@@ -71,7 +71,11 @@ constexpr LocalizationTexts::Entry kEnglishTexts[] = {
     {"gameplay.academy.loseAdvice4", "oil makes you skid and cuts your turbo short: steer around it"},
     {"gameplay.academy.loseAdvice5", "with a turbo or immunity you ride safely over the spikes"},
     {"gameplay.academy.loseAdvice6", "road blocks cost fuel and speed: pick the free lane"},
-    {"gameplay.academy.loseAdviceTank", "this road is longer than your tank: win it with a car that carries more fuel, such as the"},
+    {"gameplay.academy.loseCause.emptyTank", "your tank ran dry: stay on the teacher's line, it runs over the fuel cans"},
+    {"gameplay.academy.loseCause.blocks", "road blocks drained your tank: take the free lane, as the teacher does"},
+    {"gameplay.academy.loseCause.spikes", "a spike strip ended the race: change lane in time, or ride over it on a turbo or under a shield"},
+    {"gameplay.academy.loseVehicle.tank", "with the [value] you carry more fuel"},
+    {"gameplay.academy.loseVehicle.impact", "with the [value] blocks take less fuel"},
 
     {"home.helmetSelection.title", "helmet selection"},
     {"home.helmetSelection.page", "page "},

@@ -71,7 +71,11 @@ constexpr LocalizationTexts::Entry kItalianTexts[] = {
     {"gameplay.academy.loseAdvice4", "l'olio ti fa sbandare e interrompe il turbo: giraci intorno"},
     {"gameplay.academy.loseAdvice5", "con il turbo o l'immunità passi indenne sopra i chiodi"},
     {"gameplay.academy.loseAdvice6", "i blocchi stradali costano benzina e velocità: scegli la corsia libera"},
-    {"gameplay.academy.loseAdviceTank", "questa strada è più lunga del tuo serbatoio: vincila con un'auto che porta più benzina, come la"},
+    {"gameplay.academy.loseCause.emptyTank", "il serbatoio si è svuotato: resta sulla linea dell'istruttore, passa sulle taniche"},
+    {"gameplay.academy.loseCause.blocks", "i blocchi stradali ti hanno tolto benzina: prendi la corsia libera, come l'istruttore"},
+    {"gameplay.academy.loseCause.spikes", "una striscia chiodata ha chiuso la corsa: cambia corsia in tempo, o passaci sopra con il turbo o lo scudo"},
+    {"gameplay.academy.loseVehicle.tank", "con [value] hai più benzina"},
+    {"gameplay.academy.loseVehicle.impact", "con [value] i blocchi ti tolgono meno benzina"},
 
     {"home.helmetSelection.title", "selezione casco"},
     {"home.helmetSelection.page", "pagina "},

@@ -1,6 +1,7 @@
 #include "intro/SelectVehicleButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -80,8 +81,7 @@ void SelectVehicleButton::SelectVehicle() {
     if (MusicManager::Instance()) MusicManager::Instance()->PlayEffect("MenuButtonSFX", 0.6f);
     if (_controller.Get()) _controller->DeselectAllVehiclesAndActivateContinueButton();
     SetButtonSelected(true);
-    GameSaveManager::SaveKeyToFile("player.unlockedVehicles", _vehicleCode);
-    GameSaveManager::SaveKeyToFile("player.vehicle.model", _vehicleCode);
+    PlayerState::StartCollection(PlayerState::Collection::Vehicles, _vehicleCode);
 }
 
 void SelectVehicleButton::SetButtonSelected(bool selected) {

@@ -2,7 +2,9 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "menu/LuckyWheelPrizes.h"
 #include "menu/MenuController.h"
 #include "menu/WheelArrow.h"
@@ -109,10 +111,11 @@ void HomeLuckyWheelPanelController::ShowResultPanel() {
 
 void HomeLuckyWheelPanelController::SaveRewards() {
     const int value = SaveEncoding::ParseInt(_rolledRewardInfo[1]).value_or(0);
-    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow());
+    // The date and the prize reach the disk together, also at level 40 where experience adds nothing.
+    SaveTransaction spin;
+    PlayerState::Stamp(SaveKeys::WheelLastDate, Clock::UtcNow());
     if (_rolledRewardInfo[0] == "coins") {
-        GameSaveManager::SaveKeyToFileAndSync("player.currency.coins",
-                                              GameSaveManager::LoadValueFromFile("player.currency.coins", 0) + value);
+        PlayerState::GrantCoins(value);
         if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
     } else if (_rolledRewardInfo[0] == "exp") {
         if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(value, 0);

@@ -1,7 +1,9 @@
 #include "menu/HomeSelectAcademyLevelButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "menu/AcademyUnlockRules.h"
 #include "menu/MenuLabels.h"
 #include "menu/MenuRaceStart.h"
@@ -125,8 +127,11 @@ void HomeSelectAcademyLevelButton::LoadLevel() {
 }
 
 void HomeSelectAcademyLevelButton::LoadGame() {
-    GameSaveManager::SaveKeyToFileAndSync("player.map.selected", _trackCode);
-    GameSaveManager::SaveKeyToFileAndSync("player.academy.level", _levelCode);
+    {
+        SaveTransaction choice;
+        PlayerState::Set(SaveKeys::TrackSelected, _trackCode);
+        PlayerState::Set(SaveKeys::AcademyLevel, _levelCode);
+    }
     MenuRaceStart::LoadRace(GameManagerScript::GameMode::Academy, "AcademyGameplay");
 }
 

@@ -1,6 +1,7 @@
 #include "menu/HomeSelectMapButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "menu/MapButtonView.h"
 #include "menu/MenuLabels.h"
 #include "menu/MenuRaceStart.h"
@@ -127,7 +128,7 @@ void HomeSelectMapButton::SetMapAndStartGame() {
 }
 
 void HomeSelectMapButton::LoadGame() {
-    GameSaveManager::SaveKeyToFileAndSync("player.map.selected", _mapCode);
+    PlayerState::Set(SaveKeys::TrackSelected, _mapCode);
     MenuRaceStart::LoadRace(GameManagerScript::GameMode::Endless, "Gameplay");
 }
 

@@ -37,9 +37,7 @@ public:
 
 protected:
     const std::vector<std::string>& Codes() const override { return VehicleCodes(); }
-    const char* OwnedKey() const override { return "player.unlockedVehicles"; }
-    const char* SelectedKey() const override { return "player.vehicle.model"; }
-    const char* SelectedDefault() const override { return "player_brivex_car_skin_1"; }
+    PlayerState::Collection Collection() const override { return PlayerState::Collection::Vehicles; }
 
 private:
     Routine PlayVehiclesAnim();

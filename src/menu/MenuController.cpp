@@ -6,7 +6,9 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
 #include "menu/FlashOfferPanelController.h"
 #include "menu/FlashOfferStore.h"
@@ -320,7 +322,7 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         break;
     case MenuEventCheck::Event::None: break;
     }
-    GameSaveManager::SaveKeyToFileAndSync("player.menu.sceneToLoad", std::string());
+    PlayerState::Set(SaveKeys::MenuSectionToOpen, std::string());
     return event;
 }
 
@@ -347,6 +349,8 @@ Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
 }
 
 void MenuController::GrantUnlockables(const std::string& unlockables) {
+    // Every reward and the emptied list reach the disk together.
+    SaveTransaction rewards;
     GameManagerScript* manager = GameManagerScript::Instance();
     for (const MenuEventCheck::Unlockable& entry : MenuEventCheck::ParseUnlockables(unlockables)) {
         if (entry.kind == "pilot") {
@@ -362,8 +366,8 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
             ReloadHome();
             ReloadVehiclesMenu();
         } else if (entry.kind == "helmet") {
-            GameSaveManager::AppendCodeToList("player.unlockedHelmets", entry.code, "h1");
-            if (manager) manager->GetPlayerExp(GameSaveManager::LoadValueFromFile("data.exp." + entry.code, 50), 0);
+            PlayerState::Unlock(PlayerState::Collection::Helmets, entry.code);
+            if (manager) manager->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, entry.code), 0);
             const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
             ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
             ReloadHome();
@@ -371,8 +375,7 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
             Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
         }
     }
-    GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", std::string());
-    GameSaveManager::SyncFile();
+    PlayerState::Set(SaveKeys::AcademyRewardsToGet, std::string());
 }
 
 void MenuController::ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text) {
@@ -541,7 +544,7 @@ void MenuController::ShowSchemeTick(int scheme) {
 void MenuController::SelectControlsScheme(int scheme) {
     if (scheme < 1 || scheme > SCHEMES) return;
     ShowSchemeTick(scheme);
-    GameSaveManager::SaveKeyToFileAndSync("player.controls.scheme", scheme);
+    PlayerState::Set(SaveKeys::ControlScheme, scheme);
     PlaySound("MenuButtonSFX");
 }
 
@@ -552,7 +555,7 @@ void MenuController::ShowLanguageTick(bool italian) {
 
 void MenuController::SetLanguage(const std::string& code) {
     ShowLanguageTick(code == "it");
-    GameSaveManager::SaveKeyToFileAndSync("player.options.language", code);
+    PlayerState::Set(SaveKeys::Language, code);
     GameSaveManager::GenerateLocalizationFile(code);
     LoadTraductions();
 }

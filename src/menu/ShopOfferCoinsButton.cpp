@@ -1,6 +1,7 @@
 #include "menu/ShopOfferCoinsButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "menu/ShopOfferGrant.h"
 #include "presentation/MusicManager.h"
 
@@ -12,8 +13,7 @@ void ShopOfferCoinsButton::SetOfferButton() {
 }
 
 void ShopOfferCoinsButton::BuyOfferCallback() {
-    ShopOfferGrant::AddCoins(_coinsValue);
-    GameSaveManager::SyncFile();
+    PlayerState::GrantCoins(_coinsValue);
     if (ShopOffersHost* host = shop()) host->ReloadHome();
     if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
 }

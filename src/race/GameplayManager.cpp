@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -11,8 +12,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
-#include "platform/ui/UiNullSafe.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
 #include "presentation/ScreenFadeFx.h"
@@ -173,7 +174,7 @@ Routine GameplayManager::OpenTutorialInfoPages() {
 }
 
 void GameplayManager::StartGameAfterTutorial() {
-    GameSaveManager::SaveKeyToFileAndSync("player.tutorial.step", 2);
+    PlayerState::Set(SaveKeys::TutorialStep, 2);
     _startSequenceRoutine = StartRoutine(StartGameSequence());
 }
 
@@ -442,7 +443,7 @@ void GameplayManager::BackToMenu() { LeaveScene("Menu"); }
 
 void GameplayManager::BackToAcademyMenu() {
     if (_stopButtonsInteraction) return;
-    GameSaveManager::SaveKeyToFileAndSync("player.menu.sceneToLoad", std::string("Academy"));
+    PlayerState::Set(SaveKeys::MenuSectionToOpen, std::string("Academy"));
     LeaveScene("Menu");
 }
 

@@ -259,7 +259,12 @@ void GameplayPlayerController::ActivateFuelEffect() {
 }
 
 void GameplayPlayerController::ActivateOilEffect() {
-    if (!_isPlaying || _isImmunityActive || _isOilActive) return;
+    if (!_isPlaying || _isOilActive) return;
+    if (_isImmunityActive) {
+        ++_contacts.shieldSaves;
+        return;
+    }
+    ++_contacts.skids;
     _movementSpeed = OIL_SPEED;
     ShowAction("gameplay.actions.oil");
     int lane;
@@ -330,7 +335,12 @@ Routine GameplayPlayerController::TurboEffect() {
 }
 
 void GameplayPlayerController::ActivateRoadBlockEffect() {
-    if (_isImmunityActive || _isTurboActive) return;
+    if (_isImmunityActive || _isTurboActive) {
+        ++(_isImmunityActive ? _contacts.shieldSaves : _contacts.turboRides);
+        return;
+    }
+    ++_contacts.blockHits;
+    _contacts.blockFuelLost += _roadBlockFuelLoss;
     // The loss stops at the minimum speed, but a hit never speeds up a vehicle that is already
     // slower (braking or coasting).
     _movementSpeed = std::min(_movementSpeed, std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed));
@@ -362,7 +372,12 @@ Routine GameplayPlayerController::ImmunityEffect() {
 }
 
 void GameplayPlayerController::ActivateDeathEffect() {
-    if (!_isPlaying || _isImmunityActive || _isTurboActive) return;
+    if (!_isPlaying) return;
+    if (_isImmunityActive || _isTurboActive) {
+        ++(_isImmunityActive ? _contacts.shieldSaves : _contacts.turboRides);
+        return;
+    }
+    ++_contacts.spikeHits;
     if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
     ShowAction("gameplay.actions.death");
     _currentFuel = 0;
@@ -403,6 +418,8 @@ void GameplayPlayerController::StopPlayerForVictory() {
     _isPlaying = false;
     _isVictory = true;
     _endGameDeceleration = true;
+    // A dry tank may already be coasting: the line still counts, with one halt and one end panel.
+    if (_decelerateRoutine.IsRunning()) StopRoutine(_decelerateRoutine);
     _decelerateRoutine = StartRoutine(Decelerate());
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiSpriteModel.h"
 #include "presentation/PlayerPanel.h"
+#include "scenes/MenuSectionFrame.h"
 #include "scenes/RaceArt.h"
 #include "scenes/SceneArt.h"
 #include "scenes/UiKit.h"
@@ -280,9 +281,13 @@ void PlayerPanelAndOwnedCount(GameObject& root, HomeCollectionSection& section) 
 void CollectionTemplates::Register(TemplateRegistry& registry) {
     registry.Register(VEHICLE_BUTTON, {"menu_collections"}, BuildVehicleButton);
     registry.Register(HELMET_EFFECT, {}, BuildHelmetFlames);
+    registry.Register(HELMET_PANEL, {}, [](World& w, Transform* p) { return BuildHelmetPanel(w, p); });
 }
 
-void CollectionTemplates::BuildVehiclesSection(GameObject& root, HomeVehiclesMenuController& section) {
+GameObject* CollectionTemplates::BuildVehiclesSection(GameObject& parent, MenuController& menu) {
+    MenuSectionFrame frame = CreateMenuSectionFrame(parent, "VehiclesSection");
+    GameObject& root = *frame.root;
+    auto& section = *root.AddComponent<HomeVehiclesMenuController>();
     PlayerPanelAndOwnedCount(root, section);
     ScrollRect* scroll = ui::CreateScrollView(root, "VehiclesScroll", {{0, 0}, {1, 0}, {0, 30}, {0, 700}, {0.5f, 0}},
                                               13 * (kVehicleCard.x + kCardGap) + kCardGap);
@@ -296,9 +301,14 @@ void CollectionTemplates::BuildVehiclesSection(GameObject& root, HomeVehiclesMen
         section._selectVehiclesButtonPrefab = loader->templates().Find(VEHICLE_BUTTON);
     }
     section._vehicleStatsPanelController = BuildStatsPanel(root);
+    WireMenuSection(section, frame, menu, "menu.vehicles.title", "collezione veicoli");
+    return frame.root;
 }
 
-void CollectionTemplates::BuildPilotsSection(GameObject& root, HomePilotsMenuController& section) {
+GameObject* CollectionTemplates::BuildPilotsSection(GameObject& parent, MenuController& menu) {
+    MenuSectionFrame frame = CreateMenuSectionFrame(parent, "PilotsSection");
+    GameObject& root = *frame.root;
+    auto& section = *root.AddComponent<HomePilotsMenuController>();
     PlayerPanelAndOwnedCount(root, section);
     CircularList* list = ui::CreateCircularList(root, HomePilotsMenuController::SCROLLBAR,
                                                 {{0, 0}, {1, 0}, {0, 20}, {0, 740}, {0.5f, 0}});
@@ -315,6 +325,8 @@ void CollectionTemplates::BuildPilotsSection(GameObject& root, HomePilotsMenuCon
         bank->_pilotsButtons.emplace_back(button->gameObject());
     }
     list->SetBank(bank);
+    WireMenuSection(section, frame, menu, "menu.pilots.title", "collezione piloti");
+    return frame.root;
 }
 
 GameObject* CollectionTemplates::BuildHelmetPanel(World& world, Transform* parent) { return BuildHelmetPanelObject(world, parent); }

@@ -32,16 +32,13 @@
 #include "scenes/MenuAcademySectionBuilder.h"
 #include "scenes/MenuFreeCoinsButtonBuilder.h"
 #include "scenes/CollectionTemplates.h"
-#include "scenes/MenuHelmetPanelBuilder.h"
 #include "scenes/MenuRewardPanelBuilder.h"
 #include "scenes/MenuLuckyWheelPanelBuilder.h"
 #include "scenes/MenuMapsSectionBuilder.h"
 #include "scenes/MenuModeSelectionSectionBuilder.h"
 #include "scenes/MenuModelTemplates.h"
-#include "scenes/MenuPilotsSectionBuilder.h"
 #include "scenes/MenuShopSectionBuilder.h"
 #include "scenes/ShopOfferTemplates.h"
-#include "scenes/MenuVehiclesSectionBuilder.h"
 #include "scenes/ScreenFadeBuilder.h"
 #include "scenes/SceneArt.h"
 #include "scenes/TutorialTemplates.h"
@@ -319,8 +316,8 @@ void BuildSections(GameObject& parent, MenuController& menu) {
     GameObject* mode = MenuModeSelectionSectionBuilder::Build(parent, menu);
     GameObject* academy = MenuAcademySectionBuilder::Build(parent, menu);
     GameObject* maps = MenuMapsSectionBuilder::Build(parent, menu);
-    GameObject* pilots = MenuPilotsSectionBuilder::Build(parent, menu);
-    GameObject* vehicles = MenuVehiclesSectionBuilder::Build(parent, menu);
+    GameObject* pilots = CollectionTemplates::BuildPilotsSection(parent, menu);
+    GameObject* vehicles = CollectionTemplates::BuildVehiclesSection(parent, menu);
     GameObject* shop = MenuShopSectionBuilder::Build(parent, menu);
     auto* modeSelection = mode->GetComponent<HomeModeSelectionMenuController>();
     modeSelection->_academyPanel = academy;
@@ -338,7 +335,6 @@ void BuildSections(GameObject& parent, MenuController& menu) {
 
 void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
-    MenuHelmetPanelBuilder::Register(registry);
     MenuRewardPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
     ShopOfferTemplates::Register(registry);
@@ -356,7 +352,7 @@ MenuController* MenuSceneBuilder::Build(World& world) {
     controllerObject->SetActive(false);
     MenuController& menu = *controllerObject->AddComponent<MenuController>();
     if (const AssetLoader* loader = AssetLoader::Current()) {
-        menu._changeHelmetPanelPrefab = loader->templates().Find(MenuHelmetPanelBuilder::ADDRESS);
+        menu._changeHelmetPanelPrefab = loader->templates().Find(CollectionTemplates::HELMET_PANEL);
     }
 
     GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);

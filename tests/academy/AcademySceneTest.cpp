@@ -116,21 +116,21 @@ TEST_F(AcademySceneTest, TheTeacherLeadsThroughTheFirstMarksAndTheAutopilotFollo
     EXPECT_TRUE(Manager()->_playerController->isPlaying());
 }
 
-TEST_F(AcademySceneTest, LosingShowsTheLosePanelWithOneOfSixAdvicesAndSavesNothing) {
-    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 10);
+TEST_F(AcademySceneTest, LosingOnASpikeStripShowsTheLosePanelWithSpikeAdviceAndSavesNothing) {
+    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 100000);
+    GameSaveManager::GenerateLocalizationFile("en");
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
     RunToTheStart();
     Manager()->_playerController->ActivateDeathEffect();
     Run(3);
     GameObject* lose = world->Find("AcademyLosePanel");
     ASSERT_NE(lose, nullptr);
-    const int advice = lose->GetComponent<AcademyLosePanelController>()->adviceNumber();
-    EXPECT_GE(advice, 1);
-    EXPECT_LE(advice, 6);
+    EXPECT_EQ(lose->GetComponent<AcademyLosePanelController>()->cause(), AcademyLoseAdvice::Cause::Spikes);
+    // No vehicle rides over spikes: the advice names none, however rich the player.
     EXPECT_EQ(TextOf("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText"),
-              GameSaveManager::LoadLocalizedString("gameplay.academy.loseAdvice" + std::to_string(advice), "consiglio"));
+              "a spike strip ended the race: change lane in time, or ride over it on a turbo or under a shield");
     EXPECT_EQ(world->Find("AcademyEndPanel"), nullptr);
-    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 10);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 100000);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0")), "1.0");
 }
 

@@ -37,7 +37,8 @@ const std::set<std::string>& AllTextKeys() {
         "gameplay.academy.endGamePanel.title", "gameplay.academy.youLose", "gameplay.academy.ftc",
         "gameplay.academy.loseAdvice1", "gameplay.academy.loseAdvice2", "gameplay.academy.loseAdvice3",
         "gameplay.academy.loseAdvice4", "gameplay.academy.loseAdvice5", "gameplay.academy.loseAdvice6",
-        "gameplay.academy.loseAdviceTank",
+        "gameplay.academy.loseCause.emptyTank", "gameplay.academy.loseCause.blocks", "gameplay.academy.loseCause.spikes",
+        "gameplay.academy.loseVehicle.tank", "gameplay.academy.loseVehicle.impact",
 
         "home.helmetSelection.title", "home.helmetSelection.page", "home.pilots.owned", "home.pilots.selected",
         "home.pilots.use", "home.collections.howToGet", "home.vehicles.info", "home.buttons.play.1", "home.buttons.play.2",

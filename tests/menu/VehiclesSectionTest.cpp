@@ -220,7 +220,8 @@ TEST_F(VehiclesSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Save("player.currency.coins", 30000);
     OpenSection("VehiclesButton");
     ASSERT_TRUE(Visible("VehiclesSection"));
-    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   1/13");
+    // The car in use counts as owned though the damaged list lacks it.
+    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
     EXPECT_TRUE(Shows("VehicleUseButton_player_brivex_car_skin_3"));
     // A price that is not a number reads as the default price.
     EXPECT_EQ(TextAt("VehicleButton_player_brivex_car_skin_2", "Price/Cost"), "20.000");
@@ -231,9 +232,10 @@ TEST_F(VehiclesSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Vehicle("player_brivex_car_skin_2")->BuyVehicle();
     Run(0.1f);
     Tap("ConfirmButton");
+    // Kept as it was, with the car in use written in so it stays owned once another is chosen.
     EXPECT_EQ(Stored("player.unlockedVehicles"),
-              "player_brivex_car_skin_3;;bogus_vehicle;player_brivex_car_skin_3;player_brivex_car_skin_2");
-    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
+              "player_brivex_car_skin_3;;bogus_vehicle;player_brivex_car_skin_3;player_brivex_car_skin_1;player_brivex_car_skin_2");
+    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   3/13");
 }
 
 } // namespace

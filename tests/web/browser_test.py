@@ -16,6 +16,7 @@ import shutil
 import sys
 import tempfile
 import threading
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -50,6 +51,35 @@ READ_CANVAS_PIXEL = """
   var d = document.getElementById('canvas').getContext('2d').getImageData(%d, %d, 1, 1).data;
   return [d[0], d[1], d[2]];
 })()
+"""
+
+
+# Installed in the page before it starts: calls the test's binding "brivexSaved" once a sync has
+# written a save whose coins differ from the starting ones.
+CALL_BACK_ON_SAVE = """
+(function () {
+  var hook = setInterval(function () {
+    if (typeof BW === 'undefined' || !BW.persist) return;
+    clearInterval(hook);
+    var persist = BW.persist, told = false;
+    BW.persist = function () {
+      persist();
+      try {
+        var coins = JSON.parse(FS.readFile('%s', { encoding: 'utf8' }))['player.currency.coins'];
+        if (!told && coins !== '%s') { told = true; brivexSaved(coins); }
+      } catch (err) {}
+    };
+  }, 1);
+})();
+"""
+
+READ_GAME_FILE = "(function () { try { return FS.readFile(%s, { encoding: 'utf8' }); } catch (e) { return null; } })()"
+
+# The free coins of the home, with a video that is over at once: a save of 500 more coins.
+FREE_COINS_SCRIPT = """until-visible FreeCoinsButton 20
+wait 0.5
+tap FreeCoinsButton
+wait 60
 """
 
 
@@ -91,6 +121,28 @@ class Run:
                 print("      console %s: %s" % (kind, text[:400]))
         return status
 
+    def coins_after_close(self, delay_ms):
+        """Closes the tab `delay_ms` after the free coins were saved; the coins the next visit reads."""
+        browser, data = self.browser, "close%d" % delay_ms
+        save = "/data/runs/%s/savedata.json" % data
+        browser.open_page()
+        browser.call("Runtime.addBinding", {"name": "brivexSaved"})
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": CALL_BACK_ON_SAVE % (save, "1200")})
+        browser.events.clear()
+        browser.navigate(self.base + "index.html?headless&seed=7&scene=Menu&ads=instant&now=2026-12-23T12:00:00Z"
+                         "&data=%s&save=fixtures/saves/registered_player.json&script=own/free_coins.txt" % data)
+        saved = browser.wait_event("Runtime.bindingCalled", 60)["payload"]
+        time.sleep(delay_ms / 1000.0)
+        browser.close_page()
+        browser.open_page()
+        browser.navigate(self.base + "index.html?data=" + data)
+        browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0", 30)
+        text = browser.evaluate(READ_GAME_FILE % json.dumps(save))
+        try:
+            return saved, json.loads(text).get("player.currency.coins")
+        except (TypeError, ValueError):
+            return saved, None
+
     def stored_save(self, data):
         key = '"/data/runs/%s/savedata.json"' % data
         text = self.browser.evaluate(READ_STORED_FILE % key, timeout=20)
@@ -120,16 +172,38 @@ def main():
     out = args.out or tempfile.mkdtemp(prefix="brivex-web-shots-")
     os.makedirs(out, exist_ok=True)
 
+    own = tempfile.mkdtemp(prefix="brivex-web-scripts-")
+    with open(os.path.join(own, "free_coins.txt"), "w") as f:
+        f.write(FREE_COINS_SCRIPT)
     site = serve.Site(args.build, [("scripts", os.path.join(ROOT, "tests", "scripts")),
-                                   ("fixtures", os.path.join(ROOT, "tests", "fixtures"))])
+                                   ("fixtures", os.path.join(ROOT, "tests", "fixtures")), ("own", own)])
     server = serve.http.server.ThreadingHTTPServer(("127.0.0.1", 0), serve.handler_for(site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = "http://127.0.0.1:%d/" % server.server_address[1]
     profile = tempfile.mkdtemp(prefix="brivex-web-profile-")
     failures = []
     try:
-        with Chromium(profile) as browser:
+        with Chromium(profile, sound_needs_gesture=True) as browser:
             run = Run(browser, base, out)
+            # Sound: a page may only make a sound after the player's gesture, which a phone counts
+            # when the finger is lifted. One tap on the first screen starts it.
+            browser.navigate(base + "index.html?data=sound")
+            browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0", 30)
+            before = browser.evaluate("BW.audio && BW.audio.state")
+            for phase, points in (("touchStart", [{"x": 960, "y": 540}]), ("touchEnd", [])):
+                browser.call("Input.dispatchTouchEvent", {"type": phase, "touchPoints": points})
+            browser.pump(0.5)
+            after = browser.evaluate("BW.audio && BW.audio.state")
+            run.check(before != "running" and after == "running",
+                      "one tap starts the sound (before the tap %s, after it %s)" % (before, after))
+
+            # A finished save survives the tab closed at once or a moment later.
+            for delay in (0, 10, 50, 200):
+                saved, coins = run.coins_after_close(delay)
+                run.check(coins == saved == "1700",
+                          "the free coins saved (%s) are there after the tab was closed %d ms later (%s)" % (
+                              saved, delay, coins))
+
             registration = run.play(
                 "registration", "headless&seed=7&data=registration&script=scripts/first_run_registration.txt",
                 [("Module.brivexFrames >= 1", "intro")], 120)
@@ -176,6 +250,7 @@ def main():
     finally:
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(own, ignore_errors=True)
     print("web: %s; screenshots in %s" % ("all checks passed" if not failures else "%d failed" % len(failures), out))
     return 0 if not failures else 1
 

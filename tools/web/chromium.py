@@ -26,9 +26,12 @@ def find_chromium():
 
 
 class Chromium:
-    def __init__(self, profile_dir, width=1920, height=1080, extra_flags=()):
+    def __init__(self, profile_dir, width=1920, height=1080, extra_flags=(), scale=1, mobile=False,
+                 sound_needs_gesture=False):
         self.profile_dir = profile_dir
+        self.sound_needs_gesture = sound_needs_gesture
         self.width, self.height = width, height
+        self.scale, self.mobile = scale, mobile
         self.extra_flags = list(extra_flags)
         self.next_id = 0
         self.session = None
@@ -55,8 +58,9 @@ class Chromium:
         flags = ["--headless", "--no-sandbox", "--remote-debugging-pipe", "--user-data-dir=" + self.profile_dir,
                  "--window-size=%d,%d" % (self.width, self.height), "--no-first-run", "--no-default-browser-check",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--mute-audio", "--autoplay-policy=no-user-gesture-required", "--hide-scrollbars",
-                 "--disable-dev-shm-usage"] + self.extra_flags
+                 "--mute-audio", "--hide-scrollbars", "--disable-dev-shm-usage"] + self.extra_flags
+        if not self.sound_needs_gesture:
+            flags.append("--autoplay-policy=no-user-gesture-required")
         # Our own pipe ends are close-on-exec; only the copies made at 3 and 4 reach the browser.
         self.process = subprocess.Popen([chromium] + flags + ["about:blank"], preexec_fn=wire,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, close_fds=False)
@@ -64,13 +68,34 @@ class Chromium:
         os.close(from_browser_w)
         self.writer = os.fdopen(to_browser_w, "wb", buffering=0)
         self.reader = from_browser_r
-        target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
-        self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True}, session=False)["sessionId"]
+        self.open_page()
+        return self
+
+    def open_page(self):
+        """A new tab on the same profile (storage and all); the calls that follow go to it."""
+        self.target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.session = self.call("Target.attachToTarget", {"targetId": self.target, "flatten": True},
+                                 session=False)["sessionId"]
         for domain in ("Page.enable", "Runtime.enable"):
             self.call(domain)
         self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": self.width, "height": self.height, "deviceScaleFactor": 1, "mobile": False})
-        return self
+                  {"width": self.width, "height": self.height, "deviceScaleFactor": self.scale, "mobile": self.mobile})
+        self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def close_page(self):
+        """Closes the tab as a player would (what the page still had to do is cut short)."""
+        self.call("Target.closeTarget", {"targetId": self.target}, session=False)
+        self.session = None
+
+    def wait_event(self, method, timeout):
+        """The first event named `method` since the events were last cleared (its parameters)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for message in self.events:
+                if message.get("method") == method:
+                    return message.get("params", {})
+            self.events.clear()
+            self._note(self._read_message(deadline))
 
     def __exit__(self, *exc):
         try:

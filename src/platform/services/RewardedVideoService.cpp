@@ -70,9 +70,19 @@ void RewardedVideoService::ReportInstantVideos() {
     }
 }
 
+namespace {
+bool g_workerThreads = true;
+} // namespace
+
+void RewardedVideoService::SetWorkerThreads(bool available) { g_workerThreads = available; }
+
 void RewardedVideoService::ReportCompleted(const std::string& placement) {
     ++completed_;
     const auto listeners = Listeners();
+    if (!g_workerThreads) {
+        for (const auto& l : listeners) l(placement);
+        return;
+    }
     try {
         workers_.emplace_back([listeners, placement] {
             for (const auto& l : listeners) l(placement);

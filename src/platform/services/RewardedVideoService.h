@@ -50,6 +50,9 @@ public:
 
     void BeginFrame() override; // runs the countdown in real time, reports instant videos
 
+    // A backend without threads by design (the page's) has completions reported on the main loop.
+    static void SetWorkerThreads(bool available);
+
 private:
     void ReportCompleted(const std::string& placement);
     void ReportInstantVideos();

@@ -7,7 +7,13 @@
 
 namespace brivex {
 
+namespace {
+ShareServices::Sheet g_sheet;
+} // namespace
+
 ShareServices::ShareServices(std::filesystem::path logFile) : logFile_(std::move(logFile)) {}
+
+void ShareServices::SetSheet(Sheet sheet) { g_sheet = std::move(sheet); }
 
 void ShareServices::ShareFile(const std::string& imagePath, const std::string& text, Outcome done) {
     Record("share-sheet", imagePath, text, std::move(done));
@@ -19,8 +25,11 @@ void ShareServices::ShareToStory(const std::string& imagePath, Outcome done) {
 
 void ShareServices::Record(const std::string& kind, const std::string& imagePath, const std::string& text, Outcome done) {
     std::error_code ec;
-    const bool ok = std::filesystem::is_regular_file(imagePath, ec);
-    if (ok) {
+    bool ok = std::filesystem::is_regular_file(imagePath, ec);
+    if (ok && g_sheet) {
+        ok = g_sheet(imagePath, text);
+        if (ok) ++shared_;
+    } else if (ok) {
         std::ofstream out(logFile_, std::ios::app);
         out << nlohmann::json{{"kind", kind}, {"image", imagePath}, {"text", text}}.dump() << '\n';
         ++shared_;

@@ -1,7 +1,8 @@
 #pragma once
 // The phone's share sheet and a social app's story sharing. On the desktop both are stand-ins that
 // record what would have been shared ("shares.jsonl" in the data folder) and report their outcome
-// on the next frame: success when the picture exists, failure otherwise.
+// on the next frame: success when the picture exists, failure otherwise. A backend with a sheet of
+// its own (the page's) takes the picture instead, and reports whether it could offer it.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +20,9 @@ public:
     void ShareFile(const std::string& imagePath, const std::string& text, Outcome done = {});
     void ShareToStory(const std::string& imagePath, Outcome done = {});
     int sharedCount() const { return shared_; }
+    // Takes the picture (and owns the file from then on); an empty one restores the record.
+    using Sheet = std::function<bool(const std::string& imagePath, const std::string& text)>;
+    static void SetSheet(Sheet sheet);
     void BeginFrame() override;
 
     static ShareServices* Get() { return World::Current().Service<ShareServices>(); }

@@ -37,6 +37,8 @@ int brivex_web_audio_playing(int voice);
 
 void brivex_web_persist();
 void brivex_web_open(const char* url);
+// The share sheet with the picture where the browser has one, else the picture as a download.
+void brivex_web_share(const uint8_t* png, int length, const char* name, const char* text);
 void brivex_web_vibrate(int milliseconds);
 void brivex_web_finished(int status);
 }

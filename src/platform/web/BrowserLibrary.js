@@ -70,10 +70,15 @@ var BrivexBrowserLibrary = {
       BW.touchIds.clear();
     },
     wakeAudio: function () {
-      if (BW.audio && BW.audio.state !== 'running' && !document.hidden) BW.audio.resume();
+      if (BW.audio && BW.audio.state !== 'running' && !document.hidden) BW.audio.resume().catch(function () {});
     },
     listen: function () {
       var canvas = BW.canvas;
+      // A phone's browser counts a tap as the player's gesture only when the finger is lifted (a
+      // press may still become a scroll), a desktop's already at the press: sound is woken on both.
+      ['pointerup', 'touchend', 'click', 'keyup'].forEach(function (type) {
+        window.addEventListener(type, function () { BW.wakeAudio(); }, true);
+      });
       canvas.addEventListener('pointerdown', function (e) {
         BW.wakeAudio();
         var p = BW.pixels(e);
@@ -213,13 +218,91 @@ var BrivexBrowserLibrary = {
     persist: function () {
       // One copy to IndexedDB at a time; a sync asked for meanwhile runs once it is done.
       if (typeof IDBFS === 'undefined' || !Module.brivexStorage) return;
+      BW.journalSaves();
       if (BW.persisting) { BW.persistAgain = true; return; }
       BW.persisting = true;
+      var covered = BW.journalNext - 1, started = Date.now();
       FS.syncfs(false, function (err) {
         BW.persisting = false;
-        if (err) console.error('brivex: the saved files could not be copied to the browser storage: ' + err);
+        if (err) {
+          console.error('brivex: the saved files could not be copied to the browser storage: ' + err);
+        } else {
+          BW.copiedSince = started;
+          BW.dropJournal(covered);
+        }
         Module.brivexPersisted = (Module.brivexPersisted || 0) + 1;
         if (BW.persistAgain) { BW.persistAgain = false; BW.persist(); }
+      });
+    },
+
+    // The copy to IndexedDB takes a while and dies with a closed tab, so every finished save is
+    // also written at once to localStorage, the one storage a page writes synchronously: the files
+    // changed since the last finished copy began, each with a number. A finished copy drops what it
+    // covered; the next start puts back what is left (page.js, before the game reads anything).
+    journalKey: 'brivex-journal',
+    journalNext: 1,
+    copiedSince: 0,
+    journalWarned: false,
+    readJournal: function () {
+      try {
+        var journal = JSON.parse(localStorage.getItem(BW.journalKey));
+        if (journal && typeof journal.files === 'object' && journal.files) return journal;
+      } catch (err) {}
+      return { next: 1, files: {} };
+    },
+    writeJournal: function (journal) {
+      try {
+        if (Object.keys(journal.files).length) localStorage.setItem(BW.journalKey, JSON.stringify(journal));
+        else localStorage.removeItem(BW.journalKey);
+      } catch (err) {
+        if (!BW.journalWarned) console.error('brivex: the quick copy of the saves could not be kept: ' + err);
+        BW.journalWarned = true;
+      }
+    },
+    // The player's files under `folder`: every file but a half-written one and the pictures.
+    eachSavedFile: function (folder, visit) {
+      var names;
+      try { names = FS.readdir(folder); } catch (err) { return; }
+      names.forEach(function (name) {
+        if (name === '.' || name === '..' || name === 'Screenshots' || /\.tmp$/.test(name)) return;
+        var path = folder + '/' + name, stat = FS.stat(path);
+        if (FS.isDir(stat.mode)) BW.eachSavedFile(path, visit);
+        else if (FS.isFile(stat.mode)) visit(path, stat);
+      });
+    },
+    journalSaves: function () {
+      var journal = BW.readJournal();
+      journal.next = Math.max(journal.next || 1, BW.journalNext);
+      BW.eachSavedFile('/data', function (path, stat) {
+        if (stat.mtime.getTime() < BW.copiedSince || stat.size > 1048576) return;
+        var bytes = FS.readFile(path), text = '';
+        for (var i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+        journal.files[path] = { n: journal.next, bytes: text };
+      });
+      BW.journalNext = ++journal.next;
+      BW.writeJournal(journal);
+    },
+    dropJournal: function (covered) {
+      var journal = BW.readJournal();
+      Object.keys(journal.files).forEach(function (path) {
+        if (journal.files[path].n <= covered) delete journal.files[path];
+      });
+      BW.writeJournal(journal);
+    },
+    // At the start, on the files read back from IndexedDB: the saves that had not reached it yet.
+    replayJournal: function () {
+      var journal = BW.readJournal();
+      BW.journalNext = journal.next || 1;
+      Object.keys(journal.files).forEach(function (path) {
+        if (path.indexOf('/data/') !== 0 || path.indexOf('/../') >= 0) return;
+        var text = journal.files[path].bytes, bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+        var at = '';
+        path.split('/').slice(1, -1).forEach(function (part) {
+          at += '/' + part;
+          try { FS.mkdir(at); } catch (err) {}
+        });
+        FS.writeFile(path, bytes);
       });
     }
   },
@@ -234,6 +317,7 @@ var BrivexBrowserLibrary = {
     BW.events = [];
     BW.freeTexts = [];
     BW.stats = { frameStart: 0, work: [], gaps: [], last: 0 };
+    BW.copiedSince = Date.now(); // the files read back from IndexedDB (and the journal) are there
     BW.canvas = document.getElementById('canvas');
     BW.ctx = BW.canvas.getContext('2d', { alpha: false });
     BW.measure = document.createElement('canvas').getContext('2d');
@@ -464,6 +548,27 @@ var BrivexBrowserLibrary = {
   brivex_web_persist: function () { BW.persist(); },
   brivex_web_open: function (url) {
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+  },
+  brivex_web_share: function (png, length, name, text) {
+    var file = new File([HEAPU8.slice(png, png + length)], UTF8ToString(name), { type: 'image/png' });
+    var words = UTF8ToString(text);
+    var offerDownload = function () {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(file);
+      link.download = file.name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    };
+    var shared = { files: [file] };
+    if (words) shared.text = words;
+    if (navigator.canShare && navigator.share && navigator.canShare(shared)) {
+      // A player who closes the sheet chose not to share; a sheet that cannot open offers the file.
+      navigator.share(shared).catch(function (err) { if (!err || err.name !== 'AbortError') offerDownload(); });
+    } else {
+      offerDownload();
+    }
   },
   brivex_web_vibrate: function (ms) {
     if (navigator.vibrate) navigator.vibrate(ms);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/DurableWrite.h"
@@ -12,6 +15,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
+#include "platform/services/RewardedVideoService.h"
+#include "platform/services/ShareServices.h"
 #include "platform/services/WebBrowser.h"
 #include "platform/web/BrowserCalls.h"
 #include "platform/web/WebRenderDevice.h"
@@ -46,10 +51,27 @@ bool WebBackend::Init(World& world, const BackendOptions& options) {
         brivex_web_open(url.c_str());
         return true;
     });
+    ShareServices::SetSheet(&WebBackend::SharePicture);
+    RewardedVideoService::SetWorkerThreads(false);
     insets_ = options.safeArea;
     maxFrames_ = options.maxFrames;
     UpdateScreenSize();
     lastFrameMs_ = brivex_web_now_ms();
+    return true;
+}
+
+// The picture goes to the phone's share sheet (or is offered as a download) and leaves the page's
+// files: a race result is the player's to keep where they choose, not in the browser's storage.
+bool WebBackend::SharePicture(const std::string& imagePath, const std::string& text) {
+    std::ifstream in(imagePath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::error_code ec;
+    std::filesystem::remove(imagePath, ec);
+    if (bytes.empty()) return false;
+    const std::string name = std::filesystem::path(imagePath).filename().string();
+    brivex_web_share(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), name.c_str(),
+                     text.c_str());
     return true;
 }
 

@@ -37,6 +37,7 @@ public:
 private:
     static void Tick(void* backend);
     static void Finish(WebBackend& self);
+    static bool SharePicture(const std::string& imagePath, const std::string& text);
     bool LastPictureWaitsForArt();
     void UpdateScreenSize();
 

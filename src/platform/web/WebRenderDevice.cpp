@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
-#include "platform/DurableWrite.h"
 #include "platform/Log.h"
 #include "platform/render/SliceBorders.h"
 #include "platform/web/BrowserCalls.h"
@@ -234,7 +234,12 @@ bool WebRenderDevice::SavePNG(const std::string& path) {
     std::string reason = "the page gave no picture";
     bool ok = false;
     if (bytes && length > 0) {
-        ok = DurableWrite::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes), length), reason);
+        // Written plainly: a picture is not progress, so it never goes on to the browser's storage.
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes), length);
+        out.close();
+        ok = static_cast<bool>(out);
+        if (!ok) reason = "the file could not be written";
     }
     std::free(bytes);
     if (!ok) Log::Error("cannot save the picture " + path + ": " + reason);

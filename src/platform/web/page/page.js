@@ -67,6 +67,15 @@
     });
   }
 
+  // Shared race pictures are handed to the player, never kept: ones an older page left go.
+  function forgetPictures(folder) {
+    var names = [];
+    try { names = FS.readdir(folder); } catch (err) { return; }
+    names.forEach(function (name) {
+      if (/\.png$/i.test(name)) { try { FS.unlink(folder + '/' + name); } catch (err) {} }
+    });
+  }
+
   var bar = document.querySelector('#loading div');
   // When each step of the start happened (ms after navigation), for tools/web/measure.py.
   var marks = {};
@@ -91,10 +100,14 @@
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
       Module.brivexStorage = true;
+      // Asked once: a browser short of space then keeps the player's files rather than evicting them.
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
       addRunDependency('brivex-storage');
       FS.syncfs(true, function (err) {
         mark('storage');
         if (err) console.error('brivex: the saved files could not be read from the browser storage: ' + err);
+        BW.replayJournal();
+        forgetPictures(dataDir + '/Screenshots');
         var waits = [facesLoading];
         if (runOk) {
           makeFolders(dataDir);
