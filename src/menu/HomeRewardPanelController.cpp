@@ -52,19 +52,10 @@ void HomeRewardPanelController::OnEnable() { LoadModelWhenShown(); }
 void HomeRewardPanelController::LoadModelWhenShown() {
     // A panel waiting its turn is hidden, and a hidden panel's routines stop: the car comes when it shows.
     if (_vehicleCode.empty() || _vehicleLoadOp.valid() || !gameObject().activeInHierarchy()) return;
-    StartRoutine(LoadVehicleModel(_vehicleCode));
-}
-
-Routine HomeRewardPanelController::LoadVehicleModel(std::string vehicleCode) {
-    AssetLoader* loader = AssetLoader::Current();
-    if (!loader) co_return;
-    _vehicleLoadOp = loader->LoadAssetAsync<ObjectTemplate>(vehicleCode);
-    AssetHandle<ObjectTemplate> load = _vehicleLoadOp;
-    co_await WaitForAsset(load);
-    GameObject* panel = _vehicleModelPanel.Get();
-    if (!panel || !load.First()) co_return;
-    if (GameObject* model = load.First()->Instantiate(world(), &panel->transform())) {
-        HomeSelectVehicleButton::PlaceVehicleModel(*model, vehicleCode, kCarOnReward, kKartOnReward);
+    if (AssetLoader* loader = AssetLoader::Current()) {
+        _vehicleLoadOp = loader->LoadAssetAsync<ObjectTemplate>(_vehicleCode);
+        StartRoutine(HomeSelectVehicleButton::ShowVehicleModel(_vehicleLoadOp, _vehicleModelPanel, _vehicleCode, kCarOnReward,
+                                                               kKartOnReward));
     }
 }
 

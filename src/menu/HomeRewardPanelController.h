@@ -36,7 +36,6 @@ public:
 
 private:
     void LoadModelWhenShown();
-    Routine LoadVehicleModel(std::string vehicleCode);
 
     std::string _vehicleCode; // the vehicle to show, if the reward is one
 

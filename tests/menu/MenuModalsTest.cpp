@@ -31,6 +31,19 @@ protected:
         }
         return false;
     }
+    // Points beside any window: the corners, the middle of each edge, and where a tap beside the
+    // options once reached the home (1220, 600 of 1280x720). Each is taken by the modal.
+    void ExpectEveryTapBesideStaysWith(GameObject& root) {
+        const Vector2 screen = Canvas::ScreenSizeOf(*world);
+        const float w = screen.x, h = screen.y;
+        const Vector2 points[] = {{4, 4},         {w - 4, 4},     {4, h - 4}, {w - 4, h - 4}, {w / 2, 4},
+                                  {w / 2, h - 4}, {4, h / 2},     {w - 4, h / 2}, {w * 1220 / 1280, h * 600 / 720}};
+        for (const Vector2 at : points) {
+            GameObject* hit = ui::RaycastTopmost(*world, at);
+            EXPECT_TRUE(hit && Within(*hit, root)) << "a tap at " << at.x << "," << at.y << " reaches "
+                                                   << (hit ? hit->name() : std::string("nothing"));
+        }
+    }
     // The product of the scales from the object up to the canvas: 1 at full size.
     static float ScaleOf(const GameObject& object) {
         float scale = 1;
@@ -41,36 +54,30 @@ protected:
     }
 };
 
-// Points beside any window: the corners, the middle of each edge, and where a tap beside the
-// options once reached the home (1220, 600 of 1280x720).
-std::vector<Vector2> PointsBeside(Vector2 screen) {
-    const float w = screen.x, h = screen.y;
-    return {{4, 4}, {w - 4, 4}, {4, h - 4}, {w - 4, h - 4}, {w / 2, 4}, {w / 2, h - 4}, {4, h / 2}, {w - 4, h / 2},
-            {w * 1220 / 1280, h * 600 / 720}};
-}
-
-TEST_P(MenuModalsTest, OpensFullSizeOverADimThatTakesEveryTapBesideIt) {
+TEST_P(MenuModalsTest, OpensFullSizeWithItsAnimationOverADimThatTakesEveryTapBesideIt) {
     const ModalCase& c = GetParam();
     MenuController* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(std::string(c.name) + ", opening " + std::to_string(time));
         c.open(*menu);
-        world->Step(HeadlessBackend::kFrameTime);
+        // Its first frames are the opening's: the window starts smaller than full size.
+        float smallest = 2;
+        for (int frame = 0; frame < 40; ++frame) {
+            world->Step(HeadlessBackend::kFrameTime);
+            GameObject* shown = FindAny(c.root);
+            Transform* window = shown && shown->activeInHierarchy() ? shown->transform().Find(c.window) : nullptr;
+            if (window) smallest = std::min(smallest, ScaleOf(window->gameObject()));
+        }
+        EXPECT_LT(smallest, 0.9f) << "it opened with its animation";
         GameObject* root = FindAny(c.root);
         ASSERT_NE(root, nullptr);
-        GameObject* window = root->transform().Find(c.window) ? &root->transform().Find(c.window)->gameObject() : nullptr;
-        ASSERT_NE(window, nullptr);
-        Run(0.6f);
         ASSERT_TRUE(root->activeInHierarchy());
-        EXPECT_FLOAT_EQ(ScaleOf(*window), 1) << "the window is at full size";
+        Transform* window = root->transform().Find(c.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_FLOAT_EQ(ScaleOf(window->gameObject()), 1) << "the window is at full size";
         EXPECT_FLOAT_EQ(ScaleOf(*root), 1) << "the dim is never scaled";
-        const Vector2 screen = Canvas::ScreenSizeOf(*world);
-        for (const Vector2 at : PointsBeside(screen)) {
-            GameObject* hit = ui::RaycastTopmost(*world, at);
-            EXPECT_TRUE(hit && Within(*hit, *root)) << "a tap at " << at.x << "," << at.y << " reaches "
-                                                    << (hit ? hit->name() : std::string("nothing"));
-        }
+        ExpectEveryTapBesideStaysWith(*root);
         c.close();
         Run(0.6f);
         EXPECT_FALSE(Visible(c.root)) << "closed";
@@ -113,33 +120,8 @@ TEST_F(MenuModalsTest, WhatOpensAtTheHomesStartCoversItWholeEveryTime) {
             ASSERT_NE(root, nullptr);
             EXPECT_LT(smallest, 0.9f) << "it opened with its animation";
             EXPECT_FLOAT_EQ(ScaleOf(root->transform().Find(c.window)->gameObject()), 1);
-            for (const Vector2 at : PointsBeside(Canvas::ScreenSizeOf(*world))) {
-                GameObject* hit = ui::RaycastTopmost(*world, at);
-                EXPECT_TRUE(hit && Within(*hit, *root)) << "a tap at " << at.x << "," << at.y << " reaches "
-                                                        << (hit ? hit->name() : std::string("nothing"));
-            }
+            ExpectEveryTapBesideStaysWith(*root);
         }
-    }
-}
-
-// The first frames of each opening are the animation's: the window starts smaller than full size.
-TEST_P(MenuModalsTest, EveryOpeningPlaysTheOpenAnimation) {
-    const ModalCase& c = GetParam();
-    MenuController* menu = OpenMenu();
-    ASSERT_NE(menu, nullptr);
-    for (int time = 1; time <= 2; ++time) {
-        SCOPED_TRACE(std::string(c.name) + ", opening " + std::to_string(time));
-        c.open(*menu);
-        float smallest = 2;
-        for (int frame = 0; frame < 40; ++frame) {
-            world->Step(HeadlessBackend::kFrameTime);
-            GameObject* root = FindAny(c.root);
-            Transform* window = root && root->activeInHierarchy() ? root->transform().Find(c.window) : nullptr;
-            if (window) smallest = std::min(smallest, ScaleOf(window->gameObject()));
-        }
-        EXPECT_LT(smallest, 0.9f);
-        c.close();
-        Run(0.6f);
     }
 }
 
