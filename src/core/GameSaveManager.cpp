@@ -154,6 +154,8 @@ bool GameSaveManager::EndTransaction() {
 
 std::string GameSaveManager::SaveProblem() { return SaveDataFile().LastSyncError(); }
 
+KeyValueFile::Repair GameSaveManager::SaveDataRepair() { return SaveDataFile().repair(); }
+
 std::string GameSaveManager::LoadLocalizedString(const std::string& key, const std::string& defaultValue) {
     return LocalizationFile().Get(key, defaultValue);
 }

@@ -15,9 +15,10 @@
 
 #include "core/SaveKeys.h"
 
+#include "platform/KeyValueFile.h"
+
 namespace brivex {
 
-class KeyValueFile;
 
 class GameSaveManager {
 public:
@@ -50,6 +51,9 @@ public:
     // Why the last sync of the save data file failed ("No space left on device"), or "" when it
     // succeeded or none was tried.
     static std::string SaveProblem();
+    // What opening the save data file had to mend (values dropped, the backup used, a fresh
+    // start), for telling the player.
+    static KeyValueFile::Repair SaveDataRepair();
 
     static std::string LoadLocalizedString(const std::string& key, const std::string& defaultValue);
     // Writes every text of "it" or "en" into the localization file, then writes that file to disk.

@@ -91,11 +91,4 @@ void SelectVehicleButton::SetButtonSelected(bool selected) {
     if (looks.childCount() > 1) looks.GetChild(1)->gameObject().SetActive(selected);
 }
 
-void SelectVehicleButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) {
-        loader->Release(_modelHandle);
-        loader->Release(_pilotsHandle);
-    }
-}
-
 } // namespace brivex

@@ -51,10 +51,6 @@ void ChangeHelmetButton::Awake() {
     if (Button* button = _helmetButton.Get()) button->onClick.AddListener([this] { OnClick(); });
 }
 
-void ChangeHelmetButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_fxLoad);
-}
-
 void ChangeHelmetButton::SetHelmetButton(HomeChangeHelmetPanelController* controller, const std::string& helmetCode,
                                          const Sprite* sprite, bool selected) {
     _controller = controller;
@@ -262,7 +258,6 @@ Routine ChangeHelmetButton::LoadHelmetFX(std::string address) {
     if (!loader) co_return;
     // One request per slot: every effect helmet shares the one template of its code.
     if (!_fxLoad.valid() || _fxLoad.key() != address) {
-        loader->Release(_fxLoad);
         _fxLoad = loader->LoadAssetAsync<ObjectTemplate>(address);
     }
     AssetHandle<ObjectTemplate> load = _fxLoad;

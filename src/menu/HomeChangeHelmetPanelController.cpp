@@ -40,10 +40,6 @@ void HomeChangeHelmetPanelController::SetUp() {
     if (Button* close = _closePanel.Get()) close->onClick.AddListener([this] { ClosePanel(); });
 }
 
-void HomeChangeHelmetPanelController::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_helmetsLoad);
-}
-
 void HomeChangeHelmetPanelController::SetMenuController(MenuController* menuController, const std::string& helmetsInfo) {
     SetUp();
     _menuController = menuController;

@@ -49,10 +49,6 @@ void HomeCollectionButton::OnEnable() {
     StartRoutine(LoadModel());
 }
 
-void HomeCollectionButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_modelLoad);
-}
-
 void HomeCollectionButton::LoadTraductions() {
     _labelsSet = true;
     SetText(_trad_selectedText, GameSaveManager::LoadLocalizedString("home.pilots.selected", "in uso"));

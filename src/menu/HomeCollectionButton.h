@@ -36,7 +36,6 @@ public:
     const Sprite* _cardInUseSprite = nullptr;
 
     void OnEnable() override;
-    void OnDestroy() override;
 
     const std::string& code() const { return _code; }
     CollectionButtonState state() const { return _state; }

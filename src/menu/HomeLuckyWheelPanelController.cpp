@@ -29,10 +29,6 @@ void HomeLuckyWheelPanelController::Awake() {
     SetSpinButtonLabel("home.luckyWheel.spin", "gira!");
 }
 
-void HomeLuckyWheelPanelController::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_prizeImage);
-}
-
 void HomeLuckyWheelPanelController::LoadRewards() {
     const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile("data.luckyWheel.rewards", std::string()));
     _giftsCount = static_cast<int>(prizes.size());

@@ -41,13 +41,6 @@ void HomeSelectAcademyLevelButton::OnEnable() {
     if (!_levelCode.empty()) StartRoutine(SetButtonGraphics());
 }
 
-void HomeSelectAcademyLevelButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) {
-        loader->Release(_mapHandle);
-        loader->Release(_pilotHandle);
-    }
-}
-
 void HomeSelectAcademyLevelButton::LoadTraductions() {
     L::SetLocalized(_trad_challengesFrontText, "home.academy.levelButton.challenges", "sfide");
     L::SetLocalized(_backTitleText, "home.academy.levelButton.challenges", "sfide");
@@ -92,7 +85,6 @@ void HomeSelectAcademyLevelButton::ShowFrontFace() {
 void HomeSelectAcademyLevelButton::Load(AssetHandle<Sprite>& handle, const std::string& address) {
     AssetLoader* loader = AssetLoader::Current();
     if (!loader) return;
-    loader->Release(handle);
     handle = loader->LoadAssetAsync<Sprite>(address);
 }
 

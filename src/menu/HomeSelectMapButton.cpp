@@ -32,10 +32,6 @@ void HomeSelectMapButton::OnEnable() {
     if (_loadHelmet && !_mapCode.empty()) StartRoutine(LoadHelmet());
 }
 
-void HomeSelectMapButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_helmetHandle);
-}
-
 void HomeSelectMapButton::SetButton(const std::string& mapCode, int /*mapIndex*/) {
     _mapCode = mapCode;
     L::SetLocalized(_mapNameText, "maps.names." + mapCode, "map_name");
@@ -107,7 +103,6 @@ Routine HomeSelectMapButton::LoadHelmet() {
         _loadHelmet = false;
         co_return;
     }
-    loader->Release(_helmetHandle);
     _helmetHandle = loader->LoadAssetAsync<Sprite>(helmet + "_menu");
     co_await WaitForAsset(_helmetHandle);
     if (Image* image = _masterMissionHelmetImage.Get()) {

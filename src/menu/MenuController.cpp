@@ -227,7 +227,6 @@ Routine MenuController::LoadPlayerPilot() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     // Another load of the same pilot may have finished first.
@@ -255,7 +254,6 @@ Routine MenuController::LoadPlayerVehicle() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     if (!model || !parent || _playerVehicles.count(code)) co_return;
@@ -273,7 +271,6 @@ Routine MenuController::LoadPlayerHelmet() {
         AssetLoader& loader = *AssetLoader::Current();
         auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
         co_await WaitForAsset(handle);
-        loader.Release(handle);
         sprite = handle.First();
         _playerHelmets[code] = sprite;
     }
@@ -287,7 +284,6 @@ Routine MenuController::LoadPlayerHelmet() {
     AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
-    loader.Release(effect);
     helmet = _homePlayerHelmet.Get();
     if (!helmet || code != _selectedHelmetCode || !effect.First()) co_return;
     effect.First()->Instantiate(world(), &helmet->transform());

@@ -40,6 +40,9 @@ public:
     static constexpr float OIL_SPEED = 16;
     static constexpr float CHANGE_LANE_SPEED = 11;
     static constexpr float SHIELD_DURATION = 8;
+    // The stored base fuel (capacity and recovery) is read within 0 to this: hours of driving,
+    // far from where the tank's sums would overflow.
+    static constexpr int MAX_STORED_FUEL = 1000000;
 
     // Scene references, set when the scene is authored.
     const ObjectTemplate* _shieldEffectTemplate = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "academy/AcademyEndPanelController.h"
+#include "academy/AcademyLessonBanner.h"
 #include "academy/AcademyLosePanelController.h"
 #include "academy/AcademyTLevelBase.h"
 #include "academy/AcademyT1Level1.h"
@@ -114,6 +115,28 @@ TEST_F(AcademySceneTest, TheTeacherLeadsThroughTheFirstMarksAndTheAutopilotFollo
     EXPECT_GE(Teacher()->currentLane(), 2);
     EXPECT_GT(Manager()->coinsCollected(), 0);
     EXPECT_TRUE(Manager()->_playerController->isPlaying());
+}
+
+// The level's lesson stands over the road through the start lights, in the player's language,
+// and is gone a few seconds into the race.
+TEST_F(AcademySceneTest, TheLessonIsReadAtTheStartAndGoneSoonAfter) {
+    for (const char* language : {"en", "it"}) {
+        SCOPED_TRACE(language);
+        GameSaveManager::GenerateLocalizationFile(language);
+        GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("2.1"));
+        ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+        world->Step(test::kFrame);
+        const std::string lesson = TextOf("MainCanvas/SafeArea/Hud/AcademyLessonPanel/AcademyLessonText");
+        EXPECT_EQ(lesson, std::string(language) == "en"
+                              ? "oil: turn with the teacher, not before nor after: the stains lie where a late or early turn lands"
+                              : "olio: curva con l'istruttore, né prima né dopo: le macchie stanno dove arriva una curva in anticipo o in ritardo");
+        const GameObject* panel = world->FindByPath("MainCanvas/SafeArea/Hud/AcademyLessonPanel");
+        ASSERT_NE(panel, nullptr);
+        RunToTheStart();
+        EXPECT_TRUE(panel->activeInHierarchy());
+        Run(AcademyLessonBanner::SHOWN_AFTER_START + 0.5f);
+        EXPECT_FALSE(panel->activeInHierarchy());
+    }
 }
 
 TEST_F(AcademySceneTest, LosingOnASpikeStripShowsTheLosePanelWithSpikeAdviceAndSavesNothing) {

@@ -24,6 +24,7 @@ const std::set<std::string>& AllTextKeys() {
         "alerts.offers.vehicleObtained", "alerts.offers.helmetObtained", "alerts.buyHelmet", "alerts.buyPilot",
         "alerts.notEnoughCurrency", "alerts.buyVehicle", "alerts.shareSuccess", "alerts.shareFail",
         "alerts.saveFailed", "alerts.saveFailed.full", "alerts.saveFailed.readOnly", "alerts.saveFailed.noFolder",
+        "alerts.saveRepaired.values", "alerts.saveRepaired.backup", "alerts.saveRepaired.afresh",
 
         "gameplay.hud.laps", "gameplay.hud.time", "gameplay.hud.trophies", "gameplay.pause.title1",
         "gameplay.pause.quit", "gameplay.pause.resume", "gameplay.pause.title2", "gameplay.pause.alert",
@@ -37,6 +38,10 @@ const std::set<std::string>& AllTextKeys() {
         "gameplay.academy.endGamePanel.title", "gameplay.academy.youLose", "gameplay.academy.ftc",
         "gameplay.academy.loseAdvice1", "gameplay.academy.loseAdvice2", "gameplay.academy.loseAdvice3",
         "gameplay.academy.loseAdvice4", "gameplay.academy.loseAdvice5", "gameplay.academy.loseAdvice6",
+        "gameplay.academy.lesson.1.1", "gameplay.academy.lesson.1.2", "gameplay.academy.lesson.1.3",
+        "gameplay.academy.lesson.2.1", "gameplay.academy.lesson.2.2", "gameplay.academy.lesson.2.3",
+        "gameplay.academy.lesson.3.1", "gameplay.academy.lesson.3.2", "gameplay.academy.lesson.3.3",
+        "gameplay.academy.lesson.4.1", "gameplay.academy.lesson.4.2", "gameplay.academy.lesson.4.3",
         "gameplay.academy.loseCause.emptyTank", "gameplay.academy.loseCause.blocks", "gameplay.academy.loseCause.spikes",
         "gameplay.academy.loseVehicle.tank", "gameplay.academy.loseVehicle.impact",
 
