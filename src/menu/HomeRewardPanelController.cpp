@@ -26,10 +26,6 @@ void HomeRewardPanelController::Awake() {
     });
 }
 
-void HomeRewardPanelController::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_vehicleLoadOp);
-}
-
 void HomeRewardPanelController::ShowReward(const std::string& kind, const std::string& code, const std::string& text) {
     ui::SetText(_rewardText.Get(), text);
     const bool vehicle = kind == "vehicle";

@@ -28,7 +28,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     // Fills the panel for a reward of `kind` ("vehicle", "pilot" or "helmet") and puts it in turn.
     void ShowReward(const std::string& kind, const std::string& code, const std::string& text);
@@ -39,7 +38,7 @@ private:
 
     std::string _vehicleCode; // the vehicle to show, if the reward is one
 
-    AssetHandle<ObjectTemplate> _vehicleLoadOp;
+    AssetHandle<ObjectTemplate> _vehicleLoadOp; // gives the template back when the panel goes
 };
 
 } // namespace brivex
