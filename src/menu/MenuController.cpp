@@ -239,7 +239,8 @@ Routine MenuController::LoadPlayerPilot() {
 void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehicleModel) {
     if (vehicleModel == "m1" || vehicleModel == "m2") {
         model.transform().SetLocalScale(130.0f);
-        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -248.0f, 0});
+        // On the podium's top, not its front rim: a kart's picture sits lower in its frame than a car's.
+        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -186.0f, 0});
     }
     // The model stands still: no wheel or body animation.
     if (model.transform().childCount() == 0) return;

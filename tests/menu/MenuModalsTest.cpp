@@ -67,7 +67,7 @@ TEST_P(MenuModalsTest, OpensFullSizeWithItsAnimationOverADimThatTakesEveryTapBes
             world->Step(HeadlessBackend::kFrameTime);
             GameObject* shown = FindAny(c.root);
             Transform* window = shown && shown->activeInHierarchy() ? shown->transform().Find(c.window) : nullptr;
-            if (window) smallest = std::min(smallest, ScaleOf(window->gameObject()));
+            if (window) smallest = std::min(smallest, window->localScale().x);
         }
         EXPECT_LT(smallest, 0.9f) << "it opened with its animation";
         GameObject* root = FindAny(c.root);
@@ -75,7 +75,7 @@ TEST_P(MenuModalsTest, OpensFullSizeWithItsAnimationOverADimThatTakesEveryTapBes
         ASSERT_TRUE(root->activeInHierarchy());
         Transform* window = root->transform().Find(c.window);
         ASSERT_NE(window, nullptr);
-        EXPECT_FLOAT_EQ(ScaleOf(window->gameObject()), 1) << "the window is at full size";
+        EXPECT_FLOAT_EQ(window->localScale().x, 1) << "the window is at full size";
         EXPECT_FLOAT_EQ(ScaleOf(*root), 1) << "the dim is never scaled";
         ExpectEveryTapBesideStaysWith(*root);
         c.close();
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModalCase{"cost popup", "AlertPopupEX1", "Frame",
                   [](MenuController&) { AlertPopupManager::Instance()->InfoCostAlertPopup("?", 100, [] {}); },
                   [] { AlertPopupManager::CloseAlertPopup(); }},
-        ModalCase{"helmet panel", "HelmetPanel", "Window", [](MenuController& m) { m.ShowChangeHelmetPanel(); },
+        ModalCase{"helmet panel", "HelmetPanel", "Holder/Window", [](MenuController& m) { m.ShowChangeHelmetPanel(); },
                   [] { PanelStack::Of(World::Current())->Back(); }},
         ModalCase{"level-up", "HomeLevelUpPanel", "Header", [](MenuController&) { GameManagerScript::Instance()->GetPlayerExp(100, 0); },
                   [] { PanelStack::Of(World::Current())->Back(); }},
