@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -36,7 +37,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
-#include "platform/QuotedText.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -293,6 +293,8 @@ Routine MenuController::LoadPlayerHelmet() {
 // ---- start-up events ----
 
 MenuEventCheck::Event MenuController::CheckEvents() {
+    // A spin the game was closed during: its prize was drawn and the day stamped.
+    HomeLuckyWheelPanelController::PayUnpaidPrize();
     const MenuEventCheck::State state = MenuEventCheck::ReadStored(Clock::UtcNow());
     const MenuEventCheck::Event event = MenuEventCheck::Decide(state);
     switch (event) {
@@ -305,7 +307,7 @@ MenuEventCheck::Event MenuController::CheckEvents() {
             wheel->SetActive(true);
             // It passes over the home: a level-up its prize brings waits until it is collected.
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->ClosePanel(); }, PanelStack::Kind::Passing);
+                PushPanel(wheel, [controller] { controller->Back(); }, PanelStack::Kind::Passing);
             }
         }
         break;
