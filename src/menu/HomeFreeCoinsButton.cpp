@@ -35,7 +35,7 @@ double CooldownLeftNow() {
 
 void HomeFreeCoinsButton::Awake() {
     LoadFreeCoinsButton();
-    if (Button* button = _freeCoinsButton.Get()) button->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->WatchAdForCoins(); });
+    if (Button* button = _freeCoinsButton.Get()) button->onClick.AddListener(this, &HomeFreeCoinsButton::WatchAdForCoins);
 }
 
 void HomeFreeCoinsButton::LoadFreeCoinsButton() {
@@ -96,7 +96,7 @@ void HomeFreeCoinsButton::WatchAdForCoins() {
         return;
     }
     if (GameManagerScript* manager = GameManagerScript::Instance()) {
-        manager->ShowRewardedAD([self = Ref(this)] { if (auto* me = self.Get()) me->GetFreeCoins(); }, "home_free_coins", false);
+        manager->ShowRewardedAD(WhileAlive(this, &HomeFreeCoinsButton::GetFreeCoins), "home_free_coins", false);
     }
 }
 

@@ -25,7 +25,7 @@ void HomeLuckyWheelPanelController::Awake() {
     if (!_spinCurve) _spinCurve = LuckyWheelPrizes::SpinFraction;
     LoadRewards();
     if (GameObject* arrow = _wheelArrow.Get()) arrow->AddComponent<WheelArrow>();
-    if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->StartSpin(); });
+    if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener(this, &HomeLuckyWheelPanelController::StartSpin);
     SetSpinButtonLabel("home.luckyWheel.spin", "gira!");
 }
 
@@ -110,7 +110,7 @@ Routine HomeLuckyWheelPanelController::Spin() {
     if (Button* spin = _spinWheelButton.Get()) {
         spin->SetInteractable(true);
         spin->onClick.RemoveAllListeners();
-        spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->ClosePanel(); });
+        spin->onClick.AddListener(this, &HomeLuckyWheelPanelController::ClosePanel);
     }
     SetSpinButtonLabel("home.luckyWheel.collect", "ritira");
 }
