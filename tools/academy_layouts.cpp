@@ -30,6 +30,7 @@ namespace {
 
 constexpr int LANES = AcademyLayoutNotation::LANES;
 constexpr int OUTRO_ROWS = 6; // clear road before the finish line
+constexpr int CALM_BEFORE_BRAKED_STAR = 80; // rows: longer than a shield lasts at top speed
 
 // Route script: "u" and "d" are rows with the teacher's up and down spot; a number is that many
 // rows without one; a number with a letter is such a stretch holding a set piece:
@@ -38,6 +39,8 @@ constexpr int OUTRO_ROWS = 6; // clear road before the finish line
 //   t chain of turbos on the line            h shield, then walls of blocks beside the line
 //   x spike corridor on both sides           f fuel can off the line behind a gap
 //   k star between two blocks a row apart: only a braking car threads it
+//   X wall of spike strips across every other lane
+//   T turbo on the line, then spike strips across the whole road: the turbo carries the car over
 // "[ ... ]N" repeats a group N times; "*" holds until the finish.
 struct LevelPlan {
     const char* code;
@@ -46,6 +49,12 @@ struct LevelPlan {
     int fuelOffLine = 0;   // fuel cans placed beside the line instead of on it
     int strayRow = -1;     // a spot meant to lie beside the teacher's lane
     int farHazards = 0;    // hazards kept two lanes or more from the line, so the pressure rises evenly
+    int oilAtTurns = 0;    // turns with oil where a lane change made early or late lands
+    // Fuel cans on the line, spread from `fuelPhase` (a share of the road) on; the others lie
+    // beside it. They decide what is left in the tank following the teacher.
+    int fuelOnLine = -1;   // -1: all but fuelOffLine
+    double fuelPhase = 0.55;
+    bool turbosOffLine = false; // the line takes no turbo: the level is raced at the car's own pace
 };
 
 // clang-format off
@@ -56,7 +65,8 @@ const LevelPlan PLANS[] = {
      "// behind a short gap: the first time the player leaves the teacher on purpose.",
      "u u 4 u 3 u 3 d 7s d 3 u 3 u 8c d 3 d 4 d 8c u 3 u 3 u 4t d 4 d 3 u 4 d 7s u 3 u 3 u 4w d 4 d "
      "3 d 3 u 3 u 4t d 3 d 4 u 3 u 4 d 4 u 3 u 3 d 3 u 7s d 3 d 4 d 3 u 3 u 3 d 4w d 3 u 4 u 3 d 3 u "
-     "4 d 3 d 3 u 4 u 3 d 3 d 3 u 4 u 3 d 4 d *"},
+     "4 d 3 d 3 u 4w u 3 d 3 d 3 u 4w u 3 d 4 d *",
+     0, -1, 0, 0, 1, 0.1},
     {"1.3",
      "Lesson: clean lane changes. The teacher turns every few rows and climbs stairs of two and\n"
      "// three lanes; road blocks stand right beside the line, so a lazy change costs fuel. One spot\n"
@@ -65,95 +75,96 @@ const LevelPlan PLANS[] = {
      "u u 6 u 3 u 3 d 3 d 9k u 2 u 3 u 3 d 2 d 6w d 3 u 3 u 2 u 3 d 8c d 3 d 2 u 3 u 1 u 4 d 3 d 2 d "
      "7s u 3 u 3 d 2 u 3 u 5t d 3 d 2 d 3 u 3 u 6w u 2 d 3 d 3 d 1 d 7s u 3 u 2 u 3 d 3 d 3 u 2 u 8c "
      "d 3 d 3 d 2 u 3 u 7s u 3 d 2 u 3 d 3 u *",
-     0, 110, 24},
+     0, 110, 24, 0, 1, 0.12},
     {"2.1",
-     "Lesson: oil. The first stains lie beside the line where the teacher turns, and two stars\n"
-     "// hide past oil: a skid throws the car a lane and cuts a turbo short. Long holds between quick\n"
-     "// zigzags, and the first spike strips, always a lane away.",
-     "u u 10 u 2 d 3 u 2 u 14o d 3 d 2 u 3 d 2 u 3 d 16c u 2 u 3 d 2 d 3 u 14o d 2 d 3 u 2 u 3 d 2 u "
-     "18c u 3 d 2 u 3 d 2 u 16k d 3 d 2 u 3 u 2 d 3 u 14x u 2 u 3 d 2 d 3 u 2 d 16t d 3 d 2 u 3 u 2 "
+     "Lesson: oil. Stains lie where a lane change made a moment early or late lands, so the\n"
+     "// turn must come with the teacher's; two stars hide past oil: a skid throws the car a lane and\n"
+     "// cuts a turbo short. Long holds between quick zigzags, and the first spike strips, a lane away.",
+     "u u 10 u 2 d 3 u 2 u 14k d 3 d 2 u 3 d 2 u 3 d 16c u 2 u 3 d 2 d 3 u 14o d 2 d 3 u 2 u 3 d 2 u "
+     "18c u 3 d 2 u 3 d 2 u 16o d 3 d 2 u 3 u 2 d 3 u 14x u 2 u 3 d 2 d 3 u 2 d 16t d 3 d 2 u 3 u 2 "
      "u 3 d 18c d 2 d 3 u 2 d 3 u 14w u 2 d 3 d 2 u 3 u 2 d 9 d 3 d 2 u 3 d 2 u 2 d 2 u 2 d 2 u 2 d "
-     "2 u 3 d *"},
+     "2 u 3 d *",
+     0, -1, 0, 5, 2, 0.1},
     {"2.2",
      "Lesson: turbo chains. Strong turbos lie one after another on the line, and the first shields\n"
      "// show that nothing on the road can hurt a protected car. Spike corridors squeeze the line;\n"
      "// fuel comes often, one can waits beside the line.",
-     "u u 8 u 2 u 2 d 20t d 2 d 2 u 1 u 2 d 18x d 2 d 2 u 2 d 1 d 20h u 2 u 2 d 2 u 1 u 18o d 2 d 2 "
-     "u 2 u 2 d 20t d 2 d 1 d 2 u 2 d 18c u 2 u 2 d 2 d 1 d 20x u 2 u 2 d 2 u 2 u 18k d 2 d 2 u 1 u "
+     "u u 8 u 2 u 2 d 20k d 2 d 2 u 1 u 2 d 18x d 2 d 2 u 2 d 1 d 20h u 2 u 2 d 2 u 1 u 18o d 2 d 2 "
+     "u 2 u 2 d 20t d 2 d 1 d 2 u 2 d 18c u 2 u 2 d 2 d 1 d 20x u 2 u 2 d 2 u 2 u 18t d 2 d 2 u 1 u "
      "2 d 20t d 2 d 2 u 2 d 2 u 18f u 2 u 2 d 1 d 2 u 20h u 2 u 2 d 2 u 2 d 18c d 2 d 2 u 1 u 2 d "
      "20c d 2 d 2 u 2 d 2 u 18s u 2 u 2 d 2 d 2 u 2 d *",
-     4, -1, 24},
+     4, -1, 24, 0, 3, 0.2},
     {"2.3",
      "Lesson: spike strips. Spikes end the race at once: corridors of spikes on both sides of the\n"
      "// line, turbos that let the car ride over them, and shields before the thickest stretches.\n"
      "// Quick doubles of two lanes at a time between long, tense holds.",
-     "u u 10 u u 20x d 1 d 1 u u 18t d d 2 u 1 u 20h u 1 u 1 d d 18x u u 2 d 1 d 20o d 1 d 1 u 1 u "
-     "18c d d 2 u u 20t u u 1 d 1 d 20x d 1 u 1 d d 18k u u 2 d 20h d 1 d 1 u u 18c d d 2 u 1 u 20c "
+     "u u 10 u u 20k d 1 d 1 u u 18t d d 2 u 1 u 20h u 1 u 1 d d 18x u u 2 d 1 d 20o d 1 d 1 u 1 u "
+     "18c d d 2 u u 20t u u 1 d 1 d 20x d 1 u 1 d d 18x u u 2 d 20h d 1 d 1 u u 18c d d 2 u 1 u 20c "
      "u 1 u 1 d d 18c u u 2 d 20s d 1 d 1 u 1 u 18t d d 2 u u 20x u 1 d 18h d 1 d 1 u 1 u 20o d d 2 "
      "u 1 u 18t u 1 d 20x d 1 u 1 d d 18s u u 2 d 16h *",
-     4},
+     4, -1, 0, 0, 3, 0.1},
     {"3.1",
-     "Lesson: track 3 tests. Turbo 5 stripes throw the car far down the road; the stretches after\n"
-     "// them are lined with blocks and spikes, so the line must be read early. Stars sit past oil\n"
-     "// and behind gaps; zigzags come back two lanes at a time.",
-     "u u 8 u 2 u 1 d 18t d 1 d d 17x u 2 u u 18o d 1 d 2 u 20c u u 1 d 18t d d 2 u 18c u 1 u 2 d "
-     "18k d d 1 u 20h u u 2 d 18t d 1 d 2 u 20x u u 1 d 18o d d 2 u 20c u 1 u 2 d d 18t u u 1 d 20w "
+     "Lesson: a turbo carries you over spikes. Three times spike strips close the whole road a few\n"
+     "// rows after a turbo on the line: taken, the turbo rides the car over them, missed, the race\n"
+     "// ends. Stars sit past oil and behind gaps; zigzags come back two lanes at a time.",
+     "u u 8 u 2 u 1 d 18k d 1 d d 17T u 2 u u 18o d 1 d 2 u 20c u u 1 d 18T d d 2 u 18c u 1 u 2 d "
+     "18t d d 1 u 20h u u 2 d 18T d 1 d 2 u 20x u u 1 d 18o d d 2 u 20c u 1 u 2 d d 18t u u 1 d 20w "
      "d d 2 u 18x u 1 u 2 d 20h d d 1 u 18c u u 2 d 1 u 1 d 2 u 1 d 1 u 2 d 1 u 2 d 1 u 2 d 1 u 2 d "
      "1 u 2 d 1 u 2 d *",
-     3},
+     3, -1, 0, 0, 1, 0.5},
     {"3.2",
      "Lesson: staircases. Long climbs and descents across the whole road a lane every two rows,\n"
      "// oil on every other turn, a shield to cross each wall, and four stars, each behind a\n"
      "// different kind of gap.",
-     "u u 6 u 1 u 1 u 16o d 1 d 1 d 1 d 16c u 1 u 1 u 2 d 1 d 18t 16c u 1 u 1 u 1 d 1 d 1 d 18h u 2 "
-     "u 1 u 1 d 1 d 1 d 16k u 1 u 1 u 1 d 2 d 1 d 18t u 1 u 1 d 1 u 1 d 16c d 1 d 1 u 2 u 1 u 16c d "
+     "u u 6 u 1 u 1 u 16k d 1 d 1 d 1 d 16c u 1 u 1 u 2 d 1 d 18t 16c u 1 u 1 u 1 d 1 d 1 d 18h u 2 "
+     "u 1 u 1 d 1 d 1 d 16o u 1 u 1 u 1 d 2 d 1 d 18t u 1 u 1 d 1 u 1 d 16c d 1 d 1 u 2 u 1 u 16c d "
      "1 d 1 d 1 u 18h u 1 u 1 u 1 d 1 d 2 d 16x u 1 u 1 u 1 d 1 d 1 d 18s u 1 u 1 u 2 d 1 d 16t u 1 "
      "u 1 d 1 d 1 u 18h u 1 u 1 d 2 d 1 d 16c u 1 u 1 u 1 d 1 d 1 d 16w u 1 u 2 u 1 d 1 d 18s u 1 u "
      "1 d 1 d 1 u 18o u 1 d 1 d 2 u 1 u 1 d 16h d 1 u 1 u 1 d 1 d *",
-     3},
+     3, -1, 0, 0, 2, 0.4},
     {"3.3",
      "Lesson: spike fields. Spikes fill whole stretches of the road; the line through them turns\n"
      "// often and sometimes twice in two rows. Fuel is plentiful but lies where the line goes; the\n"
      "// stars are off it, each one a real risk.",
-     "u u 6 u 1 d 1 u u 15x d 1 d 1 u 1 d d 17w u 1 u u 1 d 15x u 1 d d 1 u 17t u u 1 d 1 d 15c u 1 "
-     "u 1 d d 17k u u 1 d 1 u 15x d d 1 u 1 u 17h d 1 d d 1 u 15x u u 1 d 1 d 17o u 1 u u 1 d 15c d "
+     "u u 6 u 1 d 1 u u 15k d 1 d 1 u 1 d d 17w u 1 u u 1 d 15x u 1 d d 1 u 17t u u 1 d 1 d 15c u 1 "
+     "u 1 d d 17x u u 1 d 1 u 15x d d 1 u 1 u 17h d 1 d d 1 u 15x u u 1 d 1 d 17o u 1 u u 1 d 15c d "
      "d 1 u 1 u 17c d 1 d 1 u u 15x d 1 d 1 u 1 u 17t d d 1 u 1 u 15x d 1 d d 1 u 17s u u 1 d 1 d "
      "15x u 1 u 1 d d 17h u u 1 d 1 u 15x d d 1 u 1 u 17o d 1 d d 1 u 15x u u 1 d 1 d 17c u 1 u u 1 "
      "d 15x d d 1 u 1 u 17s d 1 d 1 u u 15x d 1 u 1 u 1 u u 1 d 1 d d 1 u 1 u u 1 d 1 d d 1 u *",
-     5},
+     5, -1, 20, 0, 4, 0.1},
     {"4.1",
-     "Lesson: fuel over a long road. Only two fuel cans in 574 rows, so the tank of the car\n"
-     "// decides, and every road block touched is a defeat. The turns come in bursts between long\n"
-     "// straights: speed lost in a burst comes back on the straight. Single turbos save time all the\n"
-     "// way; four stars cost a risk each.",
-     "u u 5 u 1 u 1 u 1 d 1 d 1 u 1 d 1 d 1 u 1 u 31c d 1 d 1 u 1 d 1 u 1 u 1 d 1 d 1 u 1 d 31k u 1 "
-     "u 1 d 1 d 1 u 1 d 1 u 1 u 1 d 1 d 31c d 1 u 1 u 1 u 1 d 1 d 1 d 1 u 1 u 1 d 31c u 1 d 1 u 1 d "
-     "1 d 1 u 1 u 1 d 1 d 1 u 31w u 1 u 1 d 1 d 1 d 1 u 1 u 1 u 1 d 1 d 31s d 1 u 1 d 1 d 1 u 1 u 1 "
-     "d 1 u 1 d 1 u 31h u 1 u 1 d 1 u 1 d 1 u 1 d 1 d 1 u 1 u 31o d 1 d 1 d 1 u 1 u 1 u 1 d 1 u 1 d "
-     "1 d 31c u 1 d 1 d 1 u 1 u 1 d 1 d 1 u 1 d 1 u 31s d 1 u 1 u 1 d 1 d 1 u 1 d 1 d 1 u 1 u 31h u "
-     "*"},
+     "Lesson: fuel over a long road. Only two fuel cans in 574 rows: the tank lasts only on the\n"
+     "// teacher's line. It turns through its bursts at the start, where the car is slow anyway (a\n"
+     "// lane change costs speed only above the bottom speed), then keeps long straights with single\n"
+     "// turbos on them; walls of spikes close every other lane, four stars cost a risk each.",
+     "u u u u d d d d u u u u d d d d u u u u d d d d u u u u d d d d u u u u d d d d u 5 u 5 d 5 d "
+     "8c u 5 u 5 d 5 d 8X u 5 u 5 d 5 d 8s u 5 u 5 d 5 d 8c u 5 u 5 d 5 d 8o u 5 u 5 d 5 d 8X u 5 u "
+     "5 d 5 d 9k u 5 u 5 d 5 d 8c u 5 u 5 d 5 d 8h u 5 u 5 d 5 d 8X u 5 u 5 d 5 d 8s u 5 u 5 d 5 d "
+     "8c u 5 u 5 d 5 d 8w u 5 u 5 d 5 d 8X u 5 u 5 d 5 d 8s u 5 u 5 d 5 d 8c u 5 u 5 d 5 d 5 u 5 u 5 "
+     "d 5 d 5 u 5 *",
+     0, -1, 0, 0, 2, 0.45},
     {"4.2",
      "Lesson: track 4 masters. The road is a maze of blocks and spikes; the teacher turns every\n"
      "// two rows for long spells and doubles back often. Fuel cans are few and on the line; shields\n"
      "// lead through the thickest walls.",
-     "u u 4 u 1 u 1 u 1 d 1 d 1 u 1 u 1 u 10w d 1 d 1 d 1 u 1 u 1 d 1 d 10x u 1 u 1 u 1 d 1 u 1 u 1 "
-     "d 10t d 1 d 1 d 1 u 1 u 1 u 1 d 15k d 1 u 1 u 1 d 1 d 1 u 1 d 16h u 15c u 1 d 1 d 1 u 1 u 1 d "
+     "u u 4 u 1 u 1 u 1 d 1 d 1 u 1 u 1 u 10k d 1 d 1 d 1 u 1 u 1 d 1 d 10x u 1 u 1 u 1 d 1 u 1 u 1 "
+     "d 10t d 1 d 1 d 1 u 1 u 1 u 1 d 15w d 1 u 1 u 1 d 1 d 1 u 1 d 16h u 15c u 1 d 1 d 1 u 1 u 1 d "
      "1 d 15x u 1 u 1 u 1 d 1 d 1 u 1 u 16o d 1 d 1 d 1 u 1 u 1 u 1 d 15t d 1 d 1 u 1 u 1 d 1 d 1 u "
      "16c 15w d 1 d 1 u 1 u 1 u 1 d 15c d 1 d 1 d 1 u 1 u 1 u 15s d 1 d 1 d 1 u 1 u 1 d 1 u 16h u 1 "
      "d 1 d 1 u 1 u 1 d 1 d 15t u 15w u 1 u 1 d 1 d 1 u 1 d 15x d 1 u 1 u 1 d 1 d 1 u 15s u 1 u 1 d "
      "1 d 1 d 1 u 15c u 1 u 1 d 1 d 1 u 1 d 16h d 1 u 1 u 1 d 1 u 1 d 16c u 1 u 1 d 1 d 1 u 1 u 15w "
      "d 1 d 1 u 1 d 1 u 1 d 15x u 1 u 1 d 1 d 1 u 1 u 1 d 15t d 1 d 1 u 1 u 1 d 1 u *",
-     3},
+     3, -1, 0, 0, 4, 0.1},
     {"4.3",
-     "Lesson: the finale, everything at once. The road is nearly full: oil, blocks and spikes in\n"
-     "// every lane but the teacher's, shields and turbos to ride through, fuel cans everywhere, and\n"
-     "// seven stars, each in its own pocket of the maze.",
-     "u u 5 u 1 u 1 u 1 d 14k d 1 u 1 u 14h d 1 d 1 d 14o u 1 u 1 u 1 d 12t d 1 d 14s u 1 u 1 d 1 u "
-     "14h d 1 d 1 u 14o u 1 d 1 d 1 u 12c u 1 u 1 d 14s d 1 d 1 u 1 d 14c u 1 u 1 u 14o d 1 d 1 d 1 "
-     "u 12t u 1 u 14s d 1 d 1 u 1 u 14h d 1 d 1 d 14c u 1 u 1 u 1 d 12t d 1 d 1 u 14w u 1 d 1 d 1 u "
-     "14h u 1 u 1 d 1 d 12t d 1 u 1 u 1 d 1 u 1 d 1 u 1 d 1 u 1 d *",
-     15},
-};
+     "Lesson: the finale, everything at once. Bursts of six quick turns between short pockets, oil,\n"
+     "// blocks and spikes in every lane but the teacher's and right beside its turns, shields to ride\n"
+     "// through; fuel cans and turbos lie off the line, so the tank and the pace are the car's own,\n"
+     "// and seven stars wait, each in its own pocket of the maze.",
+     "u u 4 u 1 u 1 u 1 d 1 d 1 d 16k d 1 d 1 u 1 u 1 u 1 d 16h u 1 u 1 u 1 d 1 d 1 d 16s d 1 d 1 u "
+     "1 u 1 u 1 d 16o u 1 u 1 u 1 d 1 d 1 d 16c d 1 d 1 u 1 u 1 u 1 d 16s u 1 u 1 u 1 d 1 d 1 d 16w "
+     "d 1 d 1 u 1 u 1 u 1 d 16h u 1 u 1 u 1 d 1 d 1 d 16o d 1 d 1 u 1 u 1 u 1 d 16s u 1 u 1 u 1 d 1 "
+     "d 1 d 16c d 1 d 1 u 1 u 1 u 1 d 16x u 1 u 1 u 16s *",
+     15, -1, 0, 0, 0, 0.1, true},};
 // clang-format on
 
 struct Layout {
@@ -306,7 +317,8 @@ void PlacePiece(Layout& l, Quota& q, char tag, int a, int n, int& sideToggle) {
         }
         l.Clear(a + 5, side);
         for (int r = a + 3; r <= a + 7; ++r) l.noCoin[static_cast<size_t>(r)] = true;
-        for (int r = std::max(0, a - 16); r <= std::min(l.finishRow - 1, a + 8); ++r) l.calm[static_cast<size_t>(r)] = true;
+        // No shield or turbo may still run here: a shield lasts 8 s, a turbo 3 s.
+        for (int r = std::max(0, a - CALM_BEFORE_BRAKED_STAR); r <= std::min(l.finishRow - 1, a + 8); ++r) l.calm[static_cast<size_t>(r)] = true;
         break;
     case 'o': // a star past two stains of oil
         if (!need(8)) return;
@@ -360,6 +372,32 @@ void PlacePiece(Layout& l, Quota& q, char tag, int a, int n, int& sideToggle) {
             }
         }
         break;
+    case 'X': // spike strips across every other lane
+        if (!need(3)) return;
+        for (int k = 0; k < LANES; ++k) {
+            if (k != line) PutHazard(l, q, a + n / 2, k, 'x');
+        }
+        break;
+    case 'T': { // a turbo on the line, then spike strips across the whole road
+        if (!need(6)) return;
+        const char t = TakeTurbo(q);
+        if (!t || !l.Free(a + 1, line)) {
+            l.faults.push_back("row " + std::to_string(a) + ": no turbo for the spike wall");
+            return;
+        }
+        l.At(a + 1, line) = t;
+        for (int r = a + 2; r <= a + 4; ++r) l.noCoin[static_cast<size_t>(r)] = true;
+        if (q.spikes >= LANES) {
+            for (int k = 0; k < LANES; ++k) l.At(a + 4, k) = 'x';
+            if (CollectorLineExists(l)) {
+                q.spikes -= LANES;
+            } else {
+                for (int k = 0; k < LANES; ++k) l.At(a + 4, k) = '.';
+                l.faults.push_back("row " + std::to_string(a) + ": the spike wall closes the road");
+            }
+        }
+        break;
+    }
     case 'x': // spikes on both sides of the line
         if (!need(5)) return;
         for (int r = a + 1; r < std::min(a + n - 1, a + 9); r += 2) {
@@ -370,6 +408,28 @@ void PlacePiece(Layout& l, Quota& q, char tag, int a, int n, int& sideToggle) {
     default:
         break;
     }
+}
+
+// Oil where a lane change made a moment early or late lands: in the new lane two rows before the
+// teacher's spot, and in the old lane a row after it. Following the teacher the car glides
+// between them.
+void PlaceOilAtTurns(Layout& l, Quota& q, int turns) {
+    for (int r = 12; r < l.finishRow - OUTRO_ROWS && turns > 0; ++r) {
+        const char spot = l.At(r, l.Line(r));
+        if (spot != 'u' && spot != 'd') continue;
+        const int from = l.Line(r), to = l.Line(r + 1);
+        // Single turns with room on both sides only.
+        if (l.Line(r - 3) != from || l.Line(r + 3) != to || !l.Free(r - 2, to) || !l.Free(r + 1, from) || q.oil < 2) continue;
+        l.At(r - 2, to) = l.At(r + 1, from) = 'o';
+        if (!CollectorLineExists(l)) {
+            l.At(r - 2, to) = l.At(r + 1, from) = '.';
+            continue;
+        }
+        q.oil -= 2;
+        --turns;
+        r += 6;
+    }
+    if (turns > 0) l.faults.push_back(std::to_string(turns) + " turns found no room for oil where a lane change lands");
 }
 
 // Coins in trails along the line: every stretch between two turns gets a share of the coins in
@@ -417,9 +477,23 @@ void PlaceOnLine(Layout& l, char symbol, int count, double phase) {
         for (int d = 0; d < l.finishRow; ++d) {
             const int r = target + ((d % 2) ? -(d + 1) / 2 : d / 2);
             if (r < 6 || r >= l.finishRow - 2 || !l.Free(r, l.Line(r))) continue;
-            if (symbol >= '1' && symbol <= '5' && l.calm[static_cast<size_t>(r)]) continue;
+            if (((symbol >= '1' && symbol <= '5') || symbol == 'h') && l.calm[static_cast<size_t>(r)]) continue;
             l.At(r, l.Line(r)) = symbol;
             break;
+        }
+    }
+}
+
+void PlaceBesideLine(Layout& l, char symbol, int count, double phase) {
+    for (int k = 0; k < count; ++k) {
+        const int target = static_cast<int>((k + phase) / std::max(1, count) * l.finishRow);
+        for (int r = target; r < l.finishRow - 2; ++r) {
+            const int side = SideOf(l.Line(r), r % 2);
+            if (symbol != 'f' && l.calm[static_cast<size_t>(r)]) continue;
+            if (l.Free(r, side) && !l.keepClear[static_cast<size_t>(r)][static_cast<size_t>(side)]) {
+                l.At(r, side) = symbol;
+                break;
+            }
         }
     }
 }
@@ -538,28 +612,28 @@ Layout Draft(const AcademyLevelDesign& design, const LevelPlan& plan) {
         }
     }
     if (q.stars > 0) PlaceOnLine(l, 's', q.stars, 0.7), q.stars = 0;
-    const int fuelOn = q.fuel - std::max(0, plan.fuelOffLine - (n.fuel - q.fuel));
-    PlaceOnLine(l, 'f', fuelOn, 0.55);
+    const int fuelOn = plan.fuelOnLine >= 0 ? std::min(q.fuel, plan.fuelOnLine) : q.fuel - std::max(0, plan.fuelOffLine - (n.fuel - q.fuel));
+    PlaceOnLine(l, 'f', fuelOn, plan.fuelPhase);
     q.fuel -= fuelOn;
     PlaceOnLine(l, 'h', q.shields, 0.3);
     q.shields = 0;
-    for (int t = 4; t >= 0; --t) {
+    for (int t = 4; t >= 0 && !plan.turbosOffLine; --t) {
         PlaceOnLine(l, static_cast<char>('1' + t), q.turbos[static_cast<size_t>(t)], 0.15 + 0.1 * t);
         q.turbos[static_cast<size_t>(t)] = 0;
     }
-    // Fuel cans left for beside the line: next to it, where it is free.
-    for (int k = 0; k < q.fuel; ++k) {
-        const int target = static_cast<int>((k + 0.3) / std::max(1, q.fuel) * l.finishRow);
-        for (int r = target; r < l.finishRow - 2; ++r) {
-            const int side = SideOf(l.Line(r), r % 2);
-            if (l.Free(r, side) && !l.keepClear[static_cast<size_t>(r)][static_cast<size_t>(side)]) {
-                l.At(r, side) = 'f';
-                break;
-            }
-        }
-    }
+    // Fuel cans (and turbos) left for beside the line: next to it, where it is free.
+    PlaceBesideLine(l, 'f', q.fuel, 0.3);
+    for (int t = 4; t >= 0; --t) PlaceBesideLine(l, static_cast<char>('1' + t), q.turbos[static_cast<size_t>(t)], 0.1 + 0.1 * t);
+    PlaceOilAtTurns(l, q, plan.oilAtTurns);
     PlaceCoins(l, q.coins);
     PlaceHazards(l, q, 7919u * static_cast<uint32_t>(design.code[0]) + static_cast<uint32_t>(design.code[2]), plan.farHazards);
+    for (int r = 0; r < l.finishRow; ++r) {
+        if (!l.calm[static_cast<size_t>(r)]) continue;
+        for (int k = 0; k < LANES; ++k) {
+            const char c = l.At(r, k);
+            if (c == 'h' || (c >= '1' && c <= '5')) l.faults.push_back("row " + std::to_string(r) + ": a shield or turbo too near a braked star");
+        }
+    }
     return l;
 }
 

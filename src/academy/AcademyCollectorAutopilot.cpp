@@ -20,8 +20,8 @@ void AcademyCollectorAutopilot::Start() {
         if (r + 1 < _line.size() && _line[r + 1] == from && check.IsBrakedVisit(row, from, to)) {
             const float x = AcademyLayoutCheck::RowX(row);
             _moves.push_back({x - BRAKE_BEFORE, -1, 1});
-            _moves.push_back({x + DART_OUT, to});
-            _moves.push_back({x + DART_BACK, from});
+            _moves.push_back({x + _dartOut, to});
+            _moves.push_back({x + _dartBack, from});
             _moves.push_back({x + BRAKE_OFF_AFTER, -1, 0});
             ++r; // the way back is the visit's own
             continue;

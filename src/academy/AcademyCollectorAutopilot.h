@@ -35,6 +35,10 @@ public:
     Ref<AcademyTLevelBase> _level;
     // Off, it darts through a braked visit at full speed (to show that the brake is needed).
     bool _brakeForVisits = true;
+    // Where the dart out and back start, from the visited row's x (a sweep of these shows that no
+    // timing takes the star cleanly at speed).
+    float _dartOut = DART_OUT;
+    float _dartBack = DART_BACK;
 
     void Start() override;
     void FixedUpdate() override;

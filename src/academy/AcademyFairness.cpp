@@ -1,17 +1,13 @@
 #include "academy/AcademyFairness.h"
 
-#include <sstream>
-
 #include "academy/AcademyItemCounts.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 
 namespace brivex {
 namespace {
-
-// "4.1" lays out two fuel cans over 574 rows: at the level the academy gives by then, the
-// starting car's tank runs dry a few seconds before the line. This car's bigger tank, better
-// grip in lane changes and quicker pick-up carry it there.
-constexpr const char* FAIRNESS_FOUR_ONE_CAR = "player_brivex_car_skin_4";
 
 std::pair<int, int> FairnessFirstClearBonus(const std::string& levelCode) {
     const std::string bonus = GameSaveManager::LoadValueFromFile("data.academy.ftc." + levelCode, std::string("50,2000"));
@@ -23,24 +19,35 @@ std::pair<int, int> FairnessFirstClearBonus(const std::string& levelCode) {
     }
 }
 
-int FairnessTankGrade(const std::string& vehicle) {
-    const std::string grades = GameSaveManager::LoadValueFromFile("data.vehicles.stats." + vehicle, std::string("1;1;1;1;1;1"));
-    std::istringstream in(grades);
-    std::string grade;
-    for (int i = 0; std::getline(in, grade, ';'); ++i) {
-        if (i == 3) return std::atoi(grade.c_str());
+// The experience the home grants with a level's first-clear rewards: a vehicle or a pilot
+// brings its "data.exp." value (100 when unset), a helmet its own (50 when unset).
+int FairnessRewardExperience(const std::string& levelCode) {
+    int exp = 0;
+    const std::string rewards = GameSaveManager::LoadValueFromFile("data.academy.unlockables." + levelCode, std::string());
+    for (const std::string& entry : SaveEncoding::Split(rewards, SaveEncoding::LIST_SEPARATOR)) {
+        const size_t caret = entry.find('^');
+        if (caret == std::string::npos) continue;
+        const std::string kind = entry.substr(0, caret), code = entry.substr(caret + 1);
+        if (kind == "vehicle" || kind == "pilot" || kind == "helmet") {
+            exp += GameSaveManager::LoadValueFromFile("data.exp." + code, kind == "helmet" ? 50 : 100);
+        }
     }
-    return 1;
+    return exp;
 }
 
 } // namespace
 
-int AcademyFairness::PlayerLevelBefore(const std::string& levelCode) {
+int AcademyFairness::ExperienceGrantedBefore(const std::string& levelCode) {
     int exp = 0;
     for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
         if (d.code == levelCode) break;
-        exp += FairnessFirstClearBonus(d.code).first;
+        exp += FairnessFirstClearBonus(d.code).first + FairnessRewardExperience(d.code);
     }
+    return exp;
+}
+
+int AcademyFairness::PlayerLevelBefore(const std::string& levelCode) {
+    int exp = ExperienceGrantedBefore(levelCode);
     int level = 1;
     while (true) {
         const int need = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 0);
@@ -59,24 +66,15 @@ int AcademyFairness::CoinsEarnedBefore(const std::string& levelCode) {
     return coins;
 }
 
-std::string AcademyFairness::VehicleNeededFor(const std::string& levelCode) { return levelCode == "4.1" ? FAIRNESS_FOUR_ONE_CAR : ""; }
-
-AcademyFairness::Car AcademyFairness::CarFor(const std::string& levelCode) {
-    const std::string needed = VehicleNeededFor(levelCode);
-    return {needed.empty() ? STARTING_CAR : needed, PlayerLevelBefore(levelCode)};
-}
-
-bool AcademyFairness::TankTooSmallFor(const std::string& levelCode, const std::string& vehicle) {
-    const std::string needed = VehicleNeededFor(levelCode);
-    return !needed.empty() && FairnessTankGrade(vehicle) < FairnessTankGrade(needed);
-}
+AcademyFairness::Car AcademyFairness::CarFor(const std::string& levelCode) { return {STARTING_CAR, PlayerLevelBefore(levelCode)}; }
 
 void AcademyFairness::StoreCar(const Car& car) {
     const std::string level = std::to_string(car.playerLevel);
-    GameSaveManager::SaveKeyToFile("player.vehicle.model", car.vehicle);
-    GameSaveManager::SaveKeyToFile("player.level", car.playerLevel);
-    GameSaveManager::SaveKeyToFile("player.fuel.capacity", GameSaveManager::LoadValueFromFile("data.fuel.capacity." + level, 50));
-    GameSaveManager::SaveKeyToFile("player.fuel.recovery", GameSaveManager::LoadValueFromFile("data.fuel.recovery." + level, 10));
+    SaveTransaction store;
+    PlayerState::Set(SaveKeys::VehicleInUse, car.vehicle);
+    PlayerState::Set(SaveKeys::Level, car.playerLevel);
+    PlayerState::Set(SaveKeys::FuelCapacity, GameSaveManager::LoadValueFromFile(SaveKeys::LevelFuelCapacity.For(level)));
+    PlayerState::Set(SaveKeys::FuelRecovery, GameSaveManager::LoadValueFromFile(SaveKeys::LevelFuelRecovery.For(level)));
 }
 
 } // namespace brivex

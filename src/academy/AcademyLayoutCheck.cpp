@@ -30,6 +30,27 @@ const std::string& AcademyLayoutCheck::Cell(int row, int lane) const {
 
 bool AcademyLayoutCheck::IsHazard(const std::string& code) { return GameplayItemBase::IsHazard(code); }
 
+int AcademyLayoutCheck::TurboCoverFrom(int row, int lane) const {
+    const std::string& code = Cell(row, lane);
+    if (code != "items_block" && code != "items_death") return -1;
+    for (int r = row - 1; r >= std::max(0, row - TURBO_REACH_ROWS); --r) {
+        const std::string& before = Cell(r, lane);
+        if (before.rfind("items_turbo_", 0) == 0) return r;
+        if (before == "items_oil") return -1;
+    }
+    return -1;
+}
+
+// A cell between a turbo and the hazard it covers: the line reaches it only along its lane, so a
+// line that rides over the hazard has taken the turbo.
+static bool InTurboRun(const AcademyLayoutCheck& check, int row, int lane) {
+    for (int r = row; r <= std::min(check.RowCount() - 1, row + AcademyLayoutCheck::TURBO_REACH_ROWS); ++r) {
+        const int from = check.TurboCoverFrom(r, lane);
+        if (from >= 0 && from < row) return true;
+    }
+    return false;
+}
+
 bool AcademyLayoutCheck::IsCollectible(const std::string& code) { return code == "items_coin" || code == "items_star"; }
 
 AcademyItemCounts AcademyLayoutCheck::Count() const {
@@ -109,7 +130,9 @@ std::vector<std::string> AcademyLayoutCheck::HazardsOnTeacherLine(const TeacherR
     std::vector<std::string> faults;
     for (int r = 0; r < RowCount() && r < static_cast<int>(run.laneAtRow.size()); ++r) {
         const int lane = run.laneAtRow[static_cast<size_t>(r)];
-        if (IsHazard(Cell(r, lane))) {
+        const int turbo = TurboCoverFrom(r, lane);
+        const bool carried = turbo >= 0 && std::all_of(run.laneAtRow.begin() + turbo, run.laneAtRow.begin() + r, [&](int l) { return l == lane; });
+        if (IsHazard(Cell(r, lane)) && !carried) {
             faults.push_back(RowName(r) + ": " + Cell(r, lane) + " on the teacher's lane " + std::to_string(lane));
         }
     }
@@ -148,9 +171,11 @@ AcademyLayoutCheck::PlayerLine AcademyLayoutCheck::FindPlayerLine(const Drive& d
             }
             std::vector<int> next(LANES, NONE);
             for (int l = 0; l < LANES; ++l) {
-                if (IsHazard(Cell(r, l)) || (collectibleLane != NONE && collectibleLane != l)) continue;
+                if (HurtsAt(r, l) || (collectibleLane != NONE && collectibleLane != l)) continue;
                 int fuel = NONE;
+                const bool alongOnly = InTurboRun(*this, r, l);
                 for (int p = std::max(0, l - 1); p <= std::min(LANES - 1, l + 1); ++p) {
+                    if (alongOnly && p != l) continue;
                     if (best[static_cast<size_t>(p)] > fuel) {
                         fuel = best[static_cast<size_t>(p)];
                         from[static_cast<size_t>(r)][static_cast<size_t>(l)] = p;
@@ -259,10 +284,11 @@ std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
             }
         };
         for (int l = 0; l < LANES; ++l) {
-            if (IsHazard(Cell(r, l)) || (collectible >= 0 && collectible != l)) continue;
+            if (HurtsAt(r, l) || (collectible >= 0 && collectible != l)) continue;
             const int fuel = Cell(r, l) == "items_fuel" ? FUEL_CAN_WORTH : 0;
+            const bool alongOnly = InTurboRun(*this, r, l);
             for (int p = std::max(0, l - 1); p <= std::min(LANES - 1, l + 1); ++p) {
-                if (costAt(r - 1, p) == NONE) continue;
+                if (costAt(r - 1, p) == NONE || (alongOnly && p != l)) continue;
                 if (p != l && r > 0 && (IsHazard(Cell(r - 1, l)) || IsHazard(Cell(r, p)))) continue;
                 offer(l, p, costAt(r - 1, p) + (p != l ? LANE_CHANGE_COST : 0) - fuel, -1);
             }

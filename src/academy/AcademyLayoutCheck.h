@@ -62,6 +62,13 @@ public:
     static constexpr int TWO_COLLECTIBLES = -2;
     int CollectibleLane(int row) const;
 
+    // A block or spike strip that a turbo taken a few rows before in the same lane carries the car
+    // over: the row of that turbo, or -1. Oil between them would end the turbo first.
+    static constexpr int TURBO_REACH_ROWS = 6;
+    int TurboCoverFrom(int row, int lane) const;
+    // A hazard the car meets unharmed when it comes along its lane: a turbo covers it.
+    bool HurtsAt(int row, int lane) const { return IsHazard(Cell(row, lane)) && TurboCoverFrom(row, lane) < 0; }
+
     static bool IsHazard(const std::string& code);
     static bool IsCollectible(const std::string& code);
     static float RowX(int row) { return FIRST_ROW_X + ROW_SPACING * static_cast<float>(row); }

@@ -1,8 +1,9 @@
 #pragma once
 // The academy lose panel ("AcademyLosePanel"), shown by the race controller when the tank runs dry
-// or a spike strip ends the race: nothing is saved; it carries one of six pieces of advice, drawn
-// when the panel first wakes. When the tank ran dry on a road that is longer than the car's tank
-// can carry, the advice names instead a car with a bigger tank.
+// or a spike strip ends the race: nothing is saved. Its advice, set when the panel first wakes,
+// names what ended the race and, where a vehicle would have helped, the cheapest one the player
+// can race with today (AcademyLoseAdvice).
+#include "academy/AcademyLoseAdvice.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -12,8 +13,6 @@ class Text;
 
 class AcademyLosePanelController : public Component {
 public:
-    static constexpr int ADVICE_COUNT = 6;
-
     // Scene references.
     Ref<Text> _titleText;
     Ref<Text> _adviceText;
@@ -22,12 +21,10 @@ public:
 
     void Awake() override;
 
-    int adviceNumber() const { return _adviceNumber; }
-    bool advisesABiggerTank() const { return _biggerTank; }
+    AcademyLoseAdvice::Cause cause() const { return _cause; }
 
 private:
-    int _adviceNumber = 1;
-    bool _biggerTank = false;
+    AcademyLoseAdvice::Cause _cause = AcademyLoseAdvice::Cause::EmptyTank;
 };
 
 } // namespace brivex

@@ -4,6 +4,8 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
+#include "core/SaveTransaction.h"
 #include "core/StoredCount.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
@@ -18,8 +20,6 @@ bool ParseInt(std::string_view text, int& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
-
-void AddCoins(int amount) { StoredCount::AddToKey("player.currency.coins", amount); }
 
 } // namespace
 
@@ -43,12 +43,13 @@ std::string AcademyRaceResults::ChallengeKey(const std::string& level, int chall
 AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string& level, int coinsCollected,
                                                                int starsCollected) {
     Score score;
-    AddCoins(coinsCollected);
+    // The race's coins, the first-clear bonus and rewards, and the challenges reach the disk together.
+    SaveTransaction levelEnd;
+    PlayerState::GrantCoins(coinsCollected);
     int l1 = 0, l2 = 0, d1 = 0, d2 = 0;
     const std::string lastDone = GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0"));
     if (!ParseLevelCode(level, l1, l2)) {
         Log::Warning("academy level " + QuotedText::Of(level) + " is not a level code; only the race's coins are kept");
-        GameSaveManager::SyncFile();
         return score;
     }
     if (!ParseLevelCode(lastDone, d1, d2)) d1 = d2 = 0; // a damaged record counts as nothing done
@@ -57,7 +58,7 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
     score.levelStars = GameSaveManager::LoadValueFromFile("data.academy.trophiesCount." + level, 0);
     score.firstTimeClear = l1 > d1 || (l1 == d1 && l2 > d2);
     if (score.firstTimeClear) {
-        GameSaveManager::SaveKeyToFile("player.academy.lastLvDone", level);
+        PlayerState::Set(SaveKeys::AcademyLastDone, level);
         ParseBonus(GameSaveManager::LoadValueFromFile("data.academy.ftc." + level, std::string("50,2000")), score.bonusExp,
                    score.bonusCoins);
         if (GameManagerScript::Instance()) {
@@ -65,13 +66,13 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
         } else {
             Log::Warning("no game manager: the first-completion experience of " + level + " is not granted");
         }
-        AddCoins(score.bonusCoins);
+        PlayerState::GrantCoins(score.bonusCoins);
         const std::string unlockables = GameSaveManager::LoadValueFromFile("data.academy.unlockables." + level, std::string());
         score.hasUnlockables = !unlockables.empty();
         if (score.hasUnlockables) {
             // Rewards still waiting for the home menu are kept, not overwritten.
             const std::string pending = GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string());
-            GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", pending.empty() ? unlockables : pending + ";" + unlockables);
+            PlayerState::Set(SaveKeys::AcademyRewardsToGet, pending.empty() ? unlockables : pending + ";" + unlockables);
         }
     }
 
@@ -80,14 +81,13 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
         const std::string key = ChallengeKey(level, k + 1);
         bool done = GameSaveManager::LoadValueFromFile(key, std::string("N")) == "Y";
         if (!done && met[k]) {
-            GameSaveManager::SaveKeyToFile(key, std::string("Y"));
+            PlayerState::SetFlag(SaveKeys::AcademyChallenge.For(level + "." + std::to_string(k + 1)), true);
             ++score.challengesCompletedNow;
             done = true;
         }
         score.challengesDone[static_cast<size_t>(k)] = done;
     }
-    StoredCount::AddToKey("player.academy.starsCount", score.challengesCompletedNow);
-    GameSaveManager::SyncFile();
+    PlayerState::Count(SaveKeys::AcademyStars, score.challengesCompletedNow);
     return score;
 }
 

@@ -4,7 +4,9 @@
 #include "core/GameSaveManager.h"
 #include "core/ILevelUpPanel.h"
 #include "core/LoadingController.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
@@ -47,62 +49,27 @@ std::string GameManagerScript::NumericFormat(long long number) {
 }
 
 void GameManagerScript::GetPlayerExp(int gainedExp, float levelUpAnimDelay) {
-    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
-    const int exp = GameSaveManager::LoadValueFromFile("player.exp", 0);
-    if (level >= MAX_PLAYER_LEVEL) return;
-    long long total = static_cast<long long>(gainedExp) + exp;
-    if (total > 0) {
-        long long threshold = level % 5 == 0 ? 200 : 100;
-        if (total < threshold) {
-            GameSaveManager::SaveKeyToFile("player.exp", static_cast<int>(total));
-        } else {
-            int newLevel = level;
-            while (true) {
-                newLevel = std::clamp(newLevel + 1, 0, MAX_PLAYER_LEVEL);
-                const int next = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(newLevel), 100);
-                GameSaveManager::SaveKeyToFile("player.exp", 0);
-                total -= threshold;
-                if (total <= 0) break;
-                if (total < next) {
-                    GameSaveManager::SaveKeyToFile("player.exp", static_cast<int>(total));
-                    break;
-                }
-                threshold = next;
-            }
-            const std::string n = std::to_string(newLevel);
-            GameSaveManager::SaveKeyToFile("player.level", newLevel);
-            GameSaveManager::SaveKeyToFile("player.fuel.capacity",
-                                           GameSaveManager::LoadValueFromFile("data.fuel.capacity." + n, 50));
-            GameSaveManager::SaveKeyToFile("player.fuel.recovery",
-                                           GameSaveManager::LoadValueFromFile("data.fuel.recovery." + n, 10));
-            StartRoutine(LevelUpPanelRoutine(level, newLevel, levelUpAnimDelay));
-        }
-    }
-    GameSaveManager::SyncFile();
+    const PlayerState::LevelChange change = PlayerState::GrantExp(gainedExp);
+    if (change.LevelledUp()) StartRoutine(LevelUpPanelRoutine(change.from, change.to, levelUpAnimDelay));
 }
 
 void GameManagerScript::SaveUnlockedPilot(const std::string& pilotCode, bool addExp) {
-    SaveUnlockedCode("player.unlockedPilots", pilotCode, addExp);
+    SaveUnlockedCode(PlayerState::Collection::Pilots, pilotCode, addExp);
 }
 
 void GameManagerScript::SaveUnlockedVehicle(const std::string& vehicleCode, bool addExp) {
-    SaveUnlockedCode("player.unlockedVehicles", vehicleCode, addExp);
+    SaveUnlockedCode(PlayerState::Collection::Vehicles, vehicleCode, addExp);
 }
 
-void GameManagerScript::SaveUnlockedCode(const std::string& listKey, const std::string& code, bool addExp) {
-    // A code already owned is not written twice, so collections never count past their size.
-    const std::string list = GameSaveManager::LoadValueFromFile(listKey, std::string());
-    const auto codes = SaveEncoding::Split(list, SaveEncoding::LIST_SEPARATOR);
-    if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
-        GameSaveManager::SaveKeyToFileAndSync(listKey, SaveEncoding::AppendCode(list, code));
-    } else {
-        GameSaveManager::SyncFile();
-    }
-    if (addExp) GetPlayerExp(GameSaveManager::LoadValueFromFile("data.exp." + code, 100), 0);
+void GameManagerScript::SaveUnlockedCode(PlayerState::Collection collection, const std::string& code, bool addExp) {
+    // The code and its experience reach the disk together (or in the caller's transaction).
+    SaveTransaction unlock;
+    PlayerState::Unlock(collection, code);
+    if (addExp) GetPlayerExp(PlayerState::ExpOf(collection, code), 0);
 }
 
 void GameManagerScript::ShowRewardedAD(std::function<void()> callback, const std::string& adId, bool canRemoveAd) {
-    if (canRemoveAd && GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y") {
+    if (canRemoveAd && SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::AdsRemoved))) {
         if (callback) callback();
         return;
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "core/PlayerState.h"
 #include "platform/engine/Component.h"
 #include "platform/services/AnalyticsService.h"
 
@@ -14,7 +15,7 @@ namespace brivex {
 class GameManagerScript : public Component {
 public:
     enum class GameMode { Academy = 0, Endless = 1 };
-    static constexpr int MAX_PLAYER_LEVEL = 40;
+    static constexpr int MAX_PLAYER_LEVEL = PlayerState::MAX_PLAYER_LEVEL;
     static GameManagerScript* Instance(); // nullptr when absent
 
     void Awake() override;
@@ -24,6 +25,7 @@ public:
     void SetGameMode(GameMode gameMode) { _gameMode = gameMode; }
     void LoadScene(const std::string& scene);
     static std::string NumericFormat(long long number);
+    // The player's operations of core/PlayerState, with the level-up panel when a level is reached.
     void GetPlayerExp(int gainedExp, float levelUpAnimDelay);
     void SaveUnlockedPilot(const std::string& pilotCode, bool addExp);
     void SaveUnlockedVehicle(const std::string& vehicleCode, bool addExp);
@@ -31,7 +33,7 @@ public:
     void SendAnalyticsEvent(const std::string& eventCode, const AnalyticsParams& data = {});
 
 private:
-    void SaveUnlockedCode(const std::string& listKey, const std::string& code, bool addExp);
+    void SaveUnlockedCode(PlayerState::Collection collection, const std::string& code, bool addExp);
     void OnRewardedVideoCompleted();
     void SendAdCompleteEvent();
     Routine LevelUpPanelRoutine(int playerLevel, int newPlayerLevel, float waitTime);

@@ -21,6 +21,10 @@ struct GameSaveManager::Files {
     std::unique_ptr<KeyValueFile> localization;
     // A damaged save is copied aside once per opening, not at every replaced key.
     bool damagedCopyKept = false;
+    // Open SaveTransactions, and whether a sync was asked for (or a value written) inside them.
+    int transactionDepth = 0;
+    bool syncWanted = false;
+    SyncListener syncListener;
     // The unreadable value of each key already told in the log (by its hash): panels read keys
     // at every refresh, and a value told once is not told again.
     std::map<std::string, size_t> warnedKeys;
@@ -45,6 +49,8 @@ GameSaveManager::Files& GameSaveManager::OpenFiles() {
         files.saveData = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
         files.localization = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
         files.damagedCopyKept = false;
+        files.transactionDepth = 0;
+        files.syncWanted = false;
         files.warnedKeys.clear();
     }
     return files;
@@ -99,10 +105,13 @@ void GameSaveManager::SaveKeyToFile(const std::string& key, int value) {
         }
     }
     file.Set(key, SaveEncoding::FormatInt(value));
+    if (files.transactionDepth > 0) files.syncWanted = true;
 }
 
 void GameSaveManager::SaveKeyToFile(const std::string& key, std::string value) {
-    SaveDataFile().Set(key, std::move(value));
+    Files& files = OpenFiles();
+    files.saveData->Set(key, std::move(value));
+    if (files.transactionDepth > 0) files.syncWanted = true;
 }
 
 void GameSaveManager::SaveKeyToFileAndSync(const std::string& key, int value) {
@@ -115,9 +124,37 @@ void GameSaveManager::SaveKeyToFileAndSync(const std::string& key, std::string v
     SyncFile();
 }
 
-bool GameSaveManager::SyncFile() { return SaveDataFile().Sync(); }
+bool GameSaveManager::SyncFile() {
+    Files& files = OpenFiles();
+    if (files.transactionDepth > 0) {
+        files.syncWanted = true;
+        return true;
+    }
+    return WriteToDisk();
+}
+
+bool GameSaveManager::WriteToDisk() {
+    Files& files = OpenFiles();
+    const bool written = files.saveData->Sync();
+    if (written && files.syncListener) files.syncListener(*files.saveData);
+    return written;
+}
+
+void GameSaveManager::SetSyncListener(SyncListener listener) { OpenFiles().syncListener = std::move(listener); }
+
+void GameSaveManager::BeginTransaction() { ++OpenFiles().transactionDepth; }
+
+bool GameSaveManager::EndTransaction() {
+    Files& files = OpenFiles();
+    if (files.transactionDepth > 0) --files.transactionDepth;
+    if (files.transactionDepth > 0 || !files.syncWanted) return true;
+    files.syncWanted = false;
+    return WriteToDisk();
+}
 
 std::string GameSaveManager::SaveProblem() { return SaveDataFile().LastSyncError(); }
+
+KeyValueFile::Repair GameSaveManager::SaveDataRepair() { return SaveDataFile().repair(); }
 
 std::string GameSaveManager::LoadLocalizedString(const std::string& key, const std::string& defaultValue) {
     return LocalizationFile().Get(key, defaultValue);

@@ -9,11 +9,16 @@
 // Writes change memory only; a sync writes the whole save data file. A read never creates a key:
 // a missing key gives the caller's default.
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
+
+#include "core/SaveKeys.h"
+
+#include "platform/KeyValueFile.h"
 
 namespace brivex {
 
-class KeyValueFile;
 
 class GameSaveManager {
 public:
@@ -37,11 +42,18 @@ public:
     static void SaveKeyToFileAndSync(const std::string& key, int value);
     static void SaveKeyToFileAndSync(const std::string& key, std::string value);
     // Writes the save data file; false (logged) when the disk refused, memory is kept and the
-    // next sync tries again.
+    // next sync tries again. Inside a SaveTransaction it only asks for the one sync at its end.
     static bool SyncFile();
+    // Called with the file just after each sync of the save data file has written it, for the
+    // life of the current world's files (tests record what a kill could find on disk).
+    using SyncListener = std::function<void(const KeyValueFile&)>;
+    static void SetSyncListener(SyncListener listener);
     // Why the last sync of the save data file failed ("No space left on device"), or "" when it
     // succeeded or none was tried.
     static std::string SaveProblem();
+    // What opening the save data file had to mend (values dropped, the backup used, a fresh
+    // start), for telling the player.
+    static KeyValueFile::Repair SaveDataRepair();
 
     static std::string LoadLocalizedString(const std::string& key, const std::string& defaultValue);
     // Writes every text of "it" or "en" into the localization file, then writes that file to disk.
@@ -57,6 +69,16 @@ public:
     static void SaveDateToFile(const std::string& key, Time value); // memory only
 
     static bool HasKey(const std::string& key); // in the save data file
+
+    // The same through a row of the key table (core/SaveKeys.h), with the row's default.
+    static int LoadValueFromFile(const IntKey& key) { return LoadValueFromFile(key.name, key.fallback); }
+    static std::string LoadValueFromFile(const TextKey& key) { return LoadValueFromFile(key.name, key.fallback); }
+    static Time LoadDateFromFile(const DateKey& key, Time now) { return LoadDateFromFile(key.name, key.fallback(now)); }
+    static void SaveKeyToFile(const IntKey& key, int value) { SaveKeyToFile(key.name, value); }
+    static void SaveKeyToFile(const TextKey& key, std::string value) { SaveKeyToFile(key.name, std::move(value)); }
+    static void SaveDateToFile(const DateKey& key, Time value) { SaveDateToFile(key.name, value); }
+    template <typename T>
+    static bool HasKey(const SaveKey<T>& key) { return HasKey(key.name); }
 
     // Logs that the value stored under `key` cannot be used (`problem` says why and what is used
     // instead), quoting it shortened; once per key and value while the store is open, however
@@ -77,6 +99,12 @@ public:
     static bool IsOpen();
 
 private:
+    friend class SaveTransaction;
+    // A transaction's bounds: the outermost end syncs once when anything asked for it.
+    static void BeginTransaction();
+    static bool EndTransaction();
+    static bool WriteToDisk();
+
     struct Files;
     // The current world's files, opened on first use.
     static Files& OpenFiles();

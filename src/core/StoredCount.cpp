@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/GameSaveManager.h"
+#include "platform/Log.h"
 
 namespace brivex {
 
@@ -18,6 +19,14 @@ int StoredCount::AddToKey(const std::string& key, long long delta, int defaultVa
     const int count = Add(GameSaveManager::LoadValueFromFile(key, defaultValue), delta);
     GameSaveManager::SaveKeyToFile(key, count);
     return count;
+}
+
+int StoredCount::Load(const std::string& key, int defaultValue) {
+    const int value = GameSaveManager::LoadValueFromFile(key, defaultValue);
+    if (value >= 0) return value;
+    Log::Warning("save key " + key + " holds the negative count " + std::to_string(value) + "; using " +
+                 std::to_string(defaultValue));
+    return defaultValue;
 }
 
 } // namespace brivex

@@ -3,7 +3,9 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/LaunchWork.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "intro/IntroController.h"
 #include "intro/OpenHyperlinks.h"
 #include "intro/RegistrationTexts.h"
@@ -93,7 +95,8 @@ void IntroRegistrationController::SetLanguage(const std::string& language, bool 
     SetInteractable(_languageContinueButton.Get(), true);
     ShowChild(_language1Button.Get(), 1, italian);
     ShowChild(_language2Button.Get(), 1, !italian);
-    GameSaveManager::SaveKeyToFile("player.options.language", language);
+    // An option, not progress: synced once the terms panel opens.
+    GameSaveManager::SaveKeyToFile(SaveKeys::Language, language);
     LoadTraductions(language);
 }
 
@@ -162,7 +165,7 @@ void IntroRegistrationController::LoadPilots() {
         }
     }
     // A registration started again drops the helmets of an earlier pilot choice.
-    GameSaveManager::SaveKeyToFileAndSync("player.unlockedHelmets", "h1");
+    PlayerState::StartCollection(PlayerState::Collection::Helmets, "h1");
 }
 
 void IntroRegistrationController::DeselectAllPilotsAndActivateContinueButton() {
@@ -175,17 +178,19 @@ void IntroRegistrationController::DeselectAllPilotsAndActivateContinueButton() {
 }
 
 void IntroRegistrationController::ShowVehiclesPanel() {
-    const std::string pilot = GameSaveManager::LoadValueFromFile("player.pilot.model", "pilot_model_2");
+    const std::string pilot = PlayerState::InUse(PlayerState::Collection::Pilots);
     const int helmets = GameSaveManager::LoadValueFromFile("data.helmets.total", 1);
-    for (int i = 1; i <= helmets; ++i) {
-        const std::string helmet = "h" + std::to_string(i);
-        const auto rule = SaveEncoding::Split(GameSaveManager::LoadValueFromFile("data.helmets.unlock." + helmet, "cost^coins^5000"), '^');
-        if (rule.size() >= 2 && rule[0] == "character" && rule[1] == pilot) {
-            GameSaveManager::AppendCodeToList("player.unlockedHelmets", helmet, "h1");
+    {
+        SaveTransaction pilotHelmets;
+        for (int i = 1; i <= helmets; ++i) {
+            const std::string helmet = "h" + std::to_string(i);
+            const auto rule = SaveEncoding::Split(GameSaveManager::LoadValueFromFile("data.helmets.unlock." + helmet, "cost^coins^5000"), '^');
+            if (rule.size() >= 2 && rule[0] == "character" && rule[1] == pilot) {
+                PlayerState::Unlock(PlayerState::Collection::Helmets, helmet);
+            }
         }
     }
     SetInteractable(_pilotsContinueButton.Get(), false);
-    GameSaveManager::SyncFile();
     StartRoutine(ShowVehiclesPanelAnim());
     PlayButtonSound();
     if (GameManagerScript::Instance()) GameManagerScript::Instance()->SendAnalyticsEvent(pilot);
@@ -219,11 +224,11 @@ void IntroRegistrationController::DeselectAllVehiclesAndActivateContinueButton()
 
 void IntroRegistrationController::SaveRegistrationAndStartGame() {
     SetInteractable(_vehiclesContinueButton.Get(), false);
-    GameSaveManager::SaveKeyToFileAndSync("player.registration.completed", "Y");
+    PlayerState::SetFlag(SaveKeys::RegistrationCompleted, true);
     StartRoutine(LoadGame());
     PlayButtonSound();
     if (GameManagerScript::Instance()) {
-        GameManagerScript::Instance()->SendAnalyticsEvent(GameSaveManager::LoadValueFromFile("player.vehicle.model", "ns"));
+        GameManagerScript::Instance()->SendAnalyticsEvent(GameSaveManager::LoadValueFromFile(SaveKeys::VehicleInUseForAnalytics));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "intro/SelectPilotButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -26,8 +27,7 @@ void SelectPilotButton::SelectPilot() {
     if (MusicManager::Instance()) MusicManager::Instance()->PlayEffect("MenuButtonSFX", 0.6f);
     if (_controller.Get()) _controller->DeselectAllPilotsAndActivateContinueButton();
     SetButtonSelected(true);
-    GameSaveManager::SaveKeyToFile("player.unlockedPilots", _pilotCode);
-    GameSaveManager::SaveKeyToFile("player.pilot.model", _pilotCode);
+    PlayerState::StartCollection(PlayerState::Collection::Pilots, _pilotCode);
 }
 
 void SelectPilotButton::SetButtonSelected(bool selected) {

@@ -1,6 +1,7 @@
 #include "intro/SelectVehicleButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -61,10 +62,10 @@ Routine SelectVehicleButton::LoadVehicle(std::string vehicleCode) {
     copy->AddComponent<UiSpriteModel>();
     const std::string modelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + vehicleCode, "m1");
     if (modelType == "m1") {
-        copy->transform().SetLocalPosition({0, 120, 0});
+        copy->transform().SetLocalPosition({0, 40, 0});
         copy->transform().SetLocalScale({90, 90, 90});
     } else if (modelType == "m2") {
-        copy->transform().SetLocalPosition({-30, 56, 0});
+        copy->transform().SetLocalPosition({-30, -24, 0});
         copy->transform().SetLocalScale({100, 100, 100});
     }
     // The model stands still on its card.
@@ -80,8 +81,7 @@ void SelectVehicleButton::SelectVehicle() {
     if (MusicManager::Instance()) MusicManager::Instance()->PlayEffect("MenuButtonSFX", 0.6f);
     if (_controller.Get()) _controller->DeselectAllVehiclesAndActivateContinueButton();
     SetButtonSelected(true);
-    GameSaveManager::SaveKeyToFile("player.unlockedVehicles", _vehicleCode);
-    GameSaveManager::SaveKeyToFile("player.vehicle.model", _vehicleCode);
+    PlayerState::StartCollection(PlayerState::Collection::Vehicles, _vehicleCode);
 }
 
 void SelectVehicleButton::SetButtonSelected(bool selected) {
@@ -89,13 +89,6 @@ void SelectVehicleButton::SetButtonSelected(bool selected) {
     Transform& looks = *transform().GetChild(0);
     if (looks.childCount() > 0) looks.GetChild(0)->gameObject().SetActive(!selected);
     if (looks.childCount() > 1) looks.GetChild(1)->gameObject().SetActive(selected);
-}
-
-void SelectVehicleButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) {
-        loader->Release(_modelHandle);
-        loader->Release(_pilotsHandle);
-    }
 }
 
 } // namespace brivex

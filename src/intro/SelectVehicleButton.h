@@ -18,7 +18,6 @@ public:
     void SelectVehicle();
     void SetButtonSelected(bool selected);
     const std::string& vehicleCode() const { return _vehicleCode; }
-    void OnDestroy() override;
 
 private:
     Routine LoadVehicle(std::string vehicleCode);

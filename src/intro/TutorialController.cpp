@@ -1,6 +1,7 @@
 #include "intro/TutorialController.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "intro/TutorialDialoguePanelController.h"
 #include "platform/Log.h"
 #include "platform/assets/AssetLoader.h"
@@ -123,7 +124,7 @@ void TutorialController::ShowTapTapForMap() {
     if (auto* scroll = ui::ComponentOf<ScrollRect>(world().Find("ButtonsScrollbar"))) scroll->horizontal = false;
 }
 
-void TutorialController::SaveFirstPartDone() { GameSaveManager::SaveKeyToFileAndSync("player.tutorial.step", 1); }
+void TutorialController::SaveFirstPartDone() { PlayerState::Set(SaveKeys::TutorialStep, 1); }
 
 // ---- part two ----
 
@@ -181,7 +182,7 @@ void TutorialController::ShowTutorialEndingDialogue() {
 }
 
 void TutorialController::EndTutorial() {
-    GameSaveManager::SaveKeyToFileAndSync("player.tutorial.step", 3);
+    PlayerState::Set(SaveKeys::TutorialStep, 3);
     HideTapTapPanel();
     _running = false;
     if (PanelStack* stack = PanelStack::Of(world())) stack->Remove(&gameObject());

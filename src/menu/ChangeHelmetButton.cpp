@@ -3,8 +3,8 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveTransaction.h"
 #include "menu/HomeChangeHelmetPanelController.h"
-#include "menu/OwnedCodeList.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -51,10 +51,6 @@ void ChangeHelmetButton::Awake() {
     if (Button* button = _helmetButton.Get()) button->onClick.AddListener([this] { OnClick(); });
 }
 
-void ChangeHelmetButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_fxLoad);
-}
-
 void ChangeHelmetButton::SetHelmetButton(HomeChangeHelmetPanelController* controller, const std::string& helmetCode,
                                          const Sprite* sprite, bool selected) {
     _controller = controller;
@@ -94,7 +90,7 @@ void ChangeHelmetButton::OnClick() {
 }
 
 void ChangeHelmetButton::CheckAndSetHelmetUnlockState() {
-    _isUnlocked = OwnedCodeList(GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string())).Contains(_helmetCode);
+    _isUnlocked = PlayerState::Owns(PlayerState::Collection::Helmets, _helmetCode, SaveKeys::OwnedHelmetsForLockCheck);
     _rule = HelmetUnlockRule::Parse(
         GameSaveManager::LoadValueFromFile("data.helmets.unlock." + _helmetCode, std::string(HelmetUnlockRule::DEFAULT_RULE)));
     if (_isUnlocked) {
@@ -185,9 +181,8 @@ void ChangeHelmetButton::ShowCantBuyAlert() {
 void ChangeHelmetButton::BuyHelmetWithCoins() {
     const auto price = _rule.price();
     if (!price || _isUnlocked) return;
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
     if (AlertPopupManager* alerts = AlertPopupManager::Instance()) {
-        if (coins < *price) {
+        if (!PlayerState::CanSpend(*price)) {
             alerts->ShowActiveTextAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
         } else {
             Ref<ChangeHelmetButton> self = this;
@@ -203,15 +198,14 @@ void ChangeHelmetButton::BuyHelmetWithCoins() {
 void ChangeHelmetButton::ConfirmHelmetCoinsPurchase() {
     const auto price = _rule.price();
     if (!price || _isUnlocked) return;
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
-    if (coins < *price) {
+    // The coins, the helmet and its experience reach the disk together.
+    SaveTransaction purchase;
+    if (!PlayerState::Spend(*price)) {
         if (AlertPopupManager* alerts = AlertPopupManager::Instance()) {
             alerts->ShowActiveTextAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
         }
         return;
     }
-    // Written by the grant's sync.
-    GameSaveManager::SaveKeyToFile("player.currency.coins", coins - *price);
     ConfirmHelmetPurchase();
 }
 
@@ -219,11 +213,13 @@ void ChangeHelmetButton::ConfirmHelmetPurchase() {
     if (_isUnlocked) return;
     if (Animator* lock = _lockAnim.Get()) lock->Play(UNLOCK_ANIM);
     StartRoutine(SelectHelmetAfterPurchase(_helmetCode));
-    const int gained = GameSaveManager::LoadValueFromFile("data.exp." + _helmetCode, 50);
-    const std::string owned =
-        OwnedCodeList(GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string("h1"))).WithCode(_helmetCode);
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(gained, 0);
-    GameSaveManager::SaveKeyToFileAndSync("player.unlockedHelmets", owned);
+    {
+        SaveTransaction grant;
+        PlayerState::Unlock(PlayerState::Collection::Helmets, _helmetCode);
+        if (GameManagerScript* manager = GameManagerScript::Instance()) {
+            manager->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, _helmetCode), 0);
+        }
+    }
     MusicManager::Play("MenuBuyObjectSFX");
     _isUnlocked = true;
     if (GameObject* buyPanel = _buyPanel.Get()) buyPanel->SetActive(false);
@@ -259,7 +255,6 @@ Routine ChangeHelmetButton::LoadHelmetFX(std::string address) {
     if (!loader) co_return;
     // One request per slot: every effect helmet shares the one template of its code.
     if (!_fxLoad.valid() || _fxLoad.key() != address) {
-        loader->Release(_fxLoad);
         _fxLoad = loader->LoadAssetAsync<ObjectTemplate>(address);
     }
     AssetHandle<ObjectTemplate> load = _fxLoad;

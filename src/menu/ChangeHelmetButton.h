@@ -27,7 +27,6 @@ public:
     static constexpr float SELECT_DELAY = 0.5f;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void SetHelmetButton(HomeChangeHelmetPanelController* controller, const std::string& helmetCode, const Sprite* sprite,
                          bool selected);

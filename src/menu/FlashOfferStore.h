@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveKeys.h"
+
 namespace brivex {
 
 class Random;
@@ -15,11 +17,12 @@ public:
     using Time = std::chrono::system_clock::time_point;
     static constexpr int GAMES_PER_ROLL = 10;
     static constexpr int MAX_ACTIVE = 2;
-    static constexpr const char* ALL_FLASH_OFFERS =
-        "flash_offer_01;flash_offer_02;flash_offer_03;flash_offer_04;flash_offer_05;flash_offer_06;flash_offer_07";
+    static inline const std::string& ALL_FLASH_OFFERS = SaveKeys::FlashOffersNotRolled.fallback;
 
     static std::vector<std::string> ActiveCodes();
     static bool AnyActive();
+    // Whether the offer can still be taken: active, not taken, not expired.
+    static bool IsOnShow(const std::string& code, Time now);
     // Rolls a new flash offer when ten races or more were counted, one is left to roll and fewer
     // than two are active: it becomes active for two days and the race count starts again (with
     // a sync). A roll that cannot go through leaves the count as it is, so it is tried again at

@@ -1,6 +1,7 @@
 #include "menu/HomeChangeHelmetPanelController.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "menu/ChangeHelmetButton.h"
 #include "menu/MenuController.h"
 #include "platform/assets/AssetLoader.h"
@@ -15,7 +16,7 @@ namespace brivex {
 namespace {
 constexpr const char* kMenuSuffix = "_menu";
 
-std::string StoredHelmet() { return GameSaveManager::LoadValueFromFile("player.pilot.helmet", std::string("h1")); }
+std::string StoredHelmet() { return PlayerState::InUse(PlayerState::Collection::Helmets); }
 
 // The pictures are named by helmet code and the menu look ("h7_menu").
 std::string HelmetCodeOf(const std::string& spriteName) {
@@ -37,10 +38,6 @@ void HomeChangeHelmetPanelController::SetUp() {
     if (Button* prev = _prevPageButton.Get()) prev->onClick.AddListener([this] { LoadPrevPage(); });
     if (Button* next = _nextPageButton.Get()) next->onClick.AddListener([this] { LoadNextPage(); });
     if (Button* close = _closePanel.Get()) close->onClick.AddListener([this] { ClosePanel(); });
-}
-
-void HomeChangeHelmetPanelController::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_helmetsLoad);
 }
 
 void HomeChangeHelmetPanelController::SetMenuController(MenuController* menuController, const std::string& helmetsInfo) {
@@ -118,12 +115,12 @@ void HomeChangeHelmetPanelController::DeselectAllHelmets(const std::string& sele
 }
 
 void HomeChangeHelmetPanelController::SelectHelmetCode(const std::string& helmetCode) {
+    if (!PlayerState::Select(PlayerState::Collection::Helmets, helmetCode)) return;
     DeselectAllHelmets(helmetCode);
     for (int k = 0; k < HelmetListing::SLOTS_PER_PAGE; ++k) {
         ChangeHelmetButton* slot = Slot(k);
         if (slot && slot->gameObject().activeSelf() && slot->helmetCode() == helmetCode) slot->SetHelmetSelected();
     }
-    GameSaveManager::SaveKeyToFileAndSync("player.pilot.helmet", helmetCode);
     MusicManager::Play("MenuButtonSFX");
 }
 

@@ -30,8 +30,6 @@ public:
     Ref<Button> _prevPageButton, _nextPageButton, _closePanel;
     Ref<Text> _currentPageText;
 
-    void OnDestroy() override;
-
     // The empty text lists every helmet of the catalogue; the shop passes its pack helmets.
     void SetMenuController(MenuController* menuController, const std::string& helmetsInfo);
     void LoadNextPage();

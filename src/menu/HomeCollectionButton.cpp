@@ -3,7 +3,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
-#include "menu/OwnedCodeList.h"
+#include "core/SaveTransaction.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -49,10 +49,6 @@ void HomeCollectionButton::OnEnable() {
     StartRoutine(LoadModel());
 }
 
-void HomeCollectionButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_modelLoad);
-}
-
 void HomeCollectionButton::LoadTraductions() {
     _labelsSet = true;
     SetText(_trad_selectedText, GameSaveManager::LoadLocalizedString("home.pilots.selected", "in uso"));
@@ -87,9 +83,9 @@ void HomeCollectionButton::SetCode(const std::string& code) {
     const Keys& k = keys();
     _code = code;
     NameObjects();
-    _isSelected = code == GameSaveManager::LoadValueFromFile(k.selectedKey, std::string(k.selectedDefault));
+    _isSelected = code == PlayerState::InUse(k.collection);
     // Once owned, a button stays owned for the life of the scene.
-    if (OwnedCodeList(GameSaveManager::LoadValueFromFile(k.ownedKey, std::string())).Contains(code)) _isUnlocked = true;
+    if (PlayerState::Owns(k.collection, code)) _isUnlocked = true;
     // The price is read only while the item is locked.
     if (!_isSelected && !_isUnlocked) _cost = GameSaveManager::LoadValueFromFile(k.costPrefix + code, 20000);
     const CollectionButtonState state = CollectionButtonRules::StateOf(_isSelected, _isUnlocked, _cost);
@@ -125,7 +121,7 @@ void HomeCollectionButton::DeselectButton() {
 }
 
 void HomeCollectionButton::BuyItem() {
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
+    const int coins = PlayerState::Coins();
     switch (CollectionButtonRules::BuyStepOf(_isBuyableInShop, _cost, coins)) {
     case CollectionBuyStep::OpenShop: GoToShop(); return;
     case CollectionBuyStep::ShowHint: ShowAlert(HintText()); return;
@@ -151,23 +147,25 @@ void HomeCollectionButton::BuyItem() {
 void HomeCollectionButton::ConfirmBuyItem() {
     if (_isUnlocked || _cost <= 0) return;
     // The balance may have changed since the popup opened.
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
-    if (coins < _cost) {
+    if (!PlayerState::CanSpend(_cost)) {
         ShowAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
         return;
     }
-    if (!GrantPurchase()) return;
+    {
+        // The item, its experience and the coins reach the disk together.
+        SaveTransaction purchase;
+        if (!GrantPurchase()) return;
+        PlayerState::Spend(_cost);
+    }
     _isUnlocked = true;
     ShowState(_isSelected ? CollectionButtonState::InUse : CollectionButtonState::Owned);
     MusicManager::Play("MenuBuyObjectSFX");
-    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins",
-                                          GameSaveManager::LoadValueFromFile("player.currency.coins", 0) - _cost);
     ReloadHome();
 }
 
 void HomeCollectionButton::UseItem() {
+    if (!PlayerState::Select(keys().collection, _code)) return;
     TellSelected();
-    GameSaveManager::SaveKeyToFileAndSync(keys().selectedKey, _code);
     _isSelected = true;
     ShowState(CollectionButtonState::InUse);
     MusicManager::Play("MenuButtonSFX");

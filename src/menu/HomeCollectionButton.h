@@ -5,6 +5,7 @@
 // differ in their catalogue keys, in what a purchase grants and in their model.
 #include <string>
 
+#include "core/PlayerState.h"
 #include "menu/CollectionButtonRules.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
@@ -35,7 +36,6 @@ public:
     const Sprite* _cardInUseSprite = nullptr;
 
     void OnEnable() override;
-    void OnDestroy() override;
 
     const std::string& code() const { return _code; }
     CollectionButtonState state() const { return _state; }
@@ -62,9 +62,7 @@ protected:
         const char* hintPrefix;     // "menu.vehicles.unlockText."
         const char* confirmKey;     // "alerts.buyVehicle"
         const char* confirmFallback;
-        const char* selectedKey;    // "player.vehicle.model"
-        const char* selectedDefault;
-        const char* ownedKey;       // "player.unlockedVehicles"
+        PlayerState::Collection collection;
     };
     virtual const Keys& keys() const = 0;
     // Records the purchase (owned list, experience, grants); the coins are charged afterwards,

@@ -1,8 +1,9 @@
 #include "menu/HomeCollectionSection.h"
 
+#include <algorithm>
+
 #include "core/GameSaveManager.h"
 #include "menu/MenuController.h"
-#include "menu/OwnedCodeList.h"
 #include "platform/ui/Text.h"
 #include "presentation/PlayerPanel.h"
 
@@ -11,15 +12,16 @@ namespace brivex {
 void HomeCollectionSection::ReloadPlayerPanel() {
     if (PlayerPanel* panel = _playerPanel.Get()) panel->Reload();
     if (Text* text = _ownedText.Get()) {
-        // Damaged entries (empty, unknown or listed twice) count for nothing.
-        const int owned = OwnedCodeList(GameSaveManager::LoadValueFromFile(OwnedKey(), std::string())).CountOf(Codes());
+        // Damaged entries (empty, unknown or listed twice) count for nothing; the one in use counts.
+        const auto owned = std::count_if(Codes().begin(), Codes().end(),
+                                         [this](const std::string& code) { return PlayerState::Owns(Collection(), code); });
         text->SetText(GameSaveManager::LoadLocalizedString("home.pilots.owned", "ottenuti   ") + std::to_string(owned) + "/" +
                       std::to_string(Codes().size()));
     }
 }
 
 void HomeCollectionSection::NoteSelectionAtSetUp() {
-    _initialSelected = _finalSelected = GameSaveManager::LoadValueFromFile(SelectedKey(), std::string(SelectedDefault()));
+    _initialSelected = _finalSelected = PlayerState::InUse(Collection());
 }
 
 void HomeCollectionSection::BackToHome() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerState.h"
 #include "menu/HomeSectionController.h"
 
 namespace brivex {
@@ -27,11 +28,9 @@ public:
     const std::string& finalSelected() const { return _finalSelected; }
 
 protected:
-    // The collection's codes in list order, and its owned list and selection keys.
+    // The collection's codes in list order, and which of the player's collections it shows.
     virtual const std::vector<std::string>& Codes() const = 0;
-    virtual const char* OwnedKey() const = 0;
-    virtual const char* SelectedKey() const = 0;
-    virtual const char* SelectedDefault() const = 0;
+    virtual PlayerState::Collection Collection() const = 0;
 
     // The section's one-time set-up: the item in use is where the choice starts from.
     void NoteSelectionAtSetUp();

@@ -2,9 +2,11 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
+#include "core/SaveTransaction.h"
+#include "core/StoredCount.h"
 #include "menu/FreeCoinsRules.h"
 #include "menu/MenuController.h"
-#include "menu/StoredCount.h"
 #include "platform/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -32,8 +34,9 @@ void HomeFreeCoinsButton::LoadFreeCoinsButton() {
     const auto now = Clock::UtcNow();
     const auto yesterday = FreeCoinsRules::UtcMidnight(now) - std::chrono::hours(24);
     if (FreeCoinsRules::IsLaterUtcDay(now, GameSaveManager::LoadDateFromFile(REFRESH_KEY, yesterday))) {
-        GameSaveManager::SaveDateToFile(REFRESH_KEY, FreeCoinsRules::UtcMidnight(now));
-        GameSaveManager::SaveKeyToFileAndSync(COUNT_KEY, FreeCoinsRules::DAILY_VIDEOS);
+        SaveTransaction newDay;
+        PlayerState::Stamp(SaveKeys::FreeCoinsRefreshDate, FreeCoinsRules::UtcMidnight(now));
+        PlayerState::Set(SaveKeys::FreeCoinsVideosLeft, FreeCoinsRules::DAILY_VIDEOS);
     }
     if (StoredCount::Load(COUNT_KEY, FreeCoinsRules::DAILY_VIDEOS) <= 0) {
         gameObject().SetActive(false);
@@ -95,10 +98,13 @@ void HomeFreeCoinsButton::GetFreeCoins() {
     _timeLeft = FreeCoinsRules::COOLDOWN_SECONDS;
     if (Button* button = _freeCoinsButton.Get()) button->SetInteractable(false);
     const int n = StoredCount::Load(COUNT_KEY, FreeCoinsRules::DAILY_VIDEOS);
-    GameSaveManager::SaveKeyToFile(COUNT_KEY, n - 1);
-    GameSaveManager::SaveDateToFile(AD_DATE_KEY, Clock::UtcNow());
-    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", GameSaveManager::LoadValueFromFile("player.currency.coins", 0) +
-                                                                       FreeCoinsRules::COINS_PER_VIDEO);
+    {
+        // The video counted, its moment and its coins reach the disk together.
+        SaveTransaction reward;
+        PlayerState::Set(SaveKeys::FreeCoinsVideosLeft, std::max(0, n - 1));
+        PlayerState::Stamp(SaveKeys::FreeCoinsAdDate, Clock::UtcNow());
+        PlayerState::GrantCoins(FreeCoinsRules::COINS_PER_VIDEO);
+    }
     if (MenuController* menu = _menuController.Get()) menu->ReloadHome();
     if (n <= 1) gameObject().SetActive(false);
 }

@@ -2,7 +2,9 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "menu/LuckyWheelPrizes.h"
 #include "menu/MenuController.h"
 #include "menu/WheelArrow.h"
@@ -34,10 +36,6 @@ void HomeLuckyWheelPanelController::Awake() {
     if (GameObject* arrow = _wheelArrow.Get()) arrow->AddComponent<WheelArrow>();
     if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->StartSpin(); });
     SetSpinButtonLabel("home.luckyWheel.spin", "gira!");
-}
-
-void HomeLuckyWheelPanelController::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_prizeImage);
 }
 
 void HomeLuckyWheelPanelController::LoadRewards() {
@@ -118,10 +116,11 @@ void HomeLuckyWheelPanelController::ShowResultPanel() {
 
 void HomeLuckyWheelPanelController::SaveRewards() {
     const int value = SaveEncoding::ParseInt(_rolledRewardInfo[1]).value_or(0);
-    GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow());
+    // The date and the prize reach the disk together, also at level 40 where experience adds nothing.
+    SaveTransaction spin;
+    PlayerState::Stamp(SaveKeys::WheelLastDate, Clock::UtcNow());
     if (_rolledRewardInfo[0] == "coins") {
-        GameSaveManager::SaveKeyToFileAndSync("player.currency.coins",
-                                              GameSaveManager::LoadValueFromFile("player.currency.coins", 0) + value);
+        PlayerState::GrantCoins(value);
         if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
     } else if (_rolledRewardInfo[0] == "exp") {
         if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(value, 0);

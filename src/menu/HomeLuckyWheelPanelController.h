@@ -29,7 +29,6 @@ public:
     std::function<float(float)> _spinCurve; // elapsed fraction 0..1 to rotation fraction 0..1
 
     void Awake() override;
-    void OnDestroy() override;
     void StartSpin();
     void SaveRewards();
     void ShowResultPanel();

@@ -29,9 +29,7 @@ public:
 
 protected:
     const std::vector<std::string>& Codes() const override { return PilotCodes(); }
-    const char* OwnedKey() const override { return "player.unlockedPilots"; }
-    const char* SelectedKey() const override { return "player.pilot.model"; }
-    const char* SelectedDefault() const override { return "pilot_model_2"; }
+    PlayerState::Collection Collection() const override { return PlayerState::Collection::Pilots; }
 
 private:
     void CentreSelectedPilot();

@@ -1,7 +1,9 @@
 #include "menu/HomeSelectAcademyLevelButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "menu/AcademyUnlockRules.h"
 #include "menu/MenuLabels.h"
 #include "menu/MenuRaceStart.h"
@@ -35,13 +37,6 @@ void HomeSelectAcademyLevelButton::Start() {
 
 void HomeSelectAcademyLevelButton::OnEnable() {
     if (!_levelCode.empty()) StartRoutine(SetButtonGraphics());
-}
-
-void HomeSelectAcademyLevelButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) {
-        loader->Release(_mapHandle);
-        loader->Release(_pilotHandle);
-    }
 }
 
 void HomeSelectAcademyLevelButton::LoadTraductions() {
@@ -80,7 +75,6 @@ void HomeSelectAcademyLevelButton::LoadButton(const std::string& trackCode, cons
 void HomeSelectAcademyLevelButton::Load(AssetHandle<Sprite>& handle, const std::string& address) {
     AssetLoader* loader = AssetLoader::Current();
     if (!loader) return;
-    loader->Release(handle);
     handle = loader->LoadAssetAsync<Sprite>(address);
 }
 
@@ -115,8 +109,11 @@ void HomeSelectAcademyLevelButton::LoadLevel() {
 }
 
 void HomeSelectAcademyLevelButton::LoadGame() {
-    GameSaveManager::SaveKeyToFileAndSync("player.map.selected", _trackCode);
-    GameSaveManager::SaveKeyToFileAndSync("player.academy.level", _levelCode);
+    {
+        SaveTransaction choice;
+        PlayerState::Set(SaveKeys::TrackSelected, _trackCode);
+        PlayerState::Set(SaveKeys::AcademyLevel, _levelCode);
+    }
     MenuRaceStart::LoadRace(GameManagerScript::GameMode::Academy, "AcademyGameplay");
 }
 

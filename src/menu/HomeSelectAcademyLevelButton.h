@@ -34,7 +34,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     void LoadButton(const std::string& trackCode, const std::string& levelCode);
     void LoadTraductions();

@@ -1,6 +1,7 @@
 #include "menu/HomeSelectMapButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "menu/MapButtonView.h"
 #include "menu/MenuLabels.h"
 #include "menu/MenuRaceStart.h"
@@ -29,10 +30,6 @@ void HomeSelectMapButton::Start() {
 
 void HomeSelectMapButton::OnEnable() {
     if (_loadHelmet && !_mapCode.empty()) StartRoutine(LoadHelmet());
-}
-
-void HomeSelectMapButton::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_helmetHandle);
 }
 
 void HomeSelectMapButton::SetButton(const std::string& mapCode, int /*mapIndex*/) {
@@ -106,7 +103,6 @@ Routine HomeSelectMapButton::LoadHelmet() {
         _loadHelmet = false;
         co_return;
     }
-    loader->Release(_helmetHandle);
     _helmetHandle = loader->LoadAssetAsync<Sprite>(helmet + "_menu");
     co_await WaitForAsset(_helmetHandle);
     if (Image* image = _masterMissionHelmetImage.Get()) {
@@ -127,7 +123,7 @@ void HomeSelectMapButton::SetMapAndStartGame() {
 }
 
 void HomeSelectMapButton::LoadGame() {
-    GameSaveManager::SaveKeyToFileAndSync("player.map.selected", _mapCode);
+    PlayerState::Set(SaveKeys::TrackSelected, _mapCode);
     MenuRaceStart::LoadRace(GameManagerScript::GameMode::Endless, "Gameplay");
 }
 

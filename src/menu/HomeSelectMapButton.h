@@ -34,7 +34,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     // Fills every label and picks the view from the save file (the index is not used).
     void SetButton(const std::string& mapCode, int mapIndex);

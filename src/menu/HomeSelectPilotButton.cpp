@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveTransaction.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/OwnedCodeList.h"
 #include "menu/PilotHelmetGrants.h"
@@ -28,8 +29,7 @@ std::vector<PilotHelmetGrants::Helmet> CatalogueHelmets() {
 
 const HomeCollectionButton::Keys& HomeSelectPilotButton::keys() const {
     static const Keys k{"data.pilots.cost.", "data.pilots.buyableInShop.",     "menu.pilots.unlockText.",
-                        "alerts.buyPilot",   "Confermi l'acquisto del pilota?", "player.pilot.model",
-                        "pilot_model_2",     "player.unlockedPilots"};
+                        "alerts.buyPilot",   "Confermi l'acquisto del pilota?", PlayerState::Collection::Pilots};
     return k;
 }
 
@@ -46,15 +46,15 @@ void HomeSelectPilotButton::SetButton(HomePilotsMenuController* controller, cons
 bool HomeSelectPilotButton::GrantPurchase() {
     GameManagerScript* manager = GameManagerScript::Instance();
     if (!manager) return false;
-    int gained = GameSaveManager::LoadValueFromFile("data.exp." + code(), 100);
-    manager->SaveUnlockedPilot(code(), false);
-    const OwnedCodeList pilots(GameSaveManager::LoadValueFromFile("player.unlockedPilots", std::string()));
-    OwnedCodeList helmets(GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string("h1")));
+    using Collection = PlayerState::Collection;
+    SaveTransaction grant;
+    int gained = PlayerState::ExpOf(Collection::Pilots, code());
+    PlayerState::Unlock(Collection::Pilots, code());
+    const OwnedCodeList pilots(GameSaveManager::LoadValueFromFile(SaveKeys::OwnedPilots));
+    const OwnedCodeList helmets(GameSaveManager::LoadValueFromFile(SaveKeys::OwnedHelmets));
     for (const std::string& helmet : PilotHelmetGrants::For(code(), pilots.DistinctCount(), helmets, CatalogueHelmets())) {
-        helmets = OwnedCodeList(helmets.WithCode(helmet));
-        gained += GameSaveManager::LoadValueFromFile("data.exp." + helmet, 50);
+        if (PlayerState::Unlock(Collection::Helmets, helmet)) gained += PlayerState::ExpOf(Collection::Helmets, helmet);
     }
-    GameSaveManager::SaveKeyToFile("player.unlockedHelmets", helmets.stored());
     // One grant for the pilot and its helmets together.
     manager->GetPlayerExp(gained, 0);
     return true;

@@ -17,8 +17,7 @@ const HomeSelectVehicleButton::Placement kKartOnButton{{0, -70, 0}, 60};
 
 const HomeCollectionButton::Keys& HomeSelectVehicleButton::keys() const {
     static const Keys k{"data.vehicles.cost.",      "data.vehicles.buyableInShop.", "menu.vehicles.unlockText.",
-                        "alerts.buyVehicle",        "Confermi l'acquisto del veicolo?", "player.vehicle.model",
-                        "player_brivex_car_skin_1", "player.unlockedVehicles"};
+                        "alerts.buyVehicle",        "Confermi l'acquisto del veicolo?", PlayerState::Collection::Vehicles};
     return k;
 }
 

@@ -22,10 +22,6 @@ void HomeVehicleStatsPanelController::OnEnable() {
     if (Button* close = _closePanelButton.Get()) close->onClick.AddListener([this] { ClosePanel(); });
 }
 
-void HomeVehicleStatsPanelController::OnDestroy() {
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_vehicleLoadOp);
-}
-
 void HomeVehicleStatsPanelController::LoadTraductions() {
     if (Text* title = _trad_titleText.Get()) {
         title->SetText(GameSaveManager::LoadLocalizedString("menu.vehicles.stats.title", "prestazioni del veicolo"));
@@ -76,7 +72,6 @@ void HomeVehicleStatsPanelController::ReleaseModel() {
     if (GameObject* panel = _vehicleModelPanel.Get()) {
         for (Transform* child : panel->transform().children()) world().Destroy(&child->gameObject());
     }
-    if (AssetLoader* loader = AssetLoader::Current()) loader->Release(_vehicleLoadOp);
     _vehicleLoadOp = {};
 }
 

@@ -26,7 +26,6 @@ public:
     Ref<Button> _closePanelButton;
 
     void OnEnable() override;
-    void OnDestroy() override;
 
     void LoadVehicle(const std::string& vehicleCode);
     void LoadTraductions();

@@ -11,6 +11,7 @@ namespace brivex {
 
 class HomeSelectVehicleButton;
 class HomeVehicleStatsPanelController;
+class ScrollRect;
 struct ObjectTemplate;
 
 class HomeVehiclesMenuController : public HomeCollectionSection {
@@ -21,6 +22,7 @@ public:
     const ObjectTemplate* _selectVehiclesButtonPrefab = nullptr;
     Ref<HomeVehicleStatsPanelController> _vehicleStatsPanelController;
     Ref<GameObject> _vehiclesSelectionButtonsPanel; // parent of the buttons, in list order
+    Ref<ScrollRect> _vehiclesScroll;                 // the row's scroll view, opened on the vehicle in use
 
     void OnEnable() override;
 
@@ -37,12 +39,13 @@ public:
 
 protected:
     const std::vector<std::string>& Codes() const override { return VehicleCodes(); }
-    const char* OwnedKey() const override { return "player.unlockedVehicles"; }
-    const char* SelectedKey() const override { return "player.vehicle.model"; }
-    const char* SelectedDefault() const override { return "player_brivex_car_skin_1"; }
+    PlayerState::Collection Collection() const override { return PlayerState::Collection::Vehicles; }
 
 private:
     Routine PlayVehiclesAnim();
+    // The row's position of the vehicle in use, or -1.
+    int IndexInUse() const;
+    void ScrollToVehicleInUse();
 
     std::vector<Ref<HomeSelectVehicleButton>> _selectVehiclesButtons;
     bool _isInitialized = false;

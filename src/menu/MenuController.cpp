@@ -6,7 +6,9 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
 #include "menu/FlashOfferPanelController.h"
 #include "menu/FlashOfferStore.h"
@@ -217,7 +219,6 @@ Routine MenuController::LoadPlayerPilot() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code + "_menu");
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     // Another load of the same pilot may have finished first.
@@ -230,7 +231,8 @@ Routine MenuController::LoadPlayerPilot() {
 void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehicleModel) {
     if (vehicleModel == "m1" || vehicleModel == "m2") {
         model.transform().SetLocalScale(130.0f);
-        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -248.0f, 0});
+        // On the podium's top, not its front rim: a kart's picture sits lower in its frame than a car's.
+        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -186.0f, 0});
     }
     // The model stands still: no wheel or body animation.
     if (model.transform().childCount() == 0) return;
@@ -245,7 +247,6 @@ Routine MenuController::LoadPlayerVehicle() {
     AssetLoader& loader = *AssetLoader::Current();
     auto handle = loader.LoadAssetAsync<ObjectTemplate>(code);
     co_await WaitForAsset(handle);
-    loader.Release(handle);
     GameObject* parent = _playerPanel.Get();
     const ObjectTemplate* model = handle.First();
     if (!model || !parent || _playerVehicles.count(code)) co_return;
@@ -263,7 +264,6 @@ Routine MenuController::LoadPlayerHelmet() {
         AssetLoader& loader = *AssetLoader::Current();
         auto handle = loader.LoadAssetAsync<Sprite>(code + "_menu");
         co_await WaitForAsset(handle);
-        loader.Release(handle);
         sprite = handle.First();
         _playerHelmets[code] = sprite;
     }
@@ -277,7 +277,6 @@ Routine MenuController::LoadPlayerHelmet() {
     AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
-    loader.Release(effect);
     helmet = _homePlayerHelmet.Get();
     if (!helmet || code != _selectedHelmetCode || !effect.First()) co_return;
     effect.First()->Instantiate(world(), &helmet->transform());
@@ -311,7 +310,7 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         break;
     case MenuEventCheck::Event::None: break;
     }
-    GameSaveManager::SaveKeyToFileAndSync("player.menu.sceneToLoad", std::string());
+    PlayerState::Set(SaveKeys::MenuSectionToOpen, std::string());
     return event;
 }
 
@@ -338,6 +337,8 @@ Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
 }
 
 void MenuController::GrantUnlockables(const std::string& unlockables) {
+    // Every reward and the emptied list reach the disk together.
+    SaveTransaction rewards;
     GameManagerScript* manager = GameManagerScript::Instance();
     for (const MenuEventCheck::Unlockable& entry : MenuEventCheck::ParseUnlockables(unlockables)) {
         if (entry.kind == "pilot") {
@@ -353,8 +354,8 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
             ReloadHome();
             ReloadVehiclesMenu();
         } else if (entry.kind == "helmet") {
-            GameSaveManager::AppendCodeToList("player.unlockedHelmets", entry.code, "h1");
-            if (manager) manager->GetPlayerExp(GameSaveManager::LoadValueFromFile("data.exp." + entry.code, 50), 0);
+            PlayerState::Unlock(PlayerState::Collection::Helmets, entry.code);
+            if (manager) manager->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, entry.code), 0);
             const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
             ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
             ReloadHome();
@@ -362,8 +363,7 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
             Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
         }
     }
-    GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet", std::string());
-    GameSaveManager::SyncFile();
+    PlayerState::Set(SaveKeys::AcademyRewardsToGet, std::string());
 }
 
 void MenuController::ShowAlert(const std::string& text) {
@@ -515,7 +515,7 @@ void MenuController::ShowSchemeTick(int scheme) {
 void MenuController::SelectControlsScheme(int scheme) {
     if (scheme < 1 || scheme > SCHEMES) return;
     ShowSchemeTick(scheme);
-    GameSaveManager::SaveKeyToFileAndSync("player.controls.scheme", scheme);
+    PlayerState::Set(SaveKeys::ControlScheme, scheme);
     PlaySound("MenuButtonSFX");
 }
 
@@ -526,7 +526,7 @@ void MenuController::ShowLanguageTick(bool italian) {
 
 void MenuController::SetLanguage(const std::string& code) {
     ShowLanguageTick(code == "it");
-    GameSaveManager::SaveKeyToFileAndSync("player.options.language", code);
+    PlayerState::Set(SaveKeys::Language, code);
     GameSaveManager::GenerateLocalizationFile(code);
     LoadTraductions();
 }

@@ -1,6 +1,7 @@
 #include "menu/ShopOfferBaseButton.h"
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -44,7 +45,7 @@ void ShopOfferBaseButton::BindTakeOffer() {
 }
 
 void ShopOfferBaseButton::SaveTaken() const {
-    GameSaveManager::SaveKeyToFile("player.shop.offers.available." + _offerCode, std::string(SaveEncoding::NO));
+    PlayerState::SetFlag(SaveKeys::OfferAvailable.For(_offerCode), false);
 }
 
 } // namespace brivex

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "menu/ShopOffersHost.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "menu/ShopOffersHost.h"
 
 namespace brivex {
 
@@ -28,7 +28,7 @@ protected:
     std::string OfferText(const std::string& suffix = "") const;
     void SetTitle();
     void BindTakeOffer();
-    void SaveTaken() const; // availability "N", memory only
+    void SaveTaken() const; // availability "N" (synced with the caller's transaction)
     ShopOffersHost* shop() const { return _shopController.Get(); }
 
     Ref<Button> _offerButton;

@@ -2,6 +2,9 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "menu/ShopOfferGrant.h"
 #include "menu/ShopOffers.h"
 #include "platform/engine/GameObject.h"
@@ -24,18 +27,23 @@ void ShopOfferCustomButton::SetOfferButton() {
 }
 
 void ShopOfferCustomButton::CheckOfferAvailability() {
-    const std::string owned = GameSaveManager::LoadValueFromFile("player.unlockedVehicles", std::string());
+    const std::string owned = GameSaveManager::LoadValueFromFile(SaveKeys::OwnedVehicles);
     if (!ShopOffers::HoldsOwnedVehicle(ShopOffers::ParseParts(_offerInfo), owned)) return;
-    GameSaveManager::SaveKeyToFileAndSync("player.shop.offers.available." + _offerCode, std::string("N"));
+    PlayerState::SetFlag(SaveKeys::OfferAvailable.For(_offerCode), false);
     gameObject().SetActive(false);
 }
 
 void ShopOfferCustomButton::BuyOfferCallback() {
-    const auto granted = ShopOfferGrant::GrantBundle(ShopOffers::ParseParts(_offerInfo));
+    if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::OfferAvailable.For(_offerCode)))) return; // taken already
+    ShopOfferGrant::Result granted;
+    {
+        // Everything in the bundle, its experience and the "taken" mark reach the disk together.
+        SaveTransaction take;
+        granted = ShopOfferGrant::GrantBundle(ShopOffers::ParseParts(_offerInfo));
+        SaveTaken();
+        if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(granted.exp, 0);
+    }
     if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
-    SaveTaken();
-    GameSaveManager::SyncFile();
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(granted.exp, 0);
     if (ShopOffersHost* host = shop()) {
         host->ReloadHome();
         if (granted.pilotGranted) host->ReloadPilotsMenu();

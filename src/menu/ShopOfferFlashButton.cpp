@@ -1,8 +1,9 @@
-#include "menu/ShopOfferFlashButton.h"
 #include "menu/MenuLabels.h"
+#include "menu/ShopOfferFlashButton.h"
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveTransaction.h"
 #include "menu/FlashOfferStore.h"
 #include "menu/ShopOfferGrant.h"
 #include "menu/ShopOffers.h"
@@ -86,7 +87,19 @@ void ShopOfferFlashButton::DeleteActiveOffer() { FlashOfferStore::Remove(_offerC
 void ShopOfferFlashButton::BuyOfferCallback() {
     if (!_isTimerStarted) return; // already taken or expired
     _isTimerStarted = false;
-    const auto granted = ShopOfferGrant::GrantFlash(ShopOffers::ParseParts(_offerInfo), world().random());
+    // The pop-up and the shop card show the same offer: whichever is pressed first takes it.
+    if (!FlashOfferStore::IsOnShow(_offerCode, Clock::UtcNow())) {
+        gameObject().SetActive(false);
+        return;
+    }
+    ShopOfferGrant::Result granted;
+    {
+        // The contents, the "taken" mark and the offer's removal reach the disk together.
+        SaveTransaction take;
+        granted = ShopOfferGrant::GrantFlash(ShopOffers::ParseParts(_offerInfo), world().random());
+        SaveTaken();
+        DeleteActiveOffer();
+    }
     for (const std::string& pilot : granted.pilots) {
         const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + pilot, std::string("pilot_name"));
         const std::string notice =
@@ -94,15 +107,12 @@ void ShopOfferFlashButton::BuyOfferCallback() {
         if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->ShowActiveTextAlert(notice);
     }
     if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
-    SaveTaken();
-    GameSaveManager::SyncFile();
     ShopOffersHost* host = shop();
     if (host) {
         host->ReloadHome();
         if (granted.pilotGranted) host->ReloadPilotsMenu();
         if (granted.vehicleGranted) host->ReloadVehiclesMenu();
     }
-    DeleteActiveOffer();
     Transform* panel = transform().parent() ? transform().parent()->parent() : nullptr;
     if (_isInOfferPanel && panel) {
         if (GameManagerScript* manager = GameManagerScript::Instance()) manager->SendAnalyticsEvent("flash_offer_bought_straight");

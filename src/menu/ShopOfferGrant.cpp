@@ -2,17 +2,14 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
 
 namespace brivex {
 namespace {
-constexpr const char* HELMETS_KEY = "player.unlockedHelmets";
+using Collection = PlayerState::Collection;
 
 int Number(const std::string& text) { return SaveEncoding::ParseInt(text).value_or(0); }
-
-int CodeExp(const std::string& code, int defaultExp) {
-    return GameSaveManager::LoadValueFromFile("data.exp." + code, defaultExp);
-}
 
 void SavePilot(const std::string& code, bool addExp) {
     if (GameManagerScript* gm = GameManagerScript::Instance()) gm->SaveUnlockedPilot(code, addExp);
@@ -22,7 +19,6 @@ void SaveVehicle(const std::string& code, bool addExp) {
     if (GameManagerScript* gm = GameManagerScript::Instance()) gm->SaveUnlockedVehicle(code, addExp);
 }
 
-void AppendHelmet(const std::string& code) { GameSaveManager::AppendCodeToList(HELMETS_KEY, code, "h1"); }
 
 // The coins an owned helmet is worth: its unlock rule "cost^coins^N" gives N, any other rule 0.
 int HelmetCoinValue(const std::string& code) {
@@ -34,39 +30,27 @@ int HelmetCoinValue(const std::string& code) {
 }
 } // namespace
 
-bool ShopOfferGrant::OwnsHelmet(const std::string& code) {
-    for (const std::string& owned :
-         SaveEncoding::Split(GameSaveManager::LoadValueFromFile(HELMETS_KEY, std::string("h1")), SaveEncoding::LIST_SEPARATOR)) {
-        if (owned == code) return true;
-    }
-    return false;
-}
-
-void ShopOfferGrant::AddCoins(int amount) {
-    GameSaveManager::SaveKeyToFile("player.currency.coins",
-                                   GameSaveManager::LoadValueFromFile("player.currency.coins", 0) + amount);
-}
+bool ShopOfferGrant::OwnsHelmet(const std::string& code) { return PlayerState::Owns(Collection::Helmets, code); }
 
 ShopOfferGrant::Result ShopOfferGrant::GrantBundle(const std::vector<ShopOffers::Part>& parts) {
     Result result;
     for (const ShopOffers::Part& part : parts) {
         if (part.kind == "remove_ads") {
-            GameSaveManager::SaveKeyToFile("player.ads.removed", std::string(SaveEncoding::YES));
+            PlayerState::SetFlag(SaveKeys::AdsRemoved, true);
         } else if (part.kind == "pilot") {
             SavePilot(part.value, false);
-            result.exp += CodeExp(part.value, 100);
+            result.exp += PlayerState::ExpOf(Collection::Pilots, part.value);
             result.pilotGranted = true;
             result.pilots.push_back(part.value);
         } else if (part.kind == "vehicle") {
             SaveVehicle(part.value, false);
-            result.exp += CodeExp(part.value, 100);
+            result.exp += PlayerState::ExpOf(Collection::Vehicles, part.value);
             result.vehicleGranted = true;
         } else if (part.kind == "helmet") {
-            if (OwnsHelmet(part.value)) continue; // kept as it is: never listed twice
-            AppendHelmet(part.value);
-            result.exp += CodeExp(part.value, 50);
+            // An owned helmet is kept as it is: never listed twice.
+            if (PlayerState::Unlock(Collection::Helmets, part.value)) result.exp += PlayerState::ExpOf(Collection::Helmets, part.value);
         } else if (part.kind == "coins") {
-            AddCoins(Number(part.value));
+            PlayerState::GrantCoins(Number(part.value));
         }
     }
     return result;
@@ -84,13 +68,9 @@ ShopOfferGrant::Result ShopOfferGrant::GrantFlash(const std::vector<ShopOffers::
             SaveVehicle(part.value, true);
             result.vehicleGranted = true;
         } else if (part.kind == "helmet") {
-            if (OwnsHelmet(part.value)) {
-                AddCoins(HelmetCoinValue(part.value));
-            } else {
-                AppendHelmet(part.value);
-            }
+            if (!PlayerState::Unlock(Collection::Helmets, part.value)) PlayerState::GrantCoins(HelmetCoinValue(part.value));
         } else if (part.kind == "coins") {
-            AddCoins(Number(part.value));
+            PlayerState::GrantCoins(Number(part.value));
         }
     }
     return result;

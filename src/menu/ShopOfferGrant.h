@@ -1,7 +1,7 @@
 #pragma once
-// Gives the player what an offer holds, in the save file and through the game manager: a bundle
-// from the shop's fixed list, or a flash offer. Nothing is synced here beyond what the game
-// manager syncs itself; the caller syncs once the whole offer is in.
+// Gives the player what an offer holds, through the player's operations and the game manager: a
+// bundle from the shop's fixed list, or a flash offer. The caller holds the SaveTransaction that
+// writes the whole offer, with its "taken" mark, in one sync.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,7 +29,6 @@ public:
     static Result GrantFlash(const std::vector<ShopOffers::Part>& parts, Random& random);
 
     static bool OwnsHelmet(const std::string& code);
-    static void AddCoins(int amount); // memory only
 };
 
 } // namespace brivex

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DurableWrite.h"
+#include "platform/JsonObjectMembers.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "platform/RegularFile.h"
 
 namespace brivex {
@@ -75,31 +77,38 @@ void KeyValueFile::Reload() {
     _diskCopyGood = false;
     _syncBlocked = false;
     _blockedProblem.clear();
+    _repair = Repair::None;
     ClearLeftovers();
+    TellOfALink();
 
     std::string problem;
-    switch (ReadInto(_path, _entries, problem)) {
-    case ReadResult::Loaded: {
-        _diskCopyGood = true;
-        // A folder in the backup's place would stop every later backup.
-        std::error_code ec;
-        if (fs::is_directory(fs::symlink_status(BackupPath(), ec))) SetAside(BackupPath(), "it is a folder, not a file");
+    std::vector<Dropped> dropped;
+    switch (ReadInto(_path, _entries, problem, dropped)) {
+    case ReadResult::Loaded:
+        SetAsideBackupFolder();
+        if (dropped.empty()) {
+            _diskCopyGood = true;
+        } else {
+            RepairValues(dropped);
+        }
         return;
-    }
     case ReadResult::Damaged:
         if (!SetAside(_path, problem)) {
             _syncBlocked = true;
             _blockedProblem = problem;
         }
+        _repair = Repair::StartedAfresh;
         break;
     case ReadResult::Missing:
         break;
     }
 
     std::map<std::string, std::string> backup;
-    switch (ReadInto(BackupPath(), backup, problem)) {
+    std::vector<Dropped> droppedFromBackup;
+    switch (ReadInto(BackupPath(), backup, problem, droppedFromBackup)) {
     case ReadResult::Loaded:
         _entries = std::move(backup);
+        _repair = Repair::BackupUsed;
         Log::Warning("restored " + _path.string() + " from its backup " + BackupPath().string());
         break;
     case ReadResult::Damaged:
@@ -108,6 +117,56 @@ void KeyValueFile::Reload() {
     case ReadResult::Missing:
         break;
     }
+}
+
+// A folder in the backup's place would stop every later backup.
+void KeyValueFile::SetAsideBackupFolder() const {
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(BackupPath(), ec))) SetAside(BackupPath(), "it is a folder, not a file");
+}
+
+// The values that could not be read are dropped, or taken from the backup where it has them;
+// the file as it was is copied aside, and stays the current copy on disk until the next sync
+// replaces it (the backup is kept as it is, being the last wholly good copy).
+void KeyValueFile::RepairValues(const std::vector<Dropped>& dropped) {
+    _repair = Repair::ValuesDropped;
+    KeepDamagedCopy(std::to_string(dropped.size()) + (dropped.size() == 1 ? " value" : " values") + " in " +
+                    _path.string() + " cannot be read; every other value is kept");
+    std::map<std::string, std::string> backup;
+    std::vector<Dropped> ignored;
+    std::string problem;
+    if (ReadInto(BackupPath(), backup, problem, ignored) != ReadResult::Loaded) backup.clear();
+    // A file of thousands of broken values is told in a few lines.
+    constexpr size_t kToldOneByOne = 10;
+    size_t restored = 0;
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        const Dropped& d = dropped[i];
+        const auto fromBackup = d.key.empty() ? backup.end() : backup.find(d.key);
+        const bool kept = fromBackup != backup.end();
+        if (kept) {
+            _entries[d.key] = fromBackup->second;
+            ++restored;
+        }
+        if (i < kToldOneByOne) {
+            Log::Error((d.key.empty() ? std::string("a key") : "the value of " + QuotedText::Of(d.key)) + " in " +
+                       _path.string() + " " + d.why + (kept ? "; the backup's value is used" : "; dropped"));
+        }
+    }
+    if (dropped.size() > kToldOneByOne) {
+        Log::Error(std::to_string(dropped.size() - kToldOneByOne) + " more values in " + _path.string() +
+                   " cannot be read; " + std::to_string(restored) + " of all " + std::to_string(dropped.size()) +
+                   " were taken from the backup, the rest dropped");
+    }
+}
+
+// The save is never written through a link (a sync renames a file of its own over the name);
+// whoever linked it should know why the link's target stops changing.
+void KeyValueFile::TellOfALink() const {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(_path, ec))) return;
+    Log::Warning(_path.string() + " is a link to " + fs::read_symlink(_path, ec).string() +
+                 ": it is read through, and the first save puts a file of its own in the link's place "
+                 "(the link's target is never written)");
 }
 
 // A temporary file left over is a sync (or a backup) that never reached its rename: the file it
@@ -126,36 +185,62 @@ void KeyValueFile::ClearLeftovers() const {
     }
 }
 
+namespace {
+// One member's raw text decoded by the JSON library; nullopt when it is not valid JSON text.
+std::optional<nlohmann::json> Decode(std::string_view token) {
+    nlohmann::json decoded = nlohmann::json::parse(token, nullptr, false);
+    if (decoded.is_discarded()) return std::nullopt;
+    return decoded;
+}
+} // namespace
+
 KeyValueFile::ReadResult KeyValueFile::ReadInto(const fs::path& file, std::map<std::string, std::string>& out,
-                                                std::string& problem) const {
+                                                std::string& problem, std::vector<Dropped>& dropped) const {
     try {
         std::error_code ec;
         const fs::file_status status = fs::status(file, ec);
         // A data folder that cannot be entered shows at the first sync, with its reason.
         if (ec || !fs::exists(status)) return ReadResult::Missing;
-        if (fs::is_directory(status)) {
-            problem = "it is a folder, not a file";
-            return ReadResult::Damaged;
-        }
-        if (!fs::is_regular_file(status)) {
-            problem = "it is not a regular file";
-            return ReadResult::Damaged;
-        }
         std::string content;
         if (!RegularFile::Read(file, MAX_FILE_BYTES, content, problem)) return ReadResult::Damaged;
 
-        const nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) {
-            problem = "it is not a JSON object of texts";
-            return ReadResult::Damaged;
-        }
         std::map<std::string, std::string> entries;
-        for (const auto& [key, value] : parsed.items()) {
-            if (!value.is_string()) {
-                problem = "the value of \"" + key + "\" is not a text";
+        const auto keep = [&](const std::string& key, const nlohmann::json& value) {
+            if (value.is_string()) {
+                entries[key] = value.get<std::string>();
+            } else {
+                dropped.push_back({key, std::string("is not a text but ") + value.type_name()});
+            }
+        };
+        const nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_object()) {
+            for (const auto& [key, value] : parsed.items()) keep(key, value);
+        } else {
+            // Not JSON as a whole: the object may still be whole with a value that cannot be
+            // decoded (invalid UTF-8, a lone surrogate); each member is then read on its own.
+            const auto members = parsed.is_discarded() ? JsonObjectMembers::Split(content) : std::nullopt;
+            if (!members) {
+                problem = "it is not a JSON object of texts";
                 return ReadResult::Damaged;
             }
-            entries.emplace(key, value.get<std::string>());
+            for (const auto& [keyToken, valueToken] : *members) {
+                const auto key = Decode(keyToken);
+                if (!key || !key->is_string()) {
+                    dropped.push_back({"", "is not valid text"});
+                    continue;
+                }
+                if (const auto value = Decode(valueToken)) {
+                    keep(key->get<std::string>(), *value);
+                } else {
+                    dropped.push_back({key->get<std::string>(), "is not valid text"});
+                }
+            }
+        }
+        // Nothing to keep: the file is set aside whole and its backup, if any, is used instead.
+        if (entries.empty() && !dropped.empty()) {
+            problem = "none of its values can be read";
+            dropped.clear();
+            return ReadResult::Damaged;
         }
         out = std::move(entries);
         return ReadResult::Loaded;
@@ -243,8 +328,12 @@ void KeyValueFile::KeepBackupOfCurrentFile() const {
     if (!_diskCopyGood || !fs::is_regular_file(_path, ec)) return;
     const fs::path temporary = TemporaryBackupPath();
     ::unlink(temporary.c_str());
-    fs::create_hard_link(_path, temporary, ec);
-    if (ec) {
+    // A hard link of a link would be a second link to the same target, out of the folder
+    // perhaps: a linked file is copied.
+    const bool linked = fs::is_symlink(fs::symlink_status(_path, ec));
+    ec.clear();
+    if (!linked) fs::create_hard_link(_path, temporary, ec);
+    if (linked || ec) {
         ec.clear();
         fs::copy_file(_path, temporary, fs::copy_options::overwrite_existing, ec);
     }

@@ -7,11 +7,15 @@
 // which is kept as "<file>.bak" (itself replaced by a rename, so a good backup is always there).
 // A file that cannot be read (damaged, or a folder in its place) is set aside as
 // "<file>.damaged-<unix time>" and the backup (or an empty map) is used instead, so a player's
-// progress is never overwritten with nothing. No file error ends the program: each is logged.
+// progress is never overwritten with nothing. A file that is whole but holds values that cannot
+// be read (not a text, invalid UTF-8) is repaired instead: those values are dropped (or taken from
+// the backup), every other one is kept, and the file as it was is copied aside. No file error
+// ends the program: each is logged.
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brivex {
 
@@ -19,6 +23,14 @@ class KeyValueFile {
 public:
     // A save holds some tens of KB; a file this large is not one of ours and is set aside.
     static constexpr size_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+
+    // What opening the file had to mend, for telling the player.
+    enum class Repair {
+        None,          // read as it was (or there was none yet)
+        ValuesDropped, // some values could not be read; the rest is kept
+        BackupUsed,    // the file could not be read (or was missing): its backup is in use
+        StartedAfresh, // neither the file nor a backup could be read: the map starts empty
+    };
 
     explicit KeyValueFile(std::filesystem::path path); // loads
 
@@ -42,6 +54,8 @@ public:
 
     // Reads the file again, dropping every write not synced yet.
     void Reload();
+    // What the last load mended.
+    Repair repair() const { return _repair; }
 
     const std::map<std::string, std::string>& Entries() const { return _entries; }
     const std::filesystem::path& Path() const { return _path; }
@@ -53,8 +67,17 @@ public:
 private:
     enum class ReadResult { Missing, Loaded, Damaged };
 
+    // A value of a loaded file that could not be read: its key (empty when the key itself could
+    // not be read) and why.
+    struct Dropped {
+        std::string key;
+        std::string why;
+    };
     ReadResult ReadInto(const std::filesystem::path& file, std::map<std::string, std::string>& out,
-                        std::string& problem) const;
+                        std::string& problem, std::vector<Dropped>& dropped) const;
+    void RepairValues(const std::vector<Dropped>& dropped);
+    void SetAsideBackupFolder() const;
+    void TellOfALink() const;
     bool SetAside(const std::filesystem::path& file, const std::string& problem) const;
     void ClearLeftovers() const;
     void KeepBackupOfCurrentFile() const;
@@ -71,6 +94,7 @@ private:
     bool _syncBlocked = false;
     std::string _blockedProblem;
     std::string _lastSyncError;
+    Repair _repair = Repair::None;
 };
 
 } // namespace brivex

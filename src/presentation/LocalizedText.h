@@ -1,6 +1,10 @@
 #pragma once
 // A label whose words come from the localization file by key, with the caller's fallback. A
 // language change relabels every one of them under a root at once (Relabel).
+//
+// Two names across the game keep the words of the code base this game grew from: a
+// "LoadTraductions" method (re)writes a component's texts in the current language ("traduzioni",
+// translations), and a field named "_trad_..." holds a label whose text is localized that way.
 #include <string>
 
 #include "platform/engine/Component.h"

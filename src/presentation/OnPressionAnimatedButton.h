@@ -1,5 +1,6 @@
 #pragma once
 // A button look that changes while it is held: another sprite, and the label pressed down a little.
+// ("On pression": while pressed, in the words of the code base this game grew from.)
 #include <array>
 
 #include "platform/engine/Component.h"

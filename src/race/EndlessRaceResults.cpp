@@ -5,7 +5,9 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveTransaction.h"
 #include "core/StoredCount.h"
 
 namespace brivex {
@@ -18,15 +20,10 @@ std::string Progress(const std::string& map, const std::string& mission) {
     return "player.maps." + map + ".mission." + mission;
 }
 
-bool Owns(const std::string& list, const std::string& code) {
-    const auto codes = SaveEncoding::Split(list, SaveEncoding::LIST_SEPARATOR);
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 } // namespace
 
 void EndlessRaceResults::AddTrophy(Outcome& outcome) {
-    StoredCount::AddToKey("player.maps.trophiesCount", 1);
+    PlayerState::Count(SaveKeys::Trophies, 1);
     ++outcome.trophiesWon;
 }
 
@@ -39,21 +36,22 @@ void EndlessRaceResults::AddUp(const std::string& progressKey, int gained, int t
         AddTrophy(outcome);
         progress = target;
     }
-    GameSaveManager::SaveKeyToFile(progressKey, progress);
+    PlayerState::Set(IntKey{progressKey, 0}, progress);
 }
 
 EndlessRaceResults::Outcome EndlessRaceResults::Save(int laps, int coins) {
     Outcome outcome;
+    // The coins, the record, the challenges and their trophies and helmet reach the disk together.
+    SaveTransaction raceEnd;
     const std::string map = KnownCodes::Load("player.map.selected", CatalogueCode::Track);
 
     const std::string recordKey = "player.maps.lapsRecord." + map;
     if (laps > Load(recordKey, 0)) {
-        GameSaveManager::SaveKeyToFile(recordKey, laps);
+        PlayerState::Set(IntKey{recordKey, 0}, laps);
         outcome.newLapRecord = true;
     }
-    StoredCount::AddToKey("player.currency.coins", coins);
-    StoredCount::AddToKey("player.games.completed.count", 1);
-    GameSaveManager::SyncFile();
+    PlayerState::GrantCoins(coins);
+    PlayerState::Count(SaveKeys::RacesSinceFlashRoll, 1);
 
     // The master challenge is judged on the progress from before this race.
     JudgeMaster(map, laps, outcome);
@@ -64,12 +62,11 @@ EndlessRaceResults::Outcome EndlessRaceResults::Save(int laps, int coins) {
     int p1 = Load(Progress(map, "1"), 0);
     if (p1 != c1 && laps >= c1) {
         p1 = c1;
-        GameSaveManager::SaveKeyToFile(Progress(map, "1"), p1);
+        PlayerState::Set(IntKey{Progress(map, "1"), 0}, p1);
         AddTrophy(outcome);
     }
     AddUp(Progress(map, "2"), laps, c2, outcome);
     AddUp(Progress(map, "3"), coins, c3, outcome);
-    GameSaveManager::SyncFile();
     return outcome;
 }
 
@@ -80,18 +77,16 @@ bool EndlessRaceResults::JudgeMaster(const std::string& map, int laps, Outcome& 
     if (!challengesDone) return false;
     const int master = Load(Target(map, "master"), 1);
     if (Load(Progress(map, "master"), 0) == master || laps < master) return false;
-    GameSaveManager::SaveKeyToFile(Progress(map, "master"), master);
+    PlayerState::Set(IntKey{Progress(map, "master"), 0}, master);
     outcome.masterCompleted = true;
     const std::string helmet = GameSaveManager::LoadValueFromFile(Target(map, "master.helmet"), std::string());
     if (helmet.empty()) return true;
     outcome.masterHelmet = helmet;
-    const std::string owned = GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string("h1"));
     // A helmet the player already owns is not listed twice.
-    if (!Owns(owned, helmet)) GameSaveManager::AppendCodeToList("player.unlockedHelmets", helmet, "h1");
+    PlayerState::Unlock(PlayerState::Collection::Helmets, helmet);
     if (GameManagerScript::Instance()) {
-        GameManagerScript::Instance()->GetPlayerExp(Load("data.exp." + helmet, 50), 0);
+        GameManagerScript::Instance()->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, helmet), 0);
     }
-    GameSaveManager::SyncFile();
     return true;
 }
 

@@ -21,8 +21,9 @@ bool GameplayCommandsScheme::SetCommandsScheme(GameplayManager& manager) {
     _scheme = GameSaveManager::LoadValueFromFile(SCHEME_KEY, 1);
     GameObject& panel = gameObject();
     for (int i = 0; i < panel.transform().childCount(); ++i) Child(panel, i)->SetActive(false);
-    GameObject* chosen = Child(panel, _scheme - 1);
-    if (_scheme < 1 || _scheme > SCHEME_COUNT || !chosen) {
+    // Checked before the child index is worked out: a stored -2147483648 has no scheme before it.
+    GameObject* chosen = _scheme >= 1 && _scheme <= SCHEME_COUNT ? Child(panel, _scheme - 1) : nullptr;
+    if (!chosen) {
         Log::Warning("control scheme " + std::to_string(_scheme) + " does not exist; no controls are shown");
         return false;
     }

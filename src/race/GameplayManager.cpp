@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GameSaveManager.h"
+#include "core/PlayerState.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -11,9 +12,9 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
-#include "platform/ui/UiNullSafe.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
 #include "presentation/ScreenFadeFx.h"
@@ -175,7 +176,7 @@ Routine GameplayManager::OpenTutorialInfoPages() {
 }
 
 void GameplayManager::StartGameAfterTutorial() {
-    GameSaveManager::SaveKeyToFileAndSync("player.tutorial.step", 2);
+    PlayerState::Set(SaveKeys::TutorialStep, 2);
     _startSequenceRoutine = StartRoutine(StartGameSequence());
 }
 
@@ -446,7 +447,7 @@ void GameplayManager::BackToMenu() { LeaveScene("Menu"); }
 
 void GameplayManager::BackToAcademyMenu() {
     if (_stopButtonsInteraction) return;
-    GameSaveManager::SaveKeyToFileAndSync("player.menu.sceneToLoad", std::string("Academy"));
+    PlayerState::Set(SaveKeys::MenuSectionToOpen, std::string("Academy"));
     LeaveScene("Menu");
 }
 

@@ -1,6 +1,6 @@
 // The endless race's results: saving them, the end panel, double coins and sharing.
 #include "core/GameSaveManager.h"
-#include "core/StoredCount.h"
+#include "core/PlayerState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiNullSafe.h"
 #include "race/EndlessRaceResults.h"
@@ -37,8 +37,7 @@ void GameplayManager::DoubleCoinsAfterAd() {
     auto* panel = ComponentOf<GameplayEndlessEndPanel>(_endlessEndGamePanel.Get());
     // One doubling per race, however often the reward arrives.
     if (!_endScreenShown || (panel && panel->coinsDoubled())) return;
-    StoredCount::AddToKey("player.currency.coins", _coinsCollectedValue);
-    GameSaveManager::SyncFile();
+    PlayerState::GrantCoins(_coinsCollectedValue);
     if (panel) panel->ShowDoubledCoins(2 * _coinsCollectedValue);
 }
 

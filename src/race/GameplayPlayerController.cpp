@@ -6,6 +6,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
 #include "core/KnownCodes.h"
 #include "platform/FloatText.h"
 #include "platform/Log.h"
@@ -57,6 +58,18 @@ std::string InvariantNumber(float value) {
 }
 
 MusicManager* Audio() { return MusicManager::Instance(); }
+
+// The player's base fuel from the save, within its meaningful range.
+int StoredFuel(const std::string& key, int fallback) {
+    const int stored = GameSaveManager::LoadValueFromFile(key, fallback);
+    const int fuel = std::clamp(stored, 0, GameplayPlayerController::MAX_STORED_FUEL);
+    if (fuel != stored) {
+        GameSaveManager::WarnAboutStoredValue(key, SaveEncoding::FormatInt(stored), "outside 0 to " +
+                                              SaveEncoding::FormatInt(GameplayPlayerController::MAX_STORED_FUEL) +
+                                              "; using " + SaveEncoding::FormatInt(fuel));
+    }
+    return fuel;
+}
 
 } // namespace
 
@@ -144,10 +157,8 @@ void GameplayPlayerController::LoadPlayerStats() {
     _changeLaneSpeedLoss = StatTableValue("changeLaneSpeedLoss", s[1]) * 0.8f;
     _oilRecoveryTime = StatTableValue("oilRecovery", s[1]);
     _acceleration = StatTableValue("acceleration", s[2]) * 0.8f;
-    _fuelCapacity = static_cast<int>(StatTableValue("fuelCapacity", s[3])) +
-                    GameSaveManager::LoadValueFromFile("player.fuel.capacity", 50);
-    _fuelRecoverValue = static_cast<int>(StatTableValue("fuelRecovery", s[4])) +
-                        GameSaveManager::LoadValueFromFile("player.fuel.recovery", 10);
+    _fuelCapacity = static_cast<int>(StatTableValue("fuelCapacity", s[3])) + StoredFuel("player.fuel.capacity", 50);
+    _fuelRecoverValue = static_cast<int>(StatTableValue("fuelRecovery", s[4])) + StoredFuel("player.fuel.recovery", 10);
     _roadBlockFuelLoss = static_cast<int>(StatTableValue("blockFuelLoss", s[5]) * static_cast<float>(_fuelCapacity));
     _roadBlockSpeedLoss = StatTableValue("blockSpeedLoss", s[5]);
     _changeLaneSpeed = CHANGE_LANE_SPEED;
@@ -259,7 +270,12 @@ void GameplayPlayerController::ActivateFuelEffect() {
 }
 
 void GameplayPlayerController::ActivateOilEffect() {
-    if (!_isPlaying || _isImmunityActive || _isOilActive) return;
+    if (!_isPlaying || _isOilActive) return;
+    if (_isImmunityActive) {
+        ++_contacts.shieldSaves;
+        return;
+    }
+    ++_contacts.skids;
     _movementSpeed = OIL_SPEED;
     ShowAction("gameplay.actions.oil");
     int lane;
@@ -330,7 +346,12 @@ Routine GameplayPlayerController::TurboEffect() {
 }
 
 void GameplayPlayerController::ActivateRoadBlockEffect() {
-    if (_isImmunityActive || _isTurboActive) return;
+    if (_isImmunityActive || _isTurboActive) {
+        ++(_isImmunityActive ? _contacts.shieldSaves : _contacts.turboRides);
+        return;
+    }
+    ++_contacts.blockHits;
+    _contacts.blockFuelLost += _roadBlockFuelLoss;
     // The loss stops at the minimum speed, but a hit never speeds up a vehicle that is already
     // slower (braking or coasting).
     _movementSpeed = std::min(_movementSpeed, std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed));
@@ -362,7 +383,12 @@ Routine GameplayPlayerController::ImmunityEffect() {
 }
 
 void GameplayPlayerController::ActivateDeathEffect() {
-    if (!_isPlaying || _isImmunityActive || _isTurboActive) return;
+    if (!_isPlaying) return;
+    if (_isImmunityActive || _isTurboActive) {
+        ++(_isImmunityActive ? _contacts.shieldSaves : _contacts.turboRides);
+        return;
+    }
+    ++_contacts.spikeHits;
     if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
     ShowAction("gameplay.actions.death");
     _currentFuel = 0;
@@ -403,6 +429,8 @@ void GameplayPlayerController::StopPlayerForVictory() {
     _isPlaying = false;
     _isVictory = true;
     _endGameDeceleration = true;
+    // A dry tank may already be coasting: the line still counts, with one halt and one end panel.
+    if (_decelerateRoutine.IsRunning()) StopRoutine(_decelerateRoutine);
     _decelerateRoutine = StartRoutine(Decelerate());
 }
 

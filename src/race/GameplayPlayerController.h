@@ -18,6 +18,19 @@ class Animator;
 class GameObject;
 struct ObjectTemplate;
 
+// What the road did to the vehicle in this race, counted where each effect acts (oil and shields
+// remove themselves in the step they are touched, so the items cannot tell afterwards).
+struct VehicleContacts {
+    int skids = 0;         // oil skids started
+    int blockHits = 0;     // road blocks that took fuel
+    int blockFuelLost = 0; // the fuel they took
+    int spikeHits = 0;     // spike strips that ended the race
+    int shieldSaves = 0;   // oil, blocks or spikes met under a shield
+    int turboRides = 0;    // blocks or spikes ridden over on a turbo
+
+    int Hurts() const { return skids + blockHits + spikeHits; }
+};
+
 class GameplayPlayerController : public Component {
 public:
     static constexpr std::array<float, 5> LANES_PLAYER_X{-7.5f, -7.4f, -7.3f, -7.2f, -7.1f};
@@ -27,6 +40,9 @@ public:
     static constexpr float OIL_SPEED = 16;
     static constexpr float CHANGE_LANE_SPEED = 11;
     static constexpr float SHIELD_DURATION = 8;
+    // The stored base fuel (capacity and recovery) is read within 0 to this: hours of driving,
+    // far from where the tank's sums would overflow.
+    static constexpr int MAX_STORED_FUEL = 1000000;
 
     // Scene references, set when the scene is authored.
     const ObjectTemplate* _shieldEffectTemplate = nullptr;
@@ -62,6 +78,7 @@ public:
     bool isVictory() const { return _isVictory; }
     // The race ended because the tank ran dry (not on a spike strip).
     bool ranOutOfFuel() const { return _ranOutOfFuel; }
+    const VehicleContacts& contacts() const { return _contacts; }
     float movementSpeed() const { return _movementSpeed; }
     float minSpeed() const { return _minSpeed; }
     float maxSpeed() const { return _maxSpeed; }
@@ -112,6 +129,7 @@ private:
     bool _isPlaying = false;
     bool _isVictory = false;
     bool _ranOutOfFuel = false;
+    VehicleContacts _contacts;
     bool _endGameDeceleration = false;
     bool _isBrakeActive = false;
     bool _isTurboActive = false;

@@ -4,6 +4,7 @@
 
 #include "academy/AcademyAutopilot.h"
 #include "academy/AcademyEndPanelController.h"
+#include "academy/AcademyLessonBanner.h"
 #include "academy/AcademyLosePanelController.h"
 #include "academy/GameplayAcademyTeacherController.h"
 #include "academy/ItemsSpawnerAcademyController.h"
@@ -80,6 +81,16 @@ GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelContr
     return panel;
 }
 
+// The level's lesson, one line over the hills below the race board (clear of the start lights), until a few seconds in.
+void BuildLessonBanner(World& world) {
+    GameObject* hud = world.FindByPath("MainCanvas/SafeArea/Hud");
+    if (!hud) return;
+    Image* plate = kit::CreatePlate(*hud, "AcademyLessonPanel", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, -150}, {1500, 96}));
+    Text* text = kit::CreateLabel(plate->gameObject(), "AcademyLessonText", "", kit::FitRange{22, 40}, UiRect::Fill(16),
+                                  TextAnchor::MiddleCenter, Color::White(), true);
+    plate->gameObject().AddComponent<AcademyLessonBanner>()->_lessonText = text;
+}
+
 } // namespace
 
 void AcademySceneBuilder::Register(World& world) {
@@ -98,6 +109,7 @@ void AcademySceneBuilder::Build(World& world) {
     autopilot->_player = race.player;
     autopilot->_teacher = teacher;
     GameplaySceneBuilder::BuildScreen(world, race);
+    BuildLessonBanner(world);
     AcademyPanels panels = BuildPanels(world, race);
     panels.endController->_itemsSpawner = spawner;
     GameplaySceneBuilder::Activate(race);

@@ -32,15 +32,12 @@
 #include "scenes/MenuAcademySectionBuilder.h"
 #include "scenes/MenuFreeCoinsButtonBuilder.h"
 #include "scenes/CollectionTemplates.h"
-#include "scenes/MenuHelmetPanelBuilder.h"
 #include "scenes/MenuLuckyWheelPanelBuilder.h"
 #include "scenes/MenuMapsSectionBuilder.h"
 #include "scenes/MenuModeSelectionSectionBuilder.h"
 #include "scenes/MenuModelTemplates.h"
-#include "scenes/MenuPilotsSectionBuilder.h"
 #include "scenes/MenuShopSectionBuilder.h"
 #include "scenes/ShopOfferTemplates.h"
-#include "scenes/MenuVehiclesSectionBuilder.h"
 #include "scenes/ScreenFadeBuilder.h"
 #include "scenes/SceneArt.h"
 #include "scenes/TutorialTemplates.h"
@@ -161,7 +158,7 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -150}, {360, 126}), menu);
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -146}, {410, 156}), menu);
 }
 
 // The podium where the pilot and the vehicle stand (world sprites on "PlayerPanel", which follows
@@ -279,7 +276,8 @@ void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
     logo->raycastTarget = false;
     Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", 40, {{0, 0}, {1, 1}, {0, -130}, {-140, -400}, {0.5f, 0.5f}},
               TextAnchor::MiddleCenter, kInk);
-    Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({1, 0}, {-40, 40}, {170, 170}));
+    // The team's badge in the window's top corner, clear of the text under the logo.
+    Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({0, 1}, {50, -50}, {160, 160}));
     team->preserveAspect = true;
     team->raycastTarget = false;
     menu._creditsPanel = modal;
@@ -290,8 +288,8 @@ void BuildSections(GameObject& parent, MenuController& menu) {
     GameObject* mode = MenuModeSelectionSectionBuilder::Build(parent, menu);
     GameObject* academy = MenuAcademySectionBuilder::Build(parent, menu);
     GameObject* maps = MenuMapsSectionBuilder::Build(parent, menu);
-    GameObject* pilots = MenuPilotsSectionBuilder::Build(parent, menu);
-    GameObject* vehicles = MenuVehiclesSectionBuilder::Build(parent, menu);
+    GameObject* pilots = CollectionTemplates::BuildPilotsSection(parent, menu);
+    GameObject* vehicles = CollectionTemplates::BuildVehiclesSection(parent, menu);
     GameObject* shop = MenuShopSectionBuilder::Build(parent, menu);
     auto* modeSelection = mode->GetComponent<HomeModeSelectionMenuController>();
     modeSelection->_academyPanel = academy;
@@ -309,7 +307,6 @@ void BuildSections(GameObject& parent, MenuController& menu) {
 
 void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
-    MenuHelmetPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
     ShopOfferTemplates::Register(registry);
     TutorialTemplates::Register(registry);
@@ -326,7 +323,7 @@ MenuController* MenuSceneBuilder::Build(World& world) {
     controllerObject->SetActive(false);
     MenuController& menu = *controllerObject->AddComponent<MenuController>();
     if (const AssetLoader* loader = AssetLoader::Current()) {
-        menu._changeHelmetPanelPrefab = loader->templates().Find(MenuHelmetPanelBuilder::ADDRESS);
+        menu._changeHelmetPanelPrefab = loader->templates().Find(CollectionTemplates::HELMET_PANEL);
     }
 
     GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);

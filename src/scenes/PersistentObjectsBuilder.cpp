@@ -10,6 +10,7 @@
 #include "presentation/MusicManagerLoader.h"
 #include "presentation/RewardedVideoOverlay.h"
 #include "presentation/SaveProblemNotice.h"
+#include "presentation/SaveRepairNotice.h"
 #include "scenes/PresentationTemplates.h"
 
 namespace brivex {
@@ -49,6 +50,7 @@ void BuildAlertPopupManager(World& world) {
     root->SetActive(false);
     auto* alerts = root->AddComponent<AlertPopupManager>();
     root->AddComponent<SaveProblemNotice>();
+    root->AddComponent<SaveRepairNotice>();
     if (AssetLoader* loader = AssetLoader::Current()) {
         alerts->_textAlertPrefab = loader->templates().Find(kTextNoticeTemplate);
         alerts->_infoCostAlertPrefab = loader->templates().Find(kCostPopupTemplate);

@@ -136,21 +136,22 @@ Text* TitleLabel(GameObject& card, const std::string& text) {
 }
 
 Text* DescriptionLabel(GameObject& card, const std::string& text) {
-    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -406}, {330, 88}),
+    // Fills the card's description box, four lines of the longest bundle at the smallest size.
+    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -408}, {330, 132}),
                                          TextAnchor::MiddleCenter, kDescriptionInk, false);
     description->bestFit = true;
-    description->minSize = 14;
-    description->maxSize = 28;
+    description->minSize = 22;
+    description->maxSize = 30;
     description->lineSpacing = 0.9f;
     return description;
 }
 
-// The "take" pill hanging from the card's lower edge: a picture, so the tap goes to the card.
+// The "take" pill in the card's foot, under the description: a picture, so the tap goes to the card.
 void TakePill(GameObject& card, const std::string& label, const char* sprite) {
-    Image* pill = kit::CreateFittedPicture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
+    Image* pill = kit::CreateFittedPicture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, 20}, {250, 84}));
     pill->type = Image::Type::Sliced;
     pill->preserveAspect = false;
-    Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, -24}, {220, 70}),
+    Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, 28}, {220, 64}),
                                   TextAnchor::MiddleCenter, Color::White(), true);
     text->bestFit = true;
     text->minSize = 22;

@@ -9,8 +9,11 @@
 #include "academy/AcademyLayoutCheck.h"
 #include "academy/AcademyLayoutNotation.h"
 #include "academy/AcademyLevelFactory.h"
+#include "academy/AcademyRaceResults.h"
 #include "academy/AcademyTLevelBase.h"
 #include "core/GameCatalogue.h"
+#include "core/GameManagerScript.h"
+#include "core/SaveEncoding.h"
 #include "core/GameSaveManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -72,23 +75,6 @@ AcademyLayoutCheck::Drive StartingCarAt(int playerLevel) {
     return drive;
 }
 
-// The player level that the first-completion experience of every earlier level has brought a
-// player to when `code` opens.
-int LevelReachedBefore(const std::string& code) {
-    int exp = 0;
-    for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
-        if (d.code == code) break;
-        exp += std::stoi(GameSaveManager::LoadValueFromFile("data.academy.ftc." + d.code, std::string("50,2000")));
-    }
-    int level = 1;
-    while (true) {
-        const int need = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
-        if (exp < need) return level;
-        exp -= need;
-        ++level;
-    }
-}
-
 // A level is judged at the player level the academy's own bonuses have brought the player to when
 // it opens (the real race, with the car's physics, is raced in AcademyRealRaceTest).
 int PlayerLevelFor(const std::string& code) { return AcademyFairness::PlayerLevelBefore(code); }
@@ -140,28 +126,26 @@ protected:
     }
 };
 
-TEST_F(AcademyLayoutFuelTest, ThePlayerLevelAndCoinsEachLevelCanCountOnComeFromTheEarlierBonuses) {
-    EXPECT_EQ(LevelReachedBefore("1.1"), 1);
-    EXPECT_EQ(LevelReachedBefore("4.1"), 10); // 1100 experience from the nine levels before
+// Cleared in order through the race results, with the rewards granted as the home grants them
+// (the car of "1.1" brings its own experience at the next home start): each level opens at the
+// player level the fairness model judges it at.
+TEST_F(AcademyLayoutFuelTest, EachLevelOpensAtThePlayerLevelTheEarlierFirstClearsBring) {
+    GameObject* gm = storeWorld.CreateObject("GameManager");
+    auto* manager = gm->AddComponent<GameManagerScript>();
     for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
-        EXPECT_EQ(AcademyFairness::PlayerLevelBefore(d.code), LevelReachedBefore(d.code)) << d.code;
+        GameSaveManager::Open(); // as the next scene reads it, from disk
+        EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.level", 1), AcademyFairness::PlayerLevelBefore(d.code)) << d.code;
+        AcademyRaceResults::SaveAcademyScore(d.code, 0, 0);
+        const std::string pending = GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string());
+        for (const std::string& entry : SaveEncoding::Split(pending, SaveEncoding::LIST_SEPARATOR)) {
+            if (entry.rfind("vehicle^", 0) == 0) manager->SaveUnlockedVehicle(entry.substr(8), true);
+        }
+        GameSaveManager::SaveKeyToFileAndSync("player.academy.unlockablesToGet", std::string());
     }
+    EXPECT_EQ(AcademyFairness::PlayerLevelBefore("1.2"), 3);
+    EXPECT_EQ(AcademyFairness::PlayerLevelBefore("4.1"), 11);
     EXPECT_EQ(AcademyFairness::CoinsEarnedBefore("1.1"), 0);
     EXPECT_EQ(AcademyFairness::CoinsEarnedBefore("1.3"), 2500 + 65 + 2500 + 91);
-}
-
-TEST_F(AcademyLayoutFuelTest, TheCarALevelAsksForIsOneItsEarlierLevelsPayFor) {
-    for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
-        const std::string vehicle = AcademyFairness::CarFor(d.code).vehicle;
-        if (vehicle == AcademyFairness::STARTING_CAR) continue;
-        const int cost = GameSaveManager::LoadValueFromFile("data.vehicles.cost." + vehicle, -1);
-        EXPECT_GT(cost, 0) << vehicle << " is sold for coins";
-        EXPECT_LE(cost, AcademyFairness::CoinsEarnedBefore(d.code)) << d.code;
-        EXPECT_TRUE(AcademyFairness::TankTooSmallFor(d.code, AcademyFairness::STARTING_CAR)) << d.code;
-        EXPECT_FALSE(AcademyFairness::TankTooSmallFor(d.code, vehicle)) << d.code;
-    }
-    EXPECT_EQ(AcademyFairness::CarFor("4.1").vehicle, "player_brivex_car_skin_4");
-    EXPECT_FALSE(AcademyFairness::TankTooSmallFor("1.2", AcademyFairness::STARTING_CAR));
 }
 
 TEST_F(AcademyLayoutFuelTest, TheStartingCarIsTheOneTheChecksAssume) {

@@ -1,23 +1,28 @@
-// Every academy level raced for real, headless, with the vehicle's own physics: once following
-// the teacher exactly, with the car and player level a player is sure to have when the level
-// opens, and once by the collector autopilot, which takes every coin and star it can reach
-// without a hazard. The first run must win with fuel to spare and touch nothing; the second must
-// meet all three challenges. The figures of each run are printed as a table.
+// Every academy level raced for real, headless, with the vehicle's own physics and the car a
+// player is sure to have when the level opens (the starting car at the level the earlier first
+// clears bring), by the ways people drive it: following the teacher exactly, copying it 0.8, 1.0
+// and 1.2 s after it turns, chasing coins, dodging only, the collector line with and without
+// braking, and no input at all. What the road did to the car is read from the car itself. The
+// table of every run is printed (the academy README keeps it); the tests below assert what the
+// lessons promise from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
-#include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "academy/AcademyAutopilot.h"
 #include "academy/AcademyCollectorAutopilot.h"
+#include "academy/AcademyFairness.h"
 #include "academy/AcademyItemCounts.h"
 #include "academy/AcademyLayoutCheck.h"
+#include "academy/AcademyLevelFactory.h"
 #include "academy/AcademyLosePanelController.h"
+#include "academy/AcademyStrategyDriver.h"
 #include "academy/AcademyTLevelBase.h"
-#include "academy/AcademyFairness.h"
 #include "academy/GameplayAcademyTeacherController.h"
 #include "core/AutopilotSwitch.h"
 #include "core/GameCatalogue.h"
@@ -26,45 +31,70 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Text.h"
-#include "race/GameplayItemBase.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
 #include "scenes/AcademySceneBuilder.h"
 #include "scenes/AcademyTemplates.h"
 #include "scenes/GameplaySceneBuilder.h"
-#include "academy/AcademyLevelFactory.h"
-#include "support/TempDataFolder.h"
 #include "support/FrameStep.h"
+#include "support/TempDataFolder.h"
 
 using namespace brivex;
 
 namespace {
 
-constexpr float LONGEST_RACE = 200; // seconds of game time; the longest level takes about 85
+constexpr float LONGEST_RACE = 200; // seconds of game time; the longest level takes about 90
+// Under the sanitizers (about ten times slower) the table drives fewer seeds and dart timings.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+enum class Driver { FollowTheTeacher, Copy08, Copy10, Copy12, Greedy, Dodge, Collector, CollectorWithoutBrake, NoInput };
+
+const char* NameOf(Driver d) {
+    static const char* names[] = {"teacher", "copy 0.8", "copy 1.0", "copy 1.2", "greedy", "dodge", "collector", "no brake", "no input"};
+    return names[static_cast<int>(d)];
+}
+
+struct RaceSetup {
+    Driver driver = Driver::FollowTheTeacher;
+    uint64_t seed = 1;
+    float stopAtX = 1e9f;       // stop once the car is past this x
+    float frame = test::kFrame; // seconds a frame
+    float dartOut = AcademyCollectorAutopilot::DART_OUT;
+    float dartBack = AcademyCollectorAutopilot::DART_BACK;
+    float watchX = 1e9f; // note whether a shield or a turbo runs as the car passes this x
+};
 
 struct RaceReport {
     bool won = false;
-    int fuelAtLine = 0; // fuel in the tank as the car crosses the finish line
+    int fuelAtLine = 0; // as the car crosses the finish line
     int fuelCapacity = 0;
     int coins = 0;
     int stars = 0;
-    int contacts = 0; // hazards the car touched that acted on it
-    int teacherLane = -1;
+    VehicleContacts contacts;
     std::vector<float> teacherChangesAtX; // where the teacher's lane changed, by the car's place on the road
+    std::vector<float> teacherChangesAt;  // and when, in seconds of race
+    int teacherLane = -1;
     float seconds = 0;
-    std::string loseAdvice; // the lose panel's advice, when lost
+    bool protectedAtWatch = false;
+    std::string loseAdvice;
+    AcademyLoseAdvice::Cause loseCause = AcademyLoseAdvice::Cause::EmptyTank;
+
+    int FuelPercent() const { return fuelCapacity > 0 ? fuelAtLine * 100 / fuelCapacity : 0; }
+    // Share of the teacher's lane changes that come less than 0.3 s after the one before.
+    int QuickChangePercent() const {
+        int quick = 0;
+        for (size_t i = 1; i < teacherChangesAt.size(); ++i) quick += teacherChangesAt[i] - teacherChangesAt[i - 1] < 0.3f ? 1 : 0;
+        return teacherChangesAt.size() < 2 ? 0 : quick * 100 / static_cast<int>(teacherChangesAt.size() - 1);
+    }
 };
-
-enum class Driver { FollowTheTeacher, Collector, CollectorWithoutBrake };
-
-bool HurtsNow(const std::string& hazard, const GameplayPlayerController& player) {
-    if (player.isImmunityActive()) return false;
-    return hazard == "items_oil" || !player.isTurboActive();
-}
 
 class AcademyRealRace : public test::TempDataWorldTest {
 protected:
@@ -76,13 +106,12 @@ protected:
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* p) { return w.CreateObject("HomeLevelUpPanel", p); });
     }
 
-    // Races `level` to its end, or until the car is past `stopAtX`, in frames of `frame` seconds.
-    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, Driver driver, float stopAtX = 1e9f,
-                    float frame = test::kFrame) {
+    RaceReport Race(const std::string& level, const AcademyFairness::Car& car, const RaceSetup& setup = {}) {
         GameSaveManager::SaveKeyToFile("player.academy.level", level);
         AcademyFairness::StoreCar(car);
         GameSaveManager::SyncFile();
         World world;
+        world.random().InitState(setup.seed);
         Time::SetTimeScale(1);
         world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         GameObject* gm = world.CreateObject("GameManager");
@@ -94,92 +123,232 @@ protected:
         EXPECT_TRUE(world.LoadSceneNow("AcademyGameplay"));
         world.Step(test::kFrame);
         GameObject* vehicle = world.Find("PlayerVehicle");
+        auto* player = vehicle->GetComponent<GameplayPlayerController>();
+        const GameObject* teacherObject = world.Find("Teacher");
+        auto* teacher = teacherObject->GetComponent<GameplayAcademyTeacherController>();
         auto* follower = vehicle->GetComponent<AcademyAutopilot>();
         follower->_fetchBesideTheLine = false;
-        if (driver != Driver::FollowTheTeacher) {
-            follower->SetEnabled(false);
-            auto* collector = vehicle->AddComponent<AcademyCollectorAutopilot>();
-            collector->_brakeForVisits = driver == Driver::Collector;
-            collector->_player = vehicle->GetComponent<GameplayPlayerController>();
-            collector->_level = world.Find("PopsShooter")->GetComponent<AcademyTLevelBase>();
-        }
+        Drive(setup, *vehicle, *follower, player, teacher, world);
         RaceReport report;
-        std::set<Ref<GameplayItemBase>> touched;
-        bool crossed = false, started = false;
-        int frames = 0;
-        const GameObject* teacher = world.Find("Teacher");
-        int teacherLane = 0;
-        for (; frames < static_cast<int>(LONGEST_RACE / frame); ++frames) {
-            world.Step(frame);
+        bool crossed = false, started = false, watched = false;
+        int frames = 0, teacherLane = 0;
+        for (; frames < static_cast<int>(LONGEST_RACE / setup.frame); ++frames) {
+            world.Step(setup.frame);
             GameplayManager* manager = GameplayManager::Instance();
-            GameplayPlayerController* player = manager ? manager->_playerController.Get() : nullptr;
-            if (!player) continue;
-            if (const auto* t = teacher ? teacher->GetComponent<GameplayAcademyTeacherController>() : nullptr; t && t->currentLane() != teacherLane) {
-                teacherLane = t->currentLane();
-                report.teacherChangesAtX.push_back(player->transform().position().x);
+            if (!manager || !player) continue;
+            const float x = player->transform().position().x;
+            if (teacher->currentLane() != teacherLane) {
+                teacherLane = teacher->currentLane();
+                report.teacherChangesAtX.push_back(x);
+                report.teacherChangesAt.push_back(static_cast<float>(frames) * setup.frame);
             }
-            // A contact counts when it acts: a shield ignores every hazard, a turbo blocks and spikes.
-            for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
-                if (&item->world() != &world || !item->used() || !GameplayItemBase::IsHazard(item->itemCode())) continue;
-                if (touched.insert(item).second && HurtsNow(item->itemCode(), *player)) ++report.contacts;
+            if (!watched && x >= setup.watchX) {
+                watched = true;
+                report.protectedAtWatch = player->isImmunityActive() || player->isTurboActive();
             }
             if (player->isVictory() && !crossed) {
                 crossed = true;
                 report.won = true;
                 report.fuelAtLine = player->currentFuel();
-                report.seconds = static_cast<float>(frames) * frame;
+                report.seconds = static_cast<float>(frames) * setup.frame;
             }
             report.fuelCapacity = player->fuelCapacity();
             report.coins = manager->coinsCollected();
             report.stars = manager->academyTrophiesCollected();
+            report.contacts = player->contacts();
             started = started || player->isPlaying();
-            if (player->transform().position().x > stopAtX) break;
+            if (x > setup.stopAtX) break;
             if (started && !player->isPlaying() && (crossed ? !player->isCoasting() : world.Find("AcademyLosePanel") != nullptr)) break;
         }
-        if (!report.won) {
-            report.seconds = static_cast<float>(frames) * frame;
-            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(frame);
+        if (!report.won && setup.stopAtX > 1e8f) {
+            report.seconds = static_cast<float>(frames) * setup.frame;
+            for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(setup.frame);
+            if (GameObject* panel = world.Find("AcademyLosePanel")) report.loseCause = panel->GetComponent<AcademyLosePanelController>()->cause();
             if (GameObject* advice = world.FindByPath("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText")) {
                 report.loseAdvice = advice->GetComponent<Text>()->text();
             }
         }
-        if (GameObject* t = world.Find("Teacher")) report.teacherLane = t->GetComponent<GameplayAcademyTeacherController>()->currentLane();
+        report.teacherLane = teacher->currentLane();
         return report;
     }
 
-    static void Print(const std::string& level, const char* driver, const AcademyFairness::Car& car, const RaceReport& r,
-                      const AcademyItemCounts& counts) {
-        std::printf("%s %-9s %-26s lv %2d  %-4s fuel at the line %3d/%3d  coins %3d/%3d  stars %d/%d  contacts %2d  %5.1f s\n",
-                    level.c_str(), driver, car.vehicle.c_str(), car.playerLevel, r.won ? "won" : "LOST", r.fuelAtLine,
-                    r.fuelCapacity, r.coins, counts.coins, r.stars, counts.stars, r.contacts, r.seconds);
+    static void Drive(const RaceSetup& setup, GameObject& vehicle, AcademyAutopilot& follower, GameplayPlayerController* player,
+                      GameplayAcademyTeacherController* teacher, World& world) {
+        if (setup.driver == Driver::FollowTheTeacher) return;
+        follower.SetEnabled(false);
+        if (setup.driver == Driver::Collector || setup.driver == Driver::CollectorWithoutBrake) {
+            auto* collector = vehicle.AddComponent<AcademyCollectorAutopilot>();
+            collector->_brakeForVisits = setup.driver == Driver::Collector;
+            collector->_dartOut = setup.dartOut;
+            collector->_dartBack = setup.dartBack;
+            collector->_player = player;
+            collector->_level = world.Find("PopsShooter")->GetComponent<AcademyTLevelBase>();
+            return;
+        }
+        auto* driver = vehicle.AddComponent<test::AcademyStrategyDriver>();
+        driver->_player = player;
+        driver->_teacher = teacher;
+        using Kind = test::AcademyStrategyDriver::Kind;
+        switch (setup.driver) {
+        case Driver::Copy08: driver->_kind = Kind::CopyTheTeacher, driver->_reactionSeconds = 0.8f; break;
+        case Driver::Copy10: driver->_kind = Kind::CopyTheTeacher, driver->_reactionSeconds = 1.0f; break;
+        case Driver::Copy12: driver->_kind = Kind::CopyTheTeacher, driver->_reactionSeconds = 1.2f; break;
+        case Driver::Greedy: driver->_kind = Kind::GreedyCoins; break;
+        case Driver::Dodge: driver->_kind = Kind::DodgeOnly; break;
+        default: driver->_kind = Kind::NoInput; break;
+        }
+    }
+
+    static void Print(const std::string& level, const char* driver, const RaceReport& r, const AcademyItemCounts& counts) {
+        std::printf("%s %-9s %-4s fuel %3d/%3d (%2d%%)  coins %3d/%3d  stars %d/%d  skids %d blocks %d spikes %d shielded %d turbo %d  %5.1f s\n",
+                    level.c_str(), driver, r.won ? "won" : "LOST", r.fuelAtLine, r.fuelCapacity, r.FuelPercent(), r.coins, counts.coins,
+                    r.stars, counts.stars, r.contacts.skids, r.contacts.blockHits, r.contacts.spikeHits, r.contacts.shieldSaves,
+                    r.contacts.turboRides, r.seconds);
     }
 
     TemplateRegistry templates;
 };
 
-class AcademyRealRaceTest : public AcademyRealRace, public ::testing::WithParamInterface<AcademyLevelDesign> {};
+// Seeds of the world's random source (which way an oil skid throws the car).
+std::vector<uint64_t> Seeds() {
+    if (SANITIZED) return {1, 7};
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+}
 
-TEST_P(AcademyRealRaceTest, FollowingTheTeacherWinsWithFuelToSpareAndTouchesNothing) {
+bool IsFirstLevel(const AcademyLevelDesign& d) { return d.code == "1.1"; }
+
+class AcademyStrategyTableTest : public AcademyRealRace, public ::testing::WithParamInterface<AcademyLevelDesign> {};
+
+// Following the teacher wins, untouched, with a little of the tank left: the level asks for the
+// teacher's line, not for a bigger car. ("1.1" is the first ride, printed as it has always been:
+// its three cans lie on a short road and leave the tank nearly full.)
+TEST_P(AcademyStrategyTableTest, FollowingTheTeacherWinsUntouchedWithALittleFuelLeft) {
     const AcademyLevelDesign& design = GetParam();
-    const AcademyFairness::Car car = AcademyFairness::CarFor(design.code);
-    const RaceReport r = Race(design.code, car, Driver::FollowTheTeacher);
-    Print(design.code, "teacher", car, r, design.counts);
+    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code));
+    Print(design.code, NameOf(Driver::FollowTheTeacher), r, design.counts);
     EXPECT_TRUE(r.won);
-    EXPECT_GE(r.fuelAtLine * 100, r.fuelCapacity * AcademyFairness::FUEL_LEFT_PERCENT);
-    EXPECT_EQ(r.contacts, 0);
+    EXPECT_EQ(r.contacts.Hurts(), 0);
+    if (!IsFirstLevel(design)) {
+        EXPECT_GE(r.FuelPercent(), AcademyFairness::FUEL_LEFT_MIN_PERCENT);
+        EXPECT_LE(r.FuelPercent(), AcademyFairness::FUEL_LEFT_MAX_PERCENT);
+    }
     EXPECT_GE(r.coins * 100, design.counts.coins * 75) << "following the teacher collects most coins";
     EXPECT_EQ(r.teacherLane, AcademyLayoutCheck(AcademyLevelFactory::LevelRows(design.code)).DriveTeacher({}).laneAtRow.back());
 }
 
-TEST_P(AcademyRealRaceTest, TheCollectorMeetsAllThreeChallenges) {
+TEST_P(AcademyStrategyTableTest, TheCollectorMeetsAllThreeChallenges) {
     const AcademyLevelDesign& design = GetParam();
-    const AcademyFairness::Car car = AcademyFairness::CarFor(design.code);
-    const RaceReport r = Race(design.code, car, Driver::Collector);
-    Print(design.code, "collector", car, r, design.counts);
+    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), {Driver::Collector});
+    Print(design.code, NameOf(Driver::Collector), r, design.counts);
     EXPECT_TRUE(r.won);
     EXPECT_EQ(r.coins, design.counts.coins);
     EXPECT_EQ(r.stars, design.counts.stars);
-    EXPECT_EQ(r.contacts, 0);
+    EXPECT_EQ(r.contacts.Hurts(), 0);
+}
+
+// From "1.2" on the road must be driven: a car left in its lane loses, whichever way oil throws it.
+TEST_P(AcademyStrategyTableTest, NoInputNeverWins) {
+    const AcademyLevelDesign& design = GetParam();
+    if (IsFirstLevel(design)) GTEST_SKIP() << "the first ride may be won by luck";
+    for (uint64_t seed : Seeds()) {
+        const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), {Driver::NoInput, seed});
+        if (seed == 1) Print(design.code, NameOf(Driver::NoInput), r, design.counts);
+        EXPECT_FALSE(r.won) << "seed " << seed;
+        // The advice names what happened; never spikes on a road without them.
+        if (design.counts.spikes == 0) EXPECT_NE(r.loseCause, AcademyLoseAdvice::Cause::Spikes);
+        EXPECT_EQ(r.loseCause, AcademyLoseAdvice::CauseOf(r.contacts)) << "seed " << seed;
+    }
+}
+
+// The other drivers are raced for the table; what they show is read in the README.
+TEST_P(AcademyStrategyTableTest, PeopleDrivingItTheirOwnWayAreRacedForTheTable) {
+    const AcademyLevelDesign& design = GetParam();
+    std::vector<Driver> drivers{Driver::Copy10, Driver::Greedy};
+    if (!SANITIZED) drivers = {Driver::Copy08, Driver::Copy10, Driver::Copy12, Driver::Greedy, Driver::Dodge, Driver::CollectorWithoutBrake};
+    for (Driver d : drivers) {
+        const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), {d});
+        Print(design.code, NameOf(d), r, design.counts);
+        // A greedy driver who ignores hazards never meets all three challenges untouched.
+        if (d == Driver::Greedy && design.counts.stars > 0) {
+            EXPECT_FALSE(r.won && r.stars == design.counts.stars && r.coins == design.counts.coins && r.contacts.Hurts() == 0);
+        }
+    }
+}
+
+// From "1.3" on, every level hides one star between two road blocks a single row apart, and no
+// shield or turbo is running there to carry the car through. Braking first, the collector takes
+// it (its run above); darting at speed with the collector's own timing it touches a block. The
+// sweep of other dart timings is printed: where one takes the star at speed, it says so.
+TEST_P(AcademyStrategyTableTest, TheStarBetweenTwoBlocksIsUnprotectedAndNeedsTheBrakeAtTheCollectorsTiming) {
+    const AcademyLevelDesign& design = GetParam();
+    const AcademyLayoutCheck check(AcademyLevelFactory::LevelRows(design.code));
+    const std::vector<int> line = check.CollectorLine(2);
+    int visit = -1;
+    for (int r = 1; r + 1 < static_cast<int>(line.size()) && visit < 0; ++r) {
+        if (line[static_cast<size_t>(r)] != line[static_cast<size_t>(r) - 1] && check.IsBrakedVisit(r, line[static_cast<size_t>(r) - 1], line[static_cast<size_t>(r)])) visit = r;
+    }
+    if (visit < 0) {
+        EXPECT_TRUE(design.code == "1.1" || design.code == "1.2") << "no braked visit on the collector's line";
+        return;
+    }
+    int starsSoFar = 0;
+    for (int row = 0; row <= visit; ++row) {
+        for (int lane = 0; lane < 5; ++lane) starsSoFar += check.Cell(row, lane) == "items_star" ? 1 : 0;
+    }
+    const float visitX = AcademyLayoutCheck::RowX(visit);
+    auto dart = [&](float out, float back) {
+        RaceSetup setup{Driver::CollectorWithoutBrake};
+        setup.stopAtX = visitX + 4;
+        setup.dartOut = out;
+        setup.dartBack = back;
+        setup.watchX = visitX - 2;
+        return Race(design.code, AcademyFairness::CarFor(design.code), setup);
+    };
+    const RaceReport own = dart(AcademyCollectorAutopilot::DART_OUT, AcademyCollectorAutopilot::DART_BACK);
+    EXPECT_FALSE(own.protectedAtWatch) << "a shield or a turbo carries the car past the blocks";
+    EXPECT_TRUE(own.contacts.Hurts() > 0 || own.stars < starsSoFar) << "the star was taken at speed without touching a block";
+    if (SANITIZED) return;
+    for (float out : {-3.f, -2.f, -1.5f, -1.f, -0.25f, 0.25f}) {
+        for (float stay : {0.3f, 0.6f, 1.0f, 1.5f}) {
+            const RaceReport r = dart(out, out + stay);
+            if (r.contacts.Hurts() == 0 && r.stars >= starsSoFar) {
+                std::printf("%s braked star in row %d taken at speed: dart out %.2f, back %.2f later\n", design.code.c_str(), visit, out, stay);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, AcademyStrategyTableTest, ::testing::ValuesIn(AcademyLevelDesigns()),
+                         [](const auto& info) { return info.param.className; });
+
+// The academy as a curve, following the teacher: from track to track the lane changes come
+// quicker, and the fuel left at the line falls.
+TEST_F(AcademyRealRace, TheCurveRisesFromTrackToTrack) {
+    std::map<char, std::vector<int>> quick, fuel;
+    std::printf("| level | player level | tank | fuel left following | time | lane changes under 0.3 s apart |\n");
+    for (const AcademyLevelDesign& d : AcademyLevelDesigns()) {
+        const AcademyFairness::Car car = AcademyFairness::CarFor(d.code);
+        const RaceReport r = Race(d.code, car);
+        std::printf("| %s | %d | %d | %d%% | %.1f s | %d%% |\n", d.code.c_str(), car.playerLevel, r.fuelCapacity, r.FuelPercent(),
+                    r.seconds, r.QuickChangePercent());
+        quick[d.code[0]].push_back(r.QuickChangePercent());
+        fuel[d.code[0]].push_back(r.FuelPercent());
+    }
+    auto median = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto mean = [](const std::vector<int>& v) {
+        int sum = 0;
+        for (int x : v) sum += x;
+        return sum / static_cast<int>(v.size());
+    };
+    for (char t = '2'; t <= '4'; ++t) {
+        EXPECT_GT(median(quick[t]), median(quick[static_cast<char>(t - 1)])) << "track " << t;
+        // Within a track each level is quicker than the one before.
+        for (size_t i = 1; i < quick[t].size(); ++i) EXPECT_GE(quick[t][i], quick[t][i - 1]) << "track " << t << " level " << i + 1;
+        if (t > '2') EXPECT_LT(mean(fuel[t]), mean(fuel[static_cast<char>(t - 1)])) << "track " << t;
+    }
 }
 
 // The teacher glides and changes lanes in the fixed step, as the car does: a 144 Hz screen races
@@ -188,73 +357,38 @@ TEST_F(AcademyRealRace, A60AndA144HertzScreenRaceTheSameLesson) {
     for (const char* level : {"2.2", "4.3"}) {
         SCOPED_TRACE(level);
         const AcademyFairness::Car car = AcademyFairness::CarFor(level);
-        const RaceReport at60 = Race(level, car, Driver::FollowTheTeacher, 1e9f, 1.0f / 60);
-        const RaceReport at144 = Race(level, car, Driver::FollowTheTeacher, 1e9f, 1.0f / 144);
-        ASSERT_TRUE(at60.won);
-        ASSERT_GT(at60.teacherChangesAtX.size(), 10u);
-        EXPECT_EQ(at144.teacherChangesAtX, at60.teacherChangesAtX);
-        EXPECT_EQ(at144.fuelAtLine, at60.fuelAtLine);
-        EXPECT_EQ(at144.coins, at60.coins);
-        EXPECT_EQ(at144.stars, at60.stars);
-        EXPECT_EQ(at144.contacts, at60.contacts);
+        RaceSetup at60, at144;
+        at144.frame = 1.0f / 144;
+        const RaceReport a = Race(level, car, at60);
+        const RaceReport b = Race(level, car, at144);
+        ASSERT_TRUE(a.won);
+        ASSERT_GT(a.teacherChangesAtX.size(), 10u);
+        EXPECT_EQ(b.teacherChangesAtX, a.teacherChangesAtX);
+        EXPECT_EQ(b.fuelAtLine, a.fuelAtLine);
+        EXPECT_EQ(b.coins, a.coins);
+        EXPECT_EQ(b.stars, a.stars);
+        EXPECT_EQ(b.contacts.Hurts(), a.contacts.Hurts());
     }
 }
 
-// From 1.3 on, every level hides one star between two road blocks a single row apart: at speed
-// the car cannot dart in and out between them; braking first, it can (the collector run above).
-class AcademyBrakedStarTest : public AcademyRealRace, public ::testing::WithParamInterface<AcademyLevelDesign> {};
-
-TEST_P(AcademyBrakedStarTest, TheStarBetweenTwoBlocksNeedsTheBrake) {
-    const AcademyLevelDesign& design = GetParam();
-    const AcademyLayoutCheck check(AcademyLevelFactory::LevelRows(design.code));
-    const std::vector<int> line = check.CollectorLine(2);
-    int visit = -1;
-    for (int r = 1; r + 1 < static_cast<int>(line.size()) && visit < 0; ++r) {
-        if (line[static_cast<size_t>(r)] != line[static_cast<size_t>(r) - 1] && check.IsBrakedVisit(r, line[static_cast<size_t>(r) - 1], line[static_cast<size_t>(r)])) visit = r;
-    }
-    ASSERT_GE(visit, 0) << "no braked visit on the collector's line";
-    // Up to just past the star; braking, the collector takes it cleanly (its full run above).
-    const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), Driver::CollectorWithoutBrake, AcademyLayoutCheck::RowX(visit) + 4);
-    int starsSoFar = 0;
-    for (int row = 0; row <= visit; ++row) {
-        for (int lane = 0; lane < 5; ++lane) starsSoFar += check.Cell(row, lane) == "items_star" ? 1 : 0;
-    }
-    EXPECT_TRUE(r.contacts > 0 || r.stars < starsSoFar) << "the star was taken at speed without touching a block";
-}
-
-INSTANTIATE_TEST_SUITE_P(FromOneThree, AcademyBrakedStarTest,
-                         ::testing::ValuesIn(std::vector<AcademyLevelDesign>(AcademyLevelDesigns().begin() + 2, AcademyLevelDesigns().end())),
-                         [](const auto& info) { return info.param.className; });
-
-// The road of "4.1" is longer than the starting car's tank at the level the academy gives by then:
-// following the teacher it runs dry, and the lose panel names the car that gets there.
-TEST_F(AcademyRealRace, FourOneDrainsTheStartingCarAndTheLosePanelNamesABiggerTank) {
-    const AcademyFairness::Car car{AcademyFairness::STARTING_CAR, AcademyFairness::PlayerLevelBefore("4.1")};
+// A car too small for the road at level 1 runs dry on "4.1": the panel says the tank ran dry and
+// names the cheapest car with a bigger tank that the purse buys today, or none.
+TEST_F(AcademyRealRace, ADryTankIsNamedAndTheCheapestBiggerTankThePlayerCanBuy) {
     GameSaveManager::GenerateLocalizationFile("en");
-    const RaceReport r = Race("4.1", car, Driver::FollowTheTeacher);
-    Print("4.1", "teacher", car, r, AcademyLevelDesigns()[9].counts);
-    EXPECT_FALSE(r.won);
-    EXPECT_EQ(r.loseAdvice, "this road is longer than your tank: win it with a car that carries more fuel, such as the Big Horned Car");
+    const AcademyFairness::Car small{AcademyFairness::STARTING_CAR, 1};
+    struct Case {
+        int coins;
+        const char* advice;
+    };
+    for (const Case& c : {Case{100, "your tank ran dry: stay on the teacher's line, it runs over the fuel cans"},
+                          Case{15000, "your tank ran dry: stay on the teacher's line, it runs over the fuel cans; with the Go Kart you carry more fuel"}}) {
+        GameSaveManager::SaveKeyToFile("player.currency.coins", c.coins);
+        const RaceReport r = Race("4.1", small);
+        EXPECT_FALSE(r.won);
+        EXPECT_EQ(r.contacts.Hurts(), 0);
+        EXPECT_EQ(r.loseCause, AcademyLoseAdvice::Cause::EmptyTank);
+        EXPECT_EQ(r.loseAdvice, c.advice);
+    }
 }
-
-TEST_F(AcademyRealRace, ASpikeStripOnFourOneGetsTheUsualAdvice) {
-    const AcademyFairness::Car car{AcademyFairness::STARTING_CAR, 1};
-    GameSaveManager::SaveKeyToFile("player.academy.level", std::string("4.1"));
-    AcademyFairness::StoreCar(car);
-    World world;
-    world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
-    world.CreateObject("GameManager")->AddComponent<GameManagerScript>();
-    AcademySceneBuilder::Register(world);
-    ASSERT_TRUE(world.LoadSceneNow("AcademyGameplay"));
-    for (int i = 0; i < 600 && !(GameplayManager::Instance() && GameplayManager::Instance()->isPlaying()); ++i) world.Step(test::kFrame);
-    GameplayManager::Instance()->_playerController->ActivateDeathEffect();
-    for (int i = 0; i < 300 && !world.Find("AcademyLosePanel"); ++i) world.Step(test::kFrame);
-    GameObject* lose = world.Find("AcademyLosePanel");
-    ASSERT_NE(lose, nullptr);
-    EXPECT_FALSE(lose->GetComponent<AcademyLosePanelController>()->advisesABiggerTank());
-}
-
-INSTANTIATE_TEST_SUITE_P(AllLevels, AcademyRealRaceTest, ::testing::ValuesIn(AcademyLevelDesigns()),
-                         [](const auto& info) { return info.param.className; });
 
 } // namespace

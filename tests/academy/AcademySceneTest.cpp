@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "academy/AcademyEndPanelController.h"
+#include "academy/AcademyLessonBanner.h"
 #include "academy/AcademyLosePanelController.h"
 #include "academy/AcademyTLevelBase.h"
 #include "academy/AcademyT1Level1.h"
@@ -116,21 +117,43 @@ TEST_F(AcademySceneTest, TheTeacherLeadsThroughTheFirstMarksAndTheAutopilotFollo
     EXPECT_TRUE(Manager()->_playerController->isPlaying());
 }
 
-TEST_F(AcademySceneTest, LosingShowsTheLosePanelWithOneOfSixAdvicesAndSavesNothing) {
-    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 10);
+// The level's lesson stands over the road through the start lights, in the player's language,
+// and is gone a few seconds into the race.
+TEST_F(AcademySceneTest, TheLessonIsReadAtTheStartAndGoneSoonAfter) {
+    for (const char* language : {"en", "it"}) {
+        SCOPED_TRACE(language);
+        GameSaveManager::GenerateLocalizationFile(language);
+        GameSaveManager::SaveKeyToFileAndSync("player.academy.level", std::string("2.1"));
+        ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+        world->Step(test::kFrame);
+        const std::string lesson = TextOf("MainCanvas/SafeArea/Hud/AcademyLessonPanel/AcademyLessonText");
+        EXPECT_EQ(lesson, std::string(language) == "en"
+                              ? "oil: turn with the teacher, not before nor after: the stains lie where a late or early turn lands"
+                              : "olio: curva con l'istruttore, né prima né dopo: le macchie stanno dove arriva una curva in anticipo o in ritardo");
+        const GameObject* panel = world->FindByPath("MainCanvas/SafeArea/Hud/AcademyLessonPanel");
+        ASSERT_NE(panel, nullptr);
+        RunToTheStart();
+        EXPECT_TRUE(panel->activeInHierarchy());
+        Run(AcademyLessonBanner::SHOWN_AFTER_START + 0.5f);
+        EXPECT_FALSE(panel->activeInHierarchy());
+    }
+}
+
+TEST_F(AcademySceneTest, LosingOnASpikeStripShowsTheLosePanelWithSpikeAdviceAndSavesNothing) {
+    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 100000);
+    GameSaveManager::GenerateLocalizationFile("en");
     ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
     RunToTheStart();
     Manager()->_playerController->ActivateDeathEffect();
     Run(3);
     GameObject* lose = world->Find("AcademyLosePanel");
     ASSERT_NE(lose, nullptr);
-    const int advice = lose->GetComponent<AcademyLosePanelController>()->adviceNumber();
-    EXPECT_GE(advice, 1);
-    EXPECT_LE(advice, 6);
+    EXPECT_EQ(lose->GetComponent<AcademyLosePanelController>()->cause(), AcademyLoseAdvice::Cause::Spikes);
+    // No vehicle rides over spikes: the advice names none, however rich the player.
     EXPECT_EQ(TextOf("MainCanvas/AcademyPanels/AcademyLosePanel/AdviceText"),
-              GameSaveManager::LoadLocalizedString("gameplay.academy.loseAdvice" + std::to_string(advice), "consiglio"));
+              "a spike strip ended the race: change lane in time, or ride over it on a turbo or under a shield");
     EXPECT_EQ(world->Find("AcademyEndPanel"), nullptr);
-    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 10);
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 100000);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0")), "1.0");
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/IntroSceneBuilder.h"
 #include "scenes/VehicleTemplates.h"
+#include "support/SaveOnDisk.h"
 #include "support/TempDataFolder.h"
 
 namespace brivex::test {
@@ -88,11 +89,7 @@ protected:
     }
     std::string Key(const std::string& key) const { return GameSaveManager::LoadValueFromFile(key, "<none>"); }
     // What the save file on disk holds for a key (what a sync has written).
-    std::string KeyOnDisk(const std::string& key) const {
-        const auto save = nlohmann::json::parse(ReadFile(folder / GameSaveManager::SAVE_DATA_FILE_NAME), nullptr, false);
-        if (save.is_discarded() || !save.contains(key) || !save[key].is_string()) return "<none>";
-        return save[key].get<std::string>();
-    }
+    std::string KeyOnDisk(const std::string& key) const { return test::KeyOnDisk(folder, key); }
     int CountObjects(const std::string& name) const {
         int n = 0;
         world->ForEachObject([&](GameObject& o) { n += o.name() == name && !o.isDestroyed(); });

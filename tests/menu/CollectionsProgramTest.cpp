@@ -20,11 +20,6 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     out << text;
 }
 
-nlohmann::json ReadSave(const std::filesystem::path& folder) {
-    std::ifstream in(folder / "savedata.json");
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
 TEST(CollectionsProgramTest, BoughtAndUsedChoicesReachTheNextRace) {
     test::TempFolder data;
     // Registered, past the tutorial, the wheel spun an hour ago, 40000 coins.
@@ -38,7 +33,7 @@ TEST(CollectionsProgramTest, BoughtAndUsedChoicesReachTheNextRace) {
     const test::ProgramRun menu = test::RunProgram(
         {"--headless", "--data-dir", data.path().string(), "--now", kNow, "--scene", "Menu", "--script", menuScript});
     ASSERT_EQ(menu.status, 0) << menu.err;
-    const nlohmann::json save = ReadSave(data.path());
+    const nlohmann::json save = test::ReadSave(data.path());
     ASSERT_FALSE(save.is_discarded());
     EXPECT_EQ(save.value("player.vehicle.model", ""), "player_brivex_car_skin_2");
     EXPECT_EQ(save.value("player.pilot.model", ""), "pilot_model_3");

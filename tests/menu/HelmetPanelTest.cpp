@@ -188,7 +188,8 @@ TEST_F(HelmetPanelTest, DamagedStoredValuesStillOpen) {
     EXPECT_EQ(Coins(), 100000);
     Tap("HelmetSlot1");
     EXPECT_EQ(Stored("player.pilot.helmet"), "h2");
-    EXPECT_EQ(Stored("player.unlockedHelmets"), ";h2;;nonsense");
+    // Kept as it was, with the helmet that was in use listed: it stays owned.
+    EXPECT_EQ(Stored("player.unlockedHelmets"), ";h2;;nonsense;h1");
 }
 
 } // namespace

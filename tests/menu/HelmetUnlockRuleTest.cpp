@@ -36,11 +36,9 @@ TEST(HelmetUnlockRule, ReadsEveryKind) {
         EXPECT_EQ(rule.kind(), c.kind) << c.rule;
         EXPECT_EQ(rule.subject(), c.subject) << c.rule;
         EXPECT_EQ(rule.price(), c.price) << c.rule;
+        // The slot shows the price that is charged.
+        if (c.price) EXPECT_EQ(rule.priceText(), std::to_string(*c.price)) << c.rule;
     }
-}
-
-TEST(HelmetUnlockRule, KeepsThePriceAsWrittenForTheSlot) {
-    EXPECT_EQ(HelmetUnlockRule::Parse("cost^coins^5000").priceText(), "5000");
 }
 
 TEST(HelmetUnlockRule, TellsThePilotAndTheTenPilotsChallenge) {

@@ -174,11 +174,13 @@ TEST_F(PilotsSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Save("data.pilots.cost.pilot_model_3", "12k");
     OpenSection("PilotsButton");
     EXPECT_TRUE(Visible("PilotsSection"));
-    EXPECT_EQ(TextAt("PilotsSection", "OwnedCountText"), "ottenuti   1/13");
+    // The pilot in use counts as owned though the damaged list lacks it.
+    EXPECT_EQ(TextAt("PilotsSection", "OwnedCountText"), "ottenuti   2/13");
     EXPECT_TRUE(Shows("PilotUseButton_pilot_model_4"));
     EXPECT_EQ(TextAt("PilotButton_pilot_model_3", "Price/Cost"), "20.000");
     Pilot("pilot_model_4")->UsePilot();
-    EXPECT_EQ(Stored("player.unlockedPilots"), ";pilot_model_4;unknown_pilot;;");
+    // Kept as it was, with the pilot that was in use now listed: it stays owned.
+    EXPECT_EQ(Stored("player.unlockedPilots"), ";pilot_model_4;unknown_pilot;;;pilot_model_2");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "menu/CollectionsFixture.h"
 
 #include "menu/HomeVehicleStatsPanelController.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 using namespace brivex;
 
@@ -54,6 +56,28 @@ TEST_F(VehiclesSectionTest, TheButtonsComeInTheListOrder) {
     ASSERT_EQ(order.size(), HomeVehiclesMenuController::VehicleCodes().size());
     EXPECT_EQ(order[11], "VehicleButton_player_go_kart_skin_5");
     EXPECT_EQ(order[12], "VehicleButton_player_go_kart_skin_4");
+}
+
+// The section opens where the player is: on the vehicle in use, in the middle of the screen
+// where the row allows, and wholly on screen at the row's ends.
+TEST_F(VehiclesSectionTest, TheSectionOpensOnTheVehicleInUse) {
+    struct Case {
+        const char* code;
+        bool centred;
+    };
+    const Case cases[] = {{"player_brivex_car_skin_1", false}, {"player_go_kart_skin_1", true}, {"player_go_kart_skin_4", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Save("player.unlockedVehicles", c.code);
+        Save("player.vehicle.model", c.code);
+        OpenSection("VehiclesButton");
+        const auto card = ui::ScreenRectOf(*world->Find(std::string("VehicleButton_") + c.code));
+        const Vector2 screen = Canvas::ScreenSizeOf(*world);
+        ASSERT_TRUE(card.has_value());
+        EXPECT_GE(card->x, 0);
+        EXPECT_LE(card->x + card->w, screen.x);
+        if (c.centred) EXPECT_NEAR(card->x + card->w / 2, screen.x / 2, 2);
+    }
 }
 
 struct BuyCase {
@@ -216,7 +240,8 @@ TEST_F(VehiclesSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Save("player.currency.coins", 30000);
     OpenSection("VehiclesButton");
     ASSERT_TRUE(Visible("VehiclesSection"));
-    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   1/13");
+    // The car in use counts as owned though the damaged list lacks it.
+    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
     EXPECT_TRUE(Shows("VehicleUseButton_player_brivex_car_skin_3"));
     // A price that is not a number reads as the default price.
     EXPECT_EQ(TextAt("VehicleButton_player_brivex_car_skin_2", "Price/Cost"), "20.000");
@@ -227,9 +252,10 @@ TEST_F(VehiclesSectionTest, DamagedStoredValuesStillOpenAndLoseNothing) {
     Vehicle("player_brivex_car_skin_2")->BuyVehicle();
     Run(0.1f);
     Tap("ConfirmButton");
+    // Kept as it was, with the car in use written in so it stays owned once another is chosen.
     EXPECT_EQ(Stored("player.unlockedVehicles"),
-              "player_brivex_car_skin_3;;bogus_vehicle;player_brivex_car_skin_3;player_brivex_car_skin_2");
-    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
+              "player_brivex_car_skin_3;;bogus_vehicle;player_brivex_car_skin_3;player_brivex_car_skin_1;player_brivex_car_skin_2");
+    EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   3/13");
 }
 
 } // namespace

@@ -293,6 +293,108 @@ TEST_F(KeyValueFileTest, KeepDamagedCopyCopiesTheFileAndLeavesItInPlace) {
     EXPECT_EQ(DamagedCopies().size(), 1u);
 }
 
+// One value that cannot be read costs that value only: every other one is kept, the file as it
+// was is copied aside, and the player can be told that the save was repaired.
+TEST_F(KeyValueFileTest, UnreadableValuesAreDroppedOneByOneAndTheRestKept) {
+    struct Case {
+        const char* name;
+        std::string member; // written between two good members
+    };
+    const Case cases[] = {
+        {"number", "\"player.exp\": 250"},
+        {"negative number", "\"player.exp\": -1e999"},
+        {"true", "\"player.exp\": true"},
+        {"null", "\"player.exp\": null"},
+        {"array", "\"player.exp\": [\"250\", {\"a\": \"]\"}]"},
+        {"object", "\"player.exp\": {\"value\": \"250\"}"},
+        {"invalid UTF-8", "\"player.exp\": \"25\xff\xfe\""},
+        {"cut UTF-8", "\"player.exp\": \"\xc3\""},
+        {"lone surrogate", "\"player.exp\": \"\\ud800\""},
+        {"low surrogate alone", "\"player.exp\": \"x\\udc00\""},
+        {"key of invalid UTF-8", "\"player.\xff\": \"250\""},
+        {"bare word", "\"player.exp\": NaN"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const std::string content =
+            "{\"player.currency.coins\": \"1200\", " + c.member + ", \"player.level\": \"7\", \"player.pilot.model\": \"pilot_model_3\"}";
+        WriteFile(File(), content);
+        LogCapture log;
+        KeyValueFile file(File());
+        EXPECT_EQ(file.repair(), KeyValueFile::Repair::ValuesDropped) << c.name;
+        EXPECT_EQ(file.Get("player.currency.coins"), "1200") << c.name;
+        EXPECT_EQ(file.Get("player.level"), "7") << c.name;
+        EXPECT_EQ(file.Get("player.pilot.model"), "pilot_model_3") << c.name;
+        EXPECT_EQ(file.Entries().size(), 3u) << c.name;
+        EXPECT_TRUE(log.Mentions(LogLevel::Error, "dropped")) << c.name;
+        const auto copies = DamagedCopies();
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        EXPECT_EQ(ReadFile(copies[0]), content) << c.name;
+
+        // The next sync writes the repaired file, which opens clean.
+        ASSERT_TRUE(file.Sync());
+        KeyValueFile reopened(File());
+        EXPECT_EQ(reopened.repair(), KeyValueFile::Repair::None) << c.name;
+        EXPECT_EQ(reopened.Entries(), file.Entries()) << c.name;
+    }
+}
+
+TEST_F(KeyValueFileTest, ADroppedValueIsTakenFromTheBackupAndTheBackupStays) {
+    WriteGoodFile(folder / "savedata.json.bak", "player.exp", "40");
+    WriteFile(File(), "{\"player.exp\": 90, \"player.level\": \"3\"}");
+    KeyValueFile file(File());
+    EXPECT_EQ(file.Get("player.exp"), "40");
+    EXPECT_EQ(file.Get("player.level"), "3");
+    ASSERT_TRUE(file.Sync());
+    // The damaged copy never becomes the backup: the last wholly good one stays.
+    EXPECT_EQ(KeyValueFile(file.BackupPath()).Entries(), (std::map<std::string, std::string>{{"player.exp", "40"}}));
+}
+
+TEST_F(KeyValueFileTest, WhatOpeningMendedIsKnown) {
+    EXPECT_EQ(KeyValueFile(File()).repair(), KeyValueFile::Repair::None);
+    WriteFile(File(), "{\"player.level\": \"3");
+    EXPECT_EQ(KeyValueFile(File()).repair(), KeyValueFile::Repair::StartedAfresh);
+    WriteFile(File(), "{\"player.level\": \"3");
+    WriteGoodFile(folder / "savedata.json.bak", "player.level", "2");
+    EXPECT_EQ(KeyValueFile(File()).repair(), KeyValueFile::Repair::BackupUsed);
+}
+
+// A file of thousands of unreadable values is told in a few lines, not one per value.
+TEST_F(KeyValueFileTest, ManyUnreadableValuesAreToldInAFewLines) {
+    std::string content = "{\"player.level\": \"3\"";
+    for (int i = 0; i < 5000; ++i) content += ", \"junk." + std::to_string(i) + "\": " + std::to_string(i);
+    WriteFile(File(), content + "}");
+    LogCapture log;
+    KeyValueFile file(File());
+    EXPECT_EQ(file.Entries().size(), 1u);
+    EXPECT_LT(log.lines.size(), 20u);
+}
+
+// The save is read through a link, never written through it: the first sync puts a file of its
+// own in the link's place, the backup is a copy (never a second link out of the folder), and the
+// log says so once.
+TEST_F(KeyValueFileTest, ALinkedFileIsReadThroughAndNeverWrittenThrough) {
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    WriteGoodFile(elsewhere / "theirs.json", "player.level", "5");
+    fs::create_symlink(elsewhere / "theirs.json", File());
+    LogCapture log;
+    KeyValueFile file(File());
+    EXPECT_EQ(file.Get("player.level"), "5");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Mentions(LogLevel::Warning, "link"));
+
+    file.Set("player.level", "6");
+    ASSERT_TRUE(file.Sync());
+    EXPECT_FALSE(fs::is_symlink(File()));
+    EXPECT_FALSE(fs::is_symlink(file.BackupPath()));
+    EXPECT_EQ(KeyValueFile(file.BackupPath()).Get("player.level"), "5");
+    EXPECT_EQ(KeyValueFile(elsewhere / "theirs.json").Get("player.level"), "5");
+    EXPECT_EQ(KeyValueFile(File()).Get("player.level"), "6");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
 TEST_F(KeyValueFileTest, GetWithFallbackAndClear) {
     KeyValueFile file(File());
     file.Set("present", "");

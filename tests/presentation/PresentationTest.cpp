@@ -19,6 +19,7 @@
 #include "presentation/CameraSizeScaler.h"
 #include "presentation/ScreenFadeFx.h"
 #include "presentation/SaveProblemNotice.h"
+#include "presentation/SaveRepairNotice.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/ScreenFadeBuilder.h"
@@ -125,6 +126,38 @@ TEST_F(PopupTest, ASaveThatFailsIsToldOnceASessionWithItsReason) {
     EXPECT_FALSE(GameSaveManager::SyncFile());
     Seconds(1);
     EXPECT_EQ(Count("TextNotice"), 0) << "once a session";
+}
+
+// The save opened at this world's start was damaged: the player is told once what was done.
+TEST_F(PopupTest, ASaveRepairedAtOpeningIsToldOnceInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* content;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", "{\"player.level\": 3, \"player.exp\": \"10\"}",
+         "your save was damaged: it has been repaired and all that could be read is kept"},
+        {"it", "{\"player.level\": \"3", "il salvataggio era illeggibile: si riparte da capo (il vecchio file è conservato)"},
+        {"en", "{\"player.level\": \"3\"}", nullptr},
+    };
+    for (const Case& c : cases) {
+        GameSaveManager::GenerateLocalizationFile(c.language);
+        std::ofstream(folder / "savedata.json", std::ios::trunc) << c.content;
+        GameSaveManager::Open();
+        auto* notice = ui->world.CreateObject("RepairNotice")->AddComponent<SaveRepairNotice>();
+        ui->Frame();
+        if (!c.expected) {
+            EXPECT_EQ(Count("TextNotice"), 0) << c.content;
+        } else {
+            ASSERT_EQ(Count("TextNotice"), 1) << c.content;
+            EXPECT_EQ(ui::VisibleTextOf(*alerts->textAlertInstance()), c.expected);
+        }
+        Seconds(4.5f);
+        EXPECT_TRUE(notice->shown());
+        EXPECT_EQ(Count("TextNotice"), 0) << "once";
+        ui->world.Destroy(&notice->gameObject());
+    }
 }
 
 TEST_F(PopupTest, TheSaveProblemTextIsInBothLanguages) {

@@ -133,10 +133,12 @@ TEST_F(GameplayControlsTest, EachSchemeHoldsItsControlsInOrder) {
 }
 
 TEST_F(GameplayControlsTest, AStoredSchemeOutsideOneToFiveShowsNoControls) {
-    GameSaveManager::SaveKeyToFile(GameplayCommandsScheme::SCHEME_KEY, 7);
-    commands = GameplayControlsBuilder::Build(*ui->canvas, player);
-    EXPECT_FALSE(commands->SetCommandsScheme(*manager));
-    for (Transform* scheme : commands->transform().children()) EXPECT_FALSE(scheme->gameObject().activeSelf());
+    for (const int stored : {7, 0, -2147483647 - 1, 2147483647}) {
+        GameSaveManager::SaveKeyToFile(GameplayCommandsScheme::SCHEME_KEY, stored);
+        commands = GameplayControlsBuilder::Build(*ui->canvas, player);
+        EXPECT_FALSE(commands->SetCommandsScheme(*manager)) << stored;
+        for (Transform* scheme : commands->transform().children()) EXPECT_FALSE(scheme->gameObject().activeSelf()) << stored;
+    }
 }
 
 TEST_F(GameplayControlsTest, TheBrakeHoldsWhileAFingerIsOnThePedalAndSlidingOffReleasesIt) {

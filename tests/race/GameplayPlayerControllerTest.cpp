@@ -213,6 +213,38 @@ TEST_F(GameplayPlayerControllerTest, EachHazardMeetsEachProtection) {
     }
 }
 
+// A damaged save's base fuel is read within its range: a tank near 2^31 neither overflows with
+// the vehicle's bonus nor when a can is picked up.
+TEST_F(GameplayPlayerControllerTest, StoredFuelIsReadWithinItsRange) {
+    struct Case {
+        int capacity, recovery;   // stored
+        int baseCapacity, baseRecovery; // read, before the vehicle's bonus
+    };
+    const int most = GameplayPlayerController::MAX_STORED_FUEL;
+    const Case cases[] = {
+        {0, 0, 0, 0}, // the vehicle's bonus alone
+        {100, 20, 100, 20},
+        {2147483647, 2147483647, most, most},
+        {2147483600, 2147483000, most, most},
+        {-2147483647 - 1, -5, 0, 0},
+    };
+    int bonusCapacity = 0, bonusRecovery = 0;
+    for (const Case& c : cases) {
+        NewWorld();
+        GameSaveManager::SaveKeyToFile("player.fuel.capacity", c.capacity);
+        GameSaveManager::SaveKeyToFile("player.fuel.recovery", c.recovery);
+        StartRace();
+        if (c.capacity == 0) {
+            bonusCapacity = player->fuelCapacity();
+            bonusRecovery = player->fuelRecoverValue();
+        }
+        EXPECT_EQ(player->fuelCapacity(), bonusCapacity + c.baseCapacity) << c.capacity;
+        EXPECT_EQ(player->fuelRecoverValue(), bonusRecovery + c.baseRecovery) << c.recovery;
+        player->ActivateFuelEffect();
+        EXPECT_EQ(player->currentFuel(), player->fuelCapacity()) << c.capacity;
+    }
+}
+
 TEST_F(GameplayPlayerControllerTest, FuelCanOnAFullTankStaysAtCapacity) {
     StartRace();
     player->ActivateFuelEffect();

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/SaveOnDisk.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -65,12 +66,6 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::ve
     run.out = slurp(outPath);
     run.err = slurp(errPath);
     return run;
-}
-
-// The save file a run left in its data folder; discarded (is_discarded()) when missing or damaged.
-inline nlohmann::json ReadSave(const std::filesystem::path& dataFolder) {
-    std::ifstream in(dataFolder / "savedata.json");
-    return nlohmann::json::parse(in, nullptr, false);
 }
 
 } // namespace brivex::test

@@ -40,13 +40,6 @@ std::shared_ptr<AssetRequest> AssetLoader::Request(AssetKind kind, const std::st
     return request;
 }
 
-void AssetLoader::ReleaseRequest(const std::shared_ptr<AssetRequest>& request) {
-    if (!request || request->released_) return;
-    request->GiveBack();
-    // A released request that never completed is simply dropped.
-    std::erase_if(pending_, [&request](const std::weak_ptr<AssetRequest>& p) { return p.lock() == request; });
-}
-
 void AssetLoader::BeginFrame() {
     std::vector<std::weak_ptr<AssetRequest>> batch;
     batch.swap(pending_);

@@ -7,6 +7,10 @@
 //   auto handle = AssetLoader::Current()->LoadAssetsAsync<Sprite>("map_Map1");
 //   co_await WaitForAsset(handle);
 //   renderer->sprite = handle.Find("BG1");
+//
+// A request is given back when the last copy of its handle goes (or is assigned another load):
+// keep the handle in the component that uses the assets and it goes with it; nothing else
+// releases.
 #include <map>
 #include <memory>
 #include <string>
@@ -35,17 +39,6 @@ public:
     AssetHandle<T> LoadAssetsAsync(const std::string& labelOrAddress) {
         return AssetHandle<T>(Request(KindOf<T>(), labelOrAddress, true));
     }
-    // Gives the request back before its handles go; the loader stops counting it as live. Safe to
-    // call twice. Handles give their request back by themselves when the last copy goes.
-    template <typename T>
-    void Release(const AssetHandle<T>& handle) {
-        ReleaseRequest(handle.request());
-    }
-    template <typename T>
-    void Release(const std::vector<AssetHandle<T>>& handles) {
-        for (const auto& handle : handles) ReleaseRequest(handle.request());
-    }
-
     // Completes the requests made before this frame.
     void BeginFrame() override;
 
@@ -70,7 +63,6 @@ private:
         return std::is_same_v<T, Sprite> ? AssetKind::Sprite : AssetKind::Template;
     }
     std::shared_ptr<AssetRequest> Request(AssetKind kind, const std::string& key, bool many);
-    void ReleaseRequest(const std::shared_ptr<AssetRequest>& request);
     void Complete(AssetRequest& request) const;
 
     std::unique_ptr<AssetManifest> manifest_;

@@ -31,6 +31,9 @@ public:
     // 0 = left edge of the content shown, 1 = right edge.
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float t);
+    // Moves the content so that its point `contentX` (units from its left edge) sits in the
+    // middle of the viewport, as far as the content's ends allow; the view stops.
+    void CentreOn(float contentX);
     Vector2 velocity() const { return velocity_; }
     bool isDragging() const { return dragging_; }
 

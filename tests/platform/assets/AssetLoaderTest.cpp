@@ -113,18 +113,23 @@ TEST_F(AssetLoaderTest, TemplatesLoadByAddressAndLabelAndBuildTheirObjects) {
     EXPECT_EQ(built->transform().childCount(), 1);
 }
 
-TEST_F(AssetLoaderTest, ReleaseEndsALiveHandleOnceAndAPendingOneNeverCompletes) {
+TEST_F(AssetLoaderTest, ALoadGoesBackWithItsLastHandleAndAPendingOneNeverCompletes) {
     auto a = loader->LoadAssetAsync<Sprite>("test_red");
     auto b = loader->LoadAssetsAsync<Sprite>("test_shapes");
     EXPECT_EQ(loader->LiveHandleCount(), 2);
-    loader->Release(b);
-    loader->Release(b);
+    const std::weak_ptr<AssetRequest> dropped = b.request();
+    b = {};
+    b = {};
     EXPECT_EQ(loader->LiveHandleCount(), 1);
     world.Step(test::kFrame);
     EXPECT_TRUE(a.IsDone());
-    EXPECT_FALSE(b.IsDone());
+    EXPECT_TRUE(dropped.expired()) << "a load nobody holds is not completed";
     auto copy = a;
-    loader->Release(copy);
+    a = {};
+    EXPECT_EQ(loader->LiveHandleCount(), 1) << "a copy keeps the load";
+    copy = loader->LoadAssetAsync<Sprite>("test_red"); // another load in its place: the old one goes
+    EXPECT_EQ(loader->LiveHandleCount(), 1);
+    copy = {};
     EXPECT_EQ(loader->LiveHandleCount(), 0);
 }
 
@@ -167,7 +172,6 @@ TEST_F(AssetLoaderTest, RoutineWaitsForTheAssetThenUsesIt) {
             co_await WaitForAsset(handle);
             got = handle.Find("BG2");
             framesWaited = static_cast<int>(Time::frameCount());
-            AssetLoader::Current()->Release(handle);
         }
         void Start() override { StartRoutine(Load()); }
     };

@@ -185,7 +185,9 @@ TEST(World, TriggerEnterAndExitOncePerContactRespectingLayers) {
     EXPECT_EQ(carContact->enters, 1);
     EXPECT_EQ(carContact->exits, 1);
     EXPECT_EQ(coinContact->enters, 1);
+    EXPECT_EQ(coinContact->exits, 1); // both sides of the contact hear it end
     EXPECT_EQ(ghostContact->enters, 0);
+    EXPECT_EQ(ghostContact->exits, 0);
 }
 
 TEST(World, SceneLoadReplacesAllButSurvivors) {
