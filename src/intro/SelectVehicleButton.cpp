@@ -44,7 +44,7 @@ void SelectVehicleButton::SetButton(IntroRegistrationController* controller, con
             text->SetText(GameSaveManager::LoadLocalizedString("vehicles.names." + vehicleCode, vehicleCode));
         }
     }
-    if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { SelectVehicle(); });
+    if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener(this, &SelectVehicleButton::SelectVehicle);
     StartRoutine(LoadVehicle(vehicleCode));
 }
 

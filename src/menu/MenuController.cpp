@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
-#include "platform/QuotedText.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -285,6 +285,8 @@ Routine MenuController::LoadPlayerHelmet() {
 // ---- start-up events ----
 
 MenuEventCheck::Event MenuController::CheckEvents() {
+    // A spin the game was closed during: its prize was drawn and the day stamped.
+    HomeLuckyWheelPanelController::PayUnpaidPrize();
     const MenuEventCheck::State state = MenuEventCheck::ReadStored(Clock::UtcNow());
     const MenuEventCheck::Event event = MenuEventCheck::Decide(state);
     switch (event) {
@@ -296,7 +298,7 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         if (GameObject* wheel = _luckyWheelPanel.Get()) {
             wheel->SetActive(true);
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->ClosePanel(); });
+                PushPanel(wheel, [controller] { controller->Back(); });
             }
         }
         break;

@@ -199,8 +199,10 @@ Routine GameplayManager::StartGameSequence() {
     co_await WaitForFixedSeconds(kSequenceWait);
     for (int i = 0; i < kLightCount; ++i) {
         if (IRaceSpriteImage* image = LightImage(i)) image->SetSprite(_greenLightSprite);
-        PlayEffect("GameplayTrafficLightSFX");
-        if (i == kLightCount - 1) PlayEffect("GameplayStartSFX");
+        // The last light says "go": a higher, longer note, and the horn.
+        const bool go = i == kLightCount - 1;
+        PlayEffect(go ? "GameplayTrafficLightGoSFX" : "GameplayTrafficLightSFX");
+        if (go) PlayEffect("GameplayStartSFX");
         co_await WaitForFixedSeconds(kSequenceWait);
     }
     if (_startGamePanel) {
@@ -336,6 +338,7 @@ void GameplayManager::RefillFuel() {
 
 void GameplayManager::ShowPausePanel() {
     PlayEffect("MenuBackButtonSFX");
+    if (auto* music = MusicManager::Instance()) music->DuckVehicle(true);
     Time::SetTimeScale(0);
     const int count = _gameMode == GameMode::Endless ? _lapsCount : _academyTrophiesCollectedValue;
     SetText(_pauseDescriptionText.Get(),
@@ -368,6 +371,7 @@ void GameplayManager::BackFromPausePanel() {
 
 void GameplayManager::ResumePausedGame() {
     Time::SetTimeScale(1);
+    if (auto* music = MusicManager::Instance()) music->DuckVehicle(false);
     ClosePanel(_pausePanel.Get());
     PlayEffect("MenuButtonSFX");
 }

@@ -13,7 +13,8 @@ constexpr double kRestSeconds = 0.05;
 } // namespace
 
 RectTransform* ScrollRect::View() const {
-    return viewport ? viewport : gameObject().GetComponent<RectTransform>();
+    if (RectTransform* view = viewport.Get()) return view;
+    return gameObject().GetComponent<RectTransform>();
 }
 
 Vector2 ScrollRect::LocalPointer(Vector2 screenYUp) const {
