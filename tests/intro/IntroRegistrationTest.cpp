@@ -226,7 +226,7 @@ TEST_F(IntroRegistrationTest, ConfirmingTheVehicleCompletesTheRegistrationAndSho
     EXPECT_TRUE(Interactable("VehiclesContinueButton"));
     EXPECT_EQ(KeyOnDisk("player.registration.completed"), "<none>");
 
-    Press("VehiclesContinueButton");
+    test::ExpectBeforeOrAfter(folder, [&] { Press("VehiclesContinueButton"); });
     EXPECT_FALSE(Interactable("VehiclesContinueButton"));
     EXPECT_EQ(KeyOnDisk("player.registration.completed"), "Y");
     EXPECT_EQ(KeyOnDisk("player.unlockedVehicles"), "player_go_kart_skin_1");
