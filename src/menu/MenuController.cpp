@@ -1,4 +1,5 @@
 #include "menu/MenuController.h"
+#include "core/MainCanvas.h"
 #include "menu/MenuLabels.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ void MenuController::LoadTraductions() {
     if (auto* s = _shopSectionPanel.Get()) s->LoadTraductions();
     if (auto* b = _freeCoinsButton.Get()) b->LoadTraductions();
     // The scene's other labels (section titles, credits...) follow the language too.
-    if (GameObject* canvas = world().Find("MainCanvas")) LocalizedText::Relabel(*canvas);
+    if (GameObject* canvas = MainCanvas::Of(world())) LocalizedText::Relabel(*canvas);
 }
 
 void MenuController::ReloadHome() {
@@ -330,7 +331,7 @@ Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
     co_await WaitForAsset(handle);
     co_await WaitForSeconds(0.3f);
     const ObjectTemplate* popup = handle.First();
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     if (!popup || !canvas) co_return;
     GameObject* panel = popup->Instantiate(world(), &canvas->transform());
     if (auto* controller = panel->GetComponent<FlashOfferPanelController>()) {
@@ -416,7 +417,7 @@ GameObject* MenuController::helmetPanel() const { return ObjectOf(_helmetPanel);
 void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
     // One panel at a time: a second tap while it opens does nothing.
     if (helmetPanel() || !_changeHelmetPanelPrefab) return;
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     GameObject* panel = _changeHelmetPanelPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (auto* controller = panel->GetComponent<HomeChangeHelmetPanelController>()) {
         _helmetPanel = controller;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/MainCanvas.h"
 #include "menu/HomeAcademyMenuController.h"
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeMapsMenuController.h"
@@ -326,7 +327,7 @@ MenuController* MenuSceneBuilder::Build(World& world) {
         menu._changeHelmetPanelPrefab = loader->templates().Find(CollectionTemplates::HELMET_PANEL);
     }
 
-    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);
+    GameObject* canvas = ui::CreateCanvas(world, MainCanvas::NAME, 0, 1);
     // Escape closes what is on top; on the bare home it does nothing (no root action).
     canvas->AddComponent<PanelStack>();
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());
