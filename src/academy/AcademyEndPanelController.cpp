@@ -66,9 +66,8 @@ Routine AcademyEndPanelController::FillPanel() {
         SetActive(_firstCompletionPanel.Get(), true);
         // A reward passing over the end panel: the level-up it brings waits until it is closed.
         if (PanelStack* stack = PanelStack::Of(world())) {
-            stack->Push(_firstCompletionPanel.Get(), [self = Ref(this)] {
-                if (self) self->CloseFirstCompletionPanel();
-            }, PanelStack::Kind::Passing);
+            stack->Push(_firstCompletionPanel.Get(), WhileAlive(this, &AcademyEndPanelController::CloseFirstCompletionPanel),
+                        PanelStack::Kind::Passing);
         }
     }
 }

@@ -36,9 +36,7 @@ void GameplayAcademyTeacherController::Awake() {
 
 void GameplayAcademyTeacherController::Start() {
     if (!GameplayManager::Instance()) return;
-    GameplayManager::Instance()->SubscribeForOnGameStarted([self = Ref(this)] {
-        if (self) self->OnGameStarted();
-    });
+    GameplayManager::Instance()->SubscribeForOnGameStarted(WhileAlive(this, &GameplayAcademyTeacherController::OnGameStarted));
 }
 
 Routine GameplayAcademyTeacherController::LoadPlayerVehicle() {

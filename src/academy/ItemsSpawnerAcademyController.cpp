@@ -72,9 +72,7 @@ Routine ItemsSpawnerAcademyController::LoadTemplates() {
 
 void ItemsSpawnerAcademyController::Start() {
     // As the endless spawner: the checks keep step with the race from the green light on.
-    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([self = Ref(this)] {
-            if (self) self->RestartChecks();
-        });
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted(WhileAlive(this, &ItemsSpawnerAcademyController::RestartChecks));
 }
 
 void ItemsSpawnerAcademyController::RestartChecks() {

@@ -18,6 +18,7 @@ bool UiListingFile::Write(World& world, const std::string& path) {
         nlohmann::json line = {{"path", o.path}, {"kind", o.kind}, {"rect", RectJson(o.rect)}, {"alpha", o.alpha}};
         if (o.clip) line["clip"] = RectJson(*o.clip);
         if (o.rotation != 0) line["rotation"] = o.rotation;
+        if (std::abs(o.scale - 1) > 0.005f) line["scale"] = std::round(o.scale * 100.0) / 100.0;
         if (o.tapTarget) line["tap"] = true;
         if (o.kind == "text") {
             line["text"] = o.text;

@@ -245,6 +245,7 @@ constexpr LocalizationTexts::Entry kEnglishTexts[] = {
     {"shop.offers.coins_pack_01", "handful of coins"},
     {"shop.offers.coins_pack_02", "bag of coins"},
     {"shop.offers.coins_pack_03", "chest of coins"},
+    {"shop.offers.coinsBag", "[val] coins"},
     {"shop.offers.flash_offer_01", "flash offer: helmet trio"},
     {"shop.offers.flash_offer_02", "flash offer: collector helmets"},
     {"shop.offers.flash_offer_03", "flash offer: Fire Kart"},

@@ -245,6 +245,7 @@ constexpr LocalizationTexts::Entry kItalianTexts[] = {
     {"shop.offers.coins_pack_01", "manciata di monete"},
     {"shop.offers.coins_pack_02", "sacco di monete"},
     {"shop.offers.coins_pack_03", "forziere di monete"},
+    {"shop.offers.coinsBag", "[val] monete"},
     {"shop.offers.flash_offer_01", "offerta lampo: tris di caschi"},
     {"shop.offers.flash_offer_02", "offerta lampo: caschi da collezione"},
     {"shop.offers.flash_offer_03", "offerta lampo: Kart Fiammeggiante"},

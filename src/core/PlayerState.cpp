@@ -84,7 +84,14 @@ PlayerState::LevelChange PlayerState::GrantExp(int gainedExp) {
             GameSaveManager::SaveKeyToFile(SaveKeys::Exp, static_cast<int>(total));
             break;
         }
-        threshold = next;
+        threshold = std::max(next, 1);
+        // At the top level the rest of a huge grant goes round the last threshold again and
+        // again: what is left after those turns is worked out at once, not turn by turn.
+        if (newLevel == MAX_PLAYER_LEVEL) {
+            total %= threshold;
+            GameSaveManager::SaveKeyToFile(SaveKeys::Exp, static_cast<int>(total));
+            break;
+        }
     }
     const std::string n = std::to_string(newLevel);
     GameSaveManager::SaveKeyToFile(SaveKeys::Level, newLevel);

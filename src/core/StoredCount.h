@@ -4,6 +4,8 @@
 // negative stored count is damage: it reads as the default, with a log line.
 #include <string>
 
+#include "core/SaveKeys.h"
+
 namespace brivex {
 
 class StoredCount {
@@ -15,6 +17,7 @@ public:
     static int AddToKey(const std::string& key, long long delta, int defaultValue = 0);
     // The count under `key`, or `defaultValue` when it is missing or negative.
     static int Load(const std::string& key, int defaultValue);
+    static int Load(const IntKey& key) { return Load(key.name, key.fallback); }
 };
 
 } // namespace brivex

@@ -80,7 +80,7 @@ Routine IntroController::PlayTouchStartAnim() {
     if (_touchStartListening || !_touchStartPanel || _touchStartPanel->transform().childCount() < 2) co_return;
     if (auto* button = _touchStartPanel->transform().GetChild(1)->gameObject().GetComponent<Button>()) {
         _touchStartListening = true;
-        button->onClick.AddListener([this] { LoadMenu(); });
+        button->onClick.AddListener(this, &IntroController::LoadMenu);
     }
 }
 

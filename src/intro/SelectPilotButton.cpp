@@ -20,7 +20,7 @@ void SelectPilotButton::SetButton(IntroRegistrationController* controller, const
         }
     }
     if (bound) return;
-    if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { SelectPilot(); });
+    if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener(this, &SelectPilotButton::SelectPilot);
 }
 
 void SelectPilotButton::SelectPilot() {

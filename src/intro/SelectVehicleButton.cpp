@@ -44,7 +44,7 @@ void SelectVehicleButton::SetButton(IntroRegistrationController* controller, con
             text->SetText(GameSaveManager::LoadLocalizedString("vehicles.names." + vehicleCode, vehicleCode));
         }
     }
-    if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { SelectVehicle(); });
+    if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener(this, &SelectVehicleButton::SelectVehicle);
     StartRoutine(LoadVehicle(vehicleCode));
 }
 
@@ -62,10 +62,10 @@ Routine SelectVehicleButton::LoadVehicle(std::string vehicleCode) {
     copy->AddComponent<UiSpriteModel>();
     const std::string modelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + vehicleCode, "m1");
     if (modelType == "m1") {
-        copy->transform().SetLocalPosition({0, 120, 0});
+        copy->transform().SetLocalPosition({0, 40, 0});
         copy->transform().SetLocalScale({90, 90, 90});
     } else if (modelType == "m2") {
-        copy->transform().SetLocalPosition({-30, 56, 0});
+        copy->transform().SetLocalPosition({-30, -24, 0});
         copy->transform().SetLocalScale({100, 100, 100});
     }
     // The model stands still on its card.

@@ -19,7 +19,7 @@ void TutorialDialoguePanelController::Awake() {
     if (Button* button = _continueButton.Get()) {
         ui::SetText(ui::ComponentOfChild<Text>(&button->gameObject(), 0),
                     GameSaveManager::LoadLocalizedString("generic.continue", "continua"));
-        button->onClick.AddListener([this] { CheckNextStep(); });
+        button->onClick.AddListener(this, &TutorialDialoguePanelController::CheckNextStep);
     }
 }
 

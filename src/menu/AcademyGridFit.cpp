@@ -20,7 +20,7 @@ AcademyGridFit::Row AcademyGridFit::FitLevels(float canvasWidth) {
 }
 
 AcademyGridFit::Row AcademyGridFit::Fit(float canvasWidth, int cells, float cellWidth, float margin, float spacing) {
-    if (cells < 1 || spacing >= MIN_GAP) return {std::max(spacing, 0.0f), 1};
+    if (cells < 1 || spacing >= MIN_GAP) return {std::clamp(spacing, 0.0f, MAX_GAP), 1};
     const float room = canvasWidth - margin - (cells - 1) * MIN_GAP;
     return {MIN_GAP, std::clamp(room / (cells * cellWidth), 0.1f, 1.0f)};
 }

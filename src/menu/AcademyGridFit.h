@@ -1,6 +1,7 @@
 #pragma once
 // Spacing of the academy menu's two rows (the track buttons, the level cards) across the canvas
-// width. Each row's own formula spreads its cells over a wide canvas; where it would push the
+// width. Each row's own formula spreads its cells over a wide canvas, up to the gap the level
+// cards have at 16:9 (wider screens keep the row together, centred); where it would push the
 // cells into one another (a canvas narrower than the row), the cells keep a small gap and are
 // scaled down so the row still fits.
 namespace brivex {
@@ -17,6 +18,7 @@ public:
     static constexpr float LEVEL_ROW_WIDTH = 1748; // three cards and the row's margin
     static constexpr float LEVEL_CARD_WIDTH = 540;
     static constexpr float MIN_GAP = 24;
+    static constexpr float MAX_GAP = 86;
 
     // The spreading formulas, as they are.
     static float TrackSpacing(float canvasWidth, int buttons);

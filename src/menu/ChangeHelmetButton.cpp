@@ -48,7 +48,7 @@ void ChangeHelmetButton::Awake() {
     _buyPanel = ChildObject(slot, 3);
     _lockAnim = ChildComponent<Animator>(slot, 4);
     if (GameObject* buyPanel = _buyPanel.Get()) _costText = ChildComponent<Text>(buyPanel->transform(), 1);
-    if (Button* button = _helmetButton.Get()) button->onClick.AddListener([this] { OnClick(); });
+    if (Button* button = _helmetButton.Get()) button->onClick.AddListener(this, &ChangeHelmetButton::OnClick);
 }
 
 void ChangeHelmetButton::SetHelmetButton(HomeChangeHelmetPanelController* controller, const std::string& helmetCode,

@@ -11,7 +11,7 @@ namespace brivex {
 void FlashOfferPanelController::Awake() {
     Transform* close = transform().GetChild(0);
     if (Button* button = close ? close->gameObject().GetComponent<Button>() : nullptr) {
-        button->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->ClosePanel(); });
+        button->onClick.AddListener(this, &FlashOfferPanelController::ClosePanel);
     }
 }
 

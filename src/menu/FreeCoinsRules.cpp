@@ -1,5 +1,6 @@
 #include "menu/FreeCoinsRules.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace brivex {
@@ -12,7 +13,8 @@ bool FreeCoinsRules::IsLaterUtcDay(Time now, Time refresh) { return UtcMidnight(
 
 double FreeCoinsRules::CooldownLeft(Time now, Time lastAd) {
     const auto end = lastAd + std::chrono::seconds(static_cast<int>(COOLDOWN_SECONDS));
-    return std::chrono::duration<double>(end - now).count();
+    // A video "in the future" (the clock was set back) waits no longer than a whole cool-down.
+    return std::min(std::chrono::duration<double>(end - now).count(), COOLDOWN_SECONDS);
 }
 
 std::string FreeCoinsRules::Countdown(double secondsLeft) {

@@ -17,7 +17,8 @@ public:
     static Time UtcMidnight(Time moment);
     // True when now falls on a later UTC day than the refresh moment.
     static bool IsLaterUtcDay(Time now, Time refresh);
-    // Seconds until the cool-down after the video at lastAd ends; zero or less when it is over.
+    // Seconds until the cool-down after the video at lastAd ends, never more than the cool-down
+    // itself; zero or less when it is over.
     static double CooldownLeft(Time now, Time lastAd);
     // Whole seconds left (truncated) as minutes and seconds of at least two digits: 65.4 -> "01:05".
     static std::string Countdown(double secondsLeft);

@@ -43,7 +43,7 @@ void HomeAcademyMenuController::AcademySelectTrackButton::SetButton(HomeAcademyM
     if (!_wired) {
         _wired = true;
         if (transform().childCount() > 1) _selectedTick = &transform().GetChild(1)->gameObject();
-        if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener([this] { SelectTrack(); });
+        if (auto* button = gameObject().GetComponent<Button>()) button->onClick.AddListener(this, &AcademySelectTrackButton::SelectTrack);
     }
     _controller = controller;
     _trackCode = trackCode;

@@ -35,9 +35,9 @@ void HomeChangeHelmetPanelController::SetUp() {
         title->SetText(GameSaveManager::LoadLocalizedString("home.helmetSelection.title", "selezione casco"));
     }
     _initialSelectedHelmet = _finalSelectedHelmet = StoredHelmet();
-    if (Button* prev = _prevPageButton.Get()) prev->onClick.AddListener([this] { LoadPrevPage(); });
-    if (Button* next = _nextPageButton.Get()) next->onClick.AddListener([this] { LoadNextPage(); });
-    if (Button* close = _closePanel.Get()) close->onClick.AddListener([this] { ClosePanel(); });
+    if (Button* prev = _prevPageButton.Get()) prev->onClick.AddListener(this, &HomeChangeHelmetPanelController::LoadPrevPage);
+    if (Button* next = _nextPageButton.Get()) next->onClick.AddListener(this, &HomeChangeHelmetPanelController::LoadNextPage);
+    if (Button* close = _closePanel.Get()) close->onClick.AddListener(this, &HomeChangeHelmetPanelController::ClosePanel);
 }
 
 void HomeChangeHelmetPanelController::SetMenuController(MenuController* menuController, const std::string& helmetsInfo) {

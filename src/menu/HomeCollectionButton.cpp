@@ -38,8 +38,8 @@ void HomeCollectionButton::Listen() {
     // first use, before the button can show.
     if (_listening) return;
     _listening = true;
-    if (Button* buy = _buyButton.Get()) buy->onClick.AddListener([this] { BuyItem(); });
-    if (Button* use = _useButton.Get()) use->onClick.AddListener([this] { UseItem(); });
+    if (Button* buy = _buyButton.Get()) buy->onClick.AddListener(this, &HomeCollectionButton::BuyItem);
+    if (Button* use = _useButton.Get()) use->onClick.AddListener(this, &HomeCollectionButton::UseItem);
 }
 
 void HomeCollectionButton::OnEnable() {

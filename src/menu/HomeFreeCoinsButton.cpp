@@ -15,30 +15,32 @@
 
 namespace brivex {
 namespace {
-constexpr const char* COUNT_KEY = "player.home.freeCoins.count";
-constexpr const char* REFRESH_KEY = "player.home.freeCoins.refreshDate";
-constexpr const char* AD_DATE_KEY = "player.home.freeCoins.adDate";
+
+// The day's videos start again on a later UTC day. Checked when the home is built and again when
+// a video is asked for and paid: a menu left open over midnight counts the new day's videos.
+void StartNewDayIfDue(FreeCoinsRules::Time now) {
+    if (!FreeCoinsRules::IsLaterUtcDay(now, GameSaveManager::LoadDateFromFile(SaveKeys::FreeCoinsRefreshDate, now))) return;
+    SaveTransaction newDay;
+    PlayerState::Stamp(SaveKeys::FreeCoinsRefreshDate, FreeCoinsRules::UtcMidnight(now));
+    PlayerState::Set(SaveKeys::FreeCoinsVideosLeft, FreeCoinsRules::DAILY_VIDEOS);
+}
+
+int VideosLeft() { return StoredCount::Load(SaveKeys::FreeCoinsVideosLeft); }
 
 double CooldownLeftNow() {
     const auto now = Clock::UtcNow();
-    return FreeCoinsRules::CooldownLeft(now, GameSaveManager::LoadDateFromFile(AD_DATE_KEY, now - std::chrono::hours(24)));
+    return FreeCoinsRules::CooldownLeft(now, GameSaveManager::LoadDateFromFile(SaveKeys::FreeCoinsAdDate, now));
 }
 } // namespace
 
 void HomeFreeCoinsButton::Awake() {
     LoadFreeCoinsButton();
-    if (Button* button = _freeCoinsButton.Get()) button->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->WatchAdForCoins(); });
+    if (Button* button = _freeCoinsButton.Get()) button->onClick.AddListener(this, &HomeFreeCoinsButton::WatchAdForCoins);
 }
 
 void HomeFreeCoinsButton::LoadFreeCoinsButton() {
-    const auto now = Clock::UtcNow();
-    const auto yesterday = FreeCoinsRules::UtcMidnight(now) - std::chrono::hours(24);
-    if (FreeCoinsRules::IsLaterUtcDay(now, GameSaveManager::LoadDateFromFile(REFRESH_KEY, yesterday))) {
-        SaveTransaction newDay;
-        PlayerState::Stamp(SaveKeys::FreeCoinsRefreshDate, FreeCoinsRules::UtcMidnight(now));
-        PlayerState::Set(SaveKeys::FreeCoinsVideosLeft, FreeCoinsRules::DAILY_VIDEOS);
-    }
-    if (StoredCount::Load(COUNT_KEY, FreeCoinsRules::DAILY_VIDEOS) <= 0) {
+    StartNewDayIfDue(Clock::UtcNow());
+    if (VideosLeft() <= 0) {
         gameObject().SetActive(false);
         return;
     }
@@ -88,8 +90,13 @@ void HomeFreeCoinsButton::EndCooldown() {
 
 void HomeFreeCoinsButton::WatchAdForCoins() {
     if (_inCooldown) return;
+    StartNewDayIfDue(Clock::UtcNow());
+    if (VideosLeft() <= 0) {
+        gameObject().SetActive(false); // the day's videos are used
+        return;
+    }
     if (GameManagerScript* manager = GameManagerScript::Instance()) {
-        manager->ShowRewardedAD([self = Ref(this)] { if (auto* me = self.Get()) me->GetFreeCoins(); }, "home_free_coins", false);
+        manager->ShowRewardedAD(WhileAlive(this, &HomeFreeCoinsButton::GetFreeCoins), "home_free_coins", false);
     }
 }
 
@@ -97,11 +104,14 @@ void HomeFreeCoinsButton::GetFreeCoins() {
     _inCooldown = true;
     _timeLeft = FreeCoinsRules::COOLDOWN_SECONDS;
     if (Button* button = _freeCoinsButton.Get()) button->SetInteractable(false);
-    const int n = StoredCount::Load(COUNT_KEY, FreeCoinsRules::DAILY_VIDEOS);
+    int n = 0;
     {
         // The video counted, its moment and its coins reach the disk together.
         SaveTransaction reward;
-        PlayerState::Set(SaveKeys::FreeCoinsVideosLeft, std::max(0, n - 1));
+        StartNewDayIfDue(Clock::UtcNow());
+        n = VideosLeft();
+        if (n <= 0) return;
+        PlayerState::Set(SaveKeys::FreeCoinsVideosLeft, n - 1);
         PlayerState::Stamp(SaveKeys::FreeCoinsAdDate, Clock::UtcNow());
         PlayerState::GrantCoins(FreeCoinsRules::COINS_PER_VIDEO);
     }

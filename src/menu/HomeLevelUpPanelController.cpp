@@ -39,18 +39,14 @@ void HomeLevelUpPanelController::Awake() {
         _trad_title2Text->SetText(
             GameSaveManager::LoadLocalizedString("menu.levelUp.title2", "carburante massimo aumentato!"));
     if (Transform* close = root.GetChild(4)) {
-        if (auto* button = close->gameObject().GetComponent<Button>()) button->onClick.AddListener([self = Ref(this)] {
-            if (self) self->ClosePanel();
-        });
+        if (auto* button = close->gameObject().GetComponent<Button>()) button->onClick.AddListener(this, &HomeLevelUpPanelController::ClosePanel);
     }
 }
 
 void HomeLevelUpPanelController::Start() {
     // One panel at a time: over a reward or a pause it waits, hidden, until that closes.
     if (PanelStack* stack = PanelStack::Of(world())) {
-        stack->ShowInTurn(&gameObject(), [self = Ref(this)] {
-            if (self) self->ClosePanel();
-        });
+        stack->ShowInTurn(&gameObject(), WhileAlive(this, &HomeLevelUpPanelController::ClosePanel));
     }
 }
 

@@ -34,7 +34,7 @@ void HomeLuckyWheelPanelController::Awake() {
     if (!_spinCurve) _spinCurve = EaseOut;
     LoadRewards();
     if (GameObject* arrow = _wheelArrow.Get()) arrow->AddComponent<WheelArrow>();
-    if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->StartSpin(); });
+    if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener(this, &HomeLuckyWheelPanelController::StartSpin);
     SetSpinButtonLabel("home.luckyWheel.spin", "gira!");
 }
 
@@ -61,13 +61,27 @@ void HomeLuckyWheelPanelController::SetSpinButtonLabel(const std::string& key, c
 }
 
 void HomeLuckyWheelPanelController::StartSpin() {
+    if (_spinning) return;
     if (Button* spin = _spinWheelButton.Get()) spin->SetInteractable(false);
     if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuButtonSFX", 0.6f);
     if (_giftsCount == 0) {
         ClosePanel(); // nothing to win: never leave the player stuck on the wheel
         return;
     }
+    _spinning = true;
+    {
+        // The day's spin and its prize are on disk before the wheel turns: neither Back nor a
+        // kill during the spin can draw again, and a prize not paid is paid at the next start.
+        SaveTransaction spin;
+        PlayerState::Stamp(SaveKeys::WheelLastDate, Clock::UtcNow());
+        PlayerState::Set(SaveKeys::WheelUnpaidPrize, _rolledRewardInfo[0] + "," + _rolledRewardInfo[1]);
+    }
     StartRoutine(Spin());
+}
+
+void HomeLuckyWheelPanelController::Back() {
+    if (_spinning) return; // the prize is on its way: the wheel stays until it is shown
+    ClosePanel();
 }
 
 Routine HomeLuckyWheelPanelController::Spin() {
@@ -99,12 +113,13 @@ Routine HomeLuckyWheelPanelController::Spin() {
     co_await WaitForSeconds(0.2f);
     ShowResultPanel();
     SaveRewards();
+    _spinning = false;
     co_await WaitForSeconds(0.8f);
     if (GameObject* flash = _whiteFlash.Get()) flash->SetActive(false);
     if (Button* spin = _spinWheelButton.Get()) {
         spin->SetInteractable(true);
         spin->onClick.RemoveAllListeners();
-        spin->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->ClosePanel(); });
+        spin->onClick.AddListener(this, &HomeLuckyWheelPanelController::ClosePanel);
     }
     SetSpinButtonLabel("home.luckyWheel.collect", "ritira");
 }
@@ -115,17 +130,32 @@ void HomeLuckyWheelPanelController::ShowResultPanel() {
 }
 
 void HomeLuckyWheelPanelController::SaveRewards() {
-    const int value = SaveEncoding::ParseInt(_rolledRewardInfo[1]).value_or(0);
-    // The date and the prize reach the disk together, also at level 40 where experience adds nothing.
-    SaveTransaction spin;
-    PlayerState::Stamp(SaveKeys::WheelLastDate, Clock::UtcNow());
-    if (_rolledRewardInfo[0] == "coins") {
-        PlayerState::GrantCoins(value);
-        if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
-    } else if (_rolledRewardInfo[0] == "exp") {
-        if (GameManagerScript* manager = GameManagerScript::Instance()) manager->GetPlayerExp(value, 0);
+    if (PayUnpaidPrize()) {
         if (MusicManager* music = MusicManager::Instance()) music->PlayEffect("MenuBuyObjectSFX", 0.6f);
     }
+}
+
+bool HomeLuckyWheelPanelController::PayUnpaidPrize() {
+    const std::string stored = GameSaveManager::LoadValueFromFile(SaveKeys::WheelUnpaidPrize);
+    if (stored.empty()) return false;
+    const auto prizes = LuckyWheelPrizes::Parse(stored);
+    // The prize and its "paid" mark reach the disk together, also at level 40 where experience adds nothing.
+    SaveTransaction pay;
+    PlayerState::Set(SaveKeys::WheelUnpaidPrize, std::string());
+    if (prizes.size() != 1) return false;
+    const LuckyWheelPrizes::Prize& prize = prizes.front();
+    if (prize.kind == "coins") {
+        PlayerState::GrantCoins(prize.value);
+    } else if (prize.kind == "exp") {
+        if (GameManagerScript* manager = GameManagerScript::Instance()) {
+            manager->GetPlayerExp(prize.value, 0);
+        } else {
+            PlayerState::GrantExp(prize.value);
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void HomeLuckyWheelPanelController::ClosePanel() {

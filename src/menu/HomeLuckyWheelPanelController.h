@@ -1,7 +1,8 @@
 #pragma once
 // The daily lucky wheel, shown over the home in place of the home panel when a spin is due. The
-// prize is drawn when the panel is first shown; the spin button turns the wheel for 9 s onto it,
-// the result page shows it, the prize is paid, and the same button then closes the panel.
+// prize is drawn when the panel is first shown; the spin button stamps the day's spin and the
+// drawn prize together, turns the wheel for 9 s onto it, the result page shows it, the prize is
+// paid, and the same button then closes the panel. Back does nothing while the wheel turns.
 #include <array>
 #include <functional>
 #include <string>
@@ -30,7 +31,12 @@ public:
 
     void Awake() override;
     void StartSpin();
+    // Back or Escape: closes the panel, except while the wheel turns.
+    void Back();
     void SaveRewards();
+    // Pays the prize drawn at the start of a spin and not paid yet (the game was closed during
+    // the spin), with its "paid" mark in the same sync; false when none was waiting.
+    static bool PayUnpaidPrize();
     void ShowResultPanel();
     // Back to the home panel, refreshed.
     void ClosePanel();
@@ -52,6 +58,7 @@ private:
     float _totalDegrees = 360;
     float _rewardDegrees = 30;
     float _finalAngle = 0;
+    bool _spinning = false; // from the spin's start until its prize is paid
     AssetHandle<Sprite> _prizeImage;
 };
 

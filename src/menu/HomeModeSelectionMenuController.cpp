@@ -21,8 +21,8 @@ std::string HomeModeSelectionMenuController::EndlessButtonAnim(int screenHeight)
 
 void HomeModeSelectionMenuController::Awake() {
     HomeSectionController::Awake(); // the back button
-    if (Button* b = _playAcademyButton.Get()) b->onClick.AddListener([this] { OpenAcademySection(); });
-    if (Button* b = _playEndlessButton.Get()) b->onClick.AddListener([this] { OpenEndlessSection(); });
+    if (Button* b = _playAcademyButton.Get()) b->onClick.AddListener(this, &HomeModeSelectionMenuController::OpenAcademySection);
+    if (Button* b = _playEndlessButton.Get()) b->onClick.AddListener(this, &HomeModeSelectionMenuController::OpenEndlessSection);
 }
 
 void HomeModeSelectionMenuController::OnEnable() {

@@ -12,7 +12,7 @@ namespace brivex {
 void HomeSectionController::SetMenuController(MenuController* menuController) { _menuController = menuController; }
 
 void HomeSectionController::Awake() {
-    if (Button* back = _backButton.Get()) back->onClick.AddListener([this] { BackToHome(); });
+    if (Button* back = _backButton.Get()) back->onClick.AddListener(this, &HomeSectionController::BackToHome);
 }
 
 void HomeSectionController::OnEnable() {

@@ -25,7 +25,7 @@ void ShowChild(const Ref<GameObject>& parent, int index, bool visible) {
 
 // The button is wired once the whole card is built and first shown.
 void HomeSelectMapButton::Start() {
-    if (Button* button = _mapButton.Get()) button->onClick.AddListener([this] { SetMapAndStartGame(); });
+    if (Button* button = _mapButton.Get()) button->onClick.AddListener(this, &HomeSelectMapButton::SetMapAndStartGame);
 }
 
 void HomeSelectMapButton::OnEnable() {

@@ -52,7 +52,7 @@ void HomeSelectVehicleButton::SetButton(HomeVehiclesMenuController* controller, 
     _controller = controller;
     if (!_statsListening) {
         _statsListening = true;
-        if (Button* stats = _showStatsButton.Get()) stats->onClick.AddListener([this] { ShowStatsPanel(); });
+        if (Button* stats = _showStatsButton.Get()) stats->onClick.AddListener(this, &HomeSelectVehicleButton::ShowStatsPanel);
     }
     if (Text* name = _nameText.Get()) name->SetText(VehicleName(vehicleCode));
     ShowStars(_starsPanel.Get(), vehicleCode);

@@ -27,7 +27,7 @@ void HomeShopMenuController::Awake() {
     _titleKey = "home.buttons.shop";
     _titleFallback = "negozio";
     HomeSectionController::Awake();
-    if (Button* helmets = _buyHelmetButton.Get()) helmets->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->ShowBuyHelmetsPanel(); });
+    if (Button* helmets = _buyHelmetButton.Get()) helmets->onClick.AddListener(this, &HomeShopMenuController::ShowBuyHelmetsPanel);
 }
 
 void HomeShopMenuController::LoadTraductions() {

@@ -19,7 +19,7 @@ void HomeVehicleStatsPanelController::OnEnable() {
     if (_isInitialized) return;
     _isInitialized = true;
     LoadTraductions();
-    if (Button* close = _closePanelButton.Get()) close->onClick.AddListener([this] { ClosePanel(); });
+    if (Button* close = _closePanelButton.Get()) close->onClick.AddListener(this, &HomeVehicleStatsPanelController::ClosePanel);
 }
 
 void HomeVehicleStatsPanelController::LoadTraductions() {

@@ -1,11 +1,19 @@
 #include "menu/HomeVehiclesMenuController.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/PlayerState.h"
 #include "menu/HomeSelectVehicleButton.h"
 #include "menu/HomeVehicleStatsPanelController.h"
 #include "menu/MenuController.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "presentation/TallScreenZoom.h"
 
 namespace brivex {
 
@@ -25,7 +33,31 @@ void HomeVehiclesMenuController::OnEnable() {
         NoteSelectionAtSetUp();
     }
     HomeSectionController::OnEnable();
+    ScrollToVehicleInUse();
     StartRoutine(PlayVehiclesAnim());
+}
+
+int HomeVehiclesMenuController::IndexInUse() const {
+    const std::string inUse = PlayerState::InUse(Collection());
+    const auto& codes = VehicleCodes();
+    const auto it = std::find(codes.begin(), codes.end(), inUse);
+    return it == codes.end() ? -1 : static_cast<int>(it - codes.begin());
+}
+
+void HomeVehiclesMenuController::ScrollToVehicleInUse() {
+    ScrollRect* scroll = _vehiclesScroll.Get();
+    GameObject* panel = _vehiclesSelectionButtonsPanel.Get();
+    const int index = IndexInUse();
+    if (!scroll || !panel || index < 0 || index >= panel->transform().childCount()) return;
+    const auto* row = panel->GetComponent<HorizontalLayoutGroup>();
+    const auto* card = panel->transform().GetChild(index)->gameObject().GetComponent<RectTransform>();
+    if (!row || !card) return;
+    // The view is sized for the screen before it is measured.
+    if (Transform* holder = scroll->transform().parent()) {
+        if (auto* zoom = holder->gameObject().GetComponent<TallScreenZoom>()) zoom->Apply();
+    }
+    const float width = card->rect().width;
+    scroll->CentreOn(row->padding.left + static_cast<float>(index) * (width + row->spacing) + width / 2);
 }
 
 HomeSelectVehicleButton* HomeVehiclesMenuController::Button(int index) const {
@@ -85,13 +117,20 @@ void HomeVehiclesMenuController::BackToHome() {
 Routine HomeVehiclesMenuController::PlayVehiclesAnim() {
     GameObject* panel = _vehiclesSelectionButtonsPanel.Get();
     if (!panel) co_return;
+    // The cards keep their places while they appear, nearest the vehicle in use first.
     std::vector<Ref<GameObject>> buttons;
     for (Transform* child : panel->transform().children()) {
         child->gameObject().SetActive(false);
         buttons.emplace_back(child->gameObject());
     }
-    for (const auto& ref : buttons) {
-        if (GameObject* button = ref.Get()) button->SetActive(true);
+    const int inUse = std::max(0, IndexInUse());
+    std::vector<size_t> order(buttons.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [inUse](size_t a, size_t b) {
+        return std::abs(static_cast<int>(a) - inUse) < std::abs(static_cast<int>(b) - inUse);
+    });
+    for (size_t i : order) {
+        if (GameObject* button = buttons[i].Get()) button->SetActive(true);
         co_await WaitForSeconds(REVEAL_STEP);
     }
 }

@@ -11,6 +11,7 @@ namespace brivex {
 
 class HomeSelectVehicleButton;
 class HomeVehicleStatsPanelController;
+class ScrollRect;
 struct ObjectTemplate;
 
 class HomeVehiclesMenuController : public HomeCollectionSection {
@@ -21,6 +22,7 @@ public:
     const ObjectTemplate* _selectVehiclesButtonPrefab = nullptr;
     Ref<HomeVehicleStatsPanelController> _vehicleStatsPanelController;
     Ref<GameObject> _vehiclesSelectionButtonsPanel; // parent of the buttons, in list order
+    Ref<ScrollRect> _vehiclesScroll;                 // the row's scroll view, opened on the vehicle in use
 
     void OnEnable() override;
 
@@ -41,6 +43,9 @@ protected:
 
 private:
     Routine PlayVehiclesAnim();
+    // The row's position of the vehicle in use, or -1.
+    int IndexInUse() const;
+    void ScrollToVehicleInUse();
 
     std::vector<Ref<HomeSelectVehicleButton>> _selectVehiclesButtons;
     bool _isInitialized = false;

@@ -1,4 +1,5 @@
 #include "menu/MenuController.h"
+#include "core/MainCanvas.h"
 #include "menu/MenuLabels.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -35,7 +37,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
-#include "platform/QuotedText.h"
 #include "presentation/AlertPopupManager.h"
 #include "presentation/LocalizedText.h"
 #include "presentation/MusicManager.h"
@@ -152,7 +153,7 @@ void MenuController::LoadTraductions() {
     if (auto* s = _shopSectionPanel.Get()) s->LoadTraductions();
     if (auto* b = _freeCoinsButton.Get()) b->LoadTraductions();
     // The scene's other labels (section titles, credits...) follow the language too.
-    if (GameObject* canvas = world().Find("MainCanvas")) LocalizedText::Relabel(*canvas);
+    if (GameObject* canvas = MainCanvas::Of(world())) LocalizedText::Relabel(*canvas);
 }
 
 void MenuController::ReloadHome() {
@@ -231,7 +232,8 @@ Routine MenuController::LoadPlayerPilot() {
 void MenuController::PlaceHomeVehicle(GameObject& model, const std::string& vehicleModel) {
     if (vehicleModel == "m1" || vehicleModel == "m2") {
         model.transform().SetLocalScale(130.0f);
-        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -248.0f, 0});
+        // On the podium's top, not its front rim: a kart's picture sits lower in its frame than a car's.
+        model.transform().SetLocalPosition({-422, vehicleModel == "m1" ? -148.0f : -186.0f, 0});
     }
     // The model stands still: no wheel or body animation.
     if (model.transform().childCount() == 0) return;
@@ -284,6 +286,8 @@ Routine MenuController::LoadPlayerHelmet() {
 // ---- start-up events ----
 
 MenuEventCheck::Event MenuController::CheckEvents() {
+    // A spin the game was closed during: its prize was drawn and the day stamped.
+    HomeLuckyWheelPanelController::PayUnpaidPrize();
     const MenuEventCheck::State state = MenuEventCheck::ReadStored(Clock::UtcNow());
     const MenuEventCheck::Event event = MenuEventCheck::Decide(state);
     switch (event) {
@@ -295,7 +299,7 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         if (GameObject* wheel = _luckyWheelPanel.Get()) {
             wheel->SetActive(true);
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->ClosePanel(); });
+                PushPanel(wheel, [controller] { controller->Back(); });
             }
         }
         break;
@@ -327,7 +331,7 @@ Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
     co_await WaitForAsset(handle);
     co_await WaitForSeconds(0.3f);
     const ObjectTemplate* popup = handle.First();
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     if (!popup || !canvas) co_return;
     GameObject* panel = popup->Instantiate(world(), &canvas->transform());
     if (auto* controller = panel->GetComponent<FlashOfferPanelController>()) {
@@ -413,7 +417,7 @@ GameObject* MenuController::helmetPanel() const { return ObjectOf(_helmetPanel);
 void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
     // One panel at a time: a second tap while it opens does nothing.
     if (helmetPanel() || !_changeHelmetPanelPrefab) return;
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     GameObject* panel = _changeHelmetPanelPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (auto* controller = panel->GetComponent<HomeChangeHelmetPanelController>()) {
         _helmetPanel = controller;

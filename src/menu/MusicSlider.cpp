@@ -21,7 +21,7 @@ void MusicSlider::SetMusicType(const std::string& type) {
     Slider* slider = gameObject().GetComponent<Slider>();
     _musicSlider = slider;
     if (!slider) return;
-    if (_listener == 0) _listener = slider->onValueChanged.AddListener([this](float v) { SetSliderValue(v); });
+    if (_listener == 0) _listener = slider->onValueChanged.AddListener(this, &MusicSlider::SetSliderValue);
     const float stored = PreferenceStore::GetFloat(type, DefaultVolume(type));
     slider->SetValueWithoutNotify(std::clamp(stored, 0.0f, 1.0f));
 }

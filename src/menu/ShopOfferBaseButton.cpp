@@ -41,7 +41,7 @@ void ShopOfferBaseButton::BindTakeOffer() {
     Button* button = _offerButton.Get();
     if (!button || _takeBound) return;
     _takeBound = true;
-    button->onClick.AddListener([self = Ref(this)] { if (auto* me = self.Get()) me->TakeOffer(); });
+    button->onClick.AddListener(this, &ShopOfferBaseButton::TakeOffer);
 }
 
 void ShopOfferBaseButton::SaveTaken() const {

@@ -1,7 +1,9 @@
 #include "menu/ShopOfferCoinsButton.h"
 
+#include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "menu/MenuLabels.h"
 #include "menu/ShopOfferGrant.h"
 #include "presentation/MusicManager.h"
 
@@ -10,6 +12,12 @@ namespace brivex {
 void ShopOfferCoinsButton::SetOfferButton() {
     SetTitle();
     _coinsValue = GameSaveManager::LoadValueFromFile("data.shop.offers." + _offerCode, 0);
+    // The bag says what it holds.
+    if (!_additionalOfferTexts.empty()) {
+        MenuLabels::Set(_additionalOfferTexts.front(),
+                        MenuLabels::Replace(MenuLabels::Localized("shop.offers.coinsBag", "[val] monete"), "[val]",
+                                            GameManagerScript::NumericFormat(_coinsValue)));
+    }
 }
 
 void ShopOfferCoinsButton::BuyOfferCallback() {

@@ -3,6 +3,7 @@
 #include "core/GameManagerScript.h"
 #include "core/GameNotices.h"
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SingleInstance.h"
@@ -45,7 +46,7 @@ void AlertPopupManager::OnDestroy() {
 
 void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* parent) {
     if (!parent) {
-        GameObject* canvas = world().Find("MainCanvas");
+        GameObject* canvas = MainCanvas::Of(world());
         parent = canvas ? &canvas->transform() : nullptr;
     }
     DestroyActiveTextPopup();
@@ -64,7 +65,7 @@ void AlertPopupManager::DestroyActiveTextPopup() {
 
 void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValue, std::function<void()> onConfirmCallback) {
     if (!_infoCostAlertPrefab) return;
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     GameObject* popup = _infoCostAlertPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (!popup) return;
     popup->SetName(kCostPopupName);

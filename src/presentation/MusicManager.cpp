@@ -1,5 +1,8 @@
 #include "presentation/MusicManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Vibration.h"
@@ -20,7 +23,7 @@ const std::vector<std::string>& MusicManager::SoundtrackNames() {
 }
 
 const std::vector<std::string>& MusicManager::VehicleEffectNames() {
-    static const std::vector<std::string> names = {"GameplayVehicleMoveSFX"};
+    static const std::vector<std::string> names = {"GameplayVehicleMoveSFX", "GameplayVehicleIdleSFX", "GameplayVehicleTurboSFX"};
     return names;
 }
 
@@ -31,8 +34,13 @@ const std::vector<std::string>& MusicManager::EffectNames() {
         "GameplayTurboSFX1",     "GameplayTurboSFX2",       "GameplayTrafficLightSFX",
         "MenuBackButtonSFX",     "MenuButtonSFX",           "MenuChangeHelmetButtonSFX",
         "MenuOptionsSFX",        "MenuShopButtonSFX",       "MenuBuyObjectSFX",  "MenuLevelUpSFX",
-        "MenuHomeSceneSFX",      "MenuWheelTickSFX",        "GameplayFuelLowSFX"};
-    return names;
+        "MenuHomeSceneSFX",      "MenuWheelTickSFX",        "GameplayFuelLowSFX", "GameplayTrafficLightGoSFX"};
+    static const std::vector<std::string> withSteps = [] {
+        std::vector<std::string> all = names;
+        for (int k = 1; k < kCoinSteps; ++k) all.push_back(std::string(kCoinSound) + "_" + std::to_string(k));
+        return all;
+    }();
+    return withSteps;
 }
 
 void MusicManager::Awake() {
@@ -127,7 +135,16 @@ void MusicManager::Play(const std::string& clip) {
 void MusicManager::PlayEffect(const std::string& clip, float volumeScale) {
     if (_sfxVolumeScale == 0 || !effectsSource) return;
     ApplyEffectsVolume();
-    if (const AudioClip* c = Lookup(effects, clip)) effectsSource->PlayOneShot(*c, volumeScale);
+    if (const AudioClip* c = Lookup(effects, clip == kCoinSound ? CoinStep() : clip)) effectsSource->PlayOneShot(*c, volumeScale);
+}
+
+std::string MusicManager::CoinStep() {
+    // Coins picked up close together climb a scale, one step a coin, and stay on its top note;
+    // a pause starts the next streak from the bottom.
+    const double now = world().time().unscaledTime;
+    _coinStep = _lastCoin >= 0 && now - _lastCoin <= kCoinStreakGap ? std::min(_coinStep + 1, kCoinSteps - 1) : 0;
+    _lastCoin = now;
+    return _coinStep == 0 ? kCoinSound : std::string(kCoinSound) + "_" + std::to_string(_coinStep);
 }
 
 void MusicManager::PlayVehicleEffect(const std::string& clip, float volumeScale, bool loop) {
@@ -135,10 +152,22 @@ void MusicManager::PlayVehicleEffect(const std::string& clip, float volumeScale,
     const AudioClip* c = Lookup(vehicleEffects, clip);
     if (!c) return;
     if (loop) {
-        vehicleEffectsSource->SetVolume(_sfxVolumeScale * volumeScale);
-        vehicleEffectsSource->SetLoop(true);
-        vehicleEffectsSource->SetClip(c);
-        vehicleEffectsSource->Play();
+        // The engine starts at cruise; its idle and turbo loops start with it, silent, so a
+        // crossfade never restarts one.
+        _vehicleVolume = _sfxVolumeScale * volumeScale;
+        _vehicleTarget = _vehicleMix = {0, 1, 0};
+        _vehicleApplied = {0, 1, 0, 1};
+        _vehicleDucked = false;
+        _vehicleDuck = 1;
+        const std::array<const AudioClip*, 3> clips = {vehicleEffects["GameplayVehicleIdleSFX"], c, vehicleEffects["GameplayVehicleTurboSFX"]};
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            AudioSource* layer = VehicleLayer(i);
+            if (!layer || !clips[i]) continue;
+            layer->SetVolume(_vehicleVolume * _vehicleMix[i]);
+            layer->SetLoop(true);
+            layer->SetClip(clips[i]);
+            layer->Play();
+        }
     } else {
         vehicleEffectsSource->SetLoop(false);
         vehicleEffectsSource->PlayOneShot(*c, _sfxVolumeScale * volumeScale);
@@ -146,7 +175,49 @@ void MusicManager::PlayVehicleEffect(const std::string& clip, float volumeScale,
 }
 
 void MusicManager::StopVehicleEffects() {
-    if (vehicleEffectsSource) vehicleEffectsSource->Stop();
+    for (std::size_t i = 0; i < _vehicleMix.size(); ++i) {
+        if (AudioSource* layer = VehicleLayer(i)) layer->Stop();
+    }
+}
+
+AudioSource* MusicManager::VehicleLayer(std::size_t i) const {
+    const std::array<AudioSource*, 3> layers = {vehicleIdleSource.get(), vehicleEffectsSource.get(), vehicleTurboSource.get()};
+    return layers[i];
+}
+
+void MusicManager::SetVehicleSound(float speedShare, bool turbo, bool braking) {
+    const float s = std::clamp(speedShare, 0.0f, 1.0f);
+    if (turbo) _vehicleTarget = {0, 0.35f, 1};
+    else if (braking) _vehicleTarget = {1, 0.25f, 0};
+    else _vehicleTarget = {1 - s, s, 0};
+}
+
+void MusicManager::DuckVehicle(bool ducked) { _vehicleDucked = ducked; }
+
+void MusicManager::Update() {
+    // The engine glides between its loops (about a fifth of a second) and into its duck, in real
+    // time: the pause panel stops the game's clock.
+    const float dt = world().time().unscaledDeltaTime;
+    const float k = std::clamp(dt / 0.2f, 0.0f, 1.0f);
+    for (std::size_t i = 0; i < _vehicleMix.size(); ++i) _vehicleMix[i] += (_vehicleTarget[i] - _vehicleMix[i]) * k;
+    _vehicleDuck += ((_vehicleDucked ? kVehicleDuck : 1.0f) - _vehicleDuck) * k;
+    // The device glides between volumes by itself: it is told only of changes one can hear.
+    float change = std::fabs(_vehicleDuck - _vehicleApplied[3]);
+    for (std::size_t i = 0; i < _vehicleMix.size(); ++i) change = std::max(change, std::fabs(_vehicleMix[i] - _vehicleApplied[i]));
+    if (change > 0.02f) ApplyVehicleVolumes();
+}
+
+void MusicManager::ApplyVehicleVolumes() {
+    // Loops of the same loudness, crossfaded: their sum is never louder than one of them.
+    float sum = 0;
+    for (float w : _vehicleMix) sum += w;
+    const float norm = sum > 1 ? 1 / sum : 1;
+    for (std::size_t i = 0; i < _vehicleMix.size(); ++i) {
+        AudioSource* layer = VehicleLayer(i);
+        if (layer && layer->Loop() && layer->Clip()) layer->SetVolume(_vehicleVolume * _vehicleMix[i] * norm * _vehicleDuck);
+        _vehicleApplied[i] = _vehicleMix[i];
+    }
+    _vehicleApplied[3] = _vehicleDuck;
 }
 
 void MusicManager::Vibrate() {

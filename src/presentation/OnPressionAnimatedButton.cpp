@@ -11,12 +11,8 @@ void OnPressionAnimatedButton::Awake() {
     _buttonImage = gameObject().GetComponent<Image>();
     _text = transform().GetChild(0);
     if (auto* button = gameObject().GetComponent<CustomEventsButton>()) {
-        button->onPointerDown.AddListener([self = Ref(this)] {
-            if (self) self->SetSprite2();
-        });
-        button->onPointerUp.AddListener([self = Ref(this)] {
-            if (self) self->SetSprite1();
-        });
+        button->onPointerDown.AddListener(this, &OnPressionAnimatedButton::SetSprite2);
+        button->onPointerUp.AddListener(this, &OnPressionAnimatedButton::SetSprite1);
     }
 }
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/MainCanvas.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
 namespace brivex {
 
 PanelStack* PanelStack::Of(World& world) {
-    GameObject* canvas = world.Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world);
     return canvas ? canvas->GetComponent<PanelStack>() : nullptr;
 }
 

@@ -27,15 +27,11 @@ void GameInfoPanelController::Awake() {
     LocalizedText::SetText(FirstText(Child(panel, 2)), "tutorial.title", "tutorial_title");
     if (_continueButton) {
         LocalizedText::SetText(FirstText(&_continueButton->gameObject()), "generic.continue", "continua");
-        _continueButton->onClick.AddListener([self = Ref(this)] {
-            if (self) self->NextPage();
-        });
+        _continueButton->onClick.AddListener(this, &GameInfoPanelController::NextPage);
     }
     if (_backButton) {
         LocalizedText::SetText(FirstText(&_backButton->gameObject()), "generic.back", "indietro");
-        _backButton->onClick.AddListener([self = Ref(this)] {
-            if (self) self->PreviousPage();
-        });
+        _backButton->onClick.AddListener(this, &GameInfoPanelController::PreviousPage);
     }
     SetBackButton(false);
 }

@@ -46,12 +46,8 @@ bool GameplayCommandsScheme::SetCommandsScheme(GameplayManager& manager) {
 void GameplayCommandsScheme::BindBrakePedal(PointerUpDownEventButton* pedal, int source) {
     if (!pedal) return;
     _pedals.push_back(pedal);
-    pedal->onEnter().AddListener([self = Ref(this), source] {
-        if (self) self->HoldBrake(source);
-    });
-    pedal->onExit().AddListener([self = Ref(this), source] {
-        if (self) self->ReleaseBrake(source);
-    });
+    pedal->onEnter().AddListener(this, [source](GameplayCommandsScheme& self) { self.HoldBrake(source); });
+    pedal->onExit().AddListener(this, [source](GameplayCommandsScheme& self) { self.ReleaseBrake(source); });
 }
 
 void GameplayCommandsScheme::HoldBrake(int source) {

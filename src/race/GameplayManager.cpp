@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "core/PlayerState.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -155,7 +156,7 @@ Routine GameplayManager::OpenTutorialInfoPages() {
         auto handle = loader->LoadAssetAsync<ObjectTemplate>("GameInfoPanel");
         _loadOperations.push_back(handle);
         co_await WaitForAsset(handle);
-        GameObject* canvas = world().Find("MainCanvas");
+        GameObject* canvas = MainCanvas::Of(world());
         if (handle.First()) {
             if (GameObject* created = handle.First()->Instantiate(world(), canvas ? &canvas->transform() : nullptr)) {
                 panel = created->GetComponentInChildren<IRaceInfoPanel>(true);
@@ -197,8 +198,10 @@ Routine GameplayManager::StartGameSequence() {
     co_await WaitForFixedSeconds(kSequenceWait);
     for (int i = 0; i < kLightCount; ++i) {
         if (IRaceSpriteImage* image = LightImage(i)) image->SetSprite(_greenLightSprite);
-        PlayEffect("GameplayTrafficLightSFX");
-        if (i == kLightCount - 1) PlayEffect("GameplayStartSFX");
+        // The last light says "go": a higher, longer note, and the horn.
+        const bool go = i == kLightCount - 1;
+        PlayEffect(go ? "GameplayTrafficLightGoSFX" : "GameplayTrafficLightSFX");
+        if (go) PlayEffect("GameplayStartSFX");
         co_await WaitForFixedSeconds(kSequenceWait);
     }
     if (_startGamePanel) {
@@ -332,6 +335,7 @@ void GameplayManager::RefillFuel() {
 
 void GameplayManager::ShowPausePanel() {
     PlayEffect("MenuBackButtonSFX");
+    if (auto* music = MusicManager::Instance()) music->DuckVehicle(true);
     Time::SetTimeScale(0);
     const int count = _gameMode == GameMode::Endless ? _lapsCount : _academyTrophiesCollectedValue;
     SetText(_pauseDescriptionText.Get(),
@@ -364,6 +368,7 @@ void GameplayManager::BackFromPausePanel() {
 
 void GameplayManager::ResumePausedGame() {
     Time::SetTimeScale(1);
+    if (auto* music = MusicManager::Instance()) music->DuckVehicle(false);
     ClosePanel(_pausePanel.Get());
     PlayEffect("MenuButtonSFX");
 }

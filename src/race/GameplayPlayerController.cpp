@@ -102,9 +102,7 @@ void GameplayPlayerController::Awake() {
 }
 
 void GameplayPlayerController::Start() {
-    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([self = Ref(this)] {
-            if (self) self->OnGameStarted();
-        });
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted(WhileAlive(this, &GameplayPlayerController::OnGameStarted));
 }
 
 GameObject* GameplayPlayerController::body() const { return _look.body(); }
@@ -213,6 +211,12 @@ void GameplayPlayerController::FixedUpdate() {
 }
 
 void GameplayPlayerController::Update() {
+    if (_isPlaying) {
+        if (auto* audio = Audio()) {
+            const float range = _maxSpeed - _minSpeedBrake;
+            audio->SetVehicleSound(range > 0 ? (_movementSpeed - _minSpeedBrake) / range : 0, _isTurboActive, _isBrakeActive);
+        }
+    }
     // A one-shot state (blink, skid) hands the body back to its idle bob.
     if (_isPlaying && _vehicleAnimator && _vehicleAnimator->enabled() && !_vehicleAnimator->isPlaying()) {
         _vehicleAnimator->Play("PlayerIdleAnim_" + _vehicleModelType);

@@ -31,9 +31,10 @@ void GameplayScreenshotShare::Share(Way way) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     _busy = true;
-    capture->CaptureScreenshot(path.string(), [self = Ref(this), way](bool ok, const std::string& written) {
-        if (self) self->OnCaptured(way, ok, written);
-    });
+    capture->CaptureScreenshot(path.string(),
+                               WhileAlive(this, [way](GameplayScreenshotShare& self, bool ok, const std::string& written) {
+                                   self.OnCaptured(way, ok, written);
+                               }));
 }
 
 void GameplayScreenshotShare::OnCaptured(Way way, bool ok, const std::string& path) {
@@ -54,11 +55,10 @@ void GameplayScreenshotShare::OnCaptured(Way way, bool ok, const std::string& pa
         _busy = false;
         return;
     }
-    share->ShareToStory(path, [self = Ref(this)](bool shared) {
-        if (!self) return;
-        self->_busy = false;
-        Notify(shared);
-    });
+    share->ShareToStory(path, WhileAlive(this, [](GameplayScreenshotShare& self, bool shared) {
+                            self._busy = false;
+                            Notify(shared);
+                        }));
 }
 
 void GameplayScreenshotShare::Notify(bool ok) {

@@ -95,9 +95,7 @@ void ItemsSpawnerController::Start() {
     // The poll keeps step with the race: started again at the green light (and at a continue),
     // its checks fall on the same steps of the race at any refresh rate, so the road is laid,
     // and the random numbers drawn, in the same order.
-    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted([self = Ref(this)] {
-            if (self) self->RestartPlacement();
-        });
+    if (auto* race = GameplayManager::Instance()) race->SubscribeForOnGameStarted(WhileAlive(this, &ItemsSpawnerController::RestartPlacement));
 }
 
 void ItemsSpawnerController::RestartPlacement() {

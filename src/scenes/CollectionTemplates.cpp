@@ -25,6 +25,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiSpriteModel.h"
 #include "presentation/PlayerPanel.h"
+#include "presentation/TallScreenZoom.h"
 #include "scenes/MenuSectionFrame.h"
 #include "scenes/RaceArt.h"
 #include "scenes/SceneArt.h"
@@ -34,9 +35,11 @@ namespace brivex {
 namespace {
 using kit::FitRange;
 
-constexpr Vector2 kVehicleCard{420, 600};
+constexpr Vector2 kVehicleCard{500, 600};
 constexpr Vector2 kPilotCard{440, 700};
 constexpr float kCardGap = 34;
+// The player panel's lower edge, from the top of a collection section.
+constexpr float kPlayerPanelFoot = 310;
 const Color kHintInk = Color::FromHex("#5a2aa8");
 
 Image* Sliced(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
@@ -64,9 +67,9 @@ void PriceAndHint(GameObject& card, HomeCollectionButton& button, float y, float
     button._costText = kit::CreateLabel(*price, "Cost", "", FitRange{30, 50}, UiRect::Centered({210, 70}, {45, 0}),
                                         TextAnchor::MiddleLeft, kit::kInk, true);
     button._priceRow = price;
-    GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 78}, {0, y}));
+    GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 90}, {0, y}));
     kit::CreatePicture(*hint, "Badge", "ui_hint_badge", UiRect::Anchored({0, 0.5f}, {0, 0}, {72, 72}));
-    button._hintText = kit::CreateLabel(*hint, "HintText", "", FitRange{16, 26}, {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
+    button._hintText = kit::CreateLabel(*hint, "HintText", "", FitRange{24, 28}, {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
                                         TextAnchor::MiddleLeft, kHintInk, true);
     button._hintRow = hint;
 }
@@ -77,8 +80,9 @@ void Actions(GameObject& card, HomeCollectionButton& button, const UiRect& rect)
     kit::Fit(kit::LabelOf(button._buyButton.Get()), FitRange{22, 40});
     button._useButton = kit::CreateKitButton(card, "UseButton", kit::ButtonStyle::Secondary, "seleziona", rect, 40);
     button._trad_useText = kit::Fit(kit::LabelOf(button._useButton.Get()), FitRange{22, 40});
+    // The ribbon keeps to the buttons' place: its tails stay inside the card.
     UiRect mark = rect;
-    mark.sizeDelta = {rect.sizeDelta.x + 30, 96};
+    mark.sizeDelta = {rect.sizeDelta.x, 96};
     Image* ribbon = Sliced(card, "InUseMark", "ui_inuse_ribbon", mark);
     button._trad_selectedText = kit::CreateLabel(ribbon->gameObject(), "Text", "in uso", FitRange{22, 40},
                                                  {{0, 0}, {1, 1}, {30, 4}, {-130, -30}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
@@ -91,7 +95,7 @@ GameObject* BuildVehicleButton(World& world, Transform* parent) {
     ui::Place(*root, UiRect::Centered(kVehicleCard));
     auto* button = root->AddComponent<HomeSelectVehicleButton>();
     Card(*root, *button);
-    button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{24, 42}, UiRect::Anchored({0.5f, 1}, {0, -34}, {370, 64}),
+    button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{24, 42}, UiRect::Anchored({0.5f, 1}, {0, -34}, {440, 64}),
                                          TextAnchor::MiddleCenter, kit::kInk, true);
     GameObject* starsBack = ui::CreateRect(*root, "StarsBack", UiRect::Anchored({0.5f, 1}, {0, -104}, {280, 52}));
     GameObject* stars = ui::CreateRect(*root, "Stars", UiRect::Anchored({0.5f, 1}, {0, -104}, {280, 52}));
@@ -104,15 +108,15 @@ GameObject* BuildVehicleButton(World& world, Transform* parent) {
     GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, 46}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
-    PriceAndHint(*root, *button, -152, 380);
+    PriceAndHint(*root, *button, -152, 460);
     button->_showStatsButton = kit::CreateIconKitButton(*root, "StatsButton", kit::ButtonStyle::Secondary, "ui_button_stats",
-                                                        "info <br> veicolo", UiRect::Centered({170, 100}, {-110, -250}), 56, 24);
-    // The label runs on from the icon.
+                                                        "info <br> veicolo", UiRect::Centered({226, 100}, {-119, -250}), 50, 26);
+    // Two short lines beside the icon, as large as the purchase label beside it allows.
     if (Text* label = kit::LabelOf(button->_showStatsButton.Get())) {
-        button->_trad_vehicleInfoText = kit::Fit(label, FitRange{16, 24});
-        ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {38, 6}, {-92, -24}, {0.5f, 0.5f}});
+        button->_trad_vehicleInfoText = kit::Fit(label, FitRange{21, 26});
+        ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {38, 4}, {-92, -24}, {0.5f, 0.5f}});
     }
-    Actions(*root, *button, UiRect::Centered({196, 100}, {84, -250}));
+    Actions(*root, *button, UiRect::Centered({226, 100}, {119, -250}));
     return root;
 }
 
@@ -185,7 +189,8 @@ GameObject* BuildHelmetFlames(World& world, Transform* parent) {
 
 // The padlock: closed, and the unlock that swings it open over a burst and fades it away.
 void AddPadlock(GameObject& slot) {
-    GameObject* lock = ui::CreateRect(slot, "Padlock", UiRect::Anchored({1, 1}, {-14, -10}, {100, 100}));
+    // Inside the slot's corner: the shackle stays within its frame.
+    GameObject* lock = ui::CreateRect(slot, "Padlock", UiRect::Anchored({1, 1}, {-24, -26}, {86, 86}));
     kit::CreatePicture(*lock, "Burst", "ui_unlock_burst", UiRect::Centered({220, 220}))->gameObject().SetActive(false);
     kit::CreatePicture(*lock, "Closed", "ui_padlock", UiRect::Fill());
     kit::CreatePicture(*lock, "Open", "ui_padlock_open", UiRect::Fill())->gameObject().SetActive(false);
@@ -238,7 +243,11 @@ GameObject* BuildHelmetPanelObject(World& world, Transform* parent) {
     ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kit::kDim);
     auto* panel = root->AddComponent<HomeChangeHelmetPanelController>();
     Text* title = nullptr;
-    GameObject* window = kit::CreateWindow(*root, "Window", {1480, 920}, {0, -40}, &title);
+    // The window grows on a taller screen, as far as the width allows.
+    GameObject* holder = ui::CreateRect(*root, "Holder", UiRect::Fill());
+    auto* zoom = holder->AddComponent<TallScreenZoom>();
+    zoom->designWidth = 1560;
+    GameObject* window = kit::CreateWindow(*holder, "Window", {1480, 920}, {0, -40}, &title);
     panel->_trad_titleText = title;
     GameObject* slots = ui::CreateRect(*window, "HelmetSlots", UiRect::Centered({960, 680}, {0, 10}));
     for (int i = 0; i < 6; ++i) BuildHelmetSlot(*slots, i, {-320.0f + 320 * (i % 3), 170.0f - 340 * (i / 3)});
@@ -260,14 +269,26 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
     Card(*root, *button);
     button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{28, 48}, UiRect::Anchored({0.5f, 1}, {0, -34}, {390, 70}),
                                          TextAnchor::MiddleCenter, kit::kInk, true);
-    kit::CreatePicture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -112}));
-    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -106}));
+    kit::CreatePicture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -104}));
+    GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -98}));
     model->AddComponent<UiSpriteModel>();
     button->_modelPanel = model;
-    PriceAndHint(*root, *button, -198, 400);
-    Actions(*root, *button, UiRect::Centered({300, 100}, {0, -296}));
+    PriceAndHint(*root, *button, -190, 400);
+    // Clear of the card's rim: the in-use ribbon's foot stays inside it.
+    Actions(*root, *button, UiRect::Centered({300, 100}, {0, -282}));
     return button;
 }
+// The band a collection's cards fill, from `bottom` over the screen's foot to under the player
+// panel: the cards' holder (its child) fills it, and grows with it on a taller screen.
+GameObject* CardsBand(GameObject& root, const std::string& name, float bottom) {
+    GameObject* band = ui::CreateRect(root, name, UiRect::Fill());
+    band->GetComponent<RectTransform>()->SetOffsetMin({0, bottom});
+    band->GetComponent<RectTransform>()->SetOffsetMax({0, -kPlayerPanelFoot});
+    GameObject* holder = ui::CreateRect(*band, "Cards", UiRect::Fill());
+    holder->AddComponent<TallScreenZoom>()->designHeight = 1080 - kPlayerPanelFoot - bottom;
+    return holder;
+}
+
 // Under the title: the owned count on the left, coins, level and experience on the right.
 void PlayerPanelAndOwnedCount(GameObject& root, HomeCollectionSection& section) {
     section._playerPanel = kit::CreatePlayerPanel(root, "PlayerPanel", UiRect::Anchored({1, 1}, {-30, -170}, {900, 140}));
@@ -287,14 +308,16 @@ GameObject* CollectionTemplates::BuildVehiclesSection(GameObject& parent, MenuCo
     GameObject& root = *frame.root;
     auto& section = *root.AddComponent<HomeVehiclesMenuController>();
     PlayerPanelAndOwnedCount(root, section);
-    ScrollRect* scroll = ui::CreateScrollView(root, "VehiclesScroll", {{0, 0}, {1, 0}, {0, 30}, {0, 700}, {0.5f, 0}},
+    ScrollRect* scroll = ui::CreateScrollView(*CardsBand(root, "VehiclesBand", 30), "VehiclesScroll", UiRect::Fill(),
                                               13 * (kVehicleCard.x + kCardGap) + kCardGap);
     GameObject& content = scroll->content->gameObject();
     auto* row = content.AddComponent<HorizontalLayoutGroup>();
     row->spacing = kCardGap;
     row->padding = {kCardGap, kCardGap, 40, 40};
     row->childAlignment = TextAnchor::MiddleLeft;
+    row->keepCellsOfHiddenChildren = true; // the row stands still while its cards appear
     section._vehiclesSelectionButtonsPanel = &content;
+    section._vehiclesScroll = scroll;
     if (const AssetLoader* loader = root.world().Service<AssetLoader>()) {
         section._selectVehiclesButtonPrefab = loader->templates().Find(VEHICLE_BUTTON);
     }
@@ -308,11 +331,11 @@ GameObject* CollectionTemplates::BuildPilotsSection(GameObject& parent, MenuCont
     GameObject& root = *frame.root;
     auto& section = *root.AddComponent<HomePilotsMenuController>();
     PlayerPanelAndOwnedCount(root, section);
-    CircularList* list = ui::CreateCircularList(root, HomePilotsMenuController::SCROLLBAR,
-                                                {{0, 0}, {1, 0}, {0, 20}, {0, 740}, {0.5f, 0}});
+    CircularList* list = ui::CreateCircularList(*CardsBand(root, "PilotsBand", 20), HomePilotsMenuController::SCROLLBAR, UiRect::Fill());
     list->boxSpacing = {kPilotCard.x + 40, 0};
-    list->sideScale = 0.82f;
-    list->minScale = 0.6f;
+    // The cards beside the front one are read too: they stay large enough for their hints.
+    list->sideScale = 0.88f;
+    list->minScale = 0.7f;
     list->visibleRange = 2.6f;
     list->arrowKeys = true;
     auto* bank = list->gameObject().AddComponent<PilotsListBank>();

@@ -34,7 +34,7 @@ Image* LookOf(Button* button, const std::string& sprite) {
     button->pressedSprite = SceneSprite(sprite + "_pressed");
     // See-through enough that the grass and the road's edge stay in sight behind a thumb button.
     button->targetGraphic->color = Color(1, 1, 1, 0.55f);
-    return button->targetGraphic;
+    return button->targetGraphic.Get();
 }
 
 RectTransform* RectOf(GameObject& object) { return object.GetComponent<RectTransform>(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "intro/IntroController.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/anim/Animator.h"
@@ -155,7 +156,7 @@ Button* LanguageButton(GameObject& panel, const std::string& name, const std::st
         ui::Place(text->gameObject(), UiRect::Anchored({0.5f, 0}, {0, 24}, {380, 80}));
     }
     // Child 1: the mark of the language in use.
-    kit::CreatePicture(button->gameObject(), "Mark", "ui_tick", UiRect::Anchored({1, 1}, {22, 22}, {104, 104}))->gameObject().SetActive(false);
+    kit::CreatePicture(button->gameObject(), "Mark", "ui_tick", UiRect::Anchored({1, 1}, {-14, -14}, {92, 92}))->gameObject().SetActive(false);
     kit::CreatePicture(button->gameObject(), "Flag", flag, UiRect::Centered({234, 162}, {0, 40}));
     return button;
 }
@@ -220,9 +221,10 @@ void VehicleCard(GameObject& parent, const std::string& code, float x) {
     GameObject* looks = ui::CreateRect(button->gameObject(), "Looks", UiRect::Fill()); // child 0
     kit::CreatePicture(*looks, "Unselected", "intro_vehicle_card", UiRect::Fill());
     kit::CreatePicture(*looks, "Selected", "intro_vehicle_card_on", UiRect::Fill())->gameObject().SetActive(false);
-    // The turntable under the model's wheels: a car stands higher on its card than a kart.
+    // The turntable under the model's wheels, in the face between the gloss and the name plate
+    // (SelectVehicleButton stands the model on it): a car stands higher on its card than a kart.
     const bool kart = GameSaveManager::LoadValueFromFile("data.vehicles.model." + code, "m1") == "m2";
-    kit::CreatePicture(*looks, "Turntable", "intro_vehicle_turntable", UiRect::Centered({520, 125}, {kart ? -10.0f : 0.0f, kart ? -62.0f : -2.0f}));
+    kit::CreatePicture(*looks, "Turntable", "intro_vehicle_turntable", UiRect::Centered({520, 125}, {kart ? -10.0f : 0.0f, kart ? -142.0f : -82.0f}));
     PlateName(*looks, {24, 38}, UiRect::Anchored({0.5f, 0}, {0, 40}, {380, 50}));
 }
 
@@ -239,7 +241,8 @@ void BuildVehiclePanel(GameObject& root, IntroRegistrationController& c) {
 GameObject* BuildRegistration(GameObject& parent) {
     GameObject* root = ui::CreateRect(parent, "IntroPanel", UiRect::Fill());
     root->SetActive(false);
-    ui::CreatePanel(*root, "Dim", UiRect::Fill(-400), Color(0.02f, 0.03f, 0.08f, 0.45f));
+    // Dark enough that the logo behind stays a backdrop: its name never reads through a panel.
+    ui::CreatePanel(*root, "Dim", UiRect::Fill(-400), Color(0.02f, 0.03f, 0.08f, 0.75f));
     auto* controller = root->AddComponent<IntroRegistrationController>();
     BuildLanguagePanel(*root, *controller);
     BuildTermsPanel(*root, *controller);
@@ -261,7 +264,7 @@ void IntroSceneBuilder::Build(World& world) {
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromHex("#0f1630");
 
-    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas");
+    GameObject* canvas = ui::CreateCanvas(world, MainCanvas::NAME);
     // Every panel is laid out for 1920×1080 and fits whole on wider and narrower screens alike.
     if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->expand = true;
     // Back has nothing to go back to on the intro; the registration's panels swallow it.

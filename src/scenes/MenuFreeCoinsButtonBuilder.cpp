@@ -21,17 +21,19 @@ HomeFreeCoinsButton* MenuFreeCoinsButtonBuilder::Build(GameObject& parent, const
     button->disabledSprite = SceneSprite("free_coins_button_disabled");
     GameObject& root = button->gameObject();
     root.SetActive(false); // its behaviour wakes up once wired
-    // between the video badge (left) and the coins (right) of the art
-    Text* label = kit::CreateLabel(root, "FreeCoinsLabel", "", 26, {{0, 0.5f}, {1, 1}, {14, -4}, {-250, -12}, {0.5f, 0.5f}},
+    // Between the video badge (the art's left 130 units) and the coins (its right 96): two lines
+    // over one, none smaller than a player reads on a 4:3 screen.
+    constexpr float kLeft = 130, kRight = 96;
+    Text* label = kit::CreateLabel(root, "FreeCoinsLabel", "", 30, {{0, 0.5f}, {1, 1}, {(kLeft - kRight) / 2, -4}, {-(kLeft + kRight), -10}, {0.5f, 0.5f}},
                                    TextAnchor::MiddleCenter, Color::FromHex("#fff6c4"), true);
     label->bestFit = true;
-    label->minSize = 16;
-    label->maxSize = 26;
+    label->minSize = 28;
+    label->maxSize = 30;
     label->lineSpacing = 0.85f;
-    Text* caption = kit::CreateLabel(root, "FreeCoinsCaptionText", "", 40, {{0, 0}, {1, 0.5f}, {14, 14}, {-250, -16}, {0.5f, 0.5f}},
+    Text* caption = kit::CreateLabel(root, "FreeCoinsCaptionText", "", 40, {{0, 0}, {1, 0.5f}, {(kLeft - kRight) / 2, 12}, {-(kLeft + kRight), -14}, {0.5f, 0.5f}},
                                      TextAnchor::MiddleCenter, Color::White(), true);
     caption->bestFit = true;
-    caption->minSize = 22;
+    caption->minSize = 28;
     caption->maxSize = 40;
     caption->wrap = false;
     auto* animator = root.AddComponent<Animator>();

@@ -22,7 +22,8 @@ GameObject* MenuMapsSectionBuilder::Build(GameObject& parent, MenuController& me
 
     // The track cards side by side in a scroll view that a finger, a mouse drag or the wheel moves;
     // it fills what the player bar leaves, and the section sizes and places the cards in it.
-    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "ButtonsScrollbar", {{0, 0}, {1, 1}, {0, 62}, {0, -124}, {0.5f, 0.5f}},
+    // Like every row of cards, it runs to the screen's edges, past the content's margins.
+    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "ButtonsScrollbar", {{0, 0}, {1, 1}, {0, 62}, {60, -124}, {0.5f, 0.5f}},
                                               HomeSelectMapButton::CARD_WIDTH * HomeMapsMenuController::TRACKS);
     section->_scroll = scroll;
     for (int i = 0; i < HomeMapsMenuController::TRACKS; ++i) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/MenuCardParts.h"
+#include "presentation/TallScreenZoom.h"
 #include "scenes/MenuSectionFrame.h"
 #include "platform/assets/SceneArt.h"
 #include "scenes/UiKit.h"
@@ -68,8 +69,11 @@ GameObject* MenuModeSelectionSectionBuilder::Build(GameObject& parent, MenuContr
     auto* section = frame.root->AddComponent<HomeModeSelectionMenuController>();
     WireMenuSection(*section, frame, menu, "home.buttons.play.1", "gioca");
     ModeTexts academy{}, endless{};
-    section->_playAcademyButton = ModeButton(*frame.content, "1", "Academy", "menu_mode_academy", -1, academy);
-    section->_playEndlessButton = ModeButton(*frame.content, "2", "Endless", "menu_mode_endless", 1, endless);
+    // The two cards grow on a taller screen.
+    GameObject* cards = ui::CreateRect(*frame.content, "Cards", UiRect::Fill());
+    cards->AddComponent<TallScreenZoom>()->designHeight = MenuSectionFrame::CONTENT_HEIGHT;
+    section->_playAcademyButton = ModeButton(*cards, "1", "Academy", "menu_mode_academy", -1, academy);
+    section->_playEndlessButton = ModeButton(*cards, "2", "Endless", "menu_mode_endless", 1, endless);
     section->_trad_button1TitleText = academy.title;
     section->_trad_button1DescrText = academy.descr;
     section->_academyButtonTrophiesText = academy.count;

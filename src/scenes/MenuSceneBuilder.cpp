@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/MainCanvas.h"
 #include "menu/HomeAcademyMenuController.h"
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeMapsMenuController.h"
@@ -158,7 +159,7 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
     Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
     AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
     menu._optionsButton = options;
-    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -150}, {360, 126}), menu);
+    menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -146}, {410, 156}), menu);
 }
 
 // The podium where the pilot and the vehicle stand (world sprites on "PlayerPanel", which follows
@@ -276,7 +277,8 @@ void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
     logo->raycastTarget = false;
     Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", 40, {{0, 0}, {1, 1}, {0, -130}, {-140, -400}, {0.5f, 0.5f}},
               TextAnchor::MiddleCenter, kInk);
-    Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({1, 0}, {-40, 40}, {170, 170}));
+    // The team's badge in the window's top corner, clear of the text under the logo.
+    Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({0, 1}, {50, -50}, {160, 160}));
     team->preserveAspect = true;
     team->raycastTarget = false;
     menu._creditsPanel = modal;
@@ -325,7 +327,7 @@ MenuController* MenuSceneBuilder::Build(World& world) {
         menu._changeHelmetPanelPrefab = loader->templates().Find(CollectionTemplates::HELMET_PANEL);
     }
 
-    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);
+    GameObject* canvas = ui::CreateCanvas(world, MainCanvas::NAME, 0, 1);
     // Escape closes what is on top; on the bare home it does nothing (no root action).
     canvas->AddComponent<PanelStack>();
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());

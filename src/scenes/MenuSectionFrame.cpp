@@ -27,7 +27,8 @@ MenuSectionFrame CreateMenuSectionFrame(GameObject& parent, const std::string& n
     frame.title->minSize = 36;
     frame.title->maxSize = 62;
     frame.back = kit::CreateIconButton(*frame.root, "BackButton", "ui_button_back", UiRect::Anchored({0, 1}, {30, -24}, {130, 130}));
-    frame.content = ui::CreateRect(*frame.root, "Content", {{0, 0}, {1, 1}, {0, -90}, {-60, -240}, {0.5f, 0.5f}});
+    frame.content = ui::CreateRect(*frame.root, "Content",
+                                   {{0, 0}, {1, 1}, {0, -90}, {-60, MenuSectionFrame::CONTENT_HEIGHT - 1080}, {0.5f, 0.5f}});
     return frame;
 }
 

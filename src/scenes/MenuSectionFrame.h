@@ -13,6 +13,9 @@ class MenuController;
 class Text;
 
 struct MenuSectionFrame {
+    // The height of "Content" on a 16:9 screen, canvas units.
+    static constexpr float CONTENT_HEIGHT = 1080 - 240;
+
     GameObject* root = nullptr;
     GameObject* content = nullptr;
     Text* title = nullptr;

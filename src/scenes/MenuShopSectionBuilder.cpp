@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "presentation/TallScreenZoom.h"
 #include "scenes/MenuSectionFrame.h"
 #include "scenes/SceneArt.h"
 #include "scenes/ShopOfferTemplates.h"
@@ -83,13 +84,18 @@ GameObject* MenuShopSectionBuilder::Build(GameObject& parent, MenuController& me
     WireMenuSection(*section, frame, menu, "home.buttons.shop", "negozio");
 
     const float contentWidth = MOST_CARDS * (ShopOfferTemplates::CARD_WIDTH + CARD_SPACING) + CARD_SPACING;
-    ScrollRect* scroll = ui::CreateScrollView(*frame.content, "OffersScroll", {{0, 0}, {1, 1}, {0, 70}, {0, -140}, {0.5f, 0.5f}},
-                                              contentWidth);
+    // The offers run to the screen's edges (past the content's margins), between the title and
+    // the player panel, and grow on a taller screen.
+    GameObject* band = ui::CreateRect(*frame.content, "OffersBand", {{0, 0}, {1, 1}, {0, 70}, {60, -140}, {0.5f, 0.5f}});
+    GameObject* cards = ui::CreateRect(*band, "Cards", UiRect::Fill());
+    cards->AddComponent<TallScreenZoom>()->designHeight = MenuSectionFrame::CONTENT_HEIGHT - 140;
+    ScrollRect* scroll = ui::CreateScrollView(*cards, "OffersScroll", UiRect::Fill(), contentWidth);
     GameObject& offers = scroll->content->gameObject();
     auto* layout = offers.AddComponent<HorizontalLayoutGroup>();
     layout->spacing = CARD_SPACING;
     layout->padding = {CARD_SPACING, CARD_SPACING, 20, 20};
     layout->childAlignment = TextAnchor::MiddleLeft;
+    layout->fitWidth = true; // as wide as the offers shown: taken and expired ones leave no gap
     for (size_t i = 0; i < ShopOffers::FIXED_CODES.size(); ++i) {
         GameObject* card = ShopOfferTemplates::BuildFixedCard(offers, std::string(ShopOffers::FIXED_CODES[i]));
         section->_offerButtons[i] = card->GetComponent<ShopOfferBaseButton>();

@@ -42,6 +42,8 @@ void BuildMusicManager(World& world) {
     music->soundtrackSource->SetLoop(true);
     music->vehicleEffectsSource = std::make_unique<AudioSource>(audio->device());
     music->effectsSource = std::make_unique<AudioSource>(audio->device());
+    music->vehicleIdleSource = std::make_unique<AudioSource>(audio->device());
+    music->vehicleTurboSource = std::make_unique<AudioSource>(audio->device());
     root->SetActive(true);
 }
 

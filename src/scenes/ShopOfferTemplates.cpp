@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "core/SaveEncoding.h"
 #include "menu/FlashOfferPanelController.h"
 #include "menu/ShopOfferCoinsButton.h"
@@ -136,21 +137,22 @@ Text* TitleLabel(GameObject& card, const std::string& text) {
 }
 
 Text* DescriptionLabel(GameObject& card, const std::string& text) {
-    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -406}, {330, 88}),
+    // Fills the card's description box, four lines of the longest bundle at the smallest size.
+    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -408}, {330, 132}),
                                          TextAnchor::MiddleCenter, kDescriptionInk, false);
     description->bestFit = true;
-    description->minSize = 14;
-    description->maxSize = 28;
+    description->minSize = 22;
+    description->maxSize = 30;
     description->lineSpacing = 0.9f;
     return description;
 }
 
-// The "take" pill hanging from the card's lower edge: a picture, so the tap goes to the card.
+// The "take" pill in the card's foot, under the description: a picture, so the tap goes to the card.
 void TakePill(GameObject& card, const std::string& label, const char* sprite) {
-    Image* pill = kit::CreateFittedPicture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, -34}, {250, 96}));
+    Image* pill = kit::CreateFittedPicture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, 20}, {250, 84}));
     pill->type = Image::Type::Sliced;
     pill->preserveAspect = false;
-    Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, -24}, {220, 70}),
+    Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, 28}, {220, 64}),
                                   TextAnchor::MiddleCenter, Color::White(), true);
     text->bestFit = true;
     text->minSize = 22;
@@ -213,7 +215,7 @@ GameObject* ShopOfferTemplates::BuildFlashCard(World& world, Transform* parent, 
 GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent) {
     // The root is the dim that swallows taps; 0: close, 1: the place of the card (its burst and
     // heading first, the card is built over them).
-    GameObject* root = ui::CreatePanel(parent ? parent->gameObject() : *world.CreateObject("MainCanvas"), "FlashOfferPopup",
+    GameObject* root = ui::CreatePanel(parent ? parent->gameObject() : *world.CreateObject(MainCanvas::NAME), "FlashOfferPopup",
                                        UiRect::Fill(-400), kit::kDim);
     Button* close = kit::CreateIconButton(*root, "CloseButton", "ui_button_close", UiRect::Centered({120, 120}, {232, 250}));
     // above the burst and the card, which come later in the tree

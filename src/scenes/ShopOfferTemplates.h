@@ -14,7 +14,7 @@ class World;
 class ShopOfferTemplates {
 public:
     static constexpr float CARD_WIDTH = 400;
-    static constexpr float CARD_HEIGHT = 560;
+    static constexpr float CARD_HEIGHT = 660;
 
     static void Register(TemplateRegistry& registry);
     // A fixed offer's card, named "ShopOffer_" + code, with its offer button component wired.

@@ -4,6 +4,7 @@
 #include "academy/AcademyRaceResults.h"
 #include "core/GameCatalogue.h"
 #include "core/GameManagerScript.h"
+#include "support/SaveOnDisk.h"
 
 using namespace brivex;
 
@@ -40,6 +41,25 @@ TEST_F(AcademyRaceResultsTest, FirstClearOfOneOneWithEverythingTaken) {
     GameSaveManager::Open();
     EXPECT_EQ(Key("player.academy.lastLvDone"), "1.1");
     EXPECT_EQ(Int("player.currency.coins"), 2565);
+}
+
+TEST_F(AcademyRaceResultsTest, AFirstClearReachesTheDiskWholeAtAnyBalance) {
+    struct Case {
+        const char* level;
+        int balance;
+        const char* coinsAfter; // the race's coins and the first-clear bonus, stopping at the top
+    };
+    const Case cases[] = {{"1.1", 0, "2565"}, {"1.2", 2147483600, "2147483647"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", c.balance);
+        test::ExpectBeforeOrAfter(folder, [&] { AcademyRaceResults::SaveAcademyScore(c.level, 65, 2); });
+        EXPECT_EQ(test::KeyOnDisk(folder, "player.academy.lastLvDone"), c.level);
+        EXPECT_EQ(test::KeyOnDisk(folder, "player.currency.coins"), c.coinsAfter);
+        EXPECT_EQ(test::KeyOnDisk(folder, AcademyRaceResults::ChallengeKey(c.level, 1)), "Y");
+    }
+    EXPECT_EQ(test::KeyOnDisk(folder, "player.academy.unlockablesToGet"), Key("player.academy.unlockablesToGet"));
+    EXPECT_NE(Key("player.academy.unlockablesToGet"), "<none>");
 }
 
 TEST_F(AcademyRaceResultsTest, CoinsNearTheLimitStopThereInsteadOfWrapping) {

@@ -96,7 +96,7 @@ const std::set<std::string>& AllTextKeys() {
         "shop.offers.duration", "shop.offers.duration.dd", "shop.offers.duration.hh", "shop.offers.duration.mm",
         "shop.offers.girls_pack_01", "shop.offers.remove_ads_pack", "shop.offers.vehicle_pack_01",
         "shop.offers.vehicle_pack_02", "shop.offers.coins_pack_01", "shop.offers.coins_pack_02",
-        "shop.offers.coins_pack_03", "shop.offers.flash_offer_01", "shop.offers.flash_offer_02",
+        "shop.offers.coins_pack_03", "shop.offers.coinsBag", "shop.offers.flash_offer_01", "shop.offers.flash_offer_02",
         "shop.offers.flash_offer_03", "shop.offers.flash_offer_04", "shop.offers.flash_offer_05",
         "shop.offers.flash_offer_06", "shop.offers.flash_offer_07", "shop.offers.girls_pack_01_t1",
         "shop.offers.remove_ads_pack_t1", "shop.offers.vehicle_pack_01_t1", "shop.offers.vehicle_pack_02_t1",

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
 #include "core/SaveTransaction.h"
@@ -103,6 +104,28 @@ TEST_F(PlayerStateTest, CountsStayWithinZeroAndTheTop) {
     EXPECT_EQ(PlayerState::Count(SaveKeys::FreeCoinsVideosLeft, -5), 0) << "from the default 3";
     EXPECT_EQ(OnDisk("player.maps.trophiesCount"), std::to_string(kTopCount));
     EXPECT_EQ(OnDisk("player.home.freeCoins.count"), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The whole of a huge grant reaches the top level at once: the level is 40 and the experience
+// left is what the last threshold leaves of the rest, on disk.
+TEST_F(PlayerStateTest, AHugeExperienceGrantEndsAtTheTopLevelWithWhatTheLastThresholdLeaves) {
+    GameCatalogue::GenerateDataInfo();
+    const int top = PlayerState::MAX_PLAYER_LEVEL;
+    const int last = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(top), 100);
+    ASSERT_GT(last, 0);
+    for (const int exp : {kTopCount, kTopCount - 1, kTopCount / 2}) {
+        GameSaveManager::SaveKeyToFile("player.level", top - 1);
+        GameSaveManager::SaveKeyToFile("player.exp", 0);
+        const auto change = PlayerState::GrantExp(exp);
+        EXPECT_EQ(change.to, top) << exp;
+        const long long rest = static_cast<long long>(exp) - (((top - 1) % 5 == 0) ? 200 : 100);
+        EXPECT_EQ(OnDisk("player.level"), std::to_string(top)) << exp;
+        EXPECT_EQ(OnDisk("player.exp"), std::to_string(rest % last)) << exp;
+    }
 }
 
 } // namespace

@@ -167,7 +167,7 @@ TEST_F(IntroRegistrationTest, VehicleModelsStandStillOnTheirCards) {
         const char* code;
         Vector3 position;
         float scale;
-    } cases[] = {{"player_go_kart_skin_1", {-30, 56, 0}, 100}, {"player_brivex_car_skin_1", {0, 120, 0}, 90}};
+    } cases[] = {{"player_go_kart_skin_1", {-30, -24, 0}, 100}, {"player_brivex_car_skin_1", {0, 40, 0}, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         Transform& button = Object(VehicleButton(c.code))->transform();
@@ -202,7 +202,7 @@ TEST_F(IntroRegistrationTest, ConfirmingTheVehicleCompletesTheRegistrationAndSho
     EXPECT_TRUE(Interactable("VehiclesContinueButton"));
     EXPECT_EQ(KeyOnDisk("player.registration.completed"), "<none>");
 
-    Press("VehiclesContinueButton");
+    test::ExpectBeforeOrAfter(folder, [&] { Press("VehiclesContinueButton"); });
     EXPECT_FALSE(Interactable("VehiclesContinueButton"));
     EXPECT_EQ(KeyOnDisk("player.registration.completed"), "Y");
     EXPECT_EQ(KeyOnDisk("player.unlockedVehicles"), "player_go_kart_skin_1");

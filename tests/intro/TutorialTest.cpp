@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiDrawOrder.h"
 #include "scenes/TutorialTemplates.h"
+#include "support/SaveOnDisk.h"
 
 using namespace brivex;
 
@@ -161,7 +162,7 @@ TEST_F(TutorialTest, PartOneLeadsFromPlayToTheFirstTrackOneHintAtATime) {
     EXPECT_FALSE(world->Find("ButtonsScrollbar")->GetComponent<ScrollRect>()->horizontal);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", -1), 0);
     Tap("Map1Button");
-    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", -1), 1);
+    EXPECT_EQ(test::KeyOnDisk(folder, "player.tutorial.step"), "1");
 }
 
 TEST_F(TutorialTest, OnlyTheHighlightedControlTakesATapAndEscapeSkipsNothing) {
@@ -220,7 +221,7 @@ TEST_F(TutorialTest, PartTwoGoesThroughPilotsVehiclesAndHelmetsToTheEnd) {
         EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", -1), 2) << target;
         if (*dialogueAfter) FinishDialogue();
     }
-    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.tutorial.step", -1), 3);
+    EXPECT_EQ(test::KeyOnDisk(folder, "player.tutorial.step"), "3");
     EXPECT_FALSE(Visible("TapTapPanel"));
     EXPECT_FALSE(Visible("TutorialDialoguePanel"));
     EXPECT_FALSE(Visible("HelmetPanel"));

@@ -32,8 +32,8 @@ TEST_P(AcademyGridFitTest, WideCanvasesSpreadTheCellsNarrowOnesKeepAGapAndShrink
 
 INSTANTIATE_TEST_SUITE_P(Table, AcademyGridFitTest,
                          ::testing::Values(
-                             // 21:9: both formulas as they are
-                             FitCase{2520, 192, 1, 386, 1},
+                             // 21:9: the formulas would drift the cells apart; the rows keep together
+                             FitCase{2520, AcademyGridFit::MAX_GAP, 1, AcademyGridFit::MAX_GAP, 1},
                              // 16:9: the track formula gives -8, the level one 86
                              FitCase{1920, 24, (1920 - 200 - 72) / 1744.0f, 86, 1},
                              // 4:3: both would overlap

@@ -9,6 +9,7 @@
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeShopMenuController.h"
+#include "menu/ShopOfferFlashButton.h"
 #include "menu/LuckyWheelPrizes.h"
 #include "menu/WheelArrow.h"
 #include "platform/engine/Random.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiQuery.h"
 #include "support/PngPixels.h"
+#include "support/SaveOnDisk.h"
 
 using namespace brivex;
 
@@ -157,6 +159,42 @@ TEST_F(EconomySceneTest, ASpinPaysThePrizeOfTheSegmentItStopsOn) {
     }
 }
 
+TEST_F(EconomySceneTest, NeitherBackNorAKillDuringTheSpinDrawsAgain) {
+    GameSaveManager::SaveKeyToFile("data.luckyWheel.rewards", std::string("coins,700;coins,700"));
+    GameSaveManager::SaveKeyToFile("player.luckyWheel.lastDate", std::string());
+    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 100);
+    ASSERT_NE(OpenMenu(), nullptr);
+    Tap("SpinWheelButton");
+    Key("Escape");
+    EXPECT_TRUE(Visible("LuckyWheelPanel")) << "Back waits while the wheel turns";
+    EXPECT_EQ(test::KeyOnDisk(folder, "player.luckyWheel.unpaidPrize"), "coins,700");
+    EXPECT_NE(test::KeyOnDisk(folder, "player.luckyWheel.lastDate"), "<none>");
+
+    // Killed during the spin: the next start pays the prize drawn, once, and offers no new spin.
+    GameSaveManager::Open();
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_NE(OpenMenu(), nullptr);
+        EXPECT_FALSE(Visible("LuckyWheelPanel"));
+        EXPECT_EQ(test::KeyOnDisk(folder, "player.currency.coins"), "800");
+        EXPECT_EQ(test::KeyOnDisk(folder, "player.luckyWheel.unpaidPrize"), "");
+    }
+}
+
+TEST_F(EconomySceneTest, AtLevelFortyTheSpinStillEndsTheDaysWheel) {
+    GameSaveManager::SaveKeyToFile("data.luckyWheel.rewards", std::string("exp,150;exp,150"));
+    GameSaveManager::SaveKeyToFile("player.luckyWheel.lastDate", std::string());
+    GameSaveManager::SaveKeyToFile("player.level", 40);
+    ASSERT_NE(OpenMenu(), nullptr);
+    Tap("SpinWheelButton");
+    Run(11.5f);
+    Key("Escape");
+    EXPECT_FALSE(Visible("LuckyWheelPanel")) << "after the result Back closes it";
+    GameSaveManager::Open(); // what a relaunch finds on disk
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_FALSE(Visible("LuckyWheelPanel"));
+    EXPECT_TRUE(Visible("HomePanel"));
+}
+
 TEST_F(EconomySceneTest, AnExperiencePrizeAcrossALevelRaisesTheLevel) {
     GameSaveManager::SaveKeyToFile("data.luckyWheel.rewards", std::string("exp,150;exp,150"));
     GameSaveManager::SaveKeyToFile("player.luckyWheel.lastDate", std::string());
@@ -253,6 +291,28 @@ TEST_F(EconomySceneTest, FreeCoinsThroughTheDay) {
             EXPECT_EQ(TextOf("FreeCoinsCaptionText").substr(0, 3), "01:");
         }
     }
+}
+
+TEST_F(EconomySceneTest, AMenuLeftOpenOverMidnightCountsTheNewDaysVideos) {
+    world->SetService(Clock::Simulated(*world, At("2026-12-22T23:59:50Z")));
+    QuietPlayer();
+    GameSaveManager::SaveKeyToFile("player.home.freeCoins.count", 2);
+    GameSaveManager::SaveDateToFile("player.home.freeCoins.refreshDate", At("2026-12-22T00:00:00Z"));
+    ASSERT_NE(OpenMenu(), nullptr);
+    Run(40); // past midnight, the home built the day before
+    int paid = 0;
+    for (int start = 0; start < 5 && Visible("FreeCoinsButton"); ++start) {
+        const int coins = StoredInt("player.currency.coins");
+        Tap("FreeCoinsButton");
+        Run(0.2f);
+        paid += StoredInt("player.currency.coins") > coins;
+        // A relaunch later, past the cool-down.
+        GameSaveManager::SaveDateToFile("player.home.freeCoins.adDate", Clock::UtcNow() - std::chrono::minutes(3));
+        GameSaveManager::SyncFile();
+        ASSERT_NE(OpenMenu(), nullptr);
+    }
+    EXPECT_EQ(paid, 3) << "three paid videos on the new UTC day";
+    EXPECT_FALSE(Visible("FreeCoinsButton"));
 }
 
 TEST_F(EconomySceneTest, TheCountdownStaysRightAfterARace) {
@@ -509,6 +569,29 @@ TEST_F(EconomySceneTest, TakingTheRolledOfferFromThePopup) {
     EXPECT_EQ(Stored("offers.flash.active"), "");
     EXPECT_FALSE(Visible("ShopBadge"));
     EXPECT_EQ(Stored("player.shop.offers.available.flash_offer_04"), "N");
+}
+
+TEST_F(EconomySceneTest, AFlashOfferPaysOnceWhicheverCardIsPressed) {
+    GameSaveManager::SaveKeyToFile("player.games.completed.count", 10);
+    GameSaveManager::SaveKeyToFile("player.shop.offers.flash.available", std::string("flash_offer_07"));
+    ASSERT_NE(OpenMenu(), nullptr);
+    Run(0.5f);
+    ASSERT_TRUE(Visible("FlashOfferPopup"));
+    // Both cards of the offer at once, as in the moment after the home appears: each is pressed.
+    Tap("CloseButton");
+    OpenShop();
+    std::vector<ShopOfferFlashButton*> cards;
+    world->ForEachObject([&](GameObject& o) {
+        if (auto* card = o.GetComponent<ShopOfferFlashButton>(); card && !o.isDestroyed()) cards.push_back(card);
+    });
+    ASSERT_EQ(cards.size(), 2u) << "the pop-up's card and the shop's";
+    cards[0]->TakeOffer();
+    Run(0.3f);
+    const nlohmann::json once = test::ReadSave(folder);
+    EXPECT_NE(once.value("player.shop.offers.available.flash_offer_07", ""), "Y");
+    cards[1]->TakeOffer();
+    Run(0.3f);
+    EXPECT_EQ(test::ReadSave(folder), once) << "no second pilot, no second experience";
 }
 
 } // namespace

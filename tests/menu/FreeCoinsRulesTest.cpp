@@ -44,7 +44,9 @@ TEST(FreeCoinsRules, CooldownLastsTwoMinutesFromTheVideo) {
     const Case cases[] = {{"2026-12-23T10:00:00Z", 120},
                           {"2026-12-23T10:01:30Z", 30},
                           {"2026-12-23T10:02:00Z", 0},
-                          {"2026-12-23T10:05:00Z", -180}};
+                          {"2026-12-23T10:05:00Z", -180},
+                          // the clock set back a day after the video: one whole cool-down, not 1441 minutes
+                          {"2026-12-22T10:00:00Z", 120}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(FreeCoinsRules::CooldownLeft(TimeAt(c.now), TimeAt("2026-12-23T10:00:00Z")), c.left) << c.now;
 }

@@ -180,7 +180,7 @@ TEST_F(MenuSceneTest, ReselectingAModelShowsTheCachedOneWithoutLoadingAgain) {
     ASSERT_NE(kart, nullptr);
     EXPECT_TRUE(kart->activeSelf());
     EXPECT_FALSE(car->activeSelf());
-    EXPECT_FLOAT_EQ(kart->transform().localPosition().y, -248);
+    EXPECT_FLOAT_EQ(kart->transform().localPosition().y, -186);
     const size_t objects = world->ObjectCount();
     menu->SetSelectedVehicle("player_brivex_car_skin_1");
     menu->ForceHomeReload();

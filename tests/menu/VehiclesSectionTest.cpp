@@ -3,7 +3,9 @@
 #include "menu/CollectionsFixture.h"
 
 #include "menu/HomeVehicleStatsPanelController.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 using namespace brivex;
 
@@ -54,6 +56,28 @@ TEST_F(VehiclesSectionTest, TheButtonsComeInTheListOrder) {
     ASSERT_EQ(order.size(), HomeVehiclesMenuController::VehicleCodes().size());
     EXPECT_EQ(order[11], "VehicleButton_player_go_kart_skin_5");
     EXPECT_EQ(order[12], "VehicleButton_player_go_kart_skin_4");
+}
+
+// The section opens where the player is: on the vehicle in use, in the middle of the screen
+// where the row allows, and wholly on screen at the row's ends.
+TEST_F(VehiclesSectionTest, TheSectionOpensOnTheVehicleInUse) {
+    struct Case {
+        const char* code;
+        bool centred;
+    };
+    const Case cases[] = {{"player_brivex_car_skin_1", false}, {"player_go_kart_skin_1", true}, {"player_go_kart_skin_4", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Save("player.unlockedVehicles", c.code);
+        Save("player.vehicle.model", c.code);
+        OpenSection("VehiclesButton");
+        const auto card = ui::ScreenRectOf(*world->Find(std::string("VehicleButton_") + c.code));
+        const Vector2 screen = Canvas::ScreenSizeOf(*world);
+        ASSERT_TRUE(card.has_value());
+        EXPECT_GE(card->x, 0);
+        EXPECT_LE(card->x + card->w, screen.x);
+        if (c.centred) EXPECT_NEAR(card->x + card->w / 2, screen.x / 2, 2);
+    }
 }
 
 struct BuyCase {

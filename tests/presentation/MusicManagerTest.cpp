@@ -4,6 +4,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Vibration.h"
 #include "platform/audio/RecordingAudioDevice.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "core/GameCatalogue.h"
 #include "core/GameManagerScript.h"
@@ -39,13 +40,15 @@ protected:
         for (const char* n : {"Soundtrack", "VehicleEffects", "Effects", "Loader"}) world->CreateObject(n, &root->transform());
         auto* loader = root->transform().GetChild(3)->gameObject().AddComponent<MusicManagerLoader>();
         size_t i = 0;
-        for (; i < 2; ++i) loader->soundtracksToLoad.push_back(clips[i].get());
-        loader->vehicleEffectsToLoad.push_back(clips[i++].get());
+        for (; i < MusicManager::SoundtrackNames().size(); ++i) loader->soundtracksToLoad.push_back(clips[i].get());
+        for (std::size_t v = 0; v < MusicManager::VehicleEffectNames().size(); ++v) loader->vehicleEffectsToLoad.push_back(clips[i++].get());
         for (; i < clips.size(); ++i) loader->effectsToLoad.push_back(clips[i].get());
         music = root->AddComponent<MusicManager>();
         music->soundtrackSource = std::make_unique<AudioSource>(device);
         music->vehicleEffectsSource = std::make_unique<AudioSource>(device);
         music->effectsSource = std::make_unique<AudioSource>(device);
+        music->vehicleIdleSource = std::make_unique<AudioSource>(device);
+        music->vehicleTurboSource = std::make_unique<AudioSource>(device);
         root->SetActive(true);
     }
     void TearDown() override {
@@ -56,6 +59,16 @@ protected:
         int n = 0;
         for (const auto& e : device.Events()) n += e.op == AudioOp::Play && e.clip == clip;
         return n;
+    }
+    // The volume the device plays the last voice of that clip at (-1 when it is not playing).
+    float VolumeOf(const std::string& clip) const {
+        for (auto e = device.Events().rbegin(); e != device.Events().rend(); ++e) {
+            if (e->op == AudioOp::Play && e->clip == clip) return device.Volume(e->voice);
+        }
+        return -1;
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world->Step(1.0f / 60);
     }
     RecordingAudioDevice device;
     std::vector<std::unique_ptr<AudioClip>> clips;
@@ -145,4 +158,65 @@ TEST_F(MusicManagerTest, TheMusicFadesOutWithTheScreenGoingBlack) {
     EXPECT_TRUE(loaded);
     music->PlayMusic("MenuST");
     EXPECT_EQ(Plays("MenuST"), 2) << "the next scene starts its soundtrack anew";
+}
+
+TEST_F(MusicManagerTest, TheEngineFollowsTheVehicleAndGoesQuietUnderThePause) {
+    Build();
+    music->PlayVehicleEffect("GameplayVehicleMoveSFX", 0.3f, true);
+    const char* idle = "GameplayVehicleIdleSFX";
+    const char* cruise = "GameplayVehicleMoveSFX";
+    const char* turbo = "GameplayVehicleTurboSFX";
+    EXPECT_FLOAT_EQ(VolumeOf(cruise), 0.3f);
+    EXPECT_FLOAT_EQ(VolumeOf(idle), 0.0f) << "its other loops start with it, silent";
+    EXPECT_FLOAT_EQ(VolumeOf(turbo), 0.0f);
+    struct Case {
+        const char* name;
+        float speedShare;
+        bool turbo, braking;
+        const char* loudest;
+    };
+    const Case cases[] = {{"slowest", 0, false, false, idle},
+                          {"top speed", 1, false, false, cruise},
+                          {"turbo", 0.8f, true, false, turbo},
+                          {"braking", 0.8f, false, true, idle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        music->SetVehicleSound(c.speedShare, c.turbo, c.braking);
+        Run(1.0f);
+        const float heard[] = {VolumeOf(idle), VolumeOf(cruise), VolumeOf(turbo)};
+        const float loudest = VolumeOf(c.loudest);
+        for (float v : heard) EXPECT_LE(v, loudest);
+        EXPECT_GT(loudest, 0.15f);
+        EXPECT_LE(heard[0] + heard[1] + heard[2], 0.3f + 1e-4f) << "crossfaded, never louder than the one loop";
+    }
+    music->SetVehicleSound(1, false, false);
+    Run(1.0f);
+    Time::SetTimeScale(0);  // the pause panel stops the game's clock, not the engine's glide
+    music->DuckVehicle(true);
+    Run(1.0f);
+    EXPECT_NEAR(VolumeOf(cruise), 0.3f * MusicManager::kVehicleDuck, 0.01f);
+    Time::SetTimeScale(1);
+    music->DuckVehicle(false);
+    Run(1.0f);
+    EXPECT_NEAR(VolumeOf(cruise), 0.3f, 0.01f);
+    music->StopVehicleEffects();
+    for (const char* clip : {idle, cruise, turbo}) EXPECT_FLOAT_EQ(VolumeOf(clip), -1.0f) << clip;
+}
+
+TEST_F(MusicManagerTest, CoinsCloseTogetherClimbAScaleAndAPauseStartsItAgain) {
+    Build();
+    auto lastPlayed = [&] { return device.Events().back().clip; };
+    std::vector<std::string> streak;
+    for (int coin = 0; coin < 10; ++coin) {
+        music->PlayEffect("GameplayCoinSFX", 0.4f);
+        streak.push_back(lastPlayed());
+        Run(0.25f);
+    }
+    const std::vector<std::string> expected = {"GameplayCoinSFX",   "GameplayCoinSFX_1", "GameplayCoinSFX_2", "GameplayCoinSFX_3",
+                                               "GameplayCoinSFX_4", "GameplayCoinSFX_5", "GameplayCoinSFX_6", "GameplayCoinSFX_7",
+                                               "GameplayCoinSFX_7", "GameplayCoinSFX_7"};
+    EXPECT_EQ(streak, expected) << "a step a coin, staying on the top note";
+    Run(1.0f);
+    music->PlayEffect("GameplayCoinSFX", 0.4f);
+    EXPECT_EQ(lastPlayed(), "GameplayCoinSFX");
 }

@@ -29,6 +29,7 @@
 #include "academy/ItemsSpawnerAcademyController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "race/RaceFuelGauge.h"
 #include "race/RaceUiFillBar.h"
@@ -350,8 +351,10 @@ std::vector<Wire> MenuWires() {
         WIRE(MenuController, "MenuController", _closeCreditButton, credits + "CloseCreditsButton"),
         WIRE(HomeModeSelectionMenuController, modes, _academyPanel, kSafe + "AcademySection"),
         WIRE(HomeModeSelectionMenuController, modes, _endlessPanel, kSafe + "MapsSection"),
-        WIRE(HomeModeSelectionMenuController, modes, _playAcademyButton, modes + "/Content/SelectModeButton1"),
-        WIRE(HomeModeSelectionMenuController, modes, _playEndlessButton, modes + "/Content/SelectModeButton2"),
+        WIRE(HomeModeSelectionMenuController, modes, _playAcademyButton, modes + "/Content/Cards/SelectModeButton1"),
+        WIRE(HomeModeSelectionMenuController, modes, _playEndlessButton, modes + "/Content/Cards/SelectModeButton2"),
+        WIRE(HomeVehiclesMenuController, kSafe + "VehiclesSection", _vehiclesScroll,
+             kSafe + "VehiclesSection/VehiclesBand/Cards/VehiclesScroll"),
         WIRE(HomeFreeCoinsButton, home + "FreeCoinsButton", _freeCoinsButton, home + "FreeCoinsButton"),
         WIRE(HomeFreeCoinsButton, home + "FreeCoinsButton", _trad_watchAdText, home + "FreeCoinsButton/FreeCoinsCaptionText"),
         WIRE(HomeFreeCoinsButton, home + "FreeCoinsButton", _trad_freeCoinsText, home + "FreeCoinsButton/FreeCoinsLabel"),

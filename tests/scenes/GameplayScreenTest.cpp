@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/GameCatalogue.h"
@@ -29,6 +31,7 @@
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PersistentObjectsBuilder.h"
 #include "scenes/PresentationTemplates.h"
+#include "support/SaveOnDisk.h"
 #include "support/TempDataFolder.h"
 
 using namespace brivex;
@@ -92,6 +95,16 @@ protected:
         manager.ShowEndlessEndGamePanel();
         Run(1);
         ASSERT_TRUE(Visible("ExitButton"));
+    }
+
+    void EndTheRace() { EndRace(*GameplayManager::Instance()); }
+    void DoubleTheCoins() { GameplayManager::Instance()->ShowAdForCoins(); }
+    void RefillTheTank() {
+        GameplayManager& manager = *GameplayManager::Instance();
+        manager.EndGame();
+        manager.ShowEndGame(false);
+        manager.ShowAdForFuel();
+        Run(1.2f);
     }
 
     TemplateRegistry templates;
@@ -172,6 +185,39 @@ TEST_F(GameplayScreenTest, TheRaceIsSavedOnceWhicheverWayTheEndPanelIsReached) {
     EXPECT_EQ(Int("player.currency.coins"), 40);
     EXPECT_FALSE(Visible("ContinuePanel"));
     EXPECT_EQ(TextOf("CoinsStatText"), "monete: 40");
+}
+
+TEST_F(GameplayScreenTest, TheRacesRewardsReachTheDiskWholeAndOnce) {
+    struct Case {
+        const char* name;
+        bool endFirst;                       // the race ended and its end panel is up before the action
+        std::function<void()> act;
+        long long coins;                     // the change of the balance
+        const char* races;                   // "player.games.completed.count" on disk after
+    };
+    const Case cases[] = {
+        {"the end of the race", false, [this] { EndTheRace(); }, 40, "1"},
+        {"double coins after the video", true, [this] { DoubleTheCoins(); }, 40, "1"},
+        {"a refill after the video", false, [this] { RefillTheTank(); }, 0, "0"},
+    };
+    for (const int balance : {500, 2147483600}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at a balance of " + std::to_string(balance));
+            GameSaveManager::SaveKeyToFile("player.ads.removed", std::string("Y")); // the reward follows at once
+            GameSaveManager::SaveKeyToFile("player.games.completed.count", 0);
+            GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", balance);
+            StartRace();
+            if (c.endFirst) EndTheRace();
+            const nlohmann::json before = test::ReadSave(folder);
+            test::ExpectBeforeOrAfter(folder, [&] { c.act(); });
+            const nlohmann::json after = test::ReadSave(folder);
+            const long long expected =
+                std::min<long long>(std::stoll(before.value("player.currency.coins", std::string("0"))) + c.coins, std::numeric_limits<int>::max());
+            EXPECT_EQ(after.value("player.currency.coins", std::string()), std::to_string(expected));
+            EXPECT_EQ(after.value("player.games.completed.count", std::string("<none>")), c.races);
+            if (c.coins == 0) EXPECT_EQ(after, before) << "nothing to pay";
+        }
+    }
 }
 
 TEST_F(GameplayScreenTest, DoubleCoinsAddsTheRaceCoinsOnceMore) {

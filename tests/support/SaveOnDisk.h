@@ -3,7 +3,6 @@
 // leaves behind. A test of a reward or a purchase reads it from here, not from the store.
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -26,29 +25,47 @@ inline std::string KeyOnDisk(const std::filesystem::path& dataFolder, const std:
     return save[key].get<std::string>();
 }
 
-using SaveSnapshot = std::map<std::string, std::string>;
-
 // Every copy of the save file the store writes while it lives, read back from the disk just
 // after each sync: each is a state a kill at that moment would have left.
 class SyncRecorder {
 public:
     SyncRecorder() {
-        GameSaveManager::SetSyncListener([this](const KeyValueFile& file) {
-            SaveSnapshot snapshot;
-            const nlohmann::json save = ReadSave(file.Path().parent_path());
-            if (save.is_object()) {
-                for (const auto& [key, value] : save.items()) {
-                    if (value.is_string()) snapshot[key] = value.get<std::string>();
-                }
-            }
-            snapshots.push_back(std::move(snapshot));
-        });
+        GameSaveManager::SetSyncListener(
+            [this](const KeyValueFile& file) { snapshots.push_back(ReadSave(file.Path().parent_path())); });
     }
     ~SyncRecorder() { GameSaveManager::SetSyncListener(nullptr); }
     SyncRecorder(const SyncRecorder&) = delete;
     SyncRecorder& operator=(const SyncRecorder&) = delete;
 
-    std::vector<SaveSnapshot> snapshots;
+    std::vector<nlohmann::json> snapshots;
 };
+
+// The keys whose values differ between two saves.
+inline std::string ChangedKeys(const nlohmann::json& a, const nlohmann::json& b) {
+    std::string keys;
+    for (const auto& [key, value] : a.items()) {
+        if (!b.contains(key) || b[key] != value) keys += " " + key;
+    }
+    for (const auto& [key, value] : b.items()) {
+        if (!a.contains(key)) keys += " " + key;
+    }
+    return keys;
+}
+
+// Runs the action and checks each copy of the save synced meanwhile: it is the save on disk from
+// before the action or the one after it, never a state between.
+template <typename Action>
+void ExpectBeforeOrAfter(const std::filesystem::path& dataFolder, Action&& action) {
+    const nlohmann::json before = ReadSave(dataFolder);
+    SyncRecorder syncs;
+    action();
+    const nlohmann::json after = ReadSave(dataFolder);
+    for (size_t i = 0; i < syncs.snapshots.size(); ++i) {
+        const nlohmann::json& seen = syncs.snapshots[i];
+        EXPECT_TRUE(seen == before || seen == after)
+            << "sync " << i + 1 << " of " << syncs.snapshots.size() << " wrote a state between: differs from before in"
+            << ChangedKeys(before, seen) << "; from after in" << ChangedKeys(seen, after);
+    }
+}
 
 } // namespace brivex::test

@@ -2,7 +2,9 @@
 // Reads what the script verb "layout" writes (one visible UI object a JSON line, in drawing order)
 // and judges a screen as a player would read it: no text smaller than 14 px on a 720 px high
 // screen (the same share of the height on others), no text running outside its box, no two texts
-// over each other. Texts under an opaque picture drawn later (a panel, a dim) are not read.
+// over each other. Not read: texts under an opaque picture drawn later (a panel, a dim), fading
+// ones, and texts cut by the screen's edge or their scroll view (a card peeking in). A text drawn
+// smaller than made (a carousel's side card) is judged at its size when brought to the front.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -18,8 +20,8 @@ struct ListedRect {
 
 struct ListedObject {
     std::string path, kind, text;
-    ListedRect rect, seen, ink; // seen: the part inside the screen and its clip
-    float alpha = 1, rotation = 0;
+    ListedRect rect, view, ink; // view: the screen, cut to the scroll view it is in
+    float alpha = 1, rotation = 0, scale = 1;
     int textPx = 0;
 };
 
@@ -49,8 +51,9 @@ inline std::vector<ListedObject> ParseScreen(std::istream& in, float width, floa
         o.rect = RectFrom(j.at("rect"));
         o.alpha = j.at("alpha");
         o.rotation = j.value("rotation", 0.0f);
-        o.seen = Intersect(o.rect, {0, 0, width, height});
-        if (j.contains("clip")) o.seen = Intersect(o.seen, RectFrom(j.at("clip")));
+        o.scale = j.value("scale", 1.0f);
+        o.view = {0, 0, width, height};
+        if (j.contains("clip")) o.view = Intersect(o.view, RectFrom(j.at("clip")));
         if (o.kind == "text") {
             o.text = j.at("text");
             o.textPx = j.at("textPx");
@@ -74,16 +77,17 @@ inline std::vector<std::string> ScreenFaults(const std::vector<ListedObject>& sc
     std::vector<const ListedObject*> read;
     for (size_t i = 0; i < screen.size(); ++i) {
         const ListedObject& o = screen[i];
-        if (o.kind != "text" || o.alpha < 0.3f) continue;
+        if (o.kind != "text" || o.alpha < 0.3f || !Holds(o.view, o.ink, slack)) continue;
         const bool covered = std::any_of(screen.begin() + static_cast<long>(i) + 1, screen.end(), [&](const ListedObject& p) {
-            return p.kind == "image" && p.alpha >= 0.5f && Holds(p.seen, o.ink, 0);
+            return p.kind == "image" && p.alpha >= 0.5f && Holds(Intersect(p.rect, p.view), o.ink, 0);
         });
         if (!covered) read.push_back(&o);
     }
     std::vector<std::string> faults;
     auto named = [](const ListedObject& o) { return o.path + " (\"" + o.text.substr(0, 40) + "\")"; };
     for (const ListedObject* o : read) {
-        if (o->textPx < smallest) faults.push_back(named(*o) + " is " + std::to_string(o->textPx) + " px");
+        const float frontPx = static_cast<float>(o->textPx) / std::min(1.0f, o->scale);
+        if (frontPx < smallest) faults.push_back(named(*o) + " is " + std::to_string(o->textPx) + " px");
         if (o->rotation == 0 && !Holds(o->rect, o->ink, slack)) faults.push_back(named(*o) + " runs out of its box");
     }
     // Line boxes hold some air above and below the letters: a quarter of a line may touch.

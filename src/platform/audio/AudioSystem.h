@@ -15,9 +15,11 @@ public:
         : device_(std::move(device)), library_(std::move(library)) {}
     AudioDevice& device() { return *device_; }
     SoundLibrary& library() { return *library_; }
-    // One sound waiting to be synthesised is made each frame (none wait on the desktop).
+    // Sounds waiting to be synthesised are made a few milliseconds each frame (none wait on the
+    // desktop).
+    static constexpr double kSynthesisSecondsPerFrame = 0.004;
     void BeginFrame() override {
-        library_->SynthesiseNext();
+        library_->SynthesiseFor(kSynthesisSecondsPerFrame);
         device_->Update();
     }
 

@@ -230,6 +230,10 @@ SoundDescription SoundDescription::FromJson(const std::string& name, const nlohm
         d.loop = j.value("loop", false);
         d.peak = std::clamp(Number(j, "peak", d.peak, name), 0.01, 0.99);
         d.length = std::max(0.0, Number(j, "length", 0, name));
+        if (j.contains("loudness")) d.loudness = std::clamp(Number(j, "loudness", -14, name), -40.0, -6.0);
+        if (j.contains("steps")) {
+            for (const json& s : j.at("steps")) d.steps.push_back(std::clamp(s.get<double>(), -24.0, 24.0));
+        }
         if (d.length > kMaxSeconds) Fail(name, "the loop is longer than 300 s");
         if (j.contains("instruments")) {
             for (const auto& [iname, ij] : j.at("instruments").items()) d.instruments[iname] = ParseInstrument(ij, name);
@@ -244,6 +248,19 @@ SoundDescription SoundDescription::FromJson(const std::string& name, const nlohm
     if (d.layers.empty() && !d.song) Fail(name, "nothing to play: no layers and no song");
     if (d.loop && !d.song && d.length <= 0) Fail(name, "a layered loop needs a length");
     return d;
+}
+
+SoundDescription SoundDescription::Step(std::size_t k) const {
+    SoundDescription step = *this;
+    if (k == 0 || k >= steps.size()) return step;
+    step.name = name + "_" + std::to_string(k);
+    step.steps.clear();
+    auto transpose = [&](Instrument& voices) {
+        for (VoiceShape& v : voices) v.transpose += steps[k];
+    };
+    for (auto& [n, voices] : step.instruments) transpose(voices);
+    for (SoundLayer& layer : step.layers) transpose(layer.voices);
+    return step;
 }
 
 SoundDescription SoundDescription::Load(const std::filesystem::path& file) {

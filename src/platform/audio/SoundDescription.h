@@ -90,6 +90,11 @@ public:
     std::string name;
     bool loop = false;
     double peak = 0.8;           // the rendered sound is scaled to this peak (full scale = 1)
+    // Mastered to this loudness (LUFS) instead, `peak` then the ceiling a limiter holds it under.
+    std::optional<double> loudness;
+    // Pitches, in semitones, of the sound's steps: step k (k >= 1) is rendered as "<name>_<k>"
+    // (coins rising through a streak); step 0 is the sound itself.
+    std::vector<double> steps;
     double length = 0;           // loop length in seconds for layered loops; songs use their bars
     std::map<std::string, Instrument> instruments;
     std::vector<SoundLayer> layers;
@@ -98,6 +103,8 @@ public:
     // Throws std::runtime_error naming the sound and what is wrong.
     static SoundDescription FromJson(const std::string& name, const nlohmann::json& json);
     static SoundDescription Load(const std::filesystem::path& file);
+    // Step k of the sound: every voice transposed by steps[k], named "<name>_<k>".
+    SoundDescription Step(std::size_t k) const;
 
     // "A4" = 440 Hz, "C#5", "Eb3"; nullopt for anything else.
     static std::optional<double> NoteFrequency(std::string_view note);

@@ -46,10 +46,7 @@ const AudioClip* SoundLibrary::Find(const std::string& name) {
         Log::Warning("unknown sound \"" + name + "\"");
     } else {
         clip = LoadRendered(name);
-        if (!clip && _later && HasDescription(name)) {
-            clip = std::make_unique<AudioClip>(name, std::vector<int16_t>{}, 2, 44100);
-            _waiting.push_back(name);
-        }
+        if (!clip && _later && HasDescription(name)) clip = Wait(name);
         if (!clip) clip = Synthesise(name, true);
     }
     return _clips.emplace(name, std::move(clip)).first->second.get();
@@ -83,30 +80,77 @@ void SoundLibrary::Release(const std::string& name) {
     _released.insert(name);
 }
 
-bool SoundLibrary::HasDescription(const std::string& name) const {
+std::filesystem::path SoundLibrary::DescriptionFile(const std::string& name, std::size_t& step) const {
+    // "<name>_<k>" is step k of <name> when it has no description of its own.
     std::error_code ec;
-    return std::filesystem::exists(_descriptionDir / (name + ".json"), ec);
+    step = 0;
+    if (std::filesystem::exists(_descriptionDir / (name + ".json"), ec)) return _descriptionDir / (name + ".json");
+    const auto cut = name.rfind('_');
+    if (cut == std::string::npos || cut + 1 == name.size() || name.size() - cut > 3) return {};
+    const std::string digits = name.substr(cut + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return {};
+    const auto base = _descriptionDir / (name.substr(0, cut) + ".json");
+    if (!std::filesystem::exists(base, ec)) return {};
+    step = static_cast<std::size_t>(std::stoi(digits));
+    return base;
+}
+
+bool SoundLibrary::HasDescription(const std::string& name) const {
+    std::size_t step = 0;
+    return !DescriptionFile(name, step).empty();
+}
+
+SoundDescription SoundLibrary::LoadDescription(const std::string& name) const {
+    std::size_t step = 0;
+    SoundDescription d = SoundDescription::Load(DescriptionFile(name, step));
+    if (step == 0) return d;
+    if (step >= d.steps.size()) throw std::runtime_error("sound " + name + ": " + d.name + " has no step " + std::to_string(step));
+    return d.Step(step);
+}
+
+std::unique_ptr<AudioClip> SoundLibrary::Wait(const std::string& name) {
+    // The description is read now (a broken one is no clip, as when synthesised at once); the
+    // sound is made later, shorter sounds before longer ones.
+    try {
+        auto synth = std::make_unique<SoundSynth>(LoadDescription(name));
+        const auto at = std::find_if(_waiting.begin(), _waiting.end(), [&](const Waiting& w) { return w.synth->Frames() > synth->Frames(); });
+        _waiting.insert(at, Waiting{name, std::move(synth)});
+    } catch (const std::exception& e) {
+        Log::Warning(e.what());
+        return nullptr;
+    }
+    return std::make_unique<AudioClip>(name, std::vector<int16_t>{}, SoundSynth::kChannels, SoundSynth::kRate);
+}
+
+bool SoundLibrary::AdvanceFirstWaiting(SoundSynth::Deadline deadline) {
+    Waiting& next = _waiting.front();
+    if (!next.synth->Advance(deadline)) return false;
+    if (auto found = _clips.find(next.name); found != _clips.end() && found->second) *found->second = next.synth->TakeClip();
+    _waiting.erase(_waiting.begin());
+    return true;
 }
 
 bool SoundLibrary::SynthesiseNext() {
     if (_waiting.empty()) return false;
-    const std::string name = _waiting.front();
-    _waiting.erase(_waiting.begin());
-    auto found = _clips.find(name);
-    if (found == _clips.end() || !found->second) return true;
-    if (auto rendered = Synthesise(name, false)) *found->second = std::move(*rendered);
+    AdvanceFirstWaiting(SoundSynth::Deadline::max());
     return true;
 }
 
+bool SoundLibrary::SynthesiseFor(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    while (!_waiting.empty() && AdvanceFirstWaiting(deadline) && std::chrono::steady_clock::now() < deadline) {}
+    return !_waiting.empty();
+}
+
 std::unique_ptr<AudioClip> SoundLibrary::Synthesise(const std::string& name, bool warn) const {
-    const std::filesystem::path description = _descriptionDir / (name + ".json");
     if (!HasDescription(name)) {
         Log::Warning("unknown sound \"" + name + "\": no rendered file and no description");
         return nullptr;
     }
     if (warn) Log::Warning("sound " + name + ": no rendered file in " + _renderedDir.string() + ", synthesising it now");
     try {
-        return std::make_unique<AudioClip>(SoundSynth::RenderFile(description));
+        return std::make_unique<AudioClip>(SoundSynth::Render(LoadDescription(name)));
     } catch (const std::exception& e) {
         Log::Warning(e.what());
         return nullptr;

@@ -3,7 +3,8 @@
 // is missing or unreadable the sound is synthesised from its description on the spot (with one
 // warning), so a missing file never silences the game. Clips are cached for the library's life.
 // A library told to synthesise later (the page, which ships no rendered files) gives a silent
-// clip at once and fills it in when SynthesiseNext comes to it, so the first frame waits for none.
+// clip at once and fills it in a slice of time at a time (SynthesiseFor, a few milliseconds each
+// frame; the shortest sounds first), so no frame waits for a minute of music to be made.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundSynth.h"
 
 namespace brivex {
 
@@ -36,9 +38,12 @@ public:
     // streamed by the device as they play, instead of read whole.
     static constexpr std::size_t kStreamBytes = 1 << 20;
     void SetStreamLongSounds(bool stream) { _stream = stream; }
-    // Synthesises the oldest waiting sound into its clip (same clip, now with samples); false when
-    // none waits.
+    // Synthesises the next waiting sound whole into its clip (same clip, now with samples); false
+    // when none waits.
     bool SynthesiseNext();
+    // Works on the waiting sounds for about `seconds`, finishing as many as fit; false when none
+    // waits any more.
+    bool SynthesiseFor(double seconds);
     std::size_t waiting() const { return _waiting.size(); }
 
     static std::filesystem::path DefaultRenderedDir();
@@ -47,13 +52,22 @@ public:
 private:
     std::unique_ptr<AudioClip> LoadRendered(const std::string& name) const;
     std::unique_ptr<AudioClip> Synthesise(const std::string& name, bool warn) const;
+    std::unique_ptr<AudioClip> Wait(const std::string& name);  // a silent clip, made later
     bool HasDescription(const std::string& name) const;
+    std::filesystem::path DescriptionFile(const std::string& name, std::size_t& step) const;  // empty when none
+    SoundDescription LoadDescription(const std::string& name) const;                          // throws
     static bool ValidName(const std::string& name);
 
     std::filesystem::path _renderedDir;
     std::filesystem::path _descriptionDir;
     std::map<std::string, std::unique_ptr<AudioClip>> _clips;  // nullptr remembers a failed name
-    std::vector<std::string> _waiting;                         // silent clips still to synthesise
+    struct Waiting {
+        std::string name;
+        std::unique_ptr<SoundSynth> synth;
+    };
+    bool AdvanceFirstWaiting(SoundSynth::Deadline deadline);  // true when it is finished
+
+    std::vector<Waiting> _waiting;                             // silent clips still to synthesise, shortest first
     std::set<std::string> _released;                           // silent until found again
     bool _later = false;
     bool _stream = false;

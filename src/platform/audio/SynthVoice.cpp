@@ -47,8 +47,8 @@ double SynthVoice::Tremolo(double t, double rate) const {
 }
 
 void SynthVoice::Add(double s, std::size_t frame, StereoBuffer& out) const {
-    out.left[frame] += s * _panLeft;
-    out.right[frame] += s * _panRight;
+    out.left[frame] += static_cast<float>(s * _panLeft);
+    out.right[frame] += static_cast<float>(s * _panRight);
 }
 
 void SynthVoice::RenderNote(double freq, double hold, double velocity, std::size_t at, StereoBuffer& out) const {

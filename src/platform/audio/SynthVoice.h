@@ -9,14 +9,15 @@
 
 namespace brivex {
 
+// Floats: a minute of music is then half the size while it is made, with precision to spare.
 struct StereoBuffer {
-    std::vector<double> left;
-    std::vector<double> right;
+    std::vector<float> left;
+    std::vector<float> right;
 
     std::size_t Frames() const { return left.size(); }
     void Resize(std::size_t frames) {
-        left.resize(frames, 0.0);
-        right.resize(frames, 0.0);
+        left.resize(frames, 0.0f);
+        right.resize(frames, 0.0f);
     }
 };
 

@@ -141,7 +141,15 @@ std::optional<AudioClip> WavFile::Load(const std::string& name, const std::files
         error = "cannot open " + file.string();
         return std::nullopt;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go: byte by byte, a sanitizer build spends most of a start here.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
     return Decode(name, bytes, error);
 }
 

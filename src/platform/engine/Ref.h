@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <type_traits>
 #include <vector>
 
@@ -96,6 +97,20 @@ std::vector<T*> LiveTargets(const std::vector<Ref<T>>& refs) {
         if (T* t = r.Get()) out.push_back(t);
     }
     return out;
+}
+
+// A callback that runs only while its owner lives: the one way a listener holds the component it
+// calls into (a button's click, a race event, a service's answer on a later frame). The owner is
+// held by a Ref, so a callback that outlives it does nothing instead of touching freed memory.
+// f is a member function or a callable taking the owner first:
+//
+//   capture->CaptureScreenshot(path, WhileAlive(this, &GameplayScreenshotShare::OnCaptured));
+//   share->ShareToStory(path, WhileAlive(this, [](GameplayScreenshotShare& self, bool ok) { ... }));
+template <typename Owner, typename F>
+auto WhileAlive(Owner* owner, F f) {
+    return [ref = Ref<Owner>(owner), f = std::move(f)](auto&&... args) {
+        if (Owner* alive = ref.Get()) std::invoke(f, *alive, std::forward<decltype(args)>(args)...);
+    };
 }
 
 } // namespace brivex

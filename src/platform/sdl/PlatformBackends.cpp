@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -10,7 +14,21 @@
 
 namespace brivex {
 
+namespace {
+// Pictures are large blocks made and let go as screens change. The C library would otherwise
+// raise its threshold for mapping a block of its own after the first large one is freed, and
+// keep later ones in a heap that seldom shrinks: memory would stay at the session's highest.
+// With the threshold fixed, each picture goes back to the system as it goes.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+    (void)set;
+#endif
+}
+} // namespace
+
 std::unique_ptr<Backend> PlatformBackends::Make(bool headless) {
+    ReturnLargeBlocksWhenFreed();
     if (headless) return std::make_unique<HeadlessBackend>();
     return std::make_unique<SdlBackend>();
 }

@@ -16,18 +16,49 @@ SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, size_t budgetBytes) : r
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SDL_Texture* SvgTextureCache::MakeTexture(SDL_Surface* surface) {
-    if (!software_) return SDL_CreateTextureFromSurface(renderer_, surface);
-    // In memory anyway: a streaming texture lets a turned draw read its pixels (see MemoryBlit).
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* texture = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h)
-                                : nullptr;
-    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
+namespace {
+// A picture's pixels as a surface of their own format, sharing them (nothing copied).
+SDL_Surface* SvgPixelsView(void* pixels, int width, int height, int pitch, Uint32 format) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+}
+} // namespace
+
+SDL_Texture* SvgTextureCache::MakeTexture(SDL_Surface* drawn, int width, int height) {
+    const bool sameSize = drawn->w == width && drawn->h == height;
+    if (!software_) {
+        if (sameSize) return SDL_CreateTextureFromSurface(renderer_, drawn);
+        SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, drawn->format->format);
+        SDL_Texture* texture = fitted && SDL_SoftStretchLinear(drawn, nullptr, fitted, nullptr) == 0
+                                   ? SDL_CreateTextureFromSurface(renderer_, fitted)
+                                   : nullptr;
+        if (fitted) SDL_FreeSurface(fitted);
+        return texture;
     }
-    if (argb) SDL_FreeSurface(argb);
-    return texture;
+    // In memory anyway: a streaming texture lets a turned draw read its pixels (see MemoryBlit).
+    // The picture goes straight into the texture's own pixels (converted, or stretched after
+    // converting it where it lies), so a large one is never held more than twice: as rasterised,
+    // and as the texture.
+    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    bool made = SDL_ConvertPixels(drawn->w, drawn->h, drawn->format->format, drawn->pixels, drawn->pitch, kFormat,
+                                  sameSize ? pixels : drawn->pixels, sameSize ? pitch : drawn->pitch) == 0;
+    if (made && !sameSize) {
+        SDL_Surface* from = SvgPixelsView(drawn->pixels, drawn->w, drawn->h, drawn->pitch, kFormat);
+        SDL_Surface* to = SvgPixelsView(pixels, width, height, pitch, kFormat);
+        made = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        if (from) SDL_FreeSurface(from);
+        if (to) SDL_FreeSurface(to);
+    }
+    SDL_UnlockTexture(texture);
+    if (made) return texture;
+    SDL_DestroyTexture(texture);
+    return nullptr;
 }
 
 bool SvgTextureCache::Opaque(const SDL_Surface& surface) {
@@ -158,18 +189,12 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
     SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb");
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (surface && (std::abs(surface->w - width) > 1 || std::abs(surface->h - height) > 1)) {
-        SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
-        if (fitted && SDL_SoftStretchLinear(surface, nullptr, fitted, nullptr) == 0) {
-            SDL_FreeSurface(surface);
-            surface = fitted;
-        } else if (fitted) {
-            SDL_FreeSurface(fitted);
-        }
-    }
-    const int madeW = surface ? surface->w : 0, madeH = surface ? surface->h : 0;
+    const bool stretched = surface && (std::abs(surface->w - width) > 1 || std::abs(surface->h - height) > 1);
+    const int madeW = !surface ? 0 : stretched ? width : surface->w;
+    const int madeH = !surface ? 0 : stretched ? height : surface->h;
+    // Solid as rasterised is solid stretched.
     const bool opaque = surface && Opaque(*surface);
-    SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
+    SDL_Texture* texture = surface ? MakeTexture(surface, madeW, madeH) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         // One line per broken file, not one per frame.

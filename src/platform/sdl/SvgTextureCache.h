@@ -105,7 +105,8 @@ private:
     const Texture& Touch(std::list<Entry>::iterator it);
     bool IsResizing(const Key& key);
     Texture Rasterise(const Sprite& sprite, int width, int height);
-    SDL_Texture* MakeTexture(SDL_Surface* surface);
+    // A texture of width × height from the rasterised picture, stretched to it when its size differs.
+    SDL_Texture* MakeTexture(SDL_Surface* drawn, int width, int height);
     // True when every pixel of a 32-bit picture is solid.
     static bool Opaque(const SDL_Surface& surface);
     std::list<Entry>::iterator Evict(std::list<Entry>::iterator it);

@@ -32,14 +32,15 @@ bool Button::isPressed() const {
 }
 
 void Button::UpdateLook() {
-    if (!targetGraphic || transition == Transition::None) return;
+    Image* graphic = targetGraphic.Get();
+    if (!graphic || transition == Transition::None) return;
     const bool usable = IsInteractable();
     const bool pressed = usable && (isPressed() || lookPressed);
     if (transition == Transition::ColorTint) {
-        targetGraphic->SetTint(!usable ? disabledColor : pressed ? pressedColor : normalColor);
+        graphic->SetTint(!usable ? disabledColor : pressed ? pressedColor : normalColor);
         return;
     }
-    targetGraphic->overrideSprite = !usable ? disabledSprite : pressed ? pressedSprite : nullptr;
+    graphic->overrideSprite = !usable ? disabledSprite : pressed ? pressedSprite : nullptr;
 }
 
 void Button::OnPointerDown(PointerEventData& data) {

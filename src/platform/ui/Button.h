@@ -7,6 +7,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
@@ -30,7 +31,7 @@ public:
 
     UiEvent<> onClick;
     Transition transition = Transition::ColorTint;
-    Image* targetGraphic = nullptr; // defaults to the Image on the same object
+    Ref<Image> targetGraphic; // defaults to the Image on the same object
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

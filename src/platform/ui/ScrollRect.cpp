@@ -13,7 +13,8 @@ constexpr double kRestSeconds = 0.05;
 } // namespace
 
 RectTransform* ScrollRect::View() const {
-    return viewport ? viewport : gameObject().GetComponent<RectTransform>();
+    if (RectTransform* view = viewport.Get()) return view;
+    return gameObject().GetComponent<RectTransform>();
 }
 
 Vector2 ScrollRect::LocalPointer(Vector2 screenYUp) const {
@@ -68,6 +69,18 @@ void ScrollRect::SetHorizontalNormalizedPosition(float t) {
     velocity_ = {0, 0};
 }
 
+void ScrollRect::CentreOn(float contentX) {
+    const RectTransform* view = View();
+    if (!content || !view) return;
+    const Rect v = view->rect();
+    const Rect c = content->rect();
+    // The content sits in the viewport's space (it is the viewport's child).
+    const float pointNow = content->transform().localPosition().x + c.x + contentX;
+    const Vector2 at = content->anchoredPosition();
+    MoveContentTo({at.x + (v.x + v.width / 2 - pointNow), at.y});
+    velocity_ = {0, 0};
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!content || !isActiveAndEnabled()) return;
     dragging_ = true;
@@ -105,7 +118,17 @@ void ScrollRect::OnScroll(PointerEventData& data) {
 }
 
 void ScrollRect::Update() {
-    if (dragging_ || !content || (velocity_.x == 0 && velocity_.y == 0)) return;
+    if (dragging_ || !content) return;
+    if (velocity_.x == 0 && velocity_.y == 0) {
+        // Content that shrank (an offer gone) or a view that grew never shows a gap at either end.
+        Vector2 min, max;
+        Limits(min, max);
+        const Vector2 now = content->anchoredPosition();
+        const bool outX = horizontal && (now.x < min.x - 0.01f || now.x > max.x + 0.01f);
+        const bool outY = vertical && (now.y < min.y - 0.01f || now.y > max.y + 0.01f);
+        if (outX || outY) lastContent_ = MoveContentTo(now);
+        return;
+    }
     const float dt = world().time().unscaledDeltaTime;
     const Vector2 wanted = content->anchoredPosition() + velocity_ * dt;
     const Vector2 at = MoveContentTo(wanted);

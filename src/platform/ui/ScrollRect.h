@@ -4,6 +4,7 @@
 // The viewport clips (give it a RectMask; the factory does). The mouse wheel scrolls it too: on a
 // view that only scrolls sideways, turning the wheel down moves on to the right.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
@@ -20,8 +21,8 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr; // defaults to this object's rectangle
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport; // defaults to this object's rectangle
     bool horizontal = true;
     bool vertical = false;
     bool inertia = true;
@@ -31,6 +32,9 @@ public:
     // 0 = left edge of the content shown, 1 = right edge.
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float t);
+    // Moves the content so that its point `contentX` (units from its left edge) sits in the
+    // middle of the viewport, as far as the content's ends allow; the view stops.
+    void CentreOn(float contentX);
     Vector2 velocity() const { return velocity_; }
     bool isDragging() const { return dragging_; }
 

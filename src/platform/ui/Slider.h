@@ -2,6 +2,7 @@
 // A horizontal slider: a value between minValue and maxValue set by pressing or dragging along
 // its rectangle; it moves its fill (stretched from the left) and its handle, and reports changes.
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
@@ -16,8 +17,8 @@ public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     bool interactable = true;
-    RectTransform* fillRect = nullptr;
-    RectTransform* handleRect = nullptr;
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }

@@ -63,6 +63,10 @@ std::vector<ListedUiObject> UiLayoutListing::Visible(World& world) {
         o.path = PathOf(g.gameObject());
         o.alpha = alpha;
         o.rotation = g.transform().rotation();
+        if (const Canvas* canvas = g.rectTransform().rootCanvas()) {
+            const float canvasScale = std::abs(canvas->transform().lossyScale().x);
+            if (canvasScale > 0) o.scale = std::abs(g.transform().lossyScale().x) / canvasScale;
+        }
         o.tapTarget = g.raycastTarget && item.blocksRaycasts;
         if (auto* text = dynamic_cast<Text*>(&g)) {
             o.kind = "text";

@@ -19,6 +19,7 @@ struct ListedUiObject {
     std::optional<PixelRect> clip; // the scroll view it is cut to, if any
     float alpha = 1;               // as drawn: colour times the canvas groups above
     float rotation = 0;            // degrees
+    float scale = 1;               // drawn size over the size it was made at (a carousel's side cards are smaller)
     bool tapTarget = false;        // takes taps (a raycast target not under a group that lets them through)
     // Texts only.
     std::string text;              // without markup

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/audio/WavFile.h"
 
 using namespace brivex;
@@ -160,4 +161,35 @@ TEST_F(SoundLibraryTest, WhereStreamsPlayALongSoundStaysInItsFile) {
         EXPECT_EQ(library.Find("LongST")->Frames(), longFrames);
         EXPECT_FALSE(library.Find("BeepSFX")->IsStreamed()) << "a short sound is read whole";
     }
+}
+
+// The page makes its sounds between frames: a song is made over many short slices, the short
+// effect asked for after it is ready first, and the slices add up to the very same samples.
+TEST_F(SoundLibraryTest, SynthesisingLaterWorksInSlicesShortestFirst) {
+    std::ofstream(_root / "descriptions" / "SongST.json") << R"({"loop": true, "song": {"tempo": 140,
+        "patterns": {"a": "C4 E4 G4 C5 | G4 E4 C4 . | A3 C4 E4 A4 | E4 C4 A3 ."},
+        "tracks": [{"instrument": "lead", "patterns": ["a", "a", "a", "a"]}]},
+        "instruments": {"lead": {"wave": "saw", "filter": {"type": "lowpass", "cutoff": 1800}}}})";
+    SoundLibrary library = Library();
+    library.SetSynthesiseLater(true);
+    const AudioClip* song = library.Find("SongST");
+    const AudioClip* beep = library.Find("BeepSFX");
+    ASSERT_TRUE(song && beep);
+    int slices = 0;
+    while (library.SynthesiseFor(0.0)) {
+        ++slices;
+        if (song->Frames() == 0) EXPECT_GT(beep->Frames(), 0u) << "the short sound comes first";
+    }
+    EXPECT_GT(slices, 10) << "the song was made a little at a time";
+    EXPECT_EQ(song->Samples(), SoundSynth::RenderFile(_root / "descriptions" / "SongST.json").Samples());
+}
+
+TEST_F(SoundLibraryTest, AStepOfASoundIsMadeFromItsDescription) {
+    std::ofstream(_root / "descriptions" / "PingSFX.json") << R"({"steps": [0, 7], "layers": [{"note": "A5", "length": 0.1, "voice": {}}]})";
+    SoundLibrary library = Library();
+    const AudioClip* step = library.Find("PingSFX_1");
+    ASSERT_NE(step, nullptr);
+    EXPECT_GT(step->Frames(), 0u);
+    EXPECT_EQ(library.Find("PingSFX_2"), nullptr) << "a step it does not have";
+    EXPECT_EQ(library.Find("BeepSFX_1"), nullptr) << "a sound without steps";
 }

@@ -13,23 +13,40 @@ using namespace brivex;
 
 namespace {
 
-// Every sound the game plays by name.
+// Every sound the game plays by name (the coin's steps are made from its description).
 const std::vector<std::string> kGameSounds = {
-    "GameplayST", "MenuST", "GameplayVehicleMoveSFX", "GameplayCoinSFX", "GameplayFuelSFX", "GameplayOilSFX",
+    "GameplayST", "MenuST", "GameplayVehicleMoveSFX", "GameplayVehicleIdleSFX", "GameplayVehicleTurboSFX",
+    "GameplayCoinSFX", "GameplayFuelSFX", "GameplayOilSFX",
     "GameplayOilP2SFX", "GameplayRoadBlockSFX1", "GameplayRoadBlockSFX2", "GameplayShieldSFX", "GameplayStartSFX",
     "GameplayTurboSFX1", "GameplayTurboSFX2", "GameplayTrafficLightSFX", "MenuBackButtonSFX", "MenuButtonSFX",
     "MenuChangeHelmetButtonSFX", "MenuOptionsSFX", "MenuShopButtonSFX", "MenuBuyObjectSFX", "MenuLevelUpSFX",
-    "MenuHomeSceneSFX", "MenuWheelTickSFX", "GameplayFuelLowSFX"};
+    "MenuHomeSceneSFX", "MenuWheelTickSFX", "GameplayFuelLowSFX", "GameplayTrafficLightGoSFX"};
+const std::vector<std::string> kCoinSteps = {"GameplayCoinSFX_1", "GameplayCoinSFX_2", "GameplayCoinSFX_3", "GameplayCoinSFX_4",
+                                             "GameplayCoinSFX_5", "GameplayCoinSFX_6", "GameplayCoinSFX_7"};
+
+std::vector<std::string> EverySoundPlayed() {
+    std::vector<std::string> all = kGameSounds;
+    all.insert(all.end(), kCoinSteps.begin(), kCoinSteps.end());
+    return all;
+}
 
 std::filesystem::path DescriptionFile(const std::string& name) {
     return SoundLibrary::DefaultDescriptionDir() / (name + ".json");
 }
 
-// Rendering every sound is the slow part, so each is rendered once for all the checks.
+// The sounds as the build rendered them (synthesised here only where a file is missing), and
+// their measures, made once for all the checks.
 const AudioClip& Rendered(const std::string& name) {
-    static std::map<std::string, AudioClip> cache;
+    static SoundLibrary library;
+    const AudioClip* clip = library.Find(name);
+    if (!clip) throw std::runtime_error("no sound " + name);
+    return *clip;
+}
+
+const ClipLevels& LevelsOf(const std::string& name) {
+    static std::map<std::string, ClipLevels> cache;
     auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, SoundSynth::RenderFile(DescriptionFile(name))).first;
+    if (it == cache.end()) it = cache.emplace(name, ClipLevels::Measure(Rendered(name))).first;
     return it->second;
 }
 
@@ -44,8 +61,8 @@ struct Expected {
 };
 
 Expected ExpectedShape(const std::string& name) {
-    if (name.ends_with("ST")) return {true, 15, 40};           // soundtracks
-    if (name == "GameplayVehicleMoveSFX") return {true, 1, 10};
+    if (name.ends_with("ST")) return {true, 60, 90};           // soundtracks: a minute or more before they repeat
+    if (name.starts_with("GameplayVehicle")) return {true, 1, 10};
     if (name == "MenuLevelUpSFX") return {false, 1, 3.5};       // the fanfare may take its time
     return {false, 0.03, 1.5};
 }
@@ -64,7 +81,7 @@ class EverySound : public testing::TestWithParam<std::string> {};
 
 TEST_P(EverySound, IsAudibleUnclippedAndOfSensibleLength) {
     const AudioClip& clip = Rendered(GetParam());
-    const ClipLevels levels = ClipLevels::Measure(clip);
+    const ClipLevels& levels = LevelsOf(GetParam());
     const Expected shape = ExpectedShape(GetParam());
     EXPECT_EQ(clip.Channels(), 2);
     EXPECT_EQ(clip.Rate(), 44100);
@@ -72,12 +89,12 @@ TEST_P(EverySound, IsAudibleUnclippedAndOfSensibleLength) {
     EXPECT_LE(clip.Duration(), shape.maxSeconds);
     EXPECT_GT(ClipLevels::Decibels(levels.rms), -32.0) << "too quiet to hear";
     EXPECT_LT(ClipLevels::Decibels(levels.rms), -6.0) << "painfully loud";
-    EXPECT_LE(levels.peak, 0.99);
+    EXPECT_LE(ClipLevels::Decibels(levels.peak), -1.0) << "no sound peaks above -1 dBFS";
 }
 
 TEST_P(EverySound, LoopsJoinWithoutAClickAndEffectsEndInSilence) {
     const AudioClip& clip = Rendered(GetParam());
-    const ClipLevels levels = ClipLevels::Measure(clip);
+    const ClipLevels& levels = LevelsOf(GetParam());
     if (ExpectedShape(GetParam()).loop) {
         // The seam is no rougher than the sound itself and far from the jump of a cut waveform.
         EXPECT_LE(levels.seamJump, levels.largestStep);
@@ -89,8 +106,62 @@ TEST_P(EverySound, LoopsJoinWithoutAClickAndEffectsEndInSilence) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameSounds, EverySound, testing::ValuesIn(kGameSounds),
+INSTANTIATE_TEST_SUITE_P(GameSounds, EverySound, testing::ValuesIn(EverySoundPlayed()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// What a player on a phone hears: music as loud as other games', an engine and effects a small
+// speaker can play, menu buttons of one loudness, the sounds that tell apart what happens.
+TEST(SoundSynth, TheMixIsBalancedForAPhone) {
+    for (const char* music : {"GameplayST", "MenuST"}) {
+        EXPECT_NEAR(LevelsOf(music).loudness, -14.0, 1.0) << music << " is mastered near -14 LUFS";
+    }
+    for (const char* engine : {"GameplayVehicleIdleSFX", "GameplayVehicleMoveSFX", "GameplayVehicleTurboSFX"}) {
+        EXPECT_LE(LevelsOf(engine).lowShare, 0.5) << engine << ": most of it above 300 Hz";
+    }
+    EXPECT_LE(LevelsOf("GameplayOilP2SFX").lowShare, 0.3);
+    double quietest = 0, loudest = -200;
+    for (const char* button : {"MenuButtonSFX", "MenuBackButtonSFX", "MenuOptionsSFX", "MenuShopButtonSFX", "MenuChangeHelmetButtonSFX"}) {
+        quietest = std::min(quietest, LevelsOf(button).momentary);
+        loudest = std::max(loudest, LevelsOf(button).momentary);
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << "the menu's buttons sound equally loud";
+    // The turbo hits at once: its first 30 ms already reach half its peak.
+    const auto& turbo = Rendered("GameplayTurboSFX1").Samples();
+    double start = 0;
+    for (std::size_t i = 0; i < 2 * 1323; ++i) start = std::max(start, std::fabs(turbo[i] / 32768.0));
+    EXPECT_GE(start, 0.5 * LevelsOf("GameplayTurboSFX1").peak);
+    // The coin climbs: every step is higher than the one before; "go" is higher and longer than a light.
+    double previous = LevelsOf("GameplayCoinSFX").brightness;
+    for (const std::string& step : kCoinSteps) {
+        EXPECT_GT(LevelsOf(step).brightness, previous) << step;
+        previous = LevelsOf(step).brightness;
+    }
+    EXPECT_GT(LevelsOf("GameplayTrafficLightGoSFX").brightness, 1.5 * LevelsOf("GameplayTrafficLightSFX").brightness);
+    EXPECT_GT(Rendered("GameplayTrafficLightGoSFX").Duration(), Rendered("GameplayTrafficLightSFX").Duration());
+}
+
+TEST(SoundSynth, AMasteredLoopReachesItsLoudnessUnderItsCeilingWithACleanSeam) {
+    const AudioClip clip = RenderJson(R"({"loop": true, "loudness": -12, "peak": 0.8,
+        "instruments": {"lead": {"wave": "saw", "filter": {"type": "lowpass", "cutoff": 3000}},
+                        "kick": {"wave": "sine", "freq": 150, "gain": 3, "slide": -24, "slideTime": 0.08,
+                                 "envelope": {"attack": 0.001, "decay": 0.12, "sustain": 0, "release": 0.04}}},
+        "song": {"tempo": 150, "patterns": {"m": "A4 - - - C5 - - - E5 - - - C5 - - -", "k": "X . . . X . . . X . . . X . . X"},
+                 "tracks": [{"instrument": "lead", "patterns": ["m", "m"]}, {"instrument": "kick", "patterns": ["k", "k"]}]}})",
+                                      "MasteredST");
+    const ClipLevels levels = ClipLevels::Measure(clip);
+    EXPECT_NEAR(levels.loudness, -12.0, 1.0);
+    EXPECT_LE(levels.peak, 0.8 + 1e-3);
+    EXPECT_LE(levels.seamJump, levels.largestStep);
+}
+
+TEST(SoundDescription, AStepIsTheSoundTransposedUnderItsOwnName) {
+    const SoundDescription d = SoundDescription::FromJson("PingSFX", nlohmann::json::parse(R"({"steps": [0, 12],
+        "layers": [{"note": "A4", "length": 0.3, "voice": {}}]})"));
+    const SoundDescription up = d.Step(1);
+    EXPECT_EQ(up.name, "PingSFX_1");
+    EXPECT_NEAR(ClipLevels::Measure(SoundSynth::Render(up)).brightness, 2 * ClipLevels::Measure(SoundSynth::Render(d)).brightness, 40);
+    EXPECT_EQ(d.Step(0).name, "PingSFX");
+}
 
 TEST(SoundSynth, RendersTheSameSamplesEveryTime) {
     for (const char* name : {"GameplayRoadBlockSFX2", "GameplayVehicleMoveSFX"}) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
+#include "platform/ui/UiEvent.h"
 #include "support/FrameStep.h"
 
 using namespace brivex;
@@ -183,3 +184,34 @@ TEST(SingleInstanceTest, OnlyTheHolderLetsGo) {
 }
 
 } // namespace
+
+// A listener added with its owner calls it while it lives, then does nothing and is dropped; a
+// WhileAlive callback kept elsewhere (a service's answer) does nothing once its owner is gone.
+TEST(RefTest, ListenersHeldByTheirOwnerGoWithIt) {
+    struct Counter : Component {
+        int calls = 0;
+        float last = 0;
+        void Count() { ++calls; }
+        void Take(float v) { last = v; }
+    };
+    World world;
+    auto* counter = world.CreateObject("Counter")->AddComponent<Counter>();
+    UiEvent<> click;
+    UiEvent<float> change;
+    click.AddListener(counter, &Counter::Count);
+    change.AddListener(counter, [](Counter& self, float v) { self.Take(v * 2); });
+    std::function<void()> later = WhileAlive(counter, &Counter::Count);
+    click.Invoke();
+    later();
+    change.Invoke(0.25f);
+    EXPECT_EQ(counter->calls, 2);
+    EXPECT_FLOAT_EQ(counter->last, 0.5f);
+
+    world.Destroy(&counter->gameObject());
+    world.Step(test::kFrame);
+    click.Invoke(); // would touch a freed component (the address sanitizer sees it)
+    change.Invoke(1);
+    later();
+    EXPECT_EQ(click.listenerCount(), 0u);
+    EXPECT_EQ(change.listenerCount(), 0u);
+}

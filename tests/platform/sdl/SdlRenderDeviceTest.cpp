@@ -126,6 +126,34 @@ TEST_F(SdlRenderDeviceTest, LeastRecentlyUsedTextureGoesFirstOverTheCap) {
     SDL_FreeSurface(target);
 }
 
+TEST_F(SdlRenderDeviceTest, APictureDrawnOutOfProportionIsStretchedIntoATextureOfThatSize) {
+    device->Clear(Color::White());
+    // The 96 px panel drawn whole at 300 x 120: its 24 px border becomes 75 px at the sides and
+    // 30 px at the top and bottom; the red square at 300 x 50 stays red.
+    SpriteDraw panel;
+    panel.dest = {10, 10, 300, 120};
+    device->DrawSprite(Fixture("test_panel"), panel);
+    SpriteDraw red;
+    red.dest = {10, 140, 300, 50};
+    device->DrawSprite(Fixture("test_red"), red);
+    const auto& texture = device->textures().ForDrawnSize(Fixture("test_panel"), {300, 120});
+    EXPECT_EQ(texture.width, 300);
+    EXPECT_EQ(texture.height, 120);
+    EXPECT_TRUE(texture.opaque);
+    test::PngPixels png = Shot();
+    ASSERT_TRUE(png.loaded());
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+    };
+    const Probe probes[] = {
+        {10 + 60, 70, 0x202020}, {10 + 90, 70, 0x00ff00}, {10 + 210, 70, 0x00ff00}, {10 + 240, 70, 0x202020},
+        {160, 10 + 20, 0x202020}, {160, 10 + 40, 0x00ff00}, {160, 10 + 110, 0x202020},
+        {12, 142, 0xff0000}, {160, 165, 0xff0000}, {308, 188, 0xff0000},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(png.Rgb(p.x, p.y), p.rgb) << p.x << "," << p.y;
+}
+
 TEST_F(SdlRenderDeviceTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
     device->Clear(Color::White());
     // The panel is 96 px with 24 px borders of #202020 around a green middle.

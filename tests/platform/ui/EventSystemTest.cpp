@@ -164,7 +164,7 @@ TEST(EventSystem, AClickNeedsDownAndUpOnTheSameInteractableButton) {
 TEST(EventSystem, PressedAndDisabledLooksTintTheImage) {
     UiTestWorld t;
     Button* b = ui::CreateButton(*t.canvas, "B", nullptr, "", UiRect::Centered({200, 100}));
-    Image* image = b->targetGraphic;
+    Image* image = b->targetGraphic.Get();
     t.Pointer(1, PointerPhase::Down, kCentre);
     EXPECT_EQ(image->tint(), b->pressedColor);
     t.Pointer(1, PointerPhase::Up, kCentre);

@@ -3,6 +3,8 @@
 #include "UiTestWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiQuery.h"
@@ -119,4 +121,41 @@ TEST(ScrollRect, TheMouseWheelScrollsASidewaysViewWithinItsLimits) {
     f.t.Frame();
     EXPECT_NEAR(f.scroll->content->anchoredPosition().x, -400, 0.01f);
     EXPECT_EQ(f.firstClicks, 0);
+}
+
+// A row that fits its cards (the shop): as wide as the cards shown, and when it shrinks or its
+// view grows the content never shows a gap at either end; CentreOn brings a card to the middle.
+TEST(ScrollRect, ARowAsWideAsItsCardsNeverShowsAGap) {
+    UiTestWorld t;
+    ScrollRect* scroll = ui::CreateScrollView(*t.canvas, "OffersScroll", UiRect::Centered({1000, 400}), 100);
+    auto* row = scroll->content->gameObject().AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 40;
+    row->padding = {40, 40, 0, 0};
+    row->fitWidth = true;
+    std::vector<GameObject*> cards;
+    for (int i = 0; i < 5; ++i) cards.push_back(ui::CreateRect(scroll->content->gameObject(), "Card" + std::to_string(i), UiRect::Centered({400, 300})));
+    // Laid out as a drawn frame does it, then a frame for the view to follow.
+    auto settle = [&t] {
+        Canvas::UpdateAllLayouts(t.world);
+        t.Frame();
+    };
+    settle();
+    EXPECT_NEAR(scroll->content->rect().width, 40 + 5 * 400 + 4 * 40 + 40, 0.01f);
+    scroll->CentreOn(40 + 2 * 440 + 200); // the middle card
+    EXPECT_NEAR(scroll->content->anchoredPosition().x, 500 - 1120, 0.01f);
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(scroll->content->anchoredPosition().x, -1240, 0.01f);
+    struct Step {
+        int shown;
+        float width, x;
+    };
+    const Step steps[] = {{3, 1360, -360}, {1, 480, 0}, {4, 1800, 0}};
+    for (const Step& s : steps) {
+        for (int i = 0; i < 5; ++i) cards[static_cast<size_t>(i)]->SetActive(i < s.shown);
+        settle();
+        EXPECT_NEAR(scroll->content->rect().width, s.width, 0.01f) << s.shown;
+        EXPECT_NEAR(scroll->content->anchoredPosition().x, s.x, 0.01f) << s.shown;
+    }
+    scroll->CentreOn(1800); // past the right end: the end meets the view
+    EXPECT_NEAR(scroll->content->anchoredPosition().x, -800, 0.01f);
 }
