@@ -18,6 +18,7 @@
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
+#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeModeSelectionMenuController.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/HomeShopMenuController.h"
@@ -64,6 +65,13 @@ void SetTick(const Ref<Button>& button, bool shown) {
     Button* b = button.Get();
     if (!b || b->transform().childCount() < 2) return;
     b->transform().GetChild(1)->gameObject().SetActive(shown);
+}
+
+// The chosen vibration's button carries a tick, found by name (its child 1 is its icon).
+void SetVibrationTick(const Ref<Button>& button, bool shown) {
+    Button* b = button.Get();
+    Transform* tick = b ? b->transform().Find("Tick") : nullptr;
+    if (tick) tick->gameObject().SetActive(shown);
 }
 
 void PlayState(Animator* animator, const char* state) {
@@ -298,8 +306,9 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         SetShown(_homePanel.Get(), false);
         if (GameObject* wheel = _luckyWheelPanel.Get()) {
             wheel->SetActive(true);
+            // It passes over the home: a level-up its prize brings waits until it is collected.
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->Back(); });
+                PushPanel(wheel, [controller] { controller->Back(); }, PanelStack::Kind::Passing);
             }
         }
         break;
@@ -347,26 +356,39 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
         if (entry.kind == "pilot") {
             if (manager) manager->SaveUnlockedPilot(entry.code, true);
             const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + entry.code, std::string("pilot_name"));
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
+            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
             ReloadHome();
             ReloadPilotsMenu();
         } else if (entry.kind == "vehicle") {
             if (manager) manager->SaveUnlockedVehicle(entry.code, true);
             const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + entry.code, "vehicle_name");
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
+            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
             ReloadHome();
             ReloadVehiclesMenu();
         } else if (entry.kind == "helmet") {
             PlayerState::Unlock(PlayerState::Collection::Helmets, entry.code);
             if (manager) manager->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, entry.code), 0);
             const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
+            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
             ReloadHome();
         } else {
             Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
         }
     }
     PlayerState::Set(SaveKeys::AcademyRewardsToGet, std::string());
+}
+
+void MenuController::ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text) {
+    // One at a time, each with its picture: the level-up the grant brings waits its turn after it.
+    const AssetLoader* loader = AssetLoader::Current();
+    const ObjectTemplate* panel = loader ? loader->templates().Find(HomeRewardPanelController::ADDRESS) : nullptr;
+    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* shown = panel && canvas ? panel->Instantiate(world(), &canvas->transform()) : nullptr;
+    if (auto* controller = shown ? shown->GetComponent<HomeRewardPanelController>() : nullptr) {
+        controller->ShowReward(reward.kind, reward.code, text);
+    } else {
+        ShowAlert(text);
+    }
 }
 
 void MenuController::ShowAlert(const std::string& text) {
@@ -402,9 +424,9 @@ void MenuController::BackToHome() {
     PlaySound("MenuBackButtonSFX");
 }
 
-void MenuController::PushPanel(GameObject* panel, std::function<void()> close) {
+void MenuController::PushPanel(GameObject* panel, std::function<void()> close, PanelStack::Kind kind) {
     PanelStack* stack = PanelStack::Of(world());
-    if (stack && panel) stack->Push(panel, std::move(close));
+    if (stack && panel) stack->Push(panel, std::move(close), kind);
 }
 
 void MenuController::RemovePanel(GameObject* panel) {
@@ -431,9 +453,7 @@ void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
 // ---- options ----
 
 void MenuController::LoadOptions() {
-    const bool vibration = PreferenceStore::GetFloat("OptionsVibration", 1) > 0;
-    SetInteractable(_vibrationButtonOn, !vibration);
-    SetInteractable(_vibrationButtonOff, vibration);
+    ShowVibrationChoice(PreferenceStore::GetFloat("OptionsVibration", 1) > 0);
     const int scheme = GameSaveManager::LoadValueFromFile("player.controls.scheme", 1);
     if (scheme >= 1 && scheme <= SCHEMES) {
         ShowSchemeTick(scheme);
@@ -488,9 +508,15 @@ Routine MenuController::CloseOptionsRoutine() {
     _optionsMoving = false;
 }
 
-void MenuController::SetVibration(bool on) {
+void MenuController::ShowVibrationChoice(bool on) {
     SetInteractable(_vibrationButtonOn, !on);
     SetInteractable(_vibrationButtonOff, on);
+    SetVibrationTick(_vibrationButtonOn, on);
+    SetVibrationTick(_vibrationButtonOff, !on);
+}
+
+void MenuController::SetVibration(bool on) {
+    ShowVibrationChoice(on);
     PreferenceStore::SetFloat("OptionsVibration", on ? 1.0f : 0.0f);
     PreferenceStore::Save();
     // The audio player reads the choice now, not at the next launch.

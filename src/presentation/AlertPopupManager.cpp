@@ -10,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
+#include "presentation/TextNoticeLife.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -55,7 +56,8 @@ void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* 
     if (!notice) return;
     _textAlertInstance = notice;
     SetTextAt(notice->transform().GetChild(0), text);
-    world().Destroy(notice, kNoticeSeconds);
+    // It waits, hidden, under a panel that passes over it, and stays its time once seen.
+    notice->AddComponent<TextNoticeLife>()->seconds = kNoticeSeconds;
 }
 
 void AlertPopupManager::DestroyActiveTextPopup() {

@@ -36,6 +36,14 @@ bool PanelStack::HasPassingPanel() const {
     });
 }
 
+std::vector<GameObject*> PanelStack::PassingPanels() const {
+    std::vector<GameObject*> shown;
+    for (const Entry& e : entries_) {
+        if (e.kind == Kind::Passing && e.panel && e.panel->activeInHierarchy()) shown.push_back(e.panel.Get());
+    }
+    return shown;
+}
+
 bool PanelStack::IsWaiting(const GameObject* panel) const {
     return panel && std::any_of(waiting_.begin(), waiting_.end(), [panel](const Entry& e) { return e.panel.Get() == panel; });
 }
@@ -86,6 +94,7 @@ std::vector<GameObject*> PanelStack::OpenPanels() const {
 }
 
 bool PanelStack::Back() {
+    if (backHeld_) return true; // taken, and nothing done
     Prune();
     if (entries_.empty()) {
         // A copy: the action may replace the root action or leave the scene.

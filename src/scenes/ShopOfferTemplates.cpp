@@ -238,6 +238,7 @@ GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent)
     auto* pop = place->AddComponent<Animator>();
     kit::AddPopState(*pop, "FlashPopupShowAnim", "", 0.5f, 0.3f);
     pop->defaultState = "FlashPopupShowAnim";
+    pop->Play("FlashPopupShowAnim"); // built shown: it pops now
     root->AddComponent<FlashOfferPanelController>();
     return root;
 }
