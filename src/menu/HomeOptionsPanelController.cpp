@@ -2,6 +2,7 @@
 
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "menu/MenuController.h"
 #include "menu/MusicSlider.h"
 #include "platform/Log.h"
@@ -86,13 +87,13 @@ void HomeOptionsPanelController::LoadTraductions() {
 
 void HomeOptionsPanelController::LoadOptions() {
     ShowVibrationChoice(PreferenceStore::GetFloat("OptionsVibration", 1) > 0);
-    const int scheme = GameSaveManager::LoadValueFromFile("player.controls.scheme", 1);
+    const int scheme = GameSaveManager::LoadValueFromFile(SaveKeys::ControlScheme);
     if (scheme >= 1 && scheme <= SCHEMES) {
         ShowSchemeTick(scheme);
     } else {
         Log::Warning("player.controls.scheme holds " + std::to_string(scheme) + ", not a scheme from 1 to 5; no scheme ticked");
     }
-    const std::string language = GameSaveManager::LoadValueFromFile("player.options.language", std::string("it"));
+    const std::string language = GameSaveManager::LoadValueFromFile(SaveKeys::Language);
     if (language != "it" && language != "en") {
         Log::Warning("player.options.language holds " + QuotedText::Of(language) + "; shown as English");
     }

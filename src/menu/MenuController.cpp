@@ -9,6 +9,7 @@
 #include "core/KnownCodes.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
 #include "menu/HomeAcademyMenuController.h"
@@ -17,10 +18,10 @@
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
-#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeModeSelectionMenuController.h"
 #include "menu/HomeOptionsPanelController.h"
 #include "menu/HomePilotsMenuController.h"
+#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeShopMenuController.h"
 #include "menu/HomeVehiclesMenuController.h"
 #include "menu/MenuEventCheck.h"
@@ -55,9 +56,9 @@ void MenuController::Awake() {
     _playerPilots.clear();
     _playerVehicles.clear();
     _playerHelmets.clear();
-    _selectedPilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
-    _selectedVehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
-    _selectedHelmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
+    _selectedPilotCode = KnownCodes::Load(SaveKeys::PilotInUse, CatalogueCode::Pilot);
+    _selectedVehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
+    _selectedHelmetCode = KnownCodes::Load(SaveKeys::HelmetInUse, CatalogueCode::Helmet);
     if (Text* name = _playerNameText.Get()) {
         name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
     }
@@ -108,10 +109,10 @@ void MenuController::LoadTraductions() {
 
 void MenuController::ReloadHome() {
     if (Text* coins = _playerCoinsText.Get()) {
-        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("player.currency.coins", 0)));
+        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile(SaveKeys::Coins)));
     }
-    const int exp = GameSaveManager::LoadValueFromFile("player.exp", 0);
-    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
+    const int exp = GameSaveManager::LoadValueFromFile(SaveKeys::Exp);
+    const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
     const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
     if (Text* text = _playerLevelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _playerExpImage.Get()) {
