@@ -10,6 +10,7 @@
 #include "core/SaveEncoding.h"
 #include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
+#include "menu/AcademyRewardGrant.h"
 #include "menu/FlashOfferPanelController.h"
 #include "menu/FlashOfferStore.h"
 #include "menu/HomeAcademyMenuController.h"
@@ -63,6 +64,20 @@ void SetTick(const Ref<Button>& button, bool shown) {
     Button* b = button.Get();
     if (!b || b->transform().childCount() < 2) return;
     b->transform().GetChild(1)->gameObject().SetActive(shown);
+}
+
+// "you got helmet Red helmet": the line that tells of an academy reward won.
+std::string RewardNotice(const MenuEventCheck::Unlockable& reward) {
+    if (reward.kind == "pilot") {
+        const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + reward.code, std::string("pilot_name"));
+        return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
+    }
+    if (reward.kind == "vehicle") {
+        const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + reward.code, "vehicle_name");
+        return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name);
+    }
+    const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + reward.code, "helmet_name");
+    return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name);
 }
 
 void PlayState(Animator* animator, const char* state) {
@@ -339,33 +354,29 @@ Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
 }
 
 void MenuController::GrantUnlockables(const std::string& unlockables) {
-    // Every reward and the emptied list reach the disk together.
+    // The new rewards, their experience and the emptied list reach the disk together, and a
+    // level-up they bring shows once, after them.
     SaveTransaction rewards;
-    GameManagerScript* manager = GameManagerScript::Instance();
-    for (const MenuEventCheck::Unlockable& entry : MenuEventCheck::ParseUnlockables(unlockables)) {
-        if (entry.kind == "pilot") {
-            if (manager) manager->SaveUnlockedPilot(entry.code, true);
-            const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + entry.code, std::string("pilot_name"));
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
-            ReloadHome();
-            ReloadPilotsMenu();
-        } else if (entry.kind == "vehicle") {
-            if (manager) manager->SaveUnlockedVehicle(entry.code, true);
-            const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + entry.code, "vehicle_name");
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
-            ReloadHome();
-            ReloadVehiclesMenu();
-        } else if (entry.kind == "helmet") {
-            PlayerState::Unlock(PlayerState::Collection::Helmets, entry.code);
-            if (manager) manager->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, entry.code), 0);
-            const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
-            ShowAlert(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
-            ReloadHome();
+    const AcademyRewardGrant::Result grant = AcademyRewardGrant::Unlock(unlockables);
+    if (grant.exp > 0) {
+        if (GameManagerScript* manager = GameManagerScript::Instance()) {
+            manager->GetPlayerExp(grant.exp, 0);
         } else {
-            Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
+            PlayerState::GrantExp(grant.exp);
         }
     }
-    PlayerState::Set(SaveKeys::AcademyRewardsToGet, std::string());
+    rewards.Commit();
+    bool pilots = false;
+    bool vehicles = false;
+    for (const MenuEventCheck::Unlockable& entry : grant.granted) {
+        ShowAlert(RewardNotice(entry));
+        pilots = pilots || entry.kind == "pilot";
+        vehicles = vehicles || entry.kind == "vehicle";
+    }
+    if (grant.granted.empty()) return;
+    ReloadHome();
+    if (pilots) ReloadPilotsMenu();
+    if (vehicles) ReloadVehiclesMenu();
 }
 
 void MenuController::ShowAlert(const std::string& text) {
