@@ -31,7 +31,6 @@ void AcademyEndPanelController::Awake() {
     SetText(_retryText.Get(), Localized("generic.retry", "rigioca gara"));
     SetText(_firstCompletionTitleText.Get(), Localized("gameplay.academy.ftc", "bonus primo completamento"));
     SetActive(_firstCompletionPanel.Get(), false);
-    SetActive(_content.Get(), false);
 }
 
 void AcademyEndPanelController::OnEnable() {
@@ -43,11 +42,10 @@ void AcademyEndPanelController::OnEnable() {
                                             : KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, "1.0");
     _score = AcademyRaceResults::SaveAcademyScore(level, race ? race->coinsCollected() : 0,
                                                   race ? race->academyTrophiesCollected() : 0);
-    StartRoutine(FillPanel());
+    FillPanel();
 }
 
-Routine AcademyEndPanelController::FillPanel() {
-    co_await NextFrame();
+void AcademyEndPanelController::FillPanel() {
     const GameplayManager* race = GameplayManager::Instance();
     const int coins = race ? race->coinsCollected() : 0;
     const int stars = race ? race->academyTrophiesCollected() : 0;

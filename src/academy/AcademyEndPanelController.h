@@ -42,7 +42,8 @@ public:
     const AcademyRaceResults::Score& score() const { return _score; }
 
 private:
-    Routine FillPanel();
+    // Fills the panel in the frame it is shown, so it never shows empty.
+    void FillPanel();
 
     bool _saved = false;
     AcademyRaceResults::Score _score;

@@ -4,6 +4,7 @@
 #include "core/GameSaveManager.h"
 #include "core/ILevelUpPanel.h"
 #include "core/LoadingController.h"
+#include "core/MainCanvas.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
 #include "core/SaveTransaction.h"
@@ -125,7 +126,7 @@ Routine GameManagerScript::LevelUpPanelRoutine(int playerLevel, int newPlayerLev
     co_await WaitForAsset(handle);
     if (!handle.Succeeded()) co_return;
     if (waitTime > 0) co_await WaitForSeconds(waitTime);
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     GameObject* panel = handle.First()->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (!panel) co_return;
     if (auto* levelUp = panel->GetComponent<ILevelUpPanel>()) levelUp->SetPlayerLevel(playerLevel, newPlayerLevel);

@@ -1,6 +1,7 @@
 #include "intro/TutorialController.h"
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "core/PlayerState.h"
 #include "intro/TutorialDialoguePanelController.h"
 #include "platform/Log.h"
@@ -26,7 +27,7 @@ constexpr Vector2 kPointerSize{200, 200};
 
 // A fresh copy of a template under the scene's "MainCanvas", or nullptr.
 GameObject* CreateUnderCanvas(World& world, const ObjectTemplate* from) {
-    GameObject* canvas = world.Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world);
     if (!from || !canvas) return nullptr;
     return from->Instantiate(world, &canvas->transform());
 }

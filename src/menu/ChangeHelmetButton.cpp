@@ -186,8 +186,11 @@ void ChangeHelmetButton::BuyHelmetWithCoins() {
             alerts->ShowActiveTextAlert(GameSaveManager::LoadLocalizedString("alerts.notEnoughCurrency", "Non hai abbastanza monete"));
         } else {
             Ref<ChangeHelmetButton> self = this;
-            alerts->InfoCostAlertPopup(GameSaveManager::LoadLocalizedString("alerts.buyHelmet", "Confermi l'acquisto del casco?"),
-                                       *price, [self] {
+            // The popup names the helmet bought.
+            const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + _helmetCode, "helmet_name");
+            const std::string text = MenuLabels::Replace(
+                GameSaveManager::LoadLocalizedString("alerts.buyHelmet", "confermi l'acquisto di <color=red>[val]</color>?"), "[val]", name);
+            alerts->InfoCostAlertPopup(text, *price, [self] {
                                            if (ChangeHelmetButton* slot = self.Get()) slot->ConfirmHelmetCoinsPurchase();
                                        });
         }

@@ -10,6 +10,11 @@ CollectionButtonState CollectionButtonRules::StateOf(bool inUse, bool owned, int
     return cost > 0 ? CollectionButtonState::ForSale : CollectionButtonState::ObtainedElsewhere;
 }
 
+CollectionBuyLabel CollectionButtonRules::BuyLabelOf(CollectionButtonState state, bool shopOnly) {
+    if (shopOnly) return CollectionBuyLabel::Shop;
+    return state == CollectionButtonState::ForSale ? CollectionBuyLabel::Buy : CollectionBuyLabel::HowToGet;
+}
+
 CollectionBuyStep CollectionButtonRules::BuyStepOf(bool shopOnly, int cost, int coins) {
     if (shopOnly) return CollectionBuyStep::OpenShop;
     if (cost <= 0) return CollectionBuyStep::ShowHint;

@@ -19,6 +19,10 @@ enum class CollectionBuyStep {
     NotEnoughCoins, // the not-enough notice; nothing is saved
 };
 
+// What the buy button says: a price to pay, the shop to go to, or how the item is obtained. An
+// item not sold for coins never says "purchase".
+enum class CollectionBuyLabel { Buy, Shop, HowToGet };
+
 class CollectionButtonRules {
 public:
     // The first that applies: in use, owned, for sale (a price above 0), obtained elsewhere.
@@ -26,6 +30,7 @@ public:
     // The buy button's action. Exactly the price in coins is enough; a price of 0 or less is
     // never charged (it marks an item that is not sold for coins).
     static CollectionBuyStep BuyStepOf(bool shopOnly, int cost, int coins);
+    static CollectionBuyLabel BuyLabelOf(CollectionButtonState state, bool shopOnly);
     // The shop flag of the catalogue ("Y" or "N").
     static bool IsShopOnly(std::string_view flag);
 };

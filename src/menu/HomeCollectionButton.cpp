@@ -62,8 +62,13 @@ void HomeCollectionButton::ShowBuyLabel() {
     Transform* label = buy ? buy->transform().Find("Text") : nullptr;
     Text* text = label ? label->gameObject().GetComponent<Text>() : nullptr;
     if (!text) return;
-    text->SetText(_isBuyableInShop ? GameSaveManager::LoadLocalizedString("home.buttons.shop", "negozio")
-                                   : GameSaveManager::LoadLocalizedString("generic.buy", "acquista"));
+    switch (CollectionButtonRules::BuyLabelOf(_state, _isBuyableInShop)) {
+    case CollectionBuyLabel::Shop: text->SetText(GameSaveManager::LoadLocalizedString("home.buttons.shop", "negozio")); break;
+    case CollectionBuyLabel::Buy: text->SetText(GameSaveManager::LoadLocalizedString("generic.buy", "acquista")); break;
+    case CollectionBuyLabel::HowToGet:
+        text->SetText(GameSaveManager::LoadLocalizedString("home.collections.howToGet", "come si ottiene"));
+        break;
+    }
 }
 
 void HomeCollectionButton::NameObjects() {
@@ -95,8 +100,8 @@ void HomeCollectionButton::SetCode(const std::string& code) {
         SetText(_hintText, HintText());
         _isBuyableInShop = CollectionButtonRules::IsShopOnly(GameSaveManager::LoadValueFromFile(k.shopPrefix + code, std::string("N")));
     }
-    ShowBuyLabel();
     ShowState(state);
+    ShowBuyLabel();
     if (isActiveAndEnabled()) StartRoutine(LoadModel());
 }
 

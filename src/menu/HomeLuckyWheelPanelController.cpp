@@ -21,17 +21,8 @@
 #include "presentation/MusicManager.h"
 
 namespace brivex {
-namespace {
-
-float EaseOut(float t) {
-    if (t >= 1) return 1;
-    const float u = 1 - t;
-    return 1 - u * u * u;
-}
-} // namespace
-
 void HomeLuckyWheelPanelController::Awake() {
-    if (!_spinCurve) _spinCurve = EaseOut;
+    if (!_spinCurve) _spinCurve = LuckyWheelPrizes::SpinFraction;
     LoadRewards();
     if (GameObject* arrow = _wheelArrow.Get()) arrow->AddComponent<WheelArrow>();
     if (Button* spin = _spinWheelButton.Get()) spin->onClick.AddListener(this, &HomeLuckyWheelPanelController::StartSpin);
@@ -93,7 +84,7 @@ Routine HomeLuckyWheelPanelController::Spin() {
     float elapsed = 0;
     const float startAngle = wheel ? wheel->transform().localRotation() : 0;
     _finalAngle = _totalDegrees * _rotationsCount + _rewardDegrees * static_cast<float>(_rolledGiftIndex) +
-                  static_cast<float>(LuckyWheelPrizes::DrawExtra(world().random()));
+                  static_cast<float>(LuckyWheelPrizes::DrawExtra(world().random(), _giftsCount));
     while (elapsed < _rotationTime) {
         co_await WaitForEndOfFrame();
         elapsed += Time::deltaTime();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "menu/LuckyWheelPrizes.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -53,7 +54,7 @@ private:
     std::array<std::string, 2> _rolledRewardInfo; // kind, value
     int _giftsCount = 0;
     int _rolledGiftIndex = 0;
-    float _rotationTime = 9;
+    float _rotationTime = LuckyWheelPrizes::ROTATION_TIME;
     float _rotationsCount = 3;
     float _totalDegrees = 360;
     float _rewardDegrees = 30;

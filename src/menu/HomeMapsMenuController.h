@@ -17,7 +17,7 @@ public:
     static constexpr float REVEAL_STEP = 0.08f;
     static constexpr int TRACKS = 4;
     static constexpr float CARD_GAP = 36;       // around and between the cards
-    static constexpr float MAX_CARD_SCALE = 1;
+    static constexpr float MAX_CARD_SCALE = 1.25f; // a taller screen (4:3) shows them larger
 
     // Scene references.
     Ref<Text> _pilotsPlayerTrophiesText;

@@ -36,6 +36,8 @@ void HomeSelectAcademyLevelButton::Start() {
 }
 
 void HomeSelectAcademyLevelButton::OnEnable() {
+    // The section opened again: the card greets the player front up.
+    ShowFrontFace();
     if (!_levelCode.empty()) StartRoutine(SetButtonGraphics());
 }
 
@@ -55,21 +57,29 @@ void HomeSelectAcademyLevelButton::LoadButton(const std::string& trackCode, cons
     const auto level = SaveEncoding::ParseAcademyLevel(levelCode);
     if (!level) Log::Warning("academy level card given " + QuotedText::Of(levelCode) + ", not a level code; it stays locked");
     _unlocked = level && AcademyUnlockRules::IsLevelUnlocked(*level, AcademyUnlockRules::LastLevelDone());
-    if (!_unlocked) {
-        L::Show(_lockedPanel, true);
-        L::Show(_playablePanel, false);
-        return;
-    }
-    L::Show(_lockedPanel, false);
-    L::Show(_playablePanel, true);
+    ShowFrontFace();
+    L::Show(_lockedPanel, !_unlocked);
+    L::Show(_playablePanel, _unlocked);
+    // A locked level has no stars, whatever the level shown before had.
     GameObject* stars = _starsPanel.Get();
     for (int k = 1; k <= 3; ++k) {
-        const bool done = SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(
+        const bool done = _unlocked && SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(
             "player.academy.challenges." + levelCode + "." + std::to_string(k), std::string("N")));
         L::SetLocalized(_trad_challengeTexts[k - 1], "home.academy.challenges." + std::to_string(k), "sfida " + std::to_string(k));
         L::Show(_challengeStars[k - 1], done);
         if (stars && k - 1 < stars->transform().childCount()) stars->transform().GetChild(k - 1)->gameObject().SetActive(done);
     }
+}
+
+void HomeSelectAcademyLevelButton::ShowFrontFace() {
+    // A turn under way stops where it is; the card stands flat with its front up.
+    if (Animator* anim = _buttonAnim.Get()) anim->Stop();
+    _currentButtonFace = 0;
+    Vector3 scale = transform().localScale();
+    scale.x = 1;
+    transform().SetLocalScale(scale);
+    if (Transform* front = transform().Find("Front")) front->gameObject().SetActive(true);
+    if (Transform* back = transform().Find("Back")) back->gameObject().SetActive(false);
 }
 
 void HomeSelectAcademyLevelButton::Load(AssetHandle<Sprite>& handle, const std::string& address) {

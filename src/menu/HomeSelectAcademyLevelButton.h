@@ -38,6 +38,8 @@ public:
     void LoadButton(const std::string& trackCode, const std::string& levelCode);
     void LoadTraductions();
     Routine SetButtonGraphics();
+    // The card as it is filled: front up, flat, whatever face or turn it had.
+    void ShowFrontFace();
     void SwitchButtonFace();
     void LoadLevel();
     void LoadGame();

@@ -33,6 +33,16 @@ void HomeSelectVehicleButton::ShowStars(GameObject* starsPanel, const std::strin
     }
 }
 
+Routine HomeSelectVehicleButton::ShowVehicleModel(AssetHandle<ObjectTemplate> load, Ref<GameObject> panel,
+                                                  std::string vehicleCode, Placement car, Placement kart) {
+    co_await WaitForAsset(load);
+    GameObject* parent = panel.Get();
+    if (!parent || !load.First()) co_return;
+    if (GameObject* model = load.First()->Instantiate(parent->world(), &parent->transform())) {
+        PlaceVehicleModel(*model, vehicleCode, car, kart);
+    }
+}
+
 void HomeSelectVehicleButton::PlaceVehicleModel(GameObject& model, const std::string& vehicleCode, Placement car, Placement kart) {
     const std::string kind = GameSaveManager::LoadValueFromFile("data.vehicles.model." + vehicleCode, std::string("m1"));
     if (kind == "m1" || kind == "m2") {

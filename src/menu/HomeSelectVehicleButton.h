@@ -29,6 +29,10 @@ public:
         float scale;
     };
     static void PlaceVehicleModel(GameObject& model, const std::string& vehicleCode, Placement car, Placement kart);
+    // Waits for the vehicle's template (`load`, kept and released by the caller), then stands its
+    // model in `panel` as PlaceVehicleModel does; nothing when the panel went meanwhile.
+    static Routine ShowVehicleModel(AssetHandle<ObjectTemplate> load, Ref<GameObject> panel, std::string vehicleCode,
+                                    Placement car, Placement kart);
     static std::string VehicleName(const std::string& vehicleCode);
 
 protected:

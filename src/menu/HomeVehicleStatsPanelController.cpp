@@ -58,13 +58,7 @@ Routine HomeVehicleStatsPanelController::LoadVehicleModel(std::string vehicleCod
     AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
     _vehicleLoadOp = loader->LoadAssetAsync<ObjectTemplate>(vehicleCode);
-    AssetHandle<ObjectTemplate> load = _vehicleLoadOp;
-    co_await WaitForAsset(load);
-    GameObject* panel = _vehicleModelPanel.Get();
-    if (!panel || !load.First()) co_return;
-    if (GameObject* model = load.First()->Instantiate(world(), &panel->transform())) {
-        HomeSelectVehicleButton::PlaceVehicleModel(*model, vehicleCode, kCarOnPanel, kKartOnPanel);
-    }
+    co_await HomeSelectVehicleButton::ShowVehicleModel(_vehicleLoadOp, _vehicleModelPanel, vehicleCode, kCarOnPanel, kKartOnPanel);
 }
 
 void HomeVehicleStatsPanelController::ReleaseModel() {

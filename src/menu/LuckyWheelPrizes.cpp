@@ -1,5 +1,6 @@
 #include "menu/LuckyWheelPrizes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/SaveEncoding.h"
@@ -46,6 +47,34 @@ int LuckyWheelPrizes::SegmentAt(float angle, int count) {
 
 int LuckyWheelPrizes::DrawIndex(Random& random, int count) { return random.Range(0, count); }
 
-int LuckyWheelPrizes::DrawExtra(Random& random) { return random.Range(EXTRA_MIN, EXTRA_MAX + 1); }
+int LuckyWheelPrizes::ExtraMin(int count) { return static_cast<int>(std::ceil(RewardDegrees(count) * BORDER_MARGIN)); }
+
+int LuckyWheelPrizes::ExtraMax(int count) {
+    return std::max(ExtraMin(count), static_cast<int>(std::floor(RewardDegrees(count) * (1 - BORDER_MARGIN))));
+}
+
+int LuckyWheelPrizes::DrawExtra(Random& random, int count) { return random.Range(ExtraMin(count), ExtraMax(count) + 1); }
+
+float LuckyWheelPrizes::SpinFraction(float fraction) {
+    if (fraction <= 0) return 0;
+    if (fraction >= 1) return 1;
+    // The speed, with the top speed as 1: up in a straight line, down in a long straight line to
+    // the catching speed, then down to rest. The turn done is the area under it.
+    constexpr float wind = WIND_UP_TIME, stop = STOP_TIME, k = STOP_SPEED_SHARE;
+    constexpr float slow = ROTATION_TIME - WIND_UP_TIME - STOP_TIME;
+    constexpr float total = wind / 2 + slow * (1 + k) / 2 + k * stop / 2;
+    const float s = fraction * ROTATION_TIME;
+    float done = 0;
+    if (s <= wind) {
+        done = s * s / (2 * wind);
+    } else if (s <= wind + slow) {
+        const float u = s - wind;
+        done = wind / 2 + u - (1 - k) * u * u / (2 * slow);
+    } else {
+        const float u = s - wind - slow;
+        done = wind / 2 + slow * (1 + k) / 2 + k * u - k * u * u / (2 * stop);
+    }
+    return done / total;
+}
 
 } // namespace brivex

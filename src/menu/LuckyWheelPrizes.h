@@ -15,10 +15,15 @@ class LuckyWheelPrizes {
 public:
     static constexpr float ROTATIONS_COUNT = 3;
     static constexpr float TOTAL_DEGREES = 360;
-    // The extra degrees past the segment's start, drawn from this range (inclusive): always past
-    // the middle of the segment and short of the next peg.
-    static constexpr int EXTRA_MIN = 15;
-    static constexpr int EXTRA_MAX = 28;
+    // The wheel never stops on a peg nor beside one, where the pointer would seem to hang between
+    // two prizes: it stops at least this share of a segment away from either border.
+    static constexpr float BORDER_MARGIN = 0.25f;
+    // The spin: it winds up from rest, slows down steadily, and in its last half second the pegs
+    // catch the pointer and stop it from a speed that is still plainly turning.
+    static constexpr float ROTATION_TIME = 9;
+    static constexpr float WIND_UP_TIME = 0.8f;
+    static constexpr float STOP_TIME = 0.5f;
+    static constexpr float STOP_SPEED_SHARE = 0.2f; // of the top speed, as the pegs catch it
 
     struct Prize {
         std::string kind;      // "coins" or "exp"; anything else pays nothing
@@ -37,7 +42,13 @@ public:
     // The segment under the pointer once the wheel has turned `angle` degrees counter-clockwise.
     static int SegmentAt(float angle, int count);
     static int DrawIndex(Random& random, int count);
-    static int DrawExtra(Random& random);
+    // Whole degrees past the start of a segment of a `count`-segment wheel, clear of its borders.
+    static int DrawExtra(Random& random, int count);
+    // The lowest and highest extra DrawExtra gives.
+    static int ExtraMin(int count);
+    static int ExtraMax(int count);
+    // The share of the spin's turn done when `fraction` of its time has passed (0 at 0, 1 from 1).
+    static float SpinFraction(float fraction);
 };
 
 } // namespace brivex

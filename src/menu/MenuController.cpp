@@ -1,4 +1,5 @@
 #include "menu/MenuController.h"
+#include "core/MainCanvas.h"
 #include "menu/MenuLabels.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
+#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeModeSelectionMenuController.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/HomeShopMenuController.h"
@@ -78,6 +80,13 @@ std::string RewardNotice(const MenuEventCheck::Unlockable& reward) {
     }
     const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + reward.code, "helmet_name");
     return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name);
+}
+
+// The chosen vibration's button carries a tick, found by name (its child 1 is its icon).
+void SetVibrationTick(const Ref<Button>& button, bool shown) {
+    Button* b = button.Get();
+    Transform* tick = b ? b->transform().Find("Tick") : nullptr;
+    if (tick) tick->gameObject().SetActive(shown);
 }
 
 void PlayState(Animator* animator, const char* state) {
@@ -167,7 +176,7 @@ void MenuController::LoadTraductions() {
     if (auto* s = _shopSectionPanel.Get()) s->LoadTraductions();
     if (auto* b = _freeCoinsButton.Get()) b->LoadTraductions();
     // The scene's other labels (section titles, credits...) follow the language too.
-    if (GameObject* canvas = world().Find("MainCanvas")) LocalizedText::Relabel(*canvas);
+    if (GameObject* canvas = MainCanvas::Of(world())) LocalizedText::Relabel(*canvas);
 }
 
 void MenuController::ReloadHome() {
@@ -312,8 +321,9 @@ MenuEventCheck::Event MenuController::CheckEvents() {
         SetShown(_homePanel.Get(), false);
         if (GameObject* wheel = _luckyWheelPanel.Get()) {
             wheel->SetActive(true);
+            // It passes over the home: a level-up its prize brings waits until it is collected.
             if (auto* controller = wheel->GetComponent<HomeLuckyWheelPanelController>()) {
-                PushPanel(wheel, [controller] { controller->Back(); });
+                PushPanel(wheel, [controller] { controller->Back(); }, PanelStack::Kind::Passing);
             }
         }
         break;
@@ -345,7 +355,7 @@ Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
     co_await WaitForAsset(handle);
     co_await WaitForSeconds(0.3f);
     const ObjectTemplate* popup = handle.First();
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     if (!popup || !canvas) co_return;
     GameObject* panel = popup->Instantiate(world(), &canvas->transform());
     if (auto* controller = panel->GetComponent<FlashOfferPanelController>()) {
@@ -369,7 +379,7 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
     bool pilots = false;
     bool vehicles = false;
     for (const MenuEventCheck::Unlockable& entry : grant.granted) {
-        ShowAlert(RewardNotice(entry));
+        ShowReward(entry, RewardNotice(entry));
         pilots = pilots || entry.kind == "pilot";
         vehicles = vehicles || entry.kind == "vehicle";
     }
@@ -377,6 +387,19 @@ void MenuController::GrantUnlockables(const std::string& unlockables) {
     ReloadHome();
     if (pilots) ReloadPilotsMenu();
     if (vehicles) ReloadVehiclesMenu();
+}
+
+void MenuController::ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text) {
+    // One at a time, each with its picture: the level-up the grant brings waits its turn after it.
+    const AssetLoader* loader = AssetLoader::Current();
+    const ObjectTemplate* panel = loader ? loader->templates().Find(HomeRewardPanelController::ADDRESS) : nullptr;
+    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* shown = panel && canvas ? panel->Instantiate(world(), &canvas->transform()) : nullptr;
+    if (auto* controller = shown ? shown->GetComponent<HomeRewardPanelController>() : nullptr) {
+        controller->ShowReward(reward.kind, reward.code, text);
+    } else {
+        ShowAlert(text);
+    }
 }
 
 void MenuController::ShowAlert(const std::string& text) {
@@ -412,9 +435,9 @@ void MenuController::BackToHome() {
     PlaySound("MenuBackButtonSFX");
 }
 
-void MenuController::PushPanel(GameObject* panel, std::function<void()> close) {
+void MenuController::PushPanel(GameObject* panel, std::function<void()> close, PanelStack::Kind kind) {
     PanelStack* stack = PanelStack::Of(world());
-    if (stack && panel) stack->Push(panel, std::move(close));
+    if (stack && panel) stack->Push(panel, std::move(close), kind);
 }
 
 void MenuController::RemovePanel(GameObject* panel) {
@@ -427,7 +450,7 @@ GameObject* MenuController::helmetPanel() const { return ObjectOf(_helmetPanel);
 void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
     // One panel at a time: a second tap while it opens does nothing.
     if (helmetPanel() || !_changeHelmetPanelPrefab) return;
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     GameObject* panel = _changeHelmetPanelPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (auto* controller = panel->GetComponent<HomeChangeHelmetPanelController>()) {
         _helmetPanel = controller;
@@ -441,9 +464,7 @@ void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
 // ---- options ----
 
 void MenuController::LoadOptions() {
-    const bool vibration = PreferenceStore::GetFloat("OptionsVibration", 1) > 0;
-    SetInteractable(_vibrationButtonOn, !vibration);
-    SetInteractable(_vibrationButtonOff, vibration);
+    ShowVibrationChoice(PreferenceStore::GetFloat("OptionsVibration", 1) > 0);
     const int scheme = GameSaveManager::LoadValueFromFile("player.controls.scheme", 1);
     if (scheme >= 1 && scheme <= SCHEMES) {
         ShowSchemeTick(scheme);
@@ -498,9 +519,15 @@ Routine MenuController::CloseOptionsRoutine() {
     _optionsMoving = false;
 }
 
-void MenuController::SetVibration(bool on) {
+void MenuController::ShowVibrationChoice(bool on) {
     SetInteractable(_vibrationButtonOn, !on);
     SetInteractable(_vibrationButtonOff, on);
+    SetVibrationTick(_vibrationButtonOn, on);
+    SetVibrationTick(_vibrationButtonOff, !on);
+}
+
+void MenuController::SetVibration(bool on) {
+    ShowVibrationChoice(on);
     PreferenceStore::SetFloat("OptionsVibration", on ? 1.0f : 0.0f);
     PreferenceStore::Save();
     // The audio player reads the choice now, not at the next launch.

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "menu/MenuEventCheck.h"
 #include "platform/engine/Ref.h"
+#include "presentation/PanelStack.h"
 
 namespace brivex {
 
@@ -135,10 +136,14 @@ private:
     void ShowLanguageTick(bool italian);
     void SetLanguage(const std::string& code);
     void SetVibration(bool on);
+    // The chosen vibration: its button cannot be pressed and carries the tick.
+    void ShowVibrationChoice(bool on);
     void PlaySound(const char* sound);
     void ShowAlert(const std::string& text);
+    // A reward won at the start-up, in its panel with its picture (or, without the panel, as a notice).
+    void ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text);
     // Overlays go on the scene's panel stack with their close action while they show.
-    void PushPanel(GameObject* panel, std::function<void()> close);
+    void PushPanel(GameObject* panel, std::function<void()> close, PanelStack::Kind kind = PanelStack::Kind::Screen);
     void RemovePanel(GameObject* panel);
 
     std::map<std::string, Ref<GameObject>> _playerPilots;

@@ -1,6 +1,7 @@
 #pragma once
 // How a menu button starts a race: the button sound, the fade to black, then the race scene in
-// the chosen mode. A second tap while the screen fades starts nothing more.
+// the chosen mode. A second tap while the screen fades starts nothing more, and Back does nothing
+// from the tap to the race.
 #include <functional>
 #include <string>
 

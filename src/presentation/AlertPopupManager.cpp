@@ -3,12 +3,14 @@
 #include "core/GameManagerScript.h"
 #include "core/GameNotices.h"
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
+#include "presentation/TextNoticeLife.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -45,7 +47,7 @@ void AlertPopupManager::OnDestroy() {
 
 void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* parent) {
     if (!parent) {
-        GameObject* canvas = world().Find("MainCanvas");
+        GameObject* canvas = MainCanvas::Of(world());
         parent = canvas ? &canvas->transform() : nullptr;
     }
     DestroyActiveTextPopup();
@@ -54,7 +56,8 @@ void AlertPopupManager::ShowActiveTextAlert(const std::string& text, Transform* 
     if (!notice) return;
     _textAlertInstance = notice;
     SetTextAt(notice->transform().GetChild(0), text);
-    world().Destroy(notice, kNoticeSeconds);
+    // It waits, hidden, under a panel that passes over it, and stays its time once seen.
+    notice->AddComponent<TextNoticeLife>()->seconds = kNoticeSeconds;
 }
 
 void AlertPopupManager::DestroyActiveTextPopup() {
@@ -64,7 +67,7 @@ void AlertPopupManager::DestroyActiveTextPopup() {
 
 void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValue, std::function<void()> onConfirmCallback) {
     if (!_infoCostAlertPrefab) return;
-    GameObject* canvas = world().Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world());
     GameObject* popup = _infoCostAlertPrefab->Instantiate(world(), canvas ? &canvas->transform() : nullptr);
     if (!popup) return;
     popup->SetName(kCostPopupName);

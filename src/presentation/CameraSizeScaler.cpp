@@ -1,5 +1,6 @@
 #include "presentation/CameraSizeScaler.h"
 
+#include "core/MainCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -26,7 +27,7 @@ void CameraSizeScaler::AdjustCamera() {
     if (!camera) return;
     const float aspect = camera->aspect();
     camera->orthographicSize = SizeForAspect(aspect);
-    if (GameObject* canvas = world().Find("MainCanvas")) {
+    if (GameObject* canvas = MainCanvas::Of(world())) {
         if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->matchWidthOrHeight = aspect >= 1.7777778f ? 1.0f : 0.0f;
     }
 }

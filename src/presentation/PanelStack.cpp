@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/MainCanvas.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
 namespace brivex {
 
 PanelStack* PanelStack::Of(World& world) {
-    GameObject* canvas = world.Find("MainCanvas");
+    GameObject* canvas = MainCanvas::Of(world);
     return canvas ? canvas->GetComponent<PanelStack>() : nullptr;
 }
 
@@ -33,6 +34,14 @@ bool PanelStack::HasPassingPanel() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
         return e.kind == Kind::Passing && e.panel && e.panel->activeInHierarchy();
     });
+}
+
+std::vector<GameObject*> PanelStack::PassingPanels() const {
+    std::vector<GameObject*> shown;
+    for (const Entry& e : entries_) {
+        if (e.kind == Kind::Passing && e.panel && e.panel->activeInHierarchy()) shown.push_back(e.panel.Get());
+    }
+    return shown;
 }
 
 bool PanelStack::IsWaiting(const GameObject* panel) const {
@@ -85,6 +94,7 @@ std::vector<GameObject*> PanelStack::OpenPanels() const {
 }
 
 bool PanelStack::Back() {
+    if (backHeld_) return true; // taken, and nothing done
     Prune();
     if (entries_.empty()) {
         // A copy: the action may replace the root action or leave the scene.

@@ -37,6 +37,8 @@ public:
     void ShowInTurn(GameObject* panel, BackAction back = nullptr);
     // A passing panel is open and shown (panels shown in turn wait for it).
     bool HasPassingPanel() const;
+    // The passing panels open and shown, bottom first.
+    std::vector<GameObject*> PassingPanels() const;
     bool IsWaiting(const GameObject* panel) const;
     // Takes the top panel off (without running its action); false when nothing is open.
     bool Pop();
@@ -56,6 +58,10 @@ public:
     // Runs the top panel's back action (or the root action when nothing is open). True when a
     // panel took it.
     bool Back();
+    // A scene change is under way (the fade into a race, the loading): Back does nothing from
+    // now until the scene goes, and the stack with it.
+    void HoldBackForSceneChange() { backHeld_ = true; }
+    bool backHeld() const { return backHeld_; }
 
     void Update() override;
 
@@ -73,6 +79,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> waiting_; // panels shown in turn, hidden until theirs comes
     BackAction rootBack_;
+    bool backHeld_ = false;
 };
 
 } // namespace brivex

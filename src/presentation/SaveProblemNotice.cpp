@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "presentation/AlertPopupManager.h"
@@ -43,7 +44,7 @@ void SaveProblemNotice::Update() {
     const std::string reason = GameSaveManager::SaveProblem();
     if (reason.empty()) return;
     AlertPopupManager* alerts = AlertPopupManager::Instance();
-    if (!alerts || !world().Find("MainCanvas")) return; // shown on the next screen that can
+    if (!alerts || !MainCanvas::Of(world())) return; // shown on the next screen that can
     alerts->ShowActiveTextAlert(NoticeText(reason));
     _shown = true;
 }

@@ -1,6 +1,7 @@
 #include "presentation/SaveRepairNotice.h"
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "platform/engine/World.h"
 #include "presentation/AlertPopupManager.h"
 
@@ -29,7 +30,7 @@ void SaveRepairNotice::Update() {
         return;
     }
     AlertPopupManager* alerts = AlertPopupManager::Instance();
-    if (!alerts || !world().Find("MainCanvas")) return; // shown on the next screen that can
+    if (!alerts || !MainCanvas::Of(world())) return; // shown on the next screen that can
     alerts->ShowActiveTextAlert(text);
     _shown = true;
 }

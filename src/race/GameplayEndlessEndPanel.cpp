@@ -16,10 +16,6 @@
 namespace brivex {
 namespace {
 
-std::string Localized(const std::string& key, const std::string& fallback) {
-    return GameSaveManager::LoadLocalizedString(key, fallback);
-}
-
 using ui::SetText;
 
 } // namespace
@@ -30,13 +26,13 @@ void GameplayEndlessEndPanel::Awake() {
 }
 
 void GameplayEndlessEndPanel::LoadTraductions() {
-    SetText(_rewardCaptionText.Get(), Localized("gameplay.endGamePanel.reward", "bottino"));
+    SetText(_rewardCaptionText.Get(), GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.reward", "bottino"));
     const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
-    SetText(_doubleCoinsCaptionText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
-                                                 : Localized("gameplay.endGamePanel.showAd", "breve video con premio!"));
-    SetText(_doubleCoinsActionText.Get(), Localized("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
-    SetText(_shareText.Get(), Localized("gameplay.endGamePanel.share", "condividi"));
-    SetText(_exitText.Get(), Localized("gameplay.endGame", "termina corsa"));
+    SetText(_doubleCoinsCaptionText.Get(), adsRemoved ? GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.freeWithPass", "free with pass!")
+                                                 : GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.showAd", "breve video con premio!"));
+    SetText(_doubleCoinsActionText.Get(), GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
+    SetText(_shareText.Get(), GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.share", "condividi"));
+    SetText(_exitText.Get(), GameSaveManager::LoadLocalizedString("gameplay.endGame", "termina corsa"));
 }
 
 void GameplayEndlessEndPanel::HideSteps() {
@@ -71,14 +67,14 @@ Routine GameplayEndlessEndPanel::ShowSteps(int coins, int laps, float playTime) 
     ui::SetShown(_pilotIcon, true);
     SetText(_coinsFigureText.Get(), GameManagerScript::NumericFormat(coins));
     ui::SetShown(_coinsFigureText, true);
-    SetText(_timeStatText.Get(), Localized("gameplay.hud.time", "tempo: ") + GameplayManager::FormatRaceTime(playTime));
+    SetText(_timeStatText.Get(), GameSaveManager::LoadLocalizedString("gameplay.hud.time", "tempo: ") + GameplayManager::FormatRaceTime(playTime));
     ui::SetShown(_timeStatText, true);
     co_await WaitForSeconds(STAT_STEP_WAIT);
-    SetText(_lapsStatText.Get(), Localized("gameplay.hud.laps", "giri: ") + std::to_string(laps));
+    SetText(_lapsStatText.Get(), GameSaveManager::LoadLocalizedString("gameplay.hud.laps", "giri: ") + std::to_string(laps));
     ui::SetShown(_lapsStatText, true);
     co_await WaitForSeconds(STAT_STEP_WAIT);
     // A reward that came in while the steps ran keeps its doubled figure.
-    if (!_coinsDoubled) SetText(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(coins));
+    if (!_coinsDoubled) SetText(_coinsStatText.Get(), GameSaveManager::LoadLocalizedString("gameplay.egp.coins", "monete: ") + std::to_string(coins));
     ui::SetShown(_coinsStatText, true);
     co_await WaitForSeconds(BUTTONS_WAIT);
     ui::SetShown(_shareButton, true);
@@ -90,7 +86,7 @@ void GameplayEndlessEndPanel::ShowDoubledCoins(int doubledCoins) {
     if (_coinsDoubled) return;
     _coinsDoubled = true;
     SetText(_coinsFigureText.Get(), GameManagerScript::NumericFormat(doubledCoins));
-    SetText(_coinsStatText.Get(), Localized("gameplay.egp.coins", "monete: ") + std::to_string(doubledCoins));
+    SetText(_coinsStatText.Get(), GameSaveManager::LoadLocalizedString("gameplay.egp.coins", "monete: ") + std::to_string(doubledCoins));
     if (_doubleCoinsButton) _doubleCoinsButton->SetInteractable(false);
     if (_coinsStatText) {
         if (auto* anim = _coinsStatText->gameObject().GetComponent<Animator>()) anim->Play("CoinsStatTextBumpAnim");

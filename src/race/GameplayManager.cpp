@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "core/PlayerState.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -155,7 +156,7 @@ Routine GameplayManager::OpenTutorialInfoPages() {
         auto handle = loader->LoadAssetAsync<ObjectTemplate>("GameInfoPanel");
         _loadOperations.push_back(handle);
         co_await WaitForAsset(handle);
-        GameObject* canvas = world().Find("MainCanvas");
+        GameObject* canvas = MainCanvas::Of(world());
         if (handle.First()) {
             if (GameObject* created = handle.First()->Instantiate(world(), canvas ? &canvas->transform() : nullptr)) {
                 panel = created->GetComponentInChildren<IRaceInfoPanel>(true);

@@ -9,6 +9,7 @@
 #include "academy/GameplayAcademyTeacherController.h"
 #include "academy/ItemsSpawnerAcademyController.h"
 #include "core/GameManagerScript.h"
+#include "core/MainCanvas.h"
 #include "platform/assets/SceneArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
@@ -153,8 +154,8 @@ GameplayAcademyTeacherController* AcademySceneBuilder::BuildTeacher(World& world
 
 AcademyPanels AcademySceneBuilder::BuildPanels(World& world, GameplayWorld& race) {
     AcademyPanels panels;
-    GameObject* canvas = world.Find("MainCanvas");
-    if (!canvas) canvas = ui::CreateCanvas(world, "MainCanvas", 100, 1);
+    GameObject* canvas = MainCanvas::Of(world);
+    if (!canvas) canvas = ui::CreateCanvas(world, MainCanvas::NAME, 100, 1);
     GameObject* layer = ui::CreateRect(*canvas, "AcademyPanels", UiRect::Fill());
 
     // End panel: title, three challenge lines with their stars, the race's coins, back and retry.

@@ -145,6 +145,7 @@ HomeVehicleStatsPanelController* BuildStatsPanel(GameObject& parent) {
     auto* panel = modal->AddComponent<HomeVehicleStatsPanelController>();
     Text* title = nullptr;
     GameObject* window = kit::CreateWindow(*modal, "Window", {1560, 860}, {0, -30}, &title);
+    kit::AddModalOpenState(*modal->AddComponent<Animator>(), "VehicleStatsPanelOpenAnim", "Background", {"Window"});
     panel->_trad_titleText = title;
     // Left: the vehicle on its stage with its name and stars; right: the six grades.
     GameObject* left = ui::CreateRect(*window, "Vehicle", UiRect::Anchored({0, 0.5f}, {60, -10}, {560, 660}));
@@ -248,6 +249,7 @@ GameObject* BuildHelmetPanelObject(World& world, Transform* parent) {
     auto* zoom = holder->AddComponent<TallScreenZoom>();
     zoom->designWidth = 1560;
     GameObject* window = kit::CreateWindow(*holder, "Window", {1480, 920}, {0, -40}, &title);
+    kit::AddModalOpenState(*root->AddComponent<Animator>(), "HelmetPanelOpenAnim", "Background", {"Holder/Window"});
     panel->_trad_titleText = title;
     GameObject* slots = ui::CreateRect(*window, "HelmetSlots", UiRect::Centered({960, 680}, {0, 10}));
     for (int i = 0; i < 6; ++i) BuildHelmetSlot(*slots, i, {-320.0f + 320 * (i % 3), 170.0f - 340 * (i / 3)});

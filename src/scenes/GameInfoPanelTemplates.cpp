@@ -20,8 +20,9 @@ namespace {
 
 using namespace kit;
 
-constexpr float kWindowWidth = 1500;
-constexpr float kWindowHeight = 820;
+// As large as the screen allows: the long pages (six entries) stay readable on a phone.
+constexpr float kWindowWidth = 1700;
+constexpr float kWindowHeight = 960;
 constexpr float kPageWidth = kWindowWidth - 120; // the "Pages" area each page fills
 
 GameObject* BuildPanel(World& world, Transform* parent) {
@@ -31,13 +32,13 @@ GameObject* BuildPanel(World& world, Transform* parent) {
     GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kDim);
     Image* frame = ui::CreateImage(*background, "Window", SceneSprite("ui_panel"), UiRect::Centered({kWindowWidth, kWindowHeight}, {0, -20}));
     frame->type = Image::Type::Sliced;
-    ui::CreateRect(*root, "Pages", UiRect::Centered({kPageWidth, kWindowHeight - 300}, {0, 10}));
-    Image* header = ui::CreateImage(*root, "Header", SceneSprite("ui_panel_header"), UiRect::Centered({900, 130}, {0, 390}));
+    ui::CreateRect(*root, "Pages", UiRect::Centered({kPageWidth, kWindowHeight - 320}, {0, 20}));
+    Image* header = ui::CreateImage(*root, "Header", SceneSprite("ui_panel_header"), UiRect::Centered({900, 130}, {0, 460}));
     header->type = Image::Type::Sliced;
     CreateLabel(header->gameObject(), "Title", "", 62, UiRect::Fill(20), TextAnchor::MiddleCenter, Color::White(), true);
-    ui::CreateImage(*root, "Guide", SceneSprite("icon_pilot_model_2"), UiRect::Centered({200, 200}, {-kWindowWidth / 2 + 60, 360}));
-    CreateKitButton(*root, "InfoContinueButton", ButtonStyle::Primary, "continua", UiRect::Centered({400, 140}, {260, -330}));
-    CreateKitButton(*root, "InfoBackButton", ButtonStyle::Secondary, "indietro", UiRect::Centered({400, 140}, {-260, -330}));
+    ui::CreateImage(*root, "Guide", SceneSprite("icon_pilot_model_2"), UiRect::Centered({200, 200}, {-kWindowWidth / 2 + 60, 430}));
+    CreateKitButton(*root, "InfoContinueButton", ButtonStyle::Primary, "continua", UiRect::Centered({400, 140}, {260, -410}));
+    CreateKitButton(*root, "InfoBackButton", ButtonStyle::Secondary, "indietro", UiRect::Centered({400, 140}, {-260, -410}));
     root->AddComponent<GameInfoPanelController>();
     root->SetActive(true);
     return root;
@@ -57,8 +58,8 @@ GameObject* BuildPage(World& world, Transform* parent, int page, std::vector<Ent
     // Two columns for long pages (filled column by column), one row per entry otherwise.
     const int columns = count > 3 ? 2 : 1;
     const int rows = (count + columns - 1) / columns;
-    const float rowHeight = std::min(170.0f, 500.0f / static_cast<float>(rows));
-    const int fontSize = count > 3 ? 32 : 40;
+    const float rowHeight = std::min(200.0f, (kWindowHeight - 340) / static_cast<float>(rows));
+    const int fontSize = count > 3 ? 36 : 44;
     auto* grid = root->AddComponent<GridLayoutGroup>();
     grid->padding = {10, 10, 5, 5};
     grid->spacing = {20, 10};
@@ -66,6 +67,7 @@ GameObject* BuildPage(World& world, Transform* parent, int page, std::vector<Ent
     grid->startAxis = GridLayoutGroup::Axis::Vertical;
     grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     grid->constraintCount = rows;
+    grid->childAlignment = TextAnchor::MiddleCenter; // a short page sits in the middle of the window
     for (int i = 0; i < count; ++i) {
         GameObject* cell = ui::CreateRect(*root, "Entry" + std::to_string(i), UiRect::Centered(grid->cellSize));
         const bool withPicture = entries[static_cast<size_t>(i)].sprite[0] != '\0';

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -273,7 +274,7 @@ void GameplayScreenBuilder::RegisterTemplates(TemplateRegistry& registry) { Game
 void GameplayScreenBuilder::Build(World& world, GameplayWorld& race) {
     if (!race.manager) return;
     GameplayManager& manager = *race.manager;
-    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas");
+    GameObject* canvas = ui::CreateCanvas(world, MainCanvas::NAME);
     // Back (Escape) closes the open panel through its own action; with none open it pauses.
     Ref<GameplayManager> conductor = &manager;
     canvas->AddComponent<PanelStack>()->SetRootBackAction([conductor] {

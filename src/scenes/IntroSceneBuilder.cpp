@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "intro/IntroController.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/anim/Animator.h"
@@ -263,7 +264,7 @@ void IntroSceneBuilder::Build(World& world) {
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromHex("#0f1630");
 
-    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas");
+    GameObject* canvas = ui::CreateCanvas(world, MainCanvas::NAME);
     // Every panel is laid out for 1920×1080 and fits whole on wider and narrower screens alike.
     if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->expand = true;
     // Back has nothing to go back to on the intro; the registration's panels swallow it.

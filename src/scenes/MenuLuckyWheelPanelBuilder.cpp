@@ -156,6 +156,15 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     Button* spin = kit::CreateKitButton(*root, "SpinWheelButton", kit::ButtonStyle::Primary, "gira!",
                                         UiRect::Centered({460, 160}, {470, -170}), 64);
     GameObject* flash = BuildWhiteFlash(*root);
+    // Its opening: the wheel and its button pop in over the backdrop, which covers the screen at
+    // once (a fading backdrop would show the glow's square).
+    AnimationClip open{"LuckyWheelOpenAnim", 0.3f, false, {}};
+    for (const char* part : {"WheelPage", "SpinWheelButton"}) {
+        open.Track(part, AnimProperty::Scale, {{0, 0.8f}, {0.21f, 1.03f, Ease::Out}, {0.3f, 1, Ease::InOut}});
+    }
+    auto* opening = root->AddComponent<Animator>();
+    opening->AddState(std::move(open));
+    opening->defaultState = "LuckyWheelOpenAnim";
 
     auto* controller = root->AddComponent<HomeLuckyWheelPanelController>();
     controller->_menuController = &menu;

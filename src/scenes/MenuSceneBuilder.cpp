@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/MainCanvas.h"
 #include "menu/HomeAcademyMenuController.h"
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeMapsMenuController.h"
@@ -32,6 +33,7 @@
 #include "scenes/MenuAcademySectionBuilder.h"
 #include "scenes/MenuFreeCoinsButtonBuilder.h"
 #include "scenes/CollectionTemplates.h"
+#include "scenes/MenuRewardPanelBuilder.h"
 #include "scenes/MenuLuckyWheelPanelBuilder.h"
 #include "scenes/MenuMapsSectionBuilder.h"
 #include "scenes/MenuModeSelectionSectionBuilder.h"
@@ -205,11 +207,13 @@ Button* OptionChoice(GameObject& parent, const char* name, const char* label, co
     return button;
 }
 
-// The chosen vibration is the button that cannot be pressed: it shows green, the other blue.
+// The chosen vibration is the button that cannot be pressed: it shows green, the other blue, and
+// it carries the tick ("Tick"), as the chosen language does.
 Button* VibrationChoice(GameObject& parent, const char* name, const char* icon, float x) {
     Button* button = CreateKitButton(parent, name, ButtonStyle::Secondary, "", UiRect::Anchored({0, 1}, {x, -340}, {260, 100}));
     button->disabledSprite = SceneSprite("ui_button_primary");
     Icon(button->gameObject(), icon, UiRect::Fill(14));
+    AddTick(button);
     return button;
 }
 
@@ -219,8 +223,8 @@ void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
     GameObject* window = CreateWindow(*modal, "Window", {1200, 820}, {0, -50}, &title);
     menu._trad_optionsOptionsText = title;
     auto* animator = modal->AddComponent<Animator>();
-    AddCloseOpenStates(*animator, "OptionsPanelCloseAnim", "OptionsPanelOpenAnim");
-    animator->defaultState = "OptionsPanelOpenAnim";
+    AddModalOpenState(*animator, "OptionsPanelOpenAnim", "Background", {"Window"}, 0.6f, MenuController::OPTIONS_ANIM_TIME);
+    AddModalCloseState(*animator, "OptionsPanelCloseAnim", "Background", {"Window"}, 0.6f, MenuController::OPTIONS_ANIM_TIME);
     menu._optionsPanelAnim = animator;
     menu._closeOptionsButton = CreateIconButton(*window, "CloseOptionsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
 
@@ -247,10 +251,34 @@ void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
     menu._trad_optionsCreditsText = LabelOf(credits);
 }
 
+// A small screen on the left of a scheme's button with its buttons where the race puts them,
+// along the bottom from either edge (scheme 5: a pedal in each corner, swipes in the middle).
+void AddSchemePicture(Button& button, int scheme) {
+    struct Spot {
+        const char* sprite;
+        float x, y;
+    };
+    constexpr float kEdge = 70, kNext = 30, kBottom = -20;
+    const std::vector<std::vector<Spot>> schemes = {
+        {{"ui_arrow_up", -kEdge, kBottom}, {"ui_arrow_down", -kNext, kBottom}, {"ui_brake_pedal", kNext, kBottom}, {"ui_brake_pedal", kEdge, kBottom}},
+        {{"ui_brake_pedal", -kEdge, kBottom}, {"ui_brake_pedal", -kNext, kBottom}, {"ui_arrow_down", kNext, kBottom}, {"ui_arrow_up", kEdge, kBottom}},
+        {{"ui_arrow_up", -kEdge, kBottom}, {"ui_brake_pedal", -kNext, kBottom}, {"ui_brake_pedal", kNext, kBottom}, {"ui_arrow_down", kEdge, kBottom}},
+        {{"ui_arrow_down", -kEdge, kBottom}, {"ui_brake_pedal", -kNext, kBottom}, {"ui_brake_pedal", kNext, kBottom}, {"ui_arrow_up", kEdge, kBottom}},
+        {{"ui_brake_pedal", -kEdge, kBottom}, {"ui_arrow_up", 0, 18}, {"ui_arrow_down", 0, -20}, {"ui_brake_pedal", kEdge, kBottom}},
+    };
+    Image* screen = CreatePlate(button.gameObject(), "SchemePicture", "ui_panel_dark", UiRect::Anchored({0, 0.5f}, {40, 4}, {200, 96}));
+    for (const Spot& spot : schemes[static_cast<size_t>(scheme - 1)]) {
+        CreateFittedPicture(screen->gameObject(), spot.sprite, spot.sprite, UiRect::Centered({38, 38}, {spot.x, spot.y}));
+    }
+    // The label moves right of the picture.
+    if (Text* label = LabelOf(&button)) ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {120, 6}, {-296, -36}, {0.5f, 0.5f}});
+}
+
 void BuildCommandsPanel(GameObject& parent, MenuController& menu) {
     GameObject* modal = CreateModal(parent, "SelectCommandsPanel");
     Text* title = nullptr;
     GameObject* window = CreateWindow(*modal, "Window", {1300, 900}, {0, -40}, &title);
+    AddModalOpenState(*modal->AddComponent<Animator>(), "CommandsPanelOpenAnim", "Background", {"Window"});
     menu._trad_commandSchemeTitleText = title;
     menu._selectCommandsPanel = modal;
     menu._selectCommandsPanelBackButton = CreateIconButton(*window, "CloseCommandsButton", "ui_button_close",
@@ -259,6 +287,7 @@ void BuildCommandsPanel(GameObject& parent, MenuController& menu) {
         const std::string name = "ControlsScheme" + std::to_string(i + 1) + "Button";
         Button* button = CreateKitButton(*window, name, ButtonStyle::Secondary, "", UiRect::Anchored({0.5f, 1}, {0, -130 - 140.0f * i}, {900, 120}), 44);
         AddTick(button);
+        AddSchemePicture(*button, i + 1);
         menu._selectControlsSchemeButtons[static_cast<size_t>(i)] = button;
         menu._trad_schemeTexts[static_cast<size_t>(i)] = LabelOf(button);
     }
@@ -268,6 +297,7 @@ void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
     GameObject* modal = CreateModal(parent, "CreditsPanel");
     Text* title = nullptr;
     GameObject* window = CreateWindow(*modal, "Window", {1200, 860}, {0, -40}, &title);
+    AddModalOpenState(*modal->AddComponent<Animator>(), "CreditsPanelOpenAnim", "Background", {"Window"});
     auto* localizedTitle = title->gameObject().AddComponent<LocalizedText>();
     localizedTitle->key = "home.options.credits";
     localizedTitle->fallback = "credits";
@@ -307,6 +337,7 @@ void BuildSections(GameObject& parent, MenuController& menu) {
 
 void MenuSceneBuilder::RegisterTemplates(TemplateRegistry& registry) {
     MenuModelTemplates::Register(registry);
+    MenuRewardPanelBuilder::Register(registry);
     CollectionTemplates::Register(registry);
     ShopOfferTemplates::Register(registry);
     TutorialTemplates::Register(registry);
@@ -326,7 +357,7 @@ MenuController* MenuSceneBuilder::Build(World& world) {
         menu._changeHelmetPanelPrefab = loader->templates().Find(CollectionTemplates::HELMET_PANEL);
     }
 
-    GameObject* canvas = ui::CreateCanvas(world, "MainCanvas", 0, 1);
+    GameObject* canvas = ui::CreateCanvas(world, MainCanvas::NAME, 0, 1);
     // Escape closes what is on top; on the bare home it does nothing (no root action).
     canvas->AddComponent<PanelStack>();
     GameObject* safeArea = ui::CreateRect(*canvas, "SafeArea", UiRect::Fill());

@@ -1,6 +1,7 @@
 #include "scenes/PresentationTemplates.h"
 
 #include "menu/HomeLevelUpPanelController.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/SceneArt.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -60,6 +61,8 @@ GameObject* BuildCostPopup(World& world, Transform* parent) {
     Button* cancel = ui::CreateButton(*root, "CancelButton", SceneSprite("ui_button_secondary"), "Cancella",
                                       UiRect::Centered({360, 130}, {-200, -200}), 46);
     cancel->pressedSprite = SceneSprite("ui_button_secondary_pressed");
+    kit::AddModalOpenState(*root->AddComponent<Animator>(), "CostPopupOpenAnim", "BackgroundButton",
+                           {"Frame", "Content", "ConfirmButton", "CancelButton"});
     return root;
 }
 
@@ -102,6 +105,8 @@ GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     Button* close = ui::CreateButton(*root, "LevelUpCloseButton", SceneSprite("ui_button_close"), "",
                                      UiRect::Anchored({0.5f, 0.5f}, {555, 385}, {112, 112}));
     close->pressedSprite = SceneSprite("ui_button_close_pressed");
+    kit::AddModalOpenState(*root->AddComponent<Animator>(), "LevelUpPanelOpenAnim", "Background",
+                           {"Background/Card", "Background/HeaderBand", "Header", "Fuel", "LevelUpCloseButton"});
     // The panel brings its own behaviour: whoever shows it only sets the levels.
     root->AddComponent<HomeLevelUpPanelController>();
     return root;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameSaveManager.h"
+#include "core/MainCanvas.h"
 #include "core/SaveEncoding.h"
 #include "menu/FlashOfferPanelController.h"
 #include "menu/ShopOfferCoinsButton.h"
@@ -214,7 +215,7 @@ GameObject* ShopOfferTemplates::BuildFlashCard(World& world, Transform* parent, 
 GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent) {
     // The root is the dim that swallows taps; 0: close, 1: the place of the card (its burst and
     // heading first, the card is built over them).
-    GameObject* root = ui::CreatePanel(parent ? parent->gameObject() : *world.CreateObject("MainCanvas"), "FlashOfferPopup",
+    GameObject* root = ui::CreatePanel(parent ? parent->gameObject() : *world.CreateObject(MainCanvas::NAME), "FlashOfferPopup",
                                        UiRect::Fill(-400), kit::kDim);
     Button* close = kit::CreateIconButton(*root, "CloseButton", "ui_button_close", UiRect::Centered({120, 120}, {232, 250}));
     // above the burst and the card, which come later in the tree
@@ -237,6 +238,7 @@ GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent)
     auto* pop = place->AddComponent<Animator>();
     kit::AddPopState(*pop, "FlashPopupShowAnim", "", 0.5f, 0.3f);
     pop->defaultState = "FlashPopupShowAnim";
+    pop->Play("FlashPopupShowAnim"); // built shown: it pops now
     root->AddComponent<FlashOfferPanelController>();
     return root;
 }

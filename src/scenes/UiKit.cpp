@@ -259,6 +259,35 @@ void AddPopState(Animator& animator, const std::string& state, const std::string
     animator.AddState(std::move(clip));
 }
 
+namespace {
+float DimAlpha(Animator& animator, const std::string& dimPath) {
+    Transform* dim = dimPath.empty() ? &animator.transform() : animator.transform().Find(dimPath);
+    const Image* image = dim ? dim->gameObject().GetComponent<Image>() : nullptr;
+    return image ? image->color.a : kDim.a;
+}
+} // namespace
+
+void AddModalOpenState(Animator& animator, const std::string& state, const std::string& dimPath,
+                       const std::vector<std::string>& parts, float from, float length) {
+    AnimationClip clip{state, length, false, {}};
+    clip.Track(dimPath, AnimProperty::Alpha, {{0, 0}, {length * 0.6f, DimAlpha(animator, dimPath), Ease::Out}});
+    for (const std::string& part : parts) {
+        clip.Track(part, AnimProperty::Scale, {{0, from}, {length * 0.7f, 1.04f, Ease::Out}, {length, 1, Ease::InOut}});
+    }
+    animator.AddState(std::move(clip));
+    animator.defaultState = state;
+    // A template built shown is already enabled: it opens now.
+    if (animator.gameObject().activeInHierarchy()) animator.Play(state);
+}
+
+void AddModalCloseState(Animator& animator, const std::string& state, const std::string& dimPath,
+                        const std::vector<std::string>& parts, float to, float length) {
+    AnimationClip clip{state, length, false, {}};
+    clip.Track(dimPath, AnimProperty::Alpha, {{0, DimAlpha(animator, dimPath)}, {length, 0, Ease::In}});
+    for (const std::string& part : parts) clip.Track(part, AnimProperty::Scale, {{0, 1}, {length, to, Ease::In}});
+    animator.AddState(std::move(clip));
+}
+
 void AddBumpState(Animator& animator, const std::string& state, float peak, float length) {
     AnimationClip clip;
     clip.name = state;

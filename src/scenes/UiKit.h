@@ -94,6 +94,13 @@ void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fi
 // A dark tag on a button's top edge, half above it ("Tag" with its label "Text"): room for a
 // small caption that stays readable over any face. It shows and hides with the button.
 Text* CreateButtonTag(Button* button, float width, FitRange fit = {18, 30});
+// The opening of a modal, its default state: the dim at `dimPath` fades in (never scaled, so it
+// covers the whole screen from the first frame) while each of `parts` pops from `from` to full size.
+void AddModalOpenState(Animator& animator, const std::string& state, const std::string& dimPath,
+                       const std::vector<std::string>& parts, float from = 0.7f, float length = 0.25f);
+// Its closing: the parts shrink to `to` as the dim fades out.
+void AddModalCloseState(Animator& animator, const std::string& state, const std::string& dimPath,
+                        const std::vector<std::string>& parts, float to, float length);
 // A pop-in state (scale from `from` to 1) and a scale bump, for panels and figures.
 void AddPopState(Animator& animator, const std::string& state, const std::string& path, float from, float length);
 void AddBumpState(Animator& animator, const std::string& state, float peak, float length);

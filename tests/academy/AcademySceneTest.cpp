@@ -198,6 +198,21 @@ TEST_F(AcademySceneTest, WinningSavesOnceAndShowsTheFirstCompletionBonus) {
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string()), "1.2");
 }
 
+// Filled first, then shown: the first frame of the end panel already holds the results.
+TEST_F(AcademySceneTest, TheEndPanelIsNeverSeenEmpty) {
+    ASSERT_TRUE(world->LoadSceneNow("AcademyGameplay"));
+    RunToTheStart();
+    Manager()->AddCoins(91);
+    Manager()->SetGameVictory();
+    GameObject* end = world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel");
+    ASSERT_NE(end, nullptr);
+    for (int frame = 0; frame < 300 && !end->activeInHierarchy(); ++frame) world->Step(test::kFrame);
+    ASSERT_TRUE(end->activeInHierarchy());
+    EXPECT_TRUE(world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel/Content")->activeInHierarchy());
+    EXPECT_EQ(TextOf("MainCanvas/AcademyPanels/AcademyEndPanel/Content/CoinsText"), "+ 91");
+    EXPECT_TRUE(world->FindByPath("MainCanvas/AcademyPanels/AcademyEndPanel/FirstCompletionPanel")->activeInHierarchy());
+}
+
 TEST_F(AcademySceneTest, AFirstClearShowsTheBonusThenTheLevelUpNeverOneOverTheOther) {
     RegisterPresentationTemplates(templates); // the real level-up panel in place of the stand-in
     GameSaveManager::SaveKeyToFileAndSync("player.exp", 95); // the bonus's experience makes a level

@@ -46,7 +46,7 @@ const std::set<std::string>& AllTextKeys() {
         "gameplay.academy.loseVehicle.tank", "gameplay.academy.loseVehicle.impact",
 
         "home.helmetSelection.title", "home.helmetSelection.page", "home.pilots.owned", "home.pilots.selected",
-        "home.pilots.use", "home.vehicles.info", "home.buttons.play.1", "home.buttons.play.2",
+        "home.pilots.use", "home.collections.howToGet", "home.vehicles.info", "home.buttons.play.1", "home.buttons.play.2",
         "home.buttons.pilots.1", "home.buttons.pilots.2", "home.buttons.vehicles.1", "home.buttons.vehicles.2",
         "home.buttons.helmets", "home.buttons.options", "home.buttons.shop", "home.buttons.watchAd",
         "home.buttons.freeCoins", "home.shop.buyHelmet", "home.options.sfx", "home.options.music",
@@ -174,7 +174,7 @@ TEST_F(LocalizationTest, TextsThatCallersFillInCarryTheirPlaceholders) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
         {"alerts.offers.pilotObtained", {"[value]"}}, {"alerts.offers.vehicleObtained", {"[value]"}},
         {"alerts.offers.helmetObtained", {"[value]"}}, {"shop.offers.duration", {"[value]"}},
-        {"alerts.buyPilot", {"[val]"}},               {"alerts.buyVehicle", {"[val]"}},
+        {"alerts.buyPilot", {"[val]"}},               {"alerts.buyHelmet", {"[val]"}},               {"alerts.buyVehicle", {"[val]"}},
         {"helmet.buyPanel.unlockCharacter", {"[val]"}}, {"helmet.buyPanel.completeChallenge", {"[val]"}},
         {"maps.record.laps", {"[val]"}},              {"maps.quests.1.title", {"[val]"}},
         {"maps.locked.trophies", {"[val]"}},          {"maps.quests.master", {"[val1]", "[val2]"}},

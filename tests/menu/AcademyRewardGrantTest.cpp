@@ -27,13 +27,14 @@ TEST_F(AcademyRewardGrantTest, RepeatedAndOwnedRewardsAreGrantedOnceOrNotAtAll) 
         const char* exp;
         const char* helmets;
         const char* pilots;
+        int shown; // reward panels, one a new reward
     };
     // A helmet is worth 50, a pilot 100; level 1 takes 100, level 2 another 100.
     const Case cases[] = {
         {"a thousand copies of a new helmet, an owned one, a new pilot twice and unknown entries",
          Repeated("helmet^h2", 1000) + ";helmet^h4;helmet^h4;helmet^h4;pilot^pilot_model_9;pilot^pilot_model_9;helmet^h99;cape^c1",
-         "2", "50", "h1;h4;h2", "pilot_model_2;pilot_model_9"},
-        {"only what is owned", Repeated("helmet^h4", 500) + ";helmet^h1;pilot^pilot_model_2", "1", "0", "h1;h4", "pilot_model_2"},
+         "2", "50", "h1;h4;h2", "pilot_model_2;pilot_model_9", 2},
+        {"only what is owned", Repeated("helmet^h4", 500) + ";helmet^h1;pilot^pilot_model_2", "1", "0", "h1;h4", "pilot_model_2", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,6 +52,9 @@ TEST_F(AcademyRewardGrantTest, RepeatedAndOwnedRewardsAreGrantedOnceOrNotAtAll) 
         EXPECT_EQ(save.value("player.unlockedHelmets", std::string()), c.helmets);
         EXPECT_EQ(save.value("player.unlockedPilots", std::string()), c.pilots);
         EXPECT_EQ(save.value("player.academy.unlockablesToGet", std::string("<none>")), "");
+        int panels = 0;
+        world->ForEachObject([&](GameObject& o) { panels += o.name() == "HomeRewardPanel" && !o.isDestroyed() ? 1 : 0; });
+        EXPECT_EQ(panels, c.shown);
     }
 }
 

@@ -59,4 +59,23 @@ TEST(CollectionButtonRules, OnlyYesMarksShopOnly) {
 }
 
 } // namespace
+// The buy button of an item not sold for coins says where it comes from, never "purchase".
+TEST(CollectionButtonRules, OnlyAnItemForSaleSaysPurchase) {
+    struct Case {
+        CollectionButtonState state;
+        bool shopOnly;
+        CollectionBuyLabel expected;
+    };
+    const Case cases[] = {
+        {CollectionButtonState::ForSale, false, CollectionBuyLabel::Buy},
+        {CollectionButtonState::ObtainedElsewhere, false, CollectionBuyLabel::HowToGet},
+        {CollectionButtonState::ObtainedElsewhere, true, CollectionBuyLabel::Shop},
+        {CollectionButtonState::ForSale, true, CollectionBuyLabel::Shop},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CollectionButtonRules::BuyLabelOf(c.state, c.shopOnly), c.expected)
+            << static_cast<int>(c.state) << " " << c.shopOnly;
+    }
+}
+
 } // namespace brivex

@@ -138,8 +138,8 @@ TEST_F(EconomySceneTest, ASpinPaysThePrizeOfTheSegmentItStopsOn) {
         Run(9.2f);
         const float angle = FindAny("Wheel")->transform().localRotation();
         const float extra = angle - 1080 - 30.0f * static_cast<float>(index);
-        EXPECT_GE(extra, 15);
-        EXPECT_LE(extra, 28);
+        EXPECT_GE(extra, LuckyWheelPrizes::ExtraMin(12));
+        EXPECT_LE(extra, LuckyWheelPrizes::ExtraMax(12));
         EXPECT_EQ(LuckyWheelPrizes::SegmentAt(angle, 12), index);
         EXPECT_GE(ComponentOf<WheelArrow>("WheelArrow")->ticks(), 36) << "the pointer ticks on every peg it meets, three turns at least";
         Run(2.0f);
@@ -206,6 +206,11 @@ TEST_F(EconomySceneTest, AnExperiencePrizeAcrossALevelRaisesTheLevel) {
     // 60 + 150: past level 2 (100) and level 3 (100 more), 10 into level 3
     EXPECT_EQ(StoredInt("player.level"), 3);
     EXPECT_EQ(StoredInt("player.exp"), 10);
+    // One thing at a time: the level-up waits until "you won" is collected.
+    EXPECT_TRUE(Visible("WheelResultPanel"));
+    EXPECT_FALSE(Visible("HomeLevelUpPanel"));
+    Tap("SpinWheelButton");
+    EXPECT_FALSE(Visible("LuckyWheelPanel"));
     EXPECT_TRUE(Visible("HomeLevelUpPanel"));
 }
 

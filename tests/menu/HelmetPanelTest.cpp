@@ -96,6 +96,7 @@ TEST_F(HelmetPanelTest, ExactlyThePriceBuysTheHelmetWhichGoesInUseHalfASecondLat
     ASSERT_NE(OpenPanel(), nullptr);
     Tap("HelmetSlot1"); // h2
     ASSERT_TRUE(Visible("ConfirmButton"));
+    EXPECT_EQ(TextAt("AlertPopupEX1", "Content/Message"), "confermi l'acquisto di Casco nero?") << "it names what is bought";
     GameObject* confirm = world->Find("ConfirmButton");
     const auto rect = ui::ScreenRectOf(*confirm);
     input->QueuePointer({0, PointerPhase::Down, {rect->x + rect->w / 2, rect->y + rect->h / 2}});

@@ -53,9 +53,9 @@ TEST(LuckyWheelPrizes, FinalAngleTurnsThreeTimesThenToTheSegment) {
 }
 
 TEST(LuckyWheelPrizes, EveryDrawStopsOnTheDrawnSegment) {
-    for (int count : {12, 8, 5}) {
+    for (int count : {12, 8, 5, 20, 36}) {
         for (int index = 0; index < count; ++index) {
-            for (int extra = LuckyWheelPrizes::EXTRA_MIN; extra <= LuckyWheelPrizes::EXTRA_MAX; ++extra) {
+            for (int extra = LuckyWheelPrizes::ExtraMin(count); extra <= LuckyWheelPrizes::ExtraMax(count); ++extra) {
                 const float a = LuckyWheelPrizes::FinalAngle(index, count, extra);
                 ASSERT_EQ(LuckyWheelPrizes::SegmentAt(a, count), index) << count << " " << index << " " << extra;
                 // a wheel that started turned keeps its start angle under the stop
@@ -82,9 +82,44 @@ TEST(LuckyWheelPrizes, DrawsStayInTheirRanges) {
         ASSERT_GE(index, 0);
         ASSERT_LT(index, 12);
         seen[index] = true;
-        const int extra = LuckyWheelPrizes::DrawExtra(random);
-        ASSERT_GE(extra, 15);
-        ASSERT_LE(extra, 28);
+        const int extra = LuckyWheelPrizes::DrawExtra(random, 12);
+        ASSERT_GE(extra, LuckyWheelPrizes::ExtraMin(12));
+        ASSERT_LE(extra, LuckyWheelPrizes::ExtraMax(12));
     }
     for (bool s : seen) EXPECT_TRUE(s);
+}
+
+// A stop beside a peg leaves the pointer between two prizes: every stop is clear of both borders.
+TEST(LuckyWheelPrizes, NoStopLiesWithinAFewDegreesOfASegmentBorder) {
+    for (int count : {12, 8, 5, 20}) {
+        const float step = LuckyWheelPrizes::RewardDegrees(count);
+        EXPECT_GE(LuckyWheelPrizes::ExtraMin(count), 4) << count;
+        EXPECT_LE(LuckyWheelPrizes::ExtraMax(count), step - 4) << count;
+        EXPECT_LE(LuckyWheelPrizes::ExtraMin(count), LuckyWheelPrizes::ExtraMax(count)) << count;
+    }
+    EXPECT_GE(LuckyWheelPrizes::ExtraMin(12), 6);
+    EXPECT_LE(LuckyWheelPrizes::ExtraMax(12), 24);
+}
+
+// The spin starts from rest, turns visibly up to half a second before its end and rests at the
+// end: degrees a second at a few moments of a 1400-degree spin.
+TEST(LuckyWheelPrizes, TheSpinWindsUpAndTurnsUntilHalfASecondBeforeItStops) {
+    const float time = LuckyWheelPrizes::ROTATION_TIME, turn = 1400, dt = 1.0f / 60;
+    const auto speed = [&](float second) {
+        return turn * (LuckyWheelPrizes::SpinFraction((second + dt) / time) - LuckyWheelPrizes::SpinFraction(second / time)) / dt;
+    };
+    EXPECT_FLOAT_EQ(LuckyWheelPrizes::SpinFraction(0), 0);
+    EXPECT_FLOAT_EQ(LuckyWheelPrizes::SpinFraction(1), 1);
+    EXPECT_FLOAT_EQ(LuckyWheelPrizes::SpinFraction(1.02f), 1);
+    EXPECT_LT(speed(0), 10) << "from rest";
+    EXPECT_GT(speed(0.8f), 200) << "wound up";
+    EXPECT_LT(speed(0.1f), speed(0.4f));
+    EXPECT_GT(speed(time - 0.6f), 45) << "still turning half a second before the stop";
+    EXPECT_LT(speed(time - dt), 5) << "and then at rest";
+    float last = 0;
+    for (int frame = 1; frame <= 540; ++frame) {
+        const float done = LuckyWheelPrizes::SpinFraction(static_cast<float>(frame) / 540);
+        ASSERT_GE(done, last) << "never turns back, frame " << frame;
+        last = done;
+    }
 }

@@ -2,11 +2,15 @@
 // damaged stored values that must never stop the home from opening.
 #include "menu/MenuSceneFixture.h"
 
+#include <algorithm>
+#include <set>
+
 #include "menu/MusicSlider.h"
 #include "platform/PreferenceStore.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "presentation/MusicManager.h"
 
@@ -34,6 +38,11 @@ protected:
     Slider* SliderNamed(const char* name) {
         GameObject* object = FindAny(name);
         return object ? object->GetComponent<Slider>() : nullptr;
+    }
+    bool VibrationTick(const char* button) {
+        GameObject* object = FindAny(button);
+        Transform* tick = object ? object->transform().Find("Tick") : nullptr;
+        return tick && tick->gameObject().activeSelf();
     }
     bool Interactable(const char* name) {
         GameObject* object = FindAny(name);
@@ -107,13 +116,21 @@ TEST_F(MenuOptionsTest, VibrationChoiceIsStoredAndHeardAtOnce) {
     ASSERT_NE(OpenMenu(), nullptr);
     EXPECT_FALSE(Interactable("VibrationOnButton"));
     EXPECT_TRUE(Interactable("VibrationOffButton"));
+    // The choice that is on carries the tick, as the language does.
+    EXPECT_TRUE(VibrationTick("VibrationOnButton"));
+    EXPECT_FALSE(VibrationTick("VibrationOffButton"));
     Tap("OptionsButton");
     Tap("VibrationOffButton");
     EXPECT_TRUE(Interactable("VibrationOnButton"));
     EXPECT_FALSE(Interactable("VibrationOffButton"));
+    EXPECT_FALSE(VibrationTick("VibrationOnButton"));
+    EXPECT_TRUE(VibrationTick("VibrationOffButton"));
     EXPECT_FALSE(MusicManager::Instance()->vibrationOn());
     PreferenceStore::Reset(); // read back from the disk
     EXPECT_EQ(PreferenceStore::GetFloat("OptionsVibration", -1), 0.0f);
+    ASSERT_NE(OpenMenu(), nullptr); // the next home start shows it too
+    EXPECT_FALSE(VibrationTick("VibrationOnButton"));
+    EXPECT_TRUE(VibrationTick("VibrationOffButton"));
 }
 
 TEST_F(MenuOptionsTest, SlidersShowTheVolumesThePlayerHears) {
@@ -237,3 +254,27 @@ INSTANTIATE_TEST_SUITE_P(Values, MenuDamagedSave,
                                            DamagedValue{"player.pilot.helmet", "h99", "0", "1"}));
 
 } // namespace
+
+// Each scheme shows a small picture of its buttons, and no two schemes show the same one.
+TEST_F(MenuOptionsTest, EachControlSchemeShowsAPictureOfItsOwnButtons) {
+    ASSERT_NE(OpenMenu(), nullptr);
+    OpenCommands();
+    std::set<std::string> pictures;
+    for (int scheme = 1; scheme <= 5; ++scheme) {
+        GameObject* picture = FindAny("ControlsScheme" + std::to_string(scheme) + "Button/SchemePicture");
+        ASSERT_NE(picture, nullptr) << scheme;
+        EXPECT_TRUE(picture->activeInHierarchy()) << scheme;
+        std::vector<std::pair<float, std::string>> parts;
+        for (Transform* part : picture->transform().children()) {
+            const Image* image = part->gameObject().GetComponent<Image>();
+            ASSERT_TRUE(image && image->sprite) << scheme;
+            parts.push_back({part->localPosition().x * 100 - part->localPosition().y, image->sprite->address});
+        }
+        std::sort(parts.begin(), parts.end());
+        std::string layout;
+        for (const auto& [at, sprite] : parts) layout += sprite + " ";
+        EXPECT_NE(layout.find("ui_brake_pedal"), std::string::npos) << scheme;
+        EXPECT_NE(layout.find("ui_arrow_up"), std::string::npos) << scheme;
+        EXPECT_TRUE(pictures.insert(layout).second) << "scheme " << scheme << " shows another's picture: " << layout;
+    }
+}

@@ -2,9 +2,11 @@
 // buttons and by Escape.
 #include "menu/MenuSceneFixture.h"
 
+#include "core/GameManagerScript.h"
 #include "intro/TutorialController.h"
 #include "platform/ui/Image.h"
 #include "presentation/AlertPopupManager.h"
+#include "presentation/TextNoticeLife.h"
 
 using namespace brivex;
 
@@ -138,8 +140,11 @@ TEST_F(MenuSceneTest, ADueWheelShowsInPlaceOfTheHomeAndKeepsTheRewardsForLater) 
     EXPECT_TRUE(Visible("HomePanel"));
 }
 
-TEST_F(MenuSceneTest, AcademyRewardsAreGrantedOnceWithTheLastNoticeShown) {
+// Each reward in its own panel with its picture, one after the other, and the level-up their
+// experience brings after both.
+TEST_F(MenuSceneTest, AcademyRewardsAreGrantedOnceAndShownOneAtATimeWithTheirPictures) {
     GameSaveManager::GenerateLocalizationFile("en");
+    GameSaveManager::SaveKeyToFile("player.exp", 95); // the rewards' experience makes a level
     GameSaveManager::SaveKeyToFile("player.academy.unlockablesToGet",
                                    std::string("helmet^h4;vehicle^player_brivex_car_skin_8"));
     GameSaveManager::SaveKeyToFile("player.menu.sceneToLoad", std::string("Academy"));
@@ -149,12 +154,54 @@ TEST_F(MenuSceneTest, AcademyRewardsAreGrantedOnceWithTheLastNoticeShown) {
               std::string::npos);
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.unlockedHelmets", std::string()), "h1;h4");
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string("?")), "");
-    GameObject* alert = AlertPopupManager::Instance()->textAlertInstance();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(ui::VisibleTextOf(*alert).value_or(""), "you got vehicle Advanced Car 2022");
+    Run(1);
+    ASSERT_TRUE(Visible("HomeRewardPanel"));
+    EXPECT_EQ(TextOf("HomeRewardPanel/Window/RewardText"), "you got helmet Red helmet");
+    const Image* picture = FindAny("HomeRewardPanel/Window/Picture")->GetComponent<Image>();
+    ASSERT_TRUE(picture->sprite);
+    EXPECT_EQ(picture->sprite->address, "h4_menu");
+    EXPECT_TRUE(picture->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Visible("HomeLevelUpPanel")) << "the level-up waits its turn";
+    Tap("RewardCloseButton");
+    ASSERT_TRUE(Visible("HomeRewardPanel"));
+    EXPECT_EQ(TextOf("HomeRewardPanel/Window/RewardText"), "you got vehicle Advanced Car 2022");
+    GameObject* model = FindAny("HomeRewardPanel/Window/Model");
+    EXPECT_TRUE(model->activeInHierarchy());
+    EXPECT_GT(model->transform().childCount(), 0) << "the car itself";
+    EXPECT_FALSE(FindAny("HomeRewardPanel/Window/Picture")->activeInHierarchy());
+    EXPECT_FALSE(Visible("HomeLevelUpPanel"));
+    Tap("RewardCloseButton");
+    EXPECT_FALSE(Visible("HomeRewardPanel"));
+    EXPECT_TRUE(Visible("HomeLevelUpPanel"));
     // The rewards took the start-up's one event: the academy request is dropped.
     EXPECT_TRUE(Visible("HomePanel"));
     EXPECT_FALSE(Visible("AcademySection"));
+}
+
+// A notice under a panel that came after it waits, hidden, and stays its time once seen; one
+// shown over a panel that was already open is seen at once.
+TEST_F(MenuSceneTest, ANoticeWaitsForThePanelThatPassesOverIt) {
+    ASSERT_NE(OpenMenu(), nullptr);
+    AlertPopupManager::Instance()->ShowActiveTextAlert("first");
+    GameObject* notice = AlertPopupManager::Instance()->textAlertInstance();
+    ASSERT_NE(notice, nullptr);
+    GameManagerScript::Instance()->GetPlayerExp(100, 0);
+    Run(6);
+    ASSERT_TRUE(Visible("HomeLevelUpPanel"));
+    ASSERT_EQ(AlertPopupManager::Instance()->textAlertInstance(), notice) << "not gone unseen";
+    EXPECT_TRUE(notice->GetComponent<TextNoticeLife>()->waiting());
+    Tap("LevelUpCloseButton");
+    EXPECT_FALSE(notice->GetComponent<TextNoticeLife>()->waiting());
+    Run(3);
+    EXPECT_EQ(AlertPopupManager::Instance()->textAlertInstance(), notice) << "seen for its whole time";
+    Run(1.5f);
+    EXPECT_EQ(AlertPopupManager::Instance()->textAlertInstance(), nullptr);
+    GameManagerScript::Instance()->GetPlayerExp(100, 0);
+    Run(1);
+    ASSERT_TRUE(Visible("HomeLevelUpPanel"));
+    AlertPopupManager::Instance()->ShowActiveTextAlert("over the level-up");
+    Run(0.1f);
+    EXPECT_FALSE(AlertPopupManager::Instance()->textAlertInstance()->GetComponent<TextNoticeLife>()->waiting());
 }
 
 TEST_F(MenuSceneTest, AnAcademyRaceReturnsToTheAcademySectionOnce) {

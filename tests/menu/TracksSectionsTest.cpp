@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "support/ScreenPoints.h"
 
 using namespace brivex;
 
@@ -123,6 +124,82 @@ TEST_F(TracksSectionsTest, PressingATrackStoresItBeforeTheRaceLoads) {
     Run(1.5f);
     GameSaveManager::Open();
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.map.selected", std::string()), "Map1");
+}
+
+// A card is filled front up: after its track changes to a locked level (with none of the last
+// level's stars) and after the section is opened again.
+TEST_F(TracksSectionsTest, ALevelCardShowsItsFrontWheneverItIsFilled) {
+    GameSaveManager::SaveKeyToFile("player.academy.lastLvDone", std::string("1.3"));
+    for (int k = 1; k <= 3; ++k) GameSaveManager::SaveKeyToFile("player.academy.challenges.1.2." + std::to_string(k), std::string("Y"));
+    ASSERT_NE(OpenMenu(), nullptr);
+    OpenAcademy();
+    const auto frontUp = [&](const std::string& card) {
+        GameObject* object = FindAny(card);
+        return object && object->transform().Find("Front")->gameObject().activeSelf() &&
+               !object->transform().Find("Back")->gameObject().activeSelf() && object->transform().localScale().x == 1;
+    };
+    const auto starsShown = [&](const std::string& card) {
+        int shown = 0;
+        for (int k = 1; k <= 3; ++k) {
+            GameObject* front = FindAny(card + "/Front/PlayablePanel/Stars/Star" + std::to_string(k));
+            if (front && front->activeSelf()) ++shown;
+        }
+        std::vector<Image*> images;
+        FindAny(card + "/Back")->GetComponentsInChildren<Image>(images, true);
+        for (Image* image : images) {
+            if (image->sprite && image->sprite->address == "ui_star" && image->gameObject().activeSelf()) ++shown;
+        }
+        return shown;
+    };
+    ASSERT_EQ(starsShown("AcademyLevel2Button"), 6) << "three stars on each face";
+    Tap("AcademyLevel2ChallengesButton");
+    Run(1.0f);
+    ASSERT_FALSE(frontUp("AcademyLevel2Button"));
+    Tap("AcademyTrack2Button"); // its second level is locked
+    EXPECT_TRUE(frontUp("AcademyLevel2Button"));
+    EXPECT_FALSE(Visible("AcademyLevel2PlayButton"));
+    EXPECT_EQ(starsShown("AcademyLevel2Button"), 0);
+    Tap("AcademyTrack1Button");
+    Tap("AcademyLevel1ChallengesButton");
+    Run(0.1f); // mid-turn
+    Key("Escape");
+    OpenAcademy();
+    EXPECT_TRUE(frontUp("AcademyLevel1Button"));
+}
+
+// From the tap that starts a race to the race itself, Back does nothing: the section stays under
+// the fade and the race comes, for a track and an academy level alike.
+TEST_F(TracksSectionsTest, BackDuringTheFadeIntoARaceDoesNothing) {
+    struct Case {
+        const char* mode;    // the mode selection button
+        const char* section; // the section the start is pressed in
+        const char* start;
+        const char* scene;
+    };
+    const Case cases[] = {{"SelectModeButton2", "MapsSection", "Map1Button", "Gameplay"},
+                          {"SelectModeButton1", "AcademySection", "AcademyLevel1PlayButton", "AcademyGameplay"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        world->RegisterScene(c.scene, [](World& w) { w.CreateObject("RaceStandIn"); });
+        ASSERT_NE(OpenMenu(), nullptr);
+        Tap("PlayButton");
+        Run(0.6f);
+        Tap(c.mode);
+        Run(0.6f);
+        ASSERT_TRUE(Visible(c.section));
+        GameObject* start = world->Find(c.start);
+        ASSERT_NE(start, nullptr);
+        const Vector2 at = test::CentreOf(*start);
+        input->QueuePointer({0, PointerPhase::Down, at});
+        Run(1.0f / 60);
+        input->QueuePointer({0, PointerPhase::Up, at});
+        Run(0.1f);
+        Key("Escape"); // under way: the fade is half done
+        EXPECT_TRUE(Visible(c.section));
+        EXPECT_FALSE(Visible("HomePanel"));
+        Run(1.5f);
+        EXPECT_NE(world->Find("RaceStandIn"), nullptr) << "the race loads";
+    }
 }
 
 TEST_F(TracksSectionsTest, AChangeOfLanguageRelabelsTheTracksAndLevelsAtOnce) {

@@ -17,18 +17,20 @@ struct LookCase {
     const char* code;
     bool buy, use, inUse, price, hint;
     const char* priceOrHint;
+    const char* buyLabel; // never "acquista" for what is not sold for coins
 };
 
 TEST_F(VehiclesSectionTest, EveryButtonShowsItsState) {
     Save("player.unlockedVehicles", "player_brivex_car_skin_1;player_go_kart_skin_2");
     OpenSection("VehiclesButton");
     const LookCase cases[] = {
-        {"player_brivex_car_skin_1", false, false, true, false, false, ""},
-        {"player_go_kart_skin_2", false, true, false, false, false, ""},
-        {"player_brivex_car_skin_2", true, false, false, true, false, "15.000"},
-        {"player_go_kart_skin_4", true, false, false, true, false, "100.000"},
-        {"player_brivex_car_skin_6", true, false, false, false, true, "si ottiene nel negozio con il pack Sallowen e Ysmira"},
-        {"player_brivex_car_skin_8", true, false, false, false, true, "si ottiene completando il primo livello dell'accademia"},
+        {"player_brivex_car_skin_1", false, false, true, false, false, "", ""},
+        {"player_go_kart_skin_2", false, true, false, false, false, "", ""},
+        {"player_brivex_car_skin_2", true, false, false, true, false, "15.000", "acquista"},
+        {"player_go_kart_skin_4", true, false, false, true, false, "100.000", "acquista"},
+        {"player_brivex_car_skin_6", true, false, false, false, true, "si ottiene nel negozio con il pack Sallowen e Ysmira", "negozio"},
+        {"player_brivex_car_skin_8", true, false, false, false, true, "si ottiene completando il primo livello dell'accademia",
+         "come si ottiene"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -43,6 +45,7 @@ TEST_F(VehiclesSectionTest, EveryButtonShowsItsState) {
         EXPECT_EQ(button->transform().Find("Hint")->gameObject().activeSelf(), c.hint);
         if (c.price) EXPECT_EQ(TextAt("VehicleButton_" + code, "Price/Cost"), c.priceOrHint);
         if (c.hint) EXPECT_EQ(TextAt("VehicleButton_" + code, "Hint/HintText"), c.priceOrHint);
+        if (c.buy) EXPECT_EQ(TextAt("VehicleBuyButton_" + code, "Text"), c.buyLabel);
     }
     EXPECT_EQ(TextAt("VehiclesSection", "OwnedCountText"), "ottenuti   2/13");
 }
@@ -96,6 +99,7 @@ TEST_P(VehicleBuyTest, BuyingNeedsAtLeastThePrice) {
     Tap("VehicleBuyButton_player_brivex_car_skin_2");
     EXPECT_EQ(Visible("ConfirmButton"), c.confirms);
     if (c.confirms) {
+        EXPECT_EQ(TextAt("AlertPopupEX1", "Content/Message"), "confermi l'acquisto di Macchina Stella Rossa?");
         Tap("ConfirmButton");
         EXPECT_FALSE(Visible("ConfirmButton"));
         EXPECT_TRUE(Shows("VehicleUseButton_player_brivex_car_skin_2"));

@@ -39,7 +39,9 @@ void Animator::AddState(AnimationClip clip) {
 }
 
 void Animator::OnEnable() {
-    if (!defaultState.empty() && current_.empty()) Play(defaultState);
+    // Every time the object is shown, not only the first: a panel opened again plays its opening
+    // again, from wherever its closing left it.
+    if (!defaultState.empty()) Play(defaultState);
 }
 
 void Animator::Play(const std::string& state) {

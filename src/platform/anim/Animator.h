@@ -52,7 +52,7 @@ public:
     float stateTime() const { return time_; }
     float speed = 1;
     bool useUnscaledTime = false;
-    std::string defaultState; // played on enable when set
+    std::string defaultState; // played from its start every time the object is enabled, when set
 
     // Samples the current state at its time now (also used by tests).
     void Evaluate();

@@ -29,6 +29,7 @@ public:
     void DrawText(const TextTexture& text, float x, float y, float alpha = 1) override;
     Vector2 MeasureText(const std::string& utf8, int pixelSize, FontStyle style) override;
     void SetClip(const PixelRect* rect) override;
+    bool DrawsOpaque(const Sprite& sprite, Vector2 drawnPx) override { return target_ && target_->DrawsOpaque(sprite, drawnPx); }
     void Present() override {}
     bool SavePNG(const std::string&) override { return false; }
     int DrawCallsLastFrame() const override { return target_ ? target_->DrawCallsLastFrame() : 0; }

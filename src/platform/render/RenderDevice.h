@@ -60,6 +60,9 @@ public:
         return t ? Vector2{static_cast<float>(t->width()), static_cast<float>(t->height())} : Vector2{0, 0};
     }
     virtual void SetClip(const PixelRect* rect) = 0; // nullptr clears
+    // True when the sprite drawn at that size, at full strength, leaves no pixel see-through
+    // (a device that cannot tell says false).
+    virtual bool DrawsOpaque(const Sprite& /*sprite*/, Vector2 /*drawnPx*/) { return false; }
     virtual void Present() = 0;
     // Writes what was last drawn as a PNG; false (and a log line) when it cannot.
     virtual bool SavePNG(const std::string& path) = 0;

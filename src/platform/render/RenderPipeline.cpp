@@ -4,7 +4,12 @@ namespace brivex {
 
 void RenderPipeline::DrawPasses(RenderDevice& device) {
     device.Clear(clearColorSource ? clearColorSource() : clearColor);
-    for (auto& [order, pass] : passes_) pass(device);
+    // From the topmost pass that hides what is below it (a panel's opaque backdrop over the home).
+    auto first = passes_.begin();
+    for (auto it = passes_.begin(); it != passes_.end(); ++it) {
+        if (it->second.hidesBelow && it->second.hidesBelow(device)) first = it;
+    }
+    for (auto it = first; it != passes_.end(); ++it) it->second.draw(device);
 }
 
 void RenderPipeline::Render() {

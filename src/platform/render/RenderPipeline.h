@@ -19,9 +19,14 @@ enum class RenderPassOrder { World = 0, Ui = 100, Overlay = 200, Stats = 300 };
 class RenderPipeline : public WorldService {
 public:
     using Pass = std::function<void(RenderDevice&)>;
+    // Whether the pass will hide, in this frame, everything drawn before it (an opaque picture
+    // or fill over the whole screen): the passes below it are then not drawn at all.
+    using Hides = std::function<bool(RenderDevice&)>;
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* device() const { return device_.get(); }
-    void AddPass(RenderPassOrder order, Pass pass) { passes_.emplace(static_cast<int>(order), std::move(pass)); }
+    void AddPass(RenderPassOrder order, Pass pass, Hides hidesBelow = {}) {
+        passes_.emplace(static_cast<int>(order), PassEntry{std::move(pass), std::move(hidesBelow)});
+    }
 
     // Draws every pass now (headless: on demand before a screenshot).
     void DrawFrame();
@@ -57,7 +62,11 @@ private:
     FrameRecorder recorder_;
     long long framesPresented_ = 0;
     int unchangedFrames_ = 0;
-    std::multimap<int, Pass> passes_;
+    struct PassEntry {
+        Pass draw;
+        Hides hidesBelow;
+    };
+    std::multimap<int, PassEntry> passes_;
 };
 
 } // namespace brivex

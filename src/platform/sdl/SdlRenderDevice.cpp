@@ -566,6 +566,12 @@ SDL_Surface* SdlRenderDevice::CopyPixels(SDL_Texture* texture) {
     return copy;
 }
 
+bool SdlRenderDevice::DrawsOpaque(const Sprite& sprite, Vector2 drawnPx) {
+    if (drawnPx.x <= 0 || drawnPx.y <= 0) return false;
+    const SvgTextureCache::Texture& tex = textures_->ForDrawnSize(sprite, drawnPx);
+    return tex.texture && tex.opaque;
+}
+
 size_t SdlRenderDevice::TextureBytes() const { return (textures_ ? textures_->bytes() : 0) + (textBytes_ ? *textBytes_ : 0); }
 
 bool SdlRenderDevice::Rasterise(const Sprite& sprite) { return textures_->Get(sprite, 1).texture != nullptr; }

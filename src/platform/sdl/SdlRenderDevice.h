@@ -47,6 +47,8 @@ public:
     // often).
     Vector2 MeasureText(const std::string& utf8, int pixelSize, FontStyle style) override;
     void SetClip(const PixelRect* rect) override;
+    // From the texture the sprite is drawn from at that size (made now if need be).
+    bool DrawsOpaque(const Sprite& sprite, Vector2 drawnPx) override;
     void Present() override;
     bool SavePNG(const std::string& path) override;
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }

@@ -35,6 +35,9 @@ public:
     Color DrawColor(float groupAlpha) const;
 
     virtual void Draw(const UiDrawContext& context) = 0;
+    // True when drawing it now covers the whole output with solid pixels, so nothing drawn
+    // before it shows.
+    virtual bool HidesScreen(const UiDrawContext& /*context*/) const { return false; }
     virtual bool IsRaycastHit(Vector2 screenYUp) const;
 
 protected:

@@ -47,4 +47,18 @@ void Image::Draw(const UiDrawContext& context) {
     context.device.DrawSprite(*s, draw);
 }
 
+bool Image::HidesScreen(const UiDrawContext& context) const {
+    if (DrawColor(context.alpha).a < 1) return false;
+    if (type == Type::Filled && fillAmount < 1) return false;
+    const Sprite* s = activeSprite();
+    if (s && type == Type::Sliced && s->IsSliced()) return false;
+    const SpriteDraw draw = Placement(context, DrawnRect());
+    const PixelRect& d = draw.dest;
+    const bool coversAll = d.x <= 0 && d.y <= 0 && d.x + d.w >= static_cast<float>(context.device.width()) &&
+                           d.y + d.h >= static_cast<float>(context.device.height());
+    if (!coversAll) return false;
+    if (!s) return true; // a fill is drawn unturned
+    return draw.rotationDeg == 0 && context.device.DrawsOpaque(*s, {d.w, d.h});
+}
+
 } // namespace brivex

@@ -22,6 +22,8 @@ public:
     void SetNativeSize();
 
     void Draw(const UiDrawContext& context) override;
+    // A solid fill or an opaque picture, unturned and whole, over all of the output.
+    bool HidesScreen(const UiDrawContext& context) const override;
 
 private:
     // The part of the rectangle the picture covers, keeping the sprite's shape when asked.

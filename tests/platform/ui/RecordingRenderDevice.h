@@ -55,6 +55,12 @@ public:
     }
     void Present() override {}
     bool SavePNG(const std::string&) override { return false; }
+    bool DrawsOpaque(const Sprite& sprite, Vector2) override {
+        for (const auto& address : opaqueSprites) {
+            if (address == sprite.address) return true;
+        }
+        return false;
+    }
 
     static Vector2 Measure(const std::string& s, int pixelSize) {
         return {static_cast<float>(s.size()) * static_cast<float>(pixelSize) / 2, static_cast<float>(pixelSize)};
@@ -62,6 +68,7 @@ public:
 
     std::vector<Call> calls;
     int textsMade = 0;
+    std::vector<std::string> opaqueSprites; // the sprites it draws without a see-through pixel
 
 private:
     int w_, h_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "UiTestWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -164,6 +167,53 @@ TEST(UiRender, CanvasGroupAlphaMultipliesAndZeroHides) {
     group->alpha = 0;
     t.pipeline->DrawFrame();
     EXPECT_TRUE(t.device->calls.empty());
+}
+
+TEST(UiRender, AnOpaqueCoverOverTheWholeScreenHidesTheWorldAndTheUiBelowIt) {
+    Sprite solid, seeThrough;
+    solid.address = "solid";
+    seeThrough.address = "see_through";
+    struct Case {
+        const char* what;
+        UiRect rect;
+        std::function<void(Image&)> tweak;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"a solid fill", UiRect::Fill(), [](Image&) {}, true},
+        {"a solid fill past the edges", UiRect::Fill(-400), [](Image&) {}, true},
+        {"a fill short of the edges", UiRect::Fill(10), [](Image&) {}, false},
+        {"a fill a little see-through", UiRect::Fill(), [](Image& i) { i.color.a = 0.9f; }, false},
+        {"a solid fill under a fading group", UiRect::Fill(), [](Image& i) { i.gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f; }, false},
+        {"a solid fill half filled", UiRect::Fill(), [](Image& i) {
+             i.type = Image::Type::Filled;
+             i.fillAmount = 0.5f;
+         }, false},
+        {"an opaque picture", UiRect::Fill(), [&](Image& i) { i.sprite = &solid; }, true},
+        {"a picture with see-through pixels", UiRect::Fill(), [&](Image& i) { i.sprite = &seeThrough; }, false},
+        {"an opaque picture turned", UiRect::Fill(-400), [&](Image& i) {
+             i.sprite = &solid;
+             i.transform().SetLocalRotation(10);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        UiTestWorld t;
+        t.device->opaqueSprites = {"solid"};
+        int worldDrawn = 0;
+        t.pipeline->AddPass(RenderPassOrder::World, [&](RenderDevice&) { ++worldDrawn; });
+        ui::CreatePanel(*t.canvas, "Below", UiRect::Centered({400, 300}), Color{1, 0, 0, 1});
+        Image* cover = ui::CreatePanel(*t.canvas, "Cover", c.rect, Color::White())->GetComponent<Image>();
+        c.tweak(*cover);
+        ui::CreateText(*t.canvas, "Above", "hi", 40, UiRect::Centered({200, 100}));
+        t.pipeline->DrawFrame();
+        const auto drawn = [&](const char* kind, Color color) {
+            return std::count_if(t.device->calls.begin(), t.device->calls.end(),
+                                 [&](const auto& call) { return call.kind == kind && call.color == color; });
+        };
+        EXPECT_EQ(worldDrawn, c.hides ? 0 : 1) << c.what;
+        EXPECT_EQ(drawn("rect", Color{1, 0, 0, 1}), c.hides ? 0 : 1) << c.what << ": the panel below";
+        EXPECT_EQ(t.device->calls.back().kind, "text") << c.what << ": what is above is always drawn";
+    }
 }
 
 TEST(Text, WrapsAlignsCachesAndFindsLinks) {

@@ -126,13 +126,14 @@ WHEEL_BACKDROP = "#1a2a55"  # the wheel panel's backdrop
 
 
 def rays(s, opacity=1.0):
-    """Sixteen golden rays and a bright heart, fading out to the rim."""
+    """Sixteen golden rays and a bright heart. Each ray fades to nothing well inside its tip, in
+    its own colour (a fade towards another colour greys on the way), so no ray shows where it ends."""
     c = RAYS_SIZE / 2
     for i in range(16):
         a0 = i * 2 * math.pi / 16
         s.path(poly_d([(c, c)] + circle_points(c, c, c - 4, n=4, a0=a0, a1=a0 + math.pi / 16)),
-               fill=s.radial(c, c, c, [(0, "#fff6c0", 0.9 * opacity), (0.7, "#ffd24a", 0.4 * opacity),
-                                       (1, "#ffb000", 0)]))
+               fill=s.radial(c, c, c, [(0, "#fff6c0", 0.9 * opacity), (0.35, "#ffe27a", 0.55 * opacity),
+                                       (0.65, "#ffd24a", 0.18 * opacity), (0.88, "#ffd24a", 0)]))
     s.circle(c, c, 200, fill=s.radial(c, c, 200, [(0, "#ffffff", 0.85 * opacity), (1, "#fff2a0", 0)]))
 
 
