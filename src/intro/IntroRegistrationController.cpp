@@ -58,6 +58,7 @@ void IntroRegistrationController::Awake() {
     Bind(_language2Button.Get(), this, &IntroRegistrationController::SetEnglish);
     Bind(_languageContinueButton.Get(), this, &IntroRegistrationController::ShowTermsPanel);
     Bind(_termsAcceptButton.Get(), this, &IntroRegistrationController::ToggleAcceptTerms);
+    Bind(TermsLabelButton(), this, &IntroRegistrationController::ToggleAcceptTerms);
     Bind(_termsContinueButton.Get(), this, &IntroRegistrationController::ShowPilotsPanel);
     Bind(_pilotsContinueButton.Get(), this, &IntroRegistrationController::ShowVehiclesPanel);
     Bind(_vehiclesContinueButton.Get(), this, &IntroRegistrationController::SaveRegistrationAndStartGame);
@@ -126,6 +127,11 @@ Routine IntroRegistrationController::ShowTermsPanelAnim() {
 
 // ---- Step 2: terms
 
+Button* IntroRegistrationController::TermsLabelButton() const {
+    Text* label = _trad_termsDeclareText.Get();
+    return label ? label->gameObject().GetComponent<Button>() : nullptr;
+}
+
 void IntroRegistrationController::ToggleAcceptTerms() {
     PlayButtonSound();
     SetInteractable(_termsContinueButton.Get(), !_termsAccepted);
@@ -137,6 +143,7 @@ void IntroRegistrationController::ShowPilotsPanel() {
     PlayButtonSound();
     SetInteractable(_termsContinueButton.Get(), false);
     SetInteractable(_termsAcceptButton.Get(), false);
+    SetInteractable(TermsLabelButton(), false);
     StartRoutine(ShowPilotsPanelAnim());
 }
 

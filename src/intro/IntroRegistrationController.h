@@ -58,6 +58,7 @@ public:
     void SetEnglish();
     void ShowTermsPanel();
     void ToggleAcceptTerms();
+    Button* TermsLabelButton() const; // the sentence beside the box, which ticks it too
     void ShowPilotsPanel();
     void ShowVehiclesPanel();
     void SaveRegistrationAndStartGame();

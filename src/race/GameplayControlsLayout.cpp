@@ -22,24 +22,25 @@ Vector2 RoadPointInPanel(const Camera& camera, const RectTransform& panel, Vecto
     return panel.ScreenToLocal({screen.x, screenHeight - screen.y});
 }
 
-bool FitsAThumb(float room) { return room - 2 * GameplayControlsLayout::MARGIN >= GameplayControlsLayout::MIN_SIZE; }
+bool FitsAThumb(float room, float smallest) { return room - 2 * GameplayControlsLayout::MARGIN >= smallest; }
 
 bool Differs(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) > 0.01f || std::fabs(a.y - b.y) > 0.01f; }
 
-float SizeIn(float room) {
-    return std::clamp(room - 2 * GameplayControlsLayout::MARGIN, GameplayControlsLayout::MIN_SIZE,
-                      GameplayControlsLayout::MAX_SIZE);
+float SizeIn(float room, float smallest) {
+    return std::clamp(room - 2 * GameplayControlsLayout::MARGIN, smallest,
+                      std::max(smallest, GameplayControlsLayout::MAX_SIZE));
 }
 
 } // namespace
 
 GameplayControlsLayout::Spot GameplayControlsLayout::SpotFor(const Room& room, int side) {
-    if (FitsAThumb(room.below)) return {Placement::BelowRoad, SizeIn(room.below)};
-    if (side == 0 && room.behind - EDGE - MARGIN >= MIN_SIZE) {
-        return {Placement::BehindVehicle, std::min(MAX_SIZE, room.behind - EDGE - MARGIN)};
+    const float smallest = room.smallest;
+    if (FitsAThumb(room.below, smallest)) return {Placement::BelowRoad, SizeIn(room.below, smallest)};
+    if (side == 0 && room.behind - EDGE - MARGIN >= smallest) {
+        return {Placement::BehindVehicle, std::clamp(room.behind - EDGE - MARGIN, smallest, std::max(smallest, MAX_SIZE))};
     }
-    if (side != 0 && FitsAThumb(room.above)) return {Placement::AboveRoad, SizeIn(room.above)};
-    return {Placement::OverRoad, MIN_SIZE};
+    if (side != 0 && FitsAThumb(room.above, smallest)) return {Placement::AboveRoad, SizeIn(room.above, smallest)};
+    return {Placement::OverRoad, smallest};
 }
 
 void GameplayControlsLayout::Add(RectTransform* button, int side, int rowOrder, int columnOrder) {
@@ -53,7 +54,7 @@ void GameplayControlsLayout::Update() {
     const Canvas* canvas = panel ? panel->rootCanvas() : nullptr;
     const Screen* screen = world().Service<Screen>();
     const Rect area = panel ? panel->rect() : Rect{};
-    std::array<float, 10> seen{1, 0, 0, 0, 0, 0, 0, 0, area.width, area.height};
+    std::array<float, 11> seen{1, 0, 0, 0, 0, 0, 0, 0, area.width, area.height, 1};
     if (screen) {
         seen[0] = static_cast<float>(screen->width);
         seen[1] = static_cast<float>(screen->height);
@@ -61,6 +62,7 @@ void GameplayControlsLayout::Update() {
         seen[3] = screen->safeArea.y;
         seen[4] = screen->safeArea.width;
         seen[5] = screen->safeArea.height;
+        seen[10] = screen->pixelsPerPoint;
     }
     if (camera) seen[6] = camera->orthographicSize;
     if (canvas) seen[7] = canvas->scaleFactor();
@@ -84,6 +86,9 @@ std::optional<GameplayControlsLayout::Room> GameplayControlsLayout::MeasureRoom(
     room.roadTop = roadTop.y - area.y;
     room.above = area.height - HUD_CLEARANCE - room.roadTop;
     room.behind = roadBottom.x - area.x;
+    const Screen* screen = world().Service<Screen>();
+    const float pixelsPerUnit = canvas->scaleFactor();
+    if (screen && pixelsPerUnit > 0) room.smallest = std::max(MIN_SIZE, THUMB_POINTS * screen->pixelsPerPoint / pixelsPerUnit);
     return room;
 }
 

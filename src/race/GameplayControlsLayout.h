@@ -33,6 +33,8 @@ public:
     static constexpr float GAP = 30;       // between two buttons of one corner
     static constexpr float MARGIN = 10;    // from the road and the screen's bottom
     static constexpr float HUD_CLEARANCE = 160; // the heads-up bar at the top of the safe area
+    // Device points (CSS pixels on a page): a sure thumb target on any screen, however dense or low.
+    static constexpr float THUMB_POINTS = 44;
 
     enum class Placement { BelowRoad, BehindVehicle, AboveRoad, OverRoad };
     // Room for buttons in the panel, canvas units: under the road, over it up to the heads-up
@@ -42,6 +44,7 @@ public:
         float above = 0;
         float behind = 0;
         float roadTop = 0; // the road's top edge above the panel's bottom
+        float smallest = MIN_SIZE; // the smallest button: MIN_SIZE, or THUMB_POINTS where larger
     };
     struct Spot {
         Placement placement = Placement::BelowRoad;
@@ -66,7 +69,7 @@ private:
     std::optional<Room> MeasureRoom() const;
 
     std::vector<Slot> _slots;
-    std::array<float, 10> _measuredFor{};
+    std::array<float, 11> _measuredFor{};
     Placement _placements[2] = {Placement::BelowRoad, Placement::BelowRoad};
 };
 

@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
@@ -112,6 +113,7 @@ void GameplayManager::Start() { StartRoutine(SceneStart()); }
 
 void GameplayManager::OnDestroy() {
     SingleInstance<GameplayManager>::Clear(*this);
+    if (Screen* screen = world().Service<Screen>()) screen->keepOn = false;
 }
 
 Routine GameplayManager::SceneStart() {
@@ -217,6 +219,8 @@ Routine GameplayManager::StartGameSequence() {
 }
 
 void GameplayManager::Update() {
+    // A running race keeps the phone's screen on; the pause panel and the end let it sleep.
+    if (Screen* screen = world().Service<Screen>()) screen->keepOn = _isPlaying && Time::timeScale() != 0;
     // A race left for another window or app pauses itself, so nothing is lost while away.
     if (_isPlaying && Time::timeScale() != 0) {
         if (const Input* input = world().Service<Input>(); input && input->FocusLost()) ShowPausePanel();

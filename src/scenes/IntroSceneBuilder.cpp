@@ -182,6 +182,9 @@ void BuildTermsPanel(GameObject& root, IntroRegistrationController& c) {
     c._termsAcceptButton = accept;
     c._trad_termsDeclareText = CreateLabel(*panel, "TermsDeclareText", "", FitRange{28, 44},
                                            UiRect::Centered({860, 110}, {130, -120}), TextAnchor::MiddleLeft, kInk, true);
+    // The sentence beside the box ticks it too, as a form's label does.
+    c._trad_termsDeclareText->raycastTarget = true;
+    c._trad_termsDeclareText->gameObject().AddComponent<Button>()->transition = Button::Transition::None;
     c._termsContinueButton = ContinueButton(*panel, "TermsContinueButton", -265, c._trad_continue2Text);
     c._termsPanel = panel;
 }

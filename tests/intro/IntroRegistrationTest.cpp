@@ -6,8 +6,10 @@
 #include "intro/OpenHyperlinks.h"
 #include "intro/RegistrationTexts.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/services/WebBrowser.h"
 #include "platform/ui/TextLinkHandler.h"
+#include "platform/ui/UiQuery.h"
 #include "platform/ui/UiSpriteModel.h"
 #include "presentation/PanelStack.h"
 
@@ -16,6 +18,21 @@ using namespace brivex;
 namespace {
 
 class IntroRegistrationTest : public test::IntroTestWorld {
+protected:
+    // A real finger, down and up at the object's centre: whatever is drawn there takes it.
+    void TapCentreOf(const std::string& name) {
+        GameObject* object = Object(name);
+        ASSERT_NE(object, nullptr) << name;
+        const auto rect = ui::ScreenRectOf(*object);
+        ASSERT_TRUE(rect.has_value()) << name;
+        const Vector2 at{rect->x + rect->w / 2, rect->y + rect->h / 2};
+        Input* input = world->Service<Input>();
+        input->QueuePointer({0, PointerPhase::Down, at});
+        Run(kFrame);
+        input->QueuePointer({0, PointerPhase::Up, at});
+        Run(kFrame);
+    }
+
 protected:
     static std::string PilotButton(const std::string& code) { return "RegistrationPilot_" + code; }
     static std::string VehicleButton(const std::string& code) { return "RegistrationVehicle_" + code; }
@@ -110,9 +127,16 @@ TEST_F(IntroRegistrationTest, TheAcceptButtonTogglesTheTickAndTheContinue) {
     Press("TermsAcceptButton");
     EXPECT_TRUE(Interactable("TermsContinueButton"));
     EXPECT_TRUE(ChildShown("TermsAcceptButton", 0));
+    // The sentence beside the box is its label: a finger on it toggles the same tick.
+    TapCentreOf("TermsDeclareText");
+    EXPECT_FALSE(Interactable("TermsContinueButton"));
+    EXPECT_FALSE(ChildShown("TermsAcceptButton", 0));
+    TapCentreOf("TermsDeclareText");
+    EXPECT_TRUE(ChildShown("TermsAcceptButton", 0));
     Press("TermsContinueButton");
     EXPECT_FALSE(Interactable("TermsContinueButton"));
     EXPECT_FALSE(Interactable("TermsAcceptButton"));
+    EXPECT_FALSE(Interactable("TermsDeclareText"));
 }
 
 TEST_F(IntroRegistrationTest, TermsLinksOpenInTheBrowser) {

@@ -3,6 +3,7 @@
 // button stays on the safe area at a thumb's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ScreenShape {
     const char* name;
     int width, height;
     int left, top, right, bottom; // safe-area insets, pixels
+    float pixelsPerPoint = 1;
 };
 
 const ScreenShape kShapes[] = {
@@ -39,6 +41,7 @@ protected:
         LoadRaceScene(shape.width, shape.height, scheme,
                       {static_cast<float>(shape.left), static_cast<float>(shape.top), static_cast<float>(shape.right),
                        static_cast<float>(shape.bottom)});
+        world->Service<Screen>()->pixelsPerPoint = shape.pixelsPerPoint;
         Run(0.5f);
     }
     // Where items come in, measured from the lanes the spawner fills and the vehicle's nose.
@@ -90,6 +93,24 @@ TEST_F(ControlsOverTheRoadTest, NoSchemeCoversTheRoadAheadOnAnyScreen) {
     }
 }
 
+// A phone's page with the address bar showing is low and dense: 844x330 points at 3 pixels a point
+// (2 or 1 once the page lowers its resolution). No button gets under a thumb's 44 points.
+TEST_F(ControlsOverTheRoadTest, ButtonsKeepAThumbsSizeOnALowDensePage) {
+    for (const ScreenShape& shape : {ScreenShape{"844x330 at 3x", 2532, 990, 0, 0, 0, 0, 3},
+                                     ScreenShape{"844x330 at 2x", 1688, 660, 0, 0, 0, 0, 2}}) {
+        for (int scheme = 1; scheme <= GameplayCommandsScheme::SCHEME_COUNT; ++scheme) {
+            LoadRace(shape, scheme);
+            for (GameObject* control : ShownControls(scheme)) {
+                if (!control->GetComponent<Button>()) continue;
+                const auto rect = ui::ScreenRectOf(*control);
+                ASSERT_TRUE(rect.has_value()) << control->name();
+                EXPECT_GE(std::min(rect->w, rect->h), GameplayControlsLayout::THUMB_POINTS * shape.pixelsPerPoint - 0.5f)
+                    << shape.name << " scheme " << scheme << " " << control->name();
+            }
+        }
+    }
+}
+
 TEST_F(ControlsOverTheRoadTest, TwoButtonsOfOneSchemeNeverOverlap) {
     for (const ScreenShape& shape : kShapes) {
         for (int scheme = 1; scheme <= GameplayCommandsScheme::SCHEME_COUNT; ++scheme) {
@@ -124,6 +145,8 @@ TEST(GameplayControlsLayoutTest, EachCornerTakesTheFirstPlaceWithRoomForAThumb) 
         {{97, 166, 340, 900}, 1, P::AboveRoad, 146},     // ... the right one moves up under the heads-up bar
         {{97, 100, 120, 900}, 0, P::OverRoad, 130},      // no room anywhere: the smallest size, over the road
         {{97, 100, 900, 900}, 1, P::OverRoad, 130},      // behind the vehicle is no place for the right corner
+        {{164, 100, 120, 900, 144}, 0, P::BelowRoad, 144}, // a dense low screen: never under its thumb size
+        {{150, 100, 120, 900, 144}, 1, P::OverRoad, 144},  // ... over the road rather than smaller
     };
     for (const Case& c : cases) {
         const Layout::Spot spot = Layout::SpotFor(c.room, c.side);

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""The web build in a real browser: headless Chromium opens the built page (build/web), waits for
-the intro, plays the first-run registration and an endless race from the home through the same
-automation scripts as the desktop build, then reloads the page and reads the saved keys back from
-the browser's storage (IndexedDB). Screenshots go to the output folder.
+"""The web build in a real browser: headless Chromium opens the built page (build/web) and checks
+that one tap starts the sound and that a save survives the tab closed at once; it plays the
+first-run registration and an endless race from the home through the same automation scripts as
+the desktop build, reloads the page and reads the saved keys back from the browser's storage
+(IndexedDB); it races on a phone with the CPU 4x slower and counts the frames; it checks the
+manifest and the service worker, and reloads with the site gone. The download's size is checked
+first. Screenshots go to the output folder.
 
     tests/web/browser_test.py [--build build/web] [--out DIR]
 
@@ -22,7 +25,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools", "web"))
 
+import measure  # noqa: E402
 import serve  # noqa: E402
+import stamp_worker  # noqa: E402
 from chromium import BrowserError, Chromium  # noqa: E402
 
 # What a finished run left in the page's storage, read straight from IndexedDB (as IDBFS keeps it:
@@ -74,6 +79,24 @@ CALL_BACK_ON_SAVE = """
 """
 
 READ_GAME_FILE = "(function () { try { return FS.readFile(%s, { encoding: 'utf8' }); } catch (e) { return null; } })()"
+
+# The files the service worker keeps, once it runs: how many.
+KEPT_FOR_OFFLINE = """
+navigator.serviceWorker.ready.then(function (registration) {
+  if (!registration.active) return 0;
+  return caches.keys().then(function (names) {
+    var ours = names.filter(function (name) { return name.indexOf('brivex-') === 0; });
+    return ours.length === 1 ? caches.open(ours[0]).then(function (c) { return c.keys(); }) : [];
+  }).then(function (kept) { return kept.length; });
+})
+"""
+
+# A race in real time, driven by the autopilot, on a landscape phone.
+RACE_SCRIPT = """until-scene Gameplay 20
+until-visible PauseButton 30
+autopilot on
+wait 60
+"""
 
 # The free coins of the home, with a video that is over at once: a save of 500 more coins.
 FREE_COINS_SCRIPT = """until-visible FreeCoinsButton 20
@@ -133,7 +156,6 @@ class Run:
                          "&data=%s&save=fixtures/saves/registered_player.json&script=own/free_coins.txt" % data)
         saved = browser.wait_event("Runtime.bindingCalled", 60)["payload"]
         time.sleep(delay_ms / 1000.0)
-        browser.close_page()
         browser.open_page()
         browser.navigate(self.base + "index.html?data=" + data)
         browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0", 30)
@@ -173,8 +195,14 @@ def main():
     os.makedirs(out, exist_ok=True)
 
     own = tempfile.mkdtemp(prefix="brivex-web-scripts-")
-    with open(os.path.join(own, "free_coins.txt"), "w") as f:
-        f.write(FREE_COINS_SCRIPT)
+    for name, script in (("free_coins.txt", FREE_COINS_SCRIPT), ("race.txt", RACE_SCRIPT)):
+        with open(os.path.join(own, name), "w") as f:
+            f.write(script)
+    total, compressed = measure.download_size(args.build)
+    size_ok = compressed <= 1.2e6
+    print("%s  the page downloads %.2f MB compressed (%.2f MB whole), at most 1.2 MB" % (
+        "ok   " if size_ok else "FAIL ", compressed / 1e6, total / 1e6), flush=True)
+
     site = serve.Site(args.build, [("scripts", os.path.join(ROOT, "tests", "scripts")),
                                    ("fixtures", os.path.join(ROOT, "tests", "fixtures")), ("own", own)])
     server = serve.http.server.ThreadingHTTPServer(("127.0.0.1", 0), serve.handler_for(site))
@@ -243,6 +271,42 @@ def main():
             coins = final_coins(os.path.join(ROOT, "tests", "scripts", "endless_from_home.txt"))
             run.check(raced.get("player.currency.coins") == coins,
                       "after a reload the race's coins are stored: %s (%r)" % (coins, raced.get("player.currency.coins")))
+            # A race on a mid-range phone (844x390 at 3x, the CPU 4x slower) holds 60 frames a second.
+            browser.open_page(844, 390, 3, True)
+            browser.call("Emulation.setCPUThrottlingRate", {"rate": 4})
+            browser.navigate(base + "index.html?scene=Gameplay&data=pace&save=fixtures/saves/registered_player.json"
+                             "&script=own/race.txt")
+            browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0", 60)
+            browser.wait_for("BW.stats.gaps.length >= 600", 60)
+            gaps = browser.evaluate("BW.stats.gaps.slice(-240)")
+            ratio = browser.evaluate("BW.canvas.width / window.innerWidth")
+            browser.call("Emulation.setCPUThrottlingRate", {"rate": 1})
+            run.shot("phone-race")
+            # Most frames on time: the median gap is one display frame (16.7 ms) on a quiet machine; the
+            # check leaves room for a busy one (a page drawing at 3x took 28 ms). The mean says how many
+            # frames were late.
+            median = sorted(gaps)[len(gaps) // 2]
+            rate = 1000.0 * len(gaps) / sum(gaps)
+            run.check(median <= 22, "a race at 4x CPU slow-down on a phone holds 60 frames a second (median %.1f ms "
+                      "between frames, %.1f a second over its last 4 s, %.2f canvas pixels a CSS pixel)" % (
+                          median, rate, ratio))
+
+            # Installable, and it plays offline after the first visit.
+            manifest = browser.call("Page.getAppManifest")
+            run.check(manifest.get("url", "").endswith("/manifest.webmanifest") and not manifest.get("errors"),
+                      "the page has its manifest (%s, errors %s)" % (manifest.get("url"), manifest.get("errors")))
+            problems = browser.call("Page.getInstallabilityErrors").get("installabilityErrors")
+            run.check(problems == [], "the page can be installed (%s)" % problems)
+            kept = browser.wait_for(KEPT_FOR_OFFLINE, 30)
+            wanted = len(stamp_worker.kept_files(args.build))
+            run.check(kept == wanted, "the service worker keeps the game's %d files (%s)" % (wanted, kept))
+            server.shutdown()
+            server.server_close()
+            browser.navigate(base + "index.html?data=offline")
+            offline = browser.wait_for("window.Module && Module.brivexFirstFrameMs > 0 && Module.brivexFrames", 30)
+            browser.pump(1)
+            run.shot("offline-intro")
+            run.check(offline >= 1, "with the site gone, a reload reaches the intro (%s frames)" % offline)
             failures = run.failures
     except BrowserError as e:
         print("FAIL  the browser: %s" % e)
@@ -251,6 +315,8 @@ def main():
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
         shutil.rmtree(own, ignore_errors=True)
+    if not size_ok:
+        failures.append("download size")
     print("web: %s; screenshots in %s" % ("all checks passed" if not failures else "%d failed" % len(failures), out))
     return 0 if not failures else 1
 

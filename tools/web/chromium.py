@@ -71,15 +71,19 @@ class Chromium:
         self.open_page()
         return self
 
-    def open_page(self):
-        """A new tab on the same profile (storage and all); the calls that follow go to it."""
+    def open_page(self, width=None, height=None, scale=None, mobile=None):
+        """A new tab on the same profile (storage and all), of the browser's size unless given, in
+        place of the one open (one game at a time, as a player has); the calls that follow go to it."""
+        if self.session:
+            self.close_page()
         self.target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
         self.session = self.call("Target.attachToTarget", {"targetId": self.target, "flatten": True},
                                  session=False)["sessionId"]
         for domain in ("Page.enable", "Runtime.enable"):
             self.call(domain)
-        self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": self.width, "height": self.height, "deviceScaleFactor": self.scale, "mobile": self.mobile})
+        self.call("Emulation.setDeviceMetricsOverride", {
+            "width": width or self.width, "height": height or self.height,
+            "deviceScaleFactor": scale or self.scale, "mobile": self.mobile if mobile is None else mobile})
         self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
     def close_page(self):

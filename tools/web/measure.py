@@ -5,7 +5,8 @@
     tools/web/measure.py --phone --link 9/85 --cpu 4     a landscape phone (844x390 at 3x, touch) on a
                                                          9 Mbps / 85 ms link, the CPU 4x slower
 
-- download: the bytes of the page, program, data and faces, gzip-compressed as the server sends them;
+- download: the bytes of the page, program, data, faces and service worker, gzip-compressed as the
+  server sends them;
 - first frame: navigation to the intro's first drawn frame, cold and then with a warm cache (over
   the --link, when given);
 - race frames: an endless race at the page's own pace (real time, sound on) driven by the autopilot
@@ -26,6 +27,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import serve  # noqa: E402
+import stamp_worker  # noqa: E402
 from chromium import Chromium  # noqa: E402
 
 RACE_SCRIPT = """until-scene Gameplay 20
@@ -37,9 +39,9 @@ quit
 
 
 def download_size(build):
+    """The bytes of everything a first visit downloads, and gzip-compressed as the server sends them."""
     total, compressed = 0, 0
-    for name in ["index.html", "page.js", "brivex.js", "brivex.wasm", "brivex.data"] + \
-            ["fonts/" + f for f in sorted(os.listdir(os.path.join(build, "fonts")))]:
+    for name in stamp_worker.kept_files(build) + ["sw.js"]:
         with open(os.path.join(build, name), "rb") as f:
             data = f.read()
         total += len(data)
@@ -102,10 +104,12 @@ def main():
                 browser.screenshot(os.path.join(args.shots, "web-race-%s.png" % args.size))
             work = browser.evaluate("BW.stats.work.slice(-300)")
             gaps = browser.evaluate("BW.stats.gaps.slice(-300)")
-            print("race at %s, CPU %gx slower: %.1f frames a second (median %.2f ms between frames, 95th %.2f ms); game work "
-                  "per frame median %.2f ms, 95th %.2f ms" % (
+            ratio = browser.evaluate("BW.canvas.width / window.innerWidth")
+            print("race at %s, CPU %gx slower: %.1f frames a second at the median (%.2f ms between frames, 95th %.2f ms; "
+                  "%.1f a second on average); game work per frame median %.2f ms, 95th %.2f ms; %.2f canvas pixels a "
+                  "CSS pixel" % (
                       args.size, args.cpu, 1000.0 / statistics.median(gaps), statistics.median(gaps), percentile(gaps, 0.95),
-                      statistics.median(work), percentile(work, 0.95)))
+                      1000.0 * len(gaps) / sum(gaps), statistics.median(work), percentile(work, 0.95), ratio))
     finally:
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)

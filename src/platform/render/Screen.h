@@ -1,6 +1,7 @@
 #pragma once
 // The screen the game draws on: its size in pixels, the safe area (what notches and rounded
-// corners leave), the target frame rate, fullscreen. Set by the backend, read by the game.
+// corners leave), the target frame rate, fullscreen. Set by the backend, read by the game; the
+// game sets whether the screen must stay on.
 #include "platform/engine/Math.h"
 #include "platform/engine/World.h"
 
@@ -13,6 +14,8 @@ public:
     Rect safeArea{0, 0, 1280, 720}; // pixels, origin bottom-left
     int targetFrameRate = 60;
     bool fullscreen = false;
+    bool keepOn = false;     // the game asks the screen not to dim or sleep (a race running)
+    float pixelsPerPoint = 1; // screen pixels in a point of the device (a page's CSS pixel)
 
     void SetSize(int w, int h) {
         const bool wholeScreen = safeArea.x == 0 && safeArea.y == 0 && safeArea.width == static_cast<float>(width) &&

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 extern "C" {
-void brivex_web_init();
+void brivex_web_init(int adaptiveResolution);
 void brivex_web_canvas_size(int* widthHeight);
 void brivex_web_safe_area(int* leftTopRightBottom);
+double brivex_web_pixels_per_point(); // canvas pixels in a CSS pixel
 // The next queued page event (0 when none): its pointer id, x, y, scroll amounts and key name.
 int brivex_web_next_event(float* idXyScroll, char* key, int keyLength);
 double brivex_web_now_ms();
@@ -40,5 +41,6 @@ void brivex_web_open(const char* url);
 // The share sheet with the picture where the browser has one, else the picture as a download.
 void brivex_web_share(const uint8_t* png, int length, const char* name, const char* text);
 void brivex_web_vibrate(int milliseconds);
+void brivex_web_keep_screen_on(int on); // a wake lock while a race runs
 void brivex_web_finished(int status);
 }

@@ -55,7 +55,7 @@ var BrivexBrowserLibrary = {
     keyName: function (e) {
       var named = { ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', ' ': 'Space',
                     Spacebar: 'Space', Escape: 'Escape', Esc: 'Escape', Enter: 'Return', Tab: 'Tab',
-                    Backspace: 'Backspace', F11: 'F11' };
+                    Backspace: 'Backspace', F3: 'F3', F11: 'F11' };
       if (named[e.key]) return named[e.key];
       if (e.key && e.key.length === 1) {
         var c = e.key.toUpperCase();
@@ -72,12 +72,44 @@ var BrivexBrowserLibrary = {
     wakeAudio: function () {
       if (BW.audio && BW.audio.state !== 'running' && !document.hidden) BW.audio.resume().catch(function () {});
     },
+    // The first tap of a finger asks for the whole screen (a phone's address bar and buttons go)
+    // and, once there, for landscape; a browser that refuses keeps the page as it is.
+    askedFullscreen: false,
+    fillScreen: function () {
+      var page = document.documentElement;
+      if (BW.askedFullscreen || document.fullscreenElement || !page.requestFullscreen) return;
+      if (window.matchMedia && window.matchMedia('(display-mode: fullscreen)').matches) return;
+      BW.askedFullscreen = true;
+      page.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function () {});
+    },
+    // The screen stays on while a race runs (a wake lock); the browser lets it go when the page is
+    // hidden, so it is asked for again on the way back.
+    wakeWanted: false,
+    wakeLock: null,
+    holdScreen: function () {
+      if (!BW.wakeWanted || BW.wakeLock || document.hidden || !navigator.wakeLock) return;
+      BW.wakeLock = 'asking';
+      navigator.wakeLock.request('screen').then(function (lock) {
+        BW.wakeLock = lock;
+        lock.addEventListener('release', function () { if (BW.wakeLock === lock) BW.wakeLock = null; });
+        if (!BW.wakeWanted) BW.releaseScreen();
+      }).catch(function () { BW.wakeLock = null; });
+    },
+    releaseScreen: function () {
+      var lock = BW.wakeLock;
+      if (lock && lock !== 'asking') { BW.wakeLock = null; lock.release().catch(function () {}); }
+    },
     listen: function () {
       var canvas = BW.canvas;
       // A phone's browser counts a tap as the player's gesture only when the finger is lifted (a
       // press may still become a scroll), a desktop's already at the press: sound is woken on both.
       ['pointerup', 'touchend', 'click', 'keyup'].forEach(function (type) {
-        window.addEventListener(type, function () { BW.wakeAudio(); }, true);
+        window.addEventListener(type, function (e) {
+          BW.wakeAudio();
+          if (type === 'pointerup' && e.pointerType !== 'mouse') BW.fillScreen();
+        }, true);
       });
       canvas.addEventListener('pointerdown', function (e) {
         BW.wakeAudio();
@@ -148,6 +180,7 @@ var BrivexBrowserLibrary = {
           BW.persist();
         } else {
           BW.wakeAudio();
+          BW.holdScreen();
         }
       });
       window.addEventListener('pagehide', function () { BW.persist(); });
@@ -165,18 +198,53 @@ var BrivexBrowserLibrary = {
         portrait.addEventListener('change', function (m) { if (m.matches) { BW.push(8, 0, 0, 0); BW.cancelPointers(); } });
       }
     },
+    // Canvas pixels for each CSS pixel: the device's ratio up to 2 (a phone's 3 costs more than twice
+    // the drawing of 2 for a picture a player cannot tell apart), lowered further while frames run
+    // late, never below 1. Fixed-frame runs (tests) keep theirs.
+    ratioCap: 2,
+    adaptive: false,
+    paced: { last: 0, late: 0, counted: 0, settle: 0 },
     resize: function () {
-      // Device pixels, the long side at most 2560 so a dense phone screen does not cost a 4K frame.
-      var ratio = window.devicePixelRatio || 1;
+      // The long side at most 2560 device pixels so a dense screen does not cost a 4K frame.
       var cssW = Math.max(window.innerWidth, 1), cssH = Math.max(window.innerHeight, 1);
-      var scale = Math.min(ratio, 2560 / Math.max(cssW, cssH));
+      var scale = Math.min(window.devicePixelRatio || 1, BW.ratioCap, 2560 / Math.max(cssW, cssH));
       var w = Math.max(Math.round(cssW * scale), 1), h = Math.max(Math.round(cssH * scale), 1);
       if (BW.canvas.width !== w || BW.canvas.height !== h) {
         BW.canvas.width = w;
         BW.canvas.height = h;
         BW.clipped = false;
+        BW.paced.settle = 30; // the first frames at a new size rasterise every picture again
         BW.push(9, 0, 0, 0);
       }
+    },
+    // A ratio change with no change of size (the page moved to another screen, a zoom) is heard
+    // through a query on the current ratio, asked anew after each change.
+    watchRatio: function () {
+      if (!window.matchMedia) return;
+      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      var changed = function () {
+        if (query.removeEventListener) query.removeEventListener('change', changed);
+        BW.resize();
+        BW.watchRatio();
+      };
+      if (query.addEventListener) query.addEventListener('change', changed);
+    },
+    // Called at each frame shown: over 90 frames of motion, more than one in eight of them late
+    // (over 20 ms apart, under 50 a second) lowers the ratio by a fifth.
+    pace: function (now) {
+      var p = BW.paced, gap = now - p.last;
+      p.last = now;
+      if (!BW.adaptive || gap > 100) return; // after a rest or a hidden page: not a late frame
+      if (p.settle > 0) { p.settle--; return; }
+      p.counted++;
+      if (gap > 20) p.late++;
+      if (p.counted < 90) return;
+      var late = p.late * 8 > p.counted;
+      p.counted = p.late = 0;
+      var ratio = BW.canvas.width / Math.max(window.innerWidth, 1);
+      if (!late || ratio <= 1.01) return;
+      BW.ratioCap = Math.max(1, ratio * 0.8);
+      BW.resize();
     },
     raster: function (id, w, h, r, g, b) {
       var image = BW.images[id];
@@ -277,7 +345,7 @@ var BrivexBrowserLibrary = {
         if (stat.mtime.getTime() < BW.copiedSince || stat.size > 1048576) return;
         var bytes = FS.readFile(path), text = '';
         for (var i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
-        journal.files[path] = { n: journal.next, bytes: text };
+        journal.files[path] = { n: journal.next, tab: BW.tabName(), bytes: text };
       });
       BW.journalNext = ++journal.next;
       BW.writeJournal(journal);
@@ -285,15 +353,25 @@ var BrivexBrowserLibrary = {
     dropJournal: function (covered) {
       var journal = BW.readJournal();
       Object.keys(journal.files).forEach(function (path) {
-        if (journal.files[path].n <= covered) delete journal.files[path];
+        var kept = journal.files[path];
+        if (kept.tab === BW.tabName() && kept.n <= covered) delete journal.files[path];
       });
       BW.writeJournal(journal);
     },
-    // At the start, on the files read back from IndexedDB: the saves that had not reached it yet.
+    // Which page wrote a kept file: a page drops only what its own copies covered.
+    tabName: function () {
+      if (!BW.tab) BW.tab = Date.now().toString(36) + Math.random().toString(36).slice(2);
+      return BW.tab;
+    },
+    // At the start, on the files read back from IndexedDB: the saves that had not reached it yet,
+    // oldest first. This page's next copy takes them there, so they become this page's to drop.
     replayJournal: function () {
       var journal = BW.readJournal();
       BW.journalNext = journal.next || 1;
-      Object.keys(journal.files).forEach(function (path) {
+      var paths = Object.keys(journal.files).sort(function (a, b) { return journal.files[a].n - journal.files[b].n; });
+      paths.forEach(function (path) { journal.files[path].tab = BW.tabName(); });
+      BW.writeJournal(journal);
+      paths.forEach(function (path) {
         if (path.indexOf('/data/') !== 0 || path.indexOf('/../') >= 0) return;
         var text = journal.files[path].bytes, bytes = new Uint8Array(text.length);
         for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
@@ -307,7 +385,8 @@ var BrivexBrowserLibrary = {
     }
   },
 
-  brivex_web_init: function () {
+  brivex_web_init: function (adaptive) {
+    BW.adaptive = !!adaptive;
     BW.rasters = new Map();
     BW.touchIds = new Map();
     BW.voices = new Map();
@@ -325,11 +404,13 @@ var BrivexBrowserLibrary = {
     if (BW.audio) BW.master = BW.masterBus(BW.audio);
     BW.resize();
     BW.listen();
+    BW.watchRatio();
   },
   brivex_web_canvas_size: function (out) {
     HEAP32[out >> 2] = BW.canvas.width;
     HEAP32[(out >> 2) + 1] = BW.canvas.height;
   },
+  brivex_web_pixels_per_point: function () { return BW.canvas.width / Math.max(window.innerWidth, 1); },
   brivex_web_safe_area: function (out) {
     // Insets the browser reports (notches, rounded corners), in canvas pixels: left, top, right, bottom.
     var probe = document.getElementById('safe-area-probe');
@@ -469,7 +550,11 @@ var BrivexBrowserLibrary = {
     var now = performance.now();
     if (BW.stats.frameStart) BW.stats.work.push(now - BW.stats.frameStart);
     if (BW.stats.work.length > 600) BW.stats.work.shift();
-    if (!Module.brivexFirstFrameMs) Module.brivexFirstFrameMs = now;
+    BW.pace(now);
+    if (!Module.brivexFirstFrameMs) {
+      Module.brivexFirstFrameMs = now;
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    }
   },
   brivex_web_png: function (lengthOut) {
     var data = BW.canvas.toDataURL('image/png');
@@ -569,6 +654,11 @@ var BrivexBrowserLibrary = {
     } else {
       offerDownload();
     }
+  },
+  brivex_web_keep_screen_on: function (on) {
+    BW.wakeWanted = !!on;
+    if (on) BW.holdScreen();
+    else BW.releaseScreen();
   },
   brivex_web_vibrate: function (ms) {
     if (navigator.vibrate) navigator.vibrate(ms);

@@ -36,7 +36,8 @@ bool WebBackend::Init(World& world, const BackendOptions& options) {
         Log::Error("the page needs the Screen, Input and RenderPipeline services");
         return false;
     }
-    brivex_web_init();
+    // Fixed frames (a test run) keep one resolution; a player's page lowers it when frames run late.
+    brivex_web_init(fixedFrames_ ? 0 : 1);
     auto device = std::make_unique<WebRenderDevice>();
     device_ = device.get();
     pipeline->SetDevice(std::move(device));
@@ -60,6 +61,12 @@ bool WebBackend::Init(World& world, const BackendOptions& options) {
     return true;
 }
 
+void WebBackend::FollowKeepOn() {
+    if (screen_->keepOn == screenKeptOn_) return;
+    screenKeptOn_ = screen_->keepOn;
+    brivex_web_keep_screen_on(screenKeptOn_ ? 1 : 0);
+}
+
 // The picture goes to the phone's share sheet (or is offered as a download) and leaves the page's
 // files: a race result is the player's to keep where they choose, not in the browser's storage.
 bool WebBackend::SharePicture(const std::string& imagePath, const std::string& text) {
@@ -80,6 +87,7 @@ void WebBackend::UpdateScreenSize() {
     brivex_web_canvas_size(size);
     device_->SetSize(size[0], size[1]);
     screen_->SetSize(size[0], size[1]);
+    screen_->pixelsPerPoint = static_cast<float>(brivex_web_pixels_per_point());
     if (insets_) {
         ApplySafeArea(*screen_, insets_);
         return;
@@ -146,6 +154,7 @@ void WebBackend::Tick(void* backend) {
         self->pipeline_->drawEveryFrame = drawn;
         try {
             self->frame_();
+            self->FollowKeepOn();
             // Art still loading when the frame was drawn: drawn again until it is all there.
             if (self->device_->artPending()) self->pipeline_->RequestRedraw();
         } catch (const std::exception& e) {

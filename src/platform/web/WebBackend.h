@@ -38,6 +38,8 @@ private:
     static void Tick(void* backend);
     static void Finish(WebBackend& self);
     static bool SharePicture(const std::string& imagePath, const std::string& text);
+    // A wake lock while the game wants the screen on.
+    void FollowKeepOn();
     bool LastPictureWaitsForArt();
     void UpdateScreenSize();
 
@@ -51,6 +53,7 @@ private:
     double lastFrameMs_ = 0;
     long long maxFrames_ = 0;
     bool fixedFrames_;
+    bool screenKeptOn_ = false;
     bool quit_ = false;
     double quitAtMs_ = -1; // when the game asked to stop, before the last picture was drawn
 };

@@ -1,8 +1,9 @@
 // The page around the game: reads the address's options into the game's command line, keeps the
-// player's files in the browser's lasting storage (IndexedDB, under /data), loads the faces, and
-// shows how far the download is.
+// player's files in the browser's lasting storage (IndexedDB, under /data), loads the faces, shows
+// how far the download is, and has the service worker keep the game for offline play.
 //
 //   index.html                       the game, the player's own files
+//   index.html?stats                 with the frame panel (F3 turns it on and off)
 //   index.html?lang-notice=it        (the "turn your phone" notice follows the browser's language)
 //   index.html?headless&seed=7&now=2026-12-23T12:00:00Z&scene=Menu&data=run1&save=fixtures/x.json
 //                                    &script=scripts/y.txt
@@ -18,6 +19,7 @@
     if (params.has(name)) args.push('--' + name, params.get(name));
   });
   if (params.has('headless')) args.push('--headless');
+  if (params.has('stats')) args.push('--stats');
 
   // A test run's own folder: a plain name, so it cannot point anywhere else.
   var run = params.get('data');
@@ -45,16 +47,20 @@
   var lang = (navigator.language || 'en').toLowerCase();
   if (lang.indexOf('it') === 0) document.getElementById('turn-text').textContent = 'Ruota il telefono';
 
-  var faces = [['DejaVuSans', 'normal', 'normal'], ['DejaVuSans-Bold', 'bold', 'normal'],
-               ['DejaVuSans-Oblique', 'normal', 'italic'], ['DejaVuSans-BoldOblique', 'bold', 'italic']];
-  function loadFaces() {
+  // The faces (cut down to the game's characters, WOFF2). The first frame waits only for those it
+  // draws; the slanted ones arrive meanwhile (until then the browser slants the upright face,
+  // which has the same widths, so no text is laid out twice).
+  var faces = [['DejaVuSans', 'normal', 'normal', true], ['DejaVuSans-Bold', 'bold', 'normal', true],
+               ['DejaVuSans-Oblique', 'normal', 'italic', false], ['DejaVuSans-BoldOblique', 'bold', 'italic', false]];
+  function loadFaces(forFirstFrame) {
     if (!window.FontFace || !document.fonts) return Promise.resolve();
-    return Promise.all(faces.map(function (f) {
-      var face = new FontFace('BrivexSans', 'url(fonts/' + f[0] + '.ttf)', { weight: f[1], style: f[2] });
+    return Promise.all(faces.filter(function (f) { return f[3] === forFirstFrame; }).map(function (f) {
+      var face = new FontFace('BrivexSans', 'url(fonts/' + f[0] + '.woff2)', { weight: f[1], style: f[2] });
       return face.load().then(function (loaded) { document.fonts.add(loaded); });
     })).catch(function (err) { console.error('brivex: a face did not load: ' + err); });
   }
-  var facesLoading = loadFaces();
+  var facesLoading = loadFaces(true);
+  loadFaces(false);
 
   function exists(path) {
     try { FS.stat(path); return true; } catch (err) { return false; }
@@ -76,7 +82,8 @@
     });
   }
 
-  var bar = document.querySelector('#loading div');
+  var bar = document.querySelector('#loading .fill');
+  function fill(share) { if (bar) bar.style.width = Math.round(4 + 92 * Math.min(Math.max(share, 0), 1)) + '%'; }
   // When each step of the start happened (ms after navigation), for tools/web/measure.py.
   var marks = {};
   function mark(name) { marks[name] = performance.now(); }
@@ -87,13 +94,23 @@
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) {
       var m = /\((\d+)\/(\d+)\)/.exec(text || '');
-      if (m && bar) bar.style.width = Math.round(100 * m[1] / Math.max(m[2], 1)) + '%';
+      if (m) fill(0.9 * m[1] / Math.max(m[2], 1));
     },
     brivexMarks: marks,
     onRuntimeInitialized: function () {
       mark('runtime');
+      fill(1);
+    },
+    // The game is on screen: the loading screen goes, and the files are kept for offline play
+    // (the service worker fetches them after the start, not in its way).
+    onFirstFrame: function () {
       var loading = document.getElementById('loading');
       if (loading) loading.remove();
+      if ('serviceWorker' in navigator && window.isSecureContext) {
+        navigator.serviceWorker.register('sw.js').catch(function (err) {
+          console.warn('brivex: the game cannot be kept for offline play: ' + err);
+        });
+      }
     },
     preRun: [function () {
       mark('preRun');
