@@ -9,6 +9,7 @@
 #include "core/KnownCodes.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
 #include "menu/AcademyRewardGrant.h"
@@ -19,9 +20,9 @@
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
-#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeModeSelectionMenuController.h"
 #include "menu/HomePilotsMenuController.h"
+#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeShopMenuController.h"
 #include "menu/HomeVehiclesMenuController.h"
 #include "menu/MenuEventCheck.h"
@@ -106,9 +107,9 @@ void MenuController::Awake() {
     _playerPilots.clear();
     _playerVehicles.clear();
     _playerHelmets.clear();
-    _selectedPilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
-    _selectedVehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
-    _selectedHelmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
+    _selectedPilotCode = KnownCodes::Load(SaveKeys::PilotInUse, CatalogueCode::Pilot);
+    _selectedVehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
+    _selectedHelmetCode = KnownCodes::Load(SaveKeys::HelmetInUse, CatalogueCode::Helmet);
     if (Text* name = _playerNameText.Get()) {
         name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
     }
@@ -181,10 +182,10 @@ void MenuController::LoadTraductions() {
 
 void MenuController::ReloadHome() {
     if (Text* coins = _playerCoinsText.Get()) {
-        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("player.currency.coins", 0)));
+        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile(SaveKeys::Coins)));
     }
-    const int exp = GameSaveManager::LoadValueFromFile("player.exp", 0);
-    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
+    const int exp = GameSaveManager::LoadValueFromFile(SaveKeys::Exp);
+    const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
     const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
     if (Text* text = _playerLevelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _playerExpImage.Get()) {
@@ -465,13 +466,13 @@ void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
 
 void MenuController::LoadOptions() {
     ShowVibrationChoice(PreferenceStore::GetFloat("OptionsVibration", 1) > 0);
-    const int scheme = GameSaveManager::LoadValueFromFile("player.controls.scheme", 1);
+    const int scheme = GameSaveManager::LoadValueFromFile(SaveKeys::ControlScheme);
     if (scheme >= 1 && scheme <= SCHEMES) {
         ShowSchemeTick(scheme);
     } else {
         Log::Warning("player.controls.scheme holds " + std::to_string(scheme) + ", not a scheme from 1 to 5; no scheme ticked");
     }
-    const std::string language = GameSaveManager::LoadValueFromFile("player.options.language", std::string("it"));
+    const std::string language = GameSaveManager::LoadValueFromFile(SaveKeys::Language);
     if (language != "it" && language != "en") {
         Log::Warning("player.options.language holds " + QuotedText::Of(language) + "; shown as English");
     }
