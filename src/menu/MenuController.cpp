@@ -12,6 +12,7 @@
 #include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
+#include "menu/AcademyRewardGrant.h"
 #include "menu/HomeAcademyMenuController.h"
 #include "menu/HomeChangeHelmetPanelController.h"
 #include "menu/HomeFlashOfferStartup.h"
@@ -26,8 +27,6 @@
 #include "menu/HomeVehiclesMenuController.h"
 #include "menu/MenuEventCheck.h"
 #include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -47,6 +46,20 @@ namespace {
 void SetShown(GameObject* object, bool shown) { ui::SetActive(object, shown); }
 
 using ui::ObjectOf;
+
+// "you got helmet Red helmet": the line that tells of an academy reward won.
+std::string RewardNotice(const MenuEventCheck::Unlockable& reward) {
+    if (reward.kind == "pilot") {
+        const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + reward.code, std::string("pilot_name"));
+        return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
+    }
+    if (reward.kind == "vehicle") {
+        const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + reward.code, "vehicle_name");
+        return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name);
+    }
+    const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + reward.code, "helmet_name");
+    return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name);
+}
 
 } // namespace
 
@@ -270,33 +283,29 @@ MenuEventCheck::Event MenuController::CheckEvents() {
 }
 
 void MenuController::GrantUnlockables(const std::string& unlockables) {
-    // Every reward and the emptied list reach the disk together.
+    // The new rewards, their experience and the emptied list reach the disk together, and a
+    // level-up they bring shows once, after them.
     SaveTransaction rewards;
-    GameManagerScript* manager = GameManagerScript::Instance();
-    for (const MenuEventCheck::Unlockable& entry : MenuEventCheck::ParseUnlockables(unlockables)) {
-        if (entry.kind == "pilot") {
-            if (manager) manager->SaveUnlockedPilot(entry.code, true);
-            const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + entry.code, std::string("pilot_name"));
-            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
-            ReloadHome();
-            ReloadPilotsMenu();
-        } else if (entry.kind == "vehicle") {
-            if (manager) manager->SaveUnlockedVehicle(entry.code, true);
-            const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + entry.code, "vehicle_name");
-            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
-            ReloadHome();
-            ReloadVehiclesMenu();
-        } else if (entry.kind == "helmet") {
-            PlayerState::Unlock(PlayerState::Collection::Helmets, entry.code);
-            if (manager) manager->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, entry.code), 0);
-            const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
-            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
-            ReloadHome();
+    const AcademyRewardGrant::Result grant = AcademyRewardGrant::Unlock(unlockables);
+    if (grant.exp > 0) {
+        if (GameManagerScript* manager = GameManagerScript::Instance()) {
+            manager->GetPlayerExp(grant.exp, 0);
         } else {
-            Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
+            PlayerState::GrantExp(grant.exp);
         }
     }
-    PlayerState::Set(SaveKeys::AcademyRewardsToGet, std::string());
+    rewards.Commit();
+    bool pilots = false;
+    bool vehicles = false;
+    for (const MenuEventCheck::Unlockable& entry : grant.granted) {
+        ShowReward(entry, RewardNotice(entry));
+        pilots = pilots || entry.kind == "pilot";
+        vehicles = vehicles || entry.kind == "vehicle";
+    }
+    if (grant.granted.empty()) return;
+    ReloadHome();
+    if (pilots) ReloadPilotsMenu();
+    if (vehicles) ReloadVehiclesMenu();
 }
 
 void MenuController::ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text) {
