@@ -5,6 +5,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${BINARY} --gtest_list_tests failed (${status}):\n${listing}")
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
+string(REPLACE "|" ";" ENVIRONMENT "${ENVIRONMENT}")
 set(script "")
 foreach(line IN LISTS lines)
   # Suite lines start in the first column and end in "."; test lines are indented.

@@ -77,10 +77,12 @@ Image* Icon(GameObject& parent, const char* sprite, const UiRect& rect) {
 }
 
 // A tick mark as child 1 of an option button (child 0 is its label).
+// The mark of the choice in use sits inside the button's right end; the label keeps clear of it.
 void AddTick(Button* button) {
-    Image* tick = ui::CreateImage(button->gameObject(), "Tick", SceneSprite("ui_tick"), UiRect::Anchored({1, 1}, {20, 24}, {84, 84}));
+    Image* tick = ui::CreateImage(button->gameObject(), "Tick", SceneSprite("ui_tick"), UiRect::Anchored({1, 0.5f}, {-16, 4}, {64, 64}));
     tick->raycastTarget = false;
     tick->gameObject().SetActive(false);
+    if (Text* label = LabelOf(button)) ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {-36, 6}, {-128, -36}, {0.5f, 0.5f}});
 }
 
 void AddCloseOpenStates(Animator& animator, const std::string& close, const std::string& open) {
@@ -241,8 +243,8 @@ void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
     menu._vibrationButtonOn = on;
     menu._vibrationButtonOff = off;
     menu._trad_optionsLanguageText = rowLabel("LanguageLabel", -470);
-    menu._setItalianButton = OptionChoice(*window, "ItalianButton", "italiano", UiRect::Anchored({0, 1}, {420, -460}, {260, 100}));
-    menu._setEnglishButton = OptionChoice(*window, "EnglishButton", "english", UiRect::Anchored({0, 1}, {700, -460}, {260, 100}));
+    menu._setItalianButton = OptionChoice(*window, "ItalianButton", "italiano", UiRect::Anchored({0, 1}, {420, -460}, {300, 100}));
+    menu._setEnglishButton = OptionChoice(*window, "EnglishButton", "english", UiRect::Anchored({0, 1}, {740, -460}, {300, 100}));
     Button* commands = CreateKitButton(*window, "ShowCommandsButton", ButtonStyle::Accent, "", UiRect::Anchored({0, 1}, {60, -600}, {520, 150}), 42);
     menu._showSelectCommandsPanelButton = commands;
     menu._trad_commandSchemeText = LabelOf(commands);

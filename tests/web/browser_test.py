@@ -50,6 +50,11 @@ new Promise(function (resolve) {
 """
 
 
+# Every sound the page synthesises: one description each, the coin's steps besides.
+SOUND_NAMES = [n[:-5] for n in os.listdir(os.path.join(ROOT, "assets", "audio")) if n.endswith(".json")] + [
+    "GameplayCoinSFX_%d" % k for k in range(1, 8)]
+
+
 # One pixel of the page's canvas, [r, g, b].
 READ_CANVAS_PIXEL = """
 (function () {
@@ -224,6 +229,16 @@ def main():
             after = browser.evaluate("BW.audio && BW.audio.state")
             run.check(before != "running" and after == "running",
                       "one tap starts the sound (before the tap %s, after it %s)" % (before, after))
+            # The page makes every sound a few milliseconds a frame and hands each to Web Audio
+            # as it is done (the clips of the game's own heap let go); all of it goes out through
+            # the master limiter.
+            try:
+                made = browser.wait_for("BW.clips.length - 1 >= %d && BW.clips.length - 1" % len(SOUND_NAMES), 90)
+            except BrowserError:
+                made = browser.evaluate("BW.clips.length - 1")
+            run.check(made >= len(SOUND_NAMES), "the page made its %d sounds (%s)" % (len(SOUND_NAMES), made))
+            run.check(browser.evaluate("!!BW.master && BW.master.constructor.name") == "DynamicsCompressorNode",
+                      "the sounds go out through the master limiter")
 
             # A finished save survives the tab closed at once or a moment later.
             for delay in (0, 10, 50, 200):

@@ -14,8 +14,16 @@ AudioClip AudioClip::Streamed(std::string name, AudioStreamFile stream, int chan
     return clip;
 }
 
+AudioClip AudioClip::HeldByDevice(const AudioClip& clip) {
+    AudioClip held(clip.Name(), {}, clip.Channels(), clip.Rate());
+    held._heldFrames = clip.Frames();
+    return held;
+}
+
 std::size_t AudioClip::Frames() const {
-    return IsStreamed() ? _stream.frames : _samples->size() / static_cast<std::size_t>(_channels);
+    if (IsStreamed()) return _stream.frames;
+    if (IsHeldByDevice()) return _heldFrames;
+    return _samples->size() / static_cast<std::size_t>(_channels);
 }
 
 double AudioClip::Duration() const { return static_cast<double>(Frames()) / _rate; }

@@ -23,6 +23,9 @@ public:
     AudioClip(std::string name, std::vector<int16_t> samples, int channels, int rate);
     // A clip whose samples stay in their file: Samples() is empty, Frames() counts the file's.
     static AudioClip Streamed(std::string name, AudioStreamFile stream, int channels, int rate);
+    // The same sound once the device holds its own copy (the page's buffers): no samples here,
+    // the same length.
+    static AudioClip HeldByDevice(const AudioClip& clip);
 
     const std::string& Name() const { return _name; }
     const std::vector<int16_t>& Samples() const { return *_samples; }
@@ -33,6 +36,7 @@ public:
     std::size_t Frames() const;
     double Duration() const; // seconds
     bool IsStreamed() const { return !_stream.file.empty(); }
+    bool IsHeldByDevice() const { return _heldFrames > 0; }
     const AudioStreamFile& Stream() const { return _stream; }
 
 private:
@@ -41,6 +45,7 @@ private:
     int _channels = 2;
     int _rate = 44100;
     AudioStreamFile _stream;
+    std::size_t _heldFrames = 0;
 };
 
 } // namespace brivex

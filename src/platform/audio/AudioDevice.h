@@ -29,6 +29,9 @@ public:
     // Drops what the device made of a clip that no voice plays (its copy, its hold on the samples),
     // so a clip the game lets go of leaves memory.
     virtual void Forget(const AudioClip&) {}
+    // Readies a clip before its first play; true when the device then keeps the sound itself, so
+    // the clip's own samples may go (the page's sound buffers).
+    virtual bool Prepare(const AudioClip&) { return false; }
 };
 
 } // namespace brivex

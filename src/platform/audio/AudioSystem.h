@@ -12,7 +12,9 @@ namespace brivex {
 class AudioSystem : public WorldService {
 public:
     AudioSystem(std::unique_ptr<AudioDevice> device, std::unique_ptr<SoundLibrary> library)
-        : device_(std::move(device)), library_(std::move(library)) {}
+        : device_(std::move(device)), library_(std::move(library)) {
+        library_->SetHandOver([this](const AudioClip& clip) { return device_->Prepare(clip); });
+    }
     AudioDevice& device() { return *device_; }
     SoundLibrary& library() { return *library_; }
     // Sounds waiting to be synthesised are made a few milliseconds each frame (none wait on the

@@ -125,7 +125,11 @@ std::unique_ptr<AudioClip> SoundLibrary::Wait(const std::string& name) {
 bool SoundLibrary::AdvanceFirstWaiting(SoundSynth::Deadline deadline) {
     Waiting& next = _waiting.front();
     if (!next.synth->Advance(deadline)) return false;
-    if (auto found = _clips.find(next.name); found != _clips.end() && found->second) *found->second = next.synth->TakeClip();
+    if (auto found = _clips.find(next.name); found != _clips.end() && found->second) {
+        AudioClip& clip = *found->second;
+        clip = next.synth->TakeClip();
+        if (_handOver && _handOver(clip)) clip = AudioClip::HeldByDevice(clip);
+    }
     _waiting.erase(_waiting.begin());
     return true;
 }

@@ -6,6 +6,7 @@
 // clip at once and fills it in a slice of time at a time (SynthesiseFor, a few milliseconds each
 // frame; the shortest sounds first), so no frame waits for a minute of music to be made.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -44,6 +45,9 @@ public:
     // Works on the waiting sounds for about `seconds`, finishing as many as fit; false when none
     // waits any more.
     bool SynthesiseFor(double seconds);
+    // Where sounds are synthesised later, each finished sound is offered to this (the device);
+    // when it answers that it keeps its own copy, the clip lets its samples go.
+    void SetHandOver(std::function<bool(const AudioClip&)> handOver) { _handOver = std::move(handOver); }
     std::size_t waiting() const { return _waiting.size(); }
 
     static std::filesystem::path DefaultRenderedDir();
@@ -71,6 +75,7 @@ private:
     std::set<std::string> _released;                           // silent until found again
     bool _later = false;
     bool _stream = false;
+    std::function<bool(const AudioClip&)> _handOver;
 };
 
 } // namespace brivex

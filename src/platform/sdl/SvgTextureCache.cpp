@@ -170,9 +170,11 @@ void SvgTextureCache::EndFrame() {
 const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Sprite& sprite, bool whileResizing) {
     if (auto found = entries_.find(key); found != entries_.end()) return Touch(found->second);
     // Room is made before rasterising, so the old pictures and the new one's rasterised copy are
-    // never all held at once.
+    // never all held at once. In a new scene's first frame the old scene's pictures go first:
+    // the two scenes' pictures are never held together (a picture both draw is made again).
     const size_t incoming = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
-    TrimTo(budget_ > incoming ? budget_ - incoming : 0);
+    const bool sceneStarting = sceneFrame_ == frame_;
+    TrimTo(sceneStarting || budget_ <= incoming ? 0 : budget_ - incoming);
     Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_, whileResizing};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;

@@ -10,6 +10,7 @@ int WebAudioDevice::BufferOf(const AudioClip& clip) {
     if (clip.Frames() == 0) return 0;
     Buffer& buffer = buffers_[&clip];
     if (buffer.id <= 0 || buffer.frames != clip.Frames()) {
+        if (clip.Samples().size() < clip.Frames() * static_cast<std::size_t>(clip.Channels())) return 0;  // its samples are gone
         buffer.id = brivex_web_audio_clip(clip.Samples().data(), static_cast<int>(clip.Frames()), clip.Channels(),
                                           clip.Rate());
         buffer.frames = clip.Frames();

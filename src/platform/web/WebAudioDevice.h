@@ -2,7 +2,8 @@
 // The page's sound, through Web Audio: each clip becomes one buffer of the page, each voice a
 // source with its own gain. Browsers allow sound only after the player's first tap or key; until
 // then one-shots are not heard and loops wait to start. A loop whose clip is still silent (its
-// sound not yet synthesised) starts once the clip has its samples.
+// sound not yet synthesised) starts once the clip has its samples. A clip synthesised in the page
+// is turned into a buffer at once, and its own samples let go: the buffer is the one copy.
 #include <map>
 
 #include "platform/audio/AudioDevice.h"
@@ -21,6 +22,7 @@ public:
     void PauseAll() override;
     void ResumeAll() override;
     void Update() override;
+    bool Prepare(const AudioClip& clip) override { return BufferOf(clip) > 0; }
 
 private:
     struct Buffer {

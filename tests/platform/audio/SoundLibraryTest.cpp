@@ -193,3 +193,24 @@ TEST_F(SoundLibraryTest, AStepOfASoundIsMadeFromItsDescription) {
     EXPECT_EQ(library.Find("PingSFX_2"), nullptr) << "a step it does not have";
     EXPECT_EQ(library.Find("BeepSFX_1"), nullptr) << "a sound without steps";
 }
+
+// In the page the device turns a finished sound into its own buffer: the clip then lets its
+// samples go (one copy of a minute of music, not two) and keeps its length.
+TEST_F(SoundLibraryTest, AFinishedSoundTheDeviceKeepsLetsItsSamplesGo) {
+    for (bool deviceKeepsIt : {true, false}) {
+        SCOPED_TRACE(deviceKeepsIt ? "the device keeps it" : "the device does not");
+        SoundLibrary library = Library();
+        library.SetSynthesiseLater(true);
+        std::size_t handedSamples = 0;
+        library.SetHandOver([&](const AudioClip& clip) {
+            handedSamples = clip.Samples().size();
+            return deviceKeepsIt;
+        });
+        const AudioClip* beep = library.Find("BeepSFX");
+        while (library.SynthesiseFor(0.01)) {}
+        EXPECT_GT(handedSamples, 0u) << "the device saw the samples";
+        EXPECT_EQ(beep->Frames() * 2, handedSamples);
+        EXPECT_EQ(beep->Samples().empty(), deviceKeepsIt);
+        EXPECT_EQ(library.Find("BeepSFX"), beep);
+    }
+}

@@ -113,6 +113,7 @@ TEST_P(DrawnSizeTextureTest, ANewScreenOrCameraSizeRasterisesAgain) {
 
 TEST_P(DrawnSizeTextureTest, ANewScenesFirstFrameLetsTheOldScenesPicturesGo) {
     DrawnSign();
+    const size_t oldScene = device()->textures().bytes();
     const Sprite& red = *manifest.WithAddress("test_red").at(0);
     world.RegisterScene("Other", [&red](World& w) {
         w.CreateObject("Main Camera")->AddComponent<Camera>();
@@ -123,6 +124,7 @@ TEST_P(DrawnSizeTextureTest, ANewScenesFirstFrameLetsTheOldScenesPicturesGo) {
     SvgTextureCache& cache = device()->textures();
     EXPECT_EQ(cache.count(), 1u) << "only the new scene's light";
     EXPECT_EQ(cache.bytes(), cache.drawnBytes());
+    EXPECT_EQ(cache.peakBytes(), std::max(oldScene, cache.bytes())) << "the two scenes' pictures were never held together";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrawnSizeTextureTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}),
