@@ -38,7 +38,7 @@ constexpr int CALM_BEFORE_BRAKED_STAR = 80; // rows: longer than a shield lasts 
 //   c coins in the next lane between blocks  w wall of blocks across every other lane
 //   t chain of turbos on the line            h shield, then walls of blocks beside the line
 //   x spike corridor on both sides           f fuel can off the line behind a gap
-//   k star between two blocks a row apart: only a braking car threads it
+//   k star between two blocks a row apart, crossed over two lanes: only a braking car fits
 //   X wall of spike strips across every other lane
 //   T turbo on the line, then spike strips across the whole road: the turbo carries the car over
 // "[ ... ]N" repeats a group N times; "*" holds until the finish.
@@ -72,7 +72,7 @@ const LevelPlan PLANS[] = {
      "// three lanes; road blocks stand right beside the line, so a lazy change costs fuel. One spot\n"
      "// is laid beside the teacher's lane as a decoy. Four stars behind tight gaps, one of them\n"
      "// between two blocks a single row apart: only a car that brakes first threads it.",
-     "u u 6 u 3 u 3 d 3 d 9k u 2 u 3 u 3 d 2 d 6w d 3 u 3 u 2 u 3 d 8c d 3 d 2 u 3 u 1 u 4 d 3 d 2 d "
+     "u u 6 u 3 u 5 9k d 1 d 1 u 1 u 3 u 3 d 2 d 6w d 3 u 3 u 2 u 3 d 8c d 3 d 2 u 3 u 1 u 4 d 3 d 2 d "
      "7s u 3 u 3 d 2 u 3 u 5t d 3 d 2 d 3 u 3 u 6w u 2 d 3 d 3 d 1 d 7s u 3 u 2 u 3 d 3 d 3 u 2 u 8c "
      "d 3 d 3 d 2 u 3 u 7s u 3 d 2 u 3 d 3 u *",
      0, 110, 24, 0, 1, 0.12},
@@ -139,7 +139,7 @@ const LevelPlan PLANS[] = {
      "// turbos on them; walls of spikes close every other lane, four stars cost a risk each.",
      "u u u u d d d d u u u u d d d d u u u u d d d d u u u u d d d d u u u u d d d d u 5 u 5 d 5 d "
      "8c u 5 u 5 d 5 d 8X u 5 u 5 d 5 d 8s u 5 u 5 d 5 d 8c u 5 u 5 d 5 d 8o u 5 u 5 d 5 d 8X u 5 u "
-     "5 d 5 d 9k u 5 u 5 d 5 d 8c u 5 u 5 d 5 d 8h u 5 u 5 d 5 d 8X u 5 u 5 d 5 d 8s u 5 u 5 d 5 d "
+     "5 u 5 u 9k d 5 d 5 d 5 d 8c u 5 u 5 d 5 d 8h u 5 u 5 d 5 d 8X u 5 u 5 d 5 d 8s u 5 u 5 d 5 d "
      "8c u 5 u 5 d 5 d 8w u 5 u 5 d 5 d 8X u 5 u 5 d 5 d 8s u 5 u 5 d 5 d 8c u 5 u 5 d 5 d 5 u 5 u 5 "
      "d 5 d 5 u 5 *",
      0, -1, 0, 0, 2, 0.45},
@@ -160,7 +160,7 @@ const LevelPlan PLANS[] = {
      "// blocks and spikes in every lane but the teacher's and right beside its turns, shields to ride\n"
      "// through; fuel cans and turbos lie off the line, so the tank and the pace are the car's own,\n"
      "// and seven stars wait, each in its own pocket of the maze.",
-     "u u 4 u 1 u 1 u 1 d 1 d 1 d 16k d 1 d 1 u 1 u 1 u 1 d 16h u 1 u 1 u 1 d 1 d 1 d 16s d 1 d 1 u "
+     "u u 4 d 1 d 1 d 1 u 1 u 1 u 16k d 1 d 1 u 1 u 1 u 1 d 16h u 1 u 1 u 1 d 1 d 1 d 16s d 1 d 1 u "
      "1 u 1 u 1 d 16o u 1 u 1 u 1 d 1 d 1 d 16c d 1 d 1 u 1 u 1 u 1 d 16s u 1 u 1 u 1 d 1 d 1 d 16w "
      "d 1 d 1 u 1 u 1 u 1 d 16h u 1 u 1 u 1 d 1 d 1 d 16o d 1 d 1 u 1 u 1 u 1 d 16s u 1 u 1 u 1 d 1 "
      "d 1 d 16c d 1 d 1 u 1 u 1 u 1 d 16x u 1 u 1 u 16s *",
@@ -302,24 +302,33 @@ void PlacePiece(Layout& l, Quota& q, char tag, int a, int n, int& sideToggle) {
         PutHazard(l, q, a + 5, side, 'b');
         for (int r = a + 2; r <= a + 4; ++r) l.Clear(r, side), l.noCoin[static_cast<size_t>(r)] = true;
         break;
-    case 'k': // a star between two blocks one row apart
+    case 'k': { // a star between two blocks one row apart, crossed from lane 2 to the edge lane 0
         if (!need(9)) return;
-        setAt(a + 5, side, 's', q.stars);
-        // Both blocks at once: either alone leaves the star out of reach.
-        if (q.blocks >= 2 && l.Free(a + 4, side) && l.Free(a + 6, side)) {
-            l.At(a + 4, side) = l.At(a + 6, side) = 'b';
+        if (line < 3) {
+            l.faults.push_back("row " + std::to_string(a) + ": the braked crossing needs the line in lane 3 or 4");
+            return;
+        }
+        const int r = a + 5;
+        setAt(r, 1, 's', q.stars);
+        // All four blocks at once: fewer leave a quicker way to the star, or none.
+        const int cells[4][2] = {{r - 1, 1}, {r - 1, 0}, {r + 1, 1}, {r + 1, 2}};
+        if (q.blocks >= 4 && std::all_of(std::begin(cells), std::end(cells), [&](const int* c) { return l.Free(c[0], c[1]); })) {
+            for (const int* c : cells) l.At(c[0], c[1]) = 'b';
             if (CollectorLineExists(l)) {
-                q.blocks -= 2;
+                q.blocks -= 4;
             } else {
-                l.At(a + 4, side) = l.At(a + 6, side) = '.';
-                l.faults.push_back("row " + std::to_string(a) + ": no braked way to the star between the blocks");
+                for (const int* c : cells) l.At(c[0], c[1]) = '.';
+                l.faults.push_back("row " + std::to_string(a) + ": no braked way across to the star between the blocks");
             }
         }
-        l.Clear(a + 5, side);
-        for (int r = a + 3; r <= a + 7; ++r) l.noCoin[static_cast<size_t>(r)] = true;
+        for (int k = 0; k <= 2; ++k) l.Clear(r, k);
+        l.Clear(r - 1, 2), l.Clear(r - 2, 2), l.Clear(r + 1, 0), l.Clear(r + 2, 0);
+        // The line stays empty until the car is back on it from the edge, a lane a row.
+        for (int row = a + 3; row <= std::min(l.finishRow - 1, r + 2 + line); ++row) l.noCoin[static_cast<size_t>(row)] = true;
         // No shield or turbo may still run here: a shield lasts 8 s, a turbo 3 s.
-        for (int r = std::max(0, a - CALM_BEFORE_BRAKED_STAR); r <= std::min(l.finishRow - 1, a + 8); ++r) l.calm[static_cast<size_t>(r)] = true;
+        for (int row = std::max(0, a - CALM_BEFORE_BRAKED_STAR); row <= std::min(l.finishRow - 1, a + 8); ++row) l.calm[static_cast<size_t>(row)] = true;
         break;
+    }
     case 'o': // a star past two stains of oil
         if (!need(8)) return;
         setAt(a + 4, side, 's', q.stars);

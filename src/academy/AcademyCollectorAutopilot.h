@@ -2,9 +2,9 @@
 // A second academy autopilot, for checking that a level's challenges can all be met: it reads the
 // level's layout, plans one line that takes every coin and star without touching a hazard (the
 // layout check's collector line), and drives it row by row. A move to the next row's lane starts
-// as soon as the car has met what lies in its own lane. For a braked visit (a star between two
-// hazards one row apart) it brakes well before, darts into the lane and back around the star's
-// row, and lets go of the brake after it. It ignores the teacher. Switched by the same automation switch as the
+// as soon as the car has met what lies in its own lane. For a braked crossing (a star between two
+// hazards one row apart, crossed over two lanes to the road's edge) it brakes well before, glides
+// across around the star's row, and lets go of the brake after it. It ignores the teacher. Switched by the same automation switch as the
 // other autopilots; a scene adds it in place of the teacher-following one.
 #include <vector>
 
@@ -22,23 +22,23 @@ public:
     // Where, from a row's x, the car starts for the next row's lane: just after it has met its
     // own lane's item of that row.
     static constexpr float LEAVE_EARLY = -1.0f;
-    // A braked visit, from the x of the visited row: the brake goes on far enough before for the
-    // car to reach its floor, the glide out starts and turns back around the row, the brake goes
-    // off once past the hazard after it.
+    // A braked crossing, from the x of the star's row: the brake goes on far enough before for the
+    // car to reach its floor, the glide across starts just before the row, the brake goes off
+    // once past the hazards after it.
     static constexpr float BRAKE_BEFORE = 28.0f;
-    static constexpr float DART_OUT = -0.63f;
-    static constexpr float DART_BACK = 0.0f;
+    static constexpr float CROSS_AT = -0.45f;
     static constexpr float BRAKE_OFF_AFTER = 3.0f;
+    // How far past an item's x the car's tail is clear of it (half a block and half a car).
+    static constexpr float CLEAR_OF_A_HAZARD = 1.7f;
 
     // Scene references.
     Ref<GameplayPlayerController> _player;
     Ref<AcademyTLevelBase> _level;
-    // Off, it darts through a braked visit at full speed (to show that the brake is needed).
-    bool _brakeForVisits = true;
-    // Where the dart out and back start, from the visited row's x (a sweep of these shows that no
+    // Off, it crosses at full speed (to show that the brake is needed).
+    bool _brakeForCrossings = true;
+    // Where the glide across starts, from the star's row's x (a sweep of these shows that no
     // timing takes the star cleanly at speed).
-    float _dartOut = DART_OUT;
-    float _dartBack = DART_BACK;
+    float _crossAt = CROSS_AT;
 
     void Start() override;
     void FixedUpdate() override;

@@ -6,6 +6,7 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
@@ -39,7 +40,7 @@ void AcademyEndPanelController::OnEnable() {
     const GameplayManager* race = GameplayManager::Instance();
     // The results go to the level that was laid out, which is "1.1" when no level is stored.
     const std::string level = _itemsSpawner ? _itemsSpawner->levelCode()
-                                            : KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, "1.0");
+                                            : KnownCodes::Load(SaveKeys::AcademyLevel, CatalogueCode::AcademyLevel);
     _score = AcademyRaceResults::SaveAcademyScore(level, race ? race->coinsCollected() : 0,
                                                   race ? race->academyTrophiesCollected() : 0);
     FillPanel();

@@ -245,26 +245,27 @@ int AcademyLayoutCheck::CollectibleLane(int row) const {
     return lane;
 }
 
-bool AcademyLayoutCheck::IsBrakedVisit(int row, int from, int to) const {
-    if (row < 1 || row + 1 >= RowCount() || to < 0 || to >= LANES || std::abs(to - from) != 1) return false;
+bool AcademyLayoutCheck::IsBrakedCrossing(int row, int from, int to) const {
+    if (row < 1 || row + 1 >= RowCount() || std::abs(to - from) != 2 || (to != 0 && to != LANES - 1)) return false;
+    const int mid = (from + to) / 2;
     const int wanted = CollectibleLane(row);
-    return (wanted == -1 || wanted == to) && !IsHazard(Cell(row, to)) && IsHazard(Cell(row - 1, to)) &&
-           IsHazard(Cell(row + 1, to)) && !IsHazard(Cell(row, from)) && !IsHazard(Cell(row - 1, from)) &&
-           !IsHazard(Cell(row + 1, from));
+    auto free = [&](int r, int l) { return !IsHazard(Cell(r, l)); };
+    return (wanted == -1 || wanted == mid) && free(row, from) && free(row, mid) && free(row, to) && free(row - 1, from) &&
+           !free(row - 1, mid) && !free(row - 1, to) && free(row + 1, to) && !free(row + 1, mid) && !free(row + 1, from);
 }
 
 std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
     // A fuel can on the way is worth a few lane changes: the line keeps the tank full. A braked
-    // visit costs the time the car needs to win its speed back.
+    // crossing costs the time the car needs to win its speed back.
     static constexpr int LANE_CHANGE_COST = 1;
     static constexpr int FUEL_CAN_WORTH = 6;
-    static constexpr int BRAKED_VISIT_COST = 12;
+    static constexpr int BRAKED_CROSSING_COST = 12;
     static constexpr int NONE = 1 << 20;
     const int finish = RowCount() - 1;
     if (finish < 0) return {};
     std::vector<std::array<int, LANES>> cost(static_cast<size_t>(finish) + 1);
     std::vector<std::array<int, LANES>> from(static_cast<size_t>(finish) + 1);
-    std::vector<std::array<int, LANES>> visited(static_cast<size_t>(finish) + 1); // lane of a braked visit the row before, or -1
+    std::vector<std::array<int, LANES>> crossed(static_cast<size_t>(finish) + 1); // lane of a braked crossing the row before, or -1
     std::array<int, LANES> start{};
     start.fill(NONE);
     start[static_cast<size_t>(std::clamp(startLane, 0, LANES - 1))] = 0;
@@ -275,12 +276,12 @@ std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
         if (collectible == TWO_COLLECTIBLES) return {};
         auto& now = cost[static_cast<size_t>(r)];
         now.fill(NONE);
-        visited[static_cast<size_t>(r)].fill(-1);
-        auto offer = [&](int l, int p, int value, int visit) {
+        crossed[static_cast<size_t>(r)].fill(-1);
+        auto offer = [&](int l, int p, int value, int between) {
             if (value < now[static_cast<size_t>(l)]) {
                 now[static_cast<size_t>(l)] = value;
                 from[static_cast<size_t>(r)][static_cast<size_t>(l)] = p;
-                visited[static_cast<size_t>(r)][static_cast<size_t>(l)] = visit;
+                crossed[static_cast<size_t>(r)][static_cast<size_t>(l)] = between;
             }
         };
         for (int l = 0; l < LANES; ++l) {
@@ -292,14 +293,13 @@ std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
                 if (p != l && r > 0 && (IsHazard(Cell(r - 1, l)) || IsHazard(Cell(r, p)))) continue;
                 offer(l, p, costAt(r - 1, p) + (p != l ? LANE_CHANGE_COST : 0) - fuel, -1);
             }
-            // Out to the lane beside for the row before and straight back, braking between the
-            // hazards that close that lane on both sides.
-            for (int v : {l - 1, l + 1}) {
-                if (r < 2 || costAt(r - 2, l) == NONE || !IsBrakedVisit(r - 1, l, v)) continue;
-                offer(l, l, costAt(r - 2, l) + 2 * LANE_CHANGE_COST + BRAKED_VISIT_COST - fuel, v);
+            // Across from two lanes over, braking for the gap between the hazards of the lane between.
+            for (int p : {l - 2, l + 2}) {
+                if (r < 2 || p < 0 || p >= LANES || costAt(r - 2, p) == NONE || !IsBrakedCrossing(r - 1, p, l)) continue;
+                offer(l, p, costAt(r - 2, p) + 2 * LANE_CHANGE_COST + BRAKED_CROSSING_COST - fuel, (p + l) / 2);
             }
         }
-        // A row nothing reaches may still be a braked visit's, bridged from the row before it;
+        // A row nothing reaches may still be a braked crossing's, bridged from the row before it;
         // two in a row are a dead end.
         const bool dead = std::all_of(now.begin(), now.end(), [](int c) { return c == NONE; });
         if (dead && (r == finish || deadBefore)) return {};
@@ -310,9 +310,9 @@ std::vector<int> AcademyLayoutCheck::CollectorLine(int startLane) const {
     int lane = static_cast<int>(std::min_element(last.begin(), last.end()) - last.begin());
     for (int r = finish; r >= 0; --r) {
         line[static_cast<size_t>(r)] = lane;
-        const int visit = visited[static_cast<size_t>(r)][static_cast<size_t>(lane)];
+        const int between = crossed[static_cast<size_t>(r)][static_cast<size_t>(lane)];
         lane = from[static_cast<size_t>(r)][static_cast<size_t>(lane)];
-        if (visit >= 0 && r > 0) line[static_cast<size_t>(--r)] = visit;
+        if (between >= 0 && r > 0) line[static_cast<size_t>(--r)] = between;
     }
     return line;
 }

@@ -53,11 +53,15 @@ public:
     // few lane changes and as many fuel cans as can be; empty when there is none. It moves at most
     // one lane a row, and a move between two rows needs both lanes free of hazards in both rows,
     // since the car spans two rows and glides through both lanes. The one exception is a braked
-    // visit (below).
+    // crossing (below).
     std::vector<int> CollectorLine(int startLane) const;
-    // Whether the line may leave lane `from` for lane `to` for `row` alone, between hazards in
-    // `to` one row before and one row after: only a car slowed to its braking floor fits through.
-    bool IsBrakedVisit(int row, int from, int to) const;
+    // Whether the line may cross from lane `from` two lanes over to the road's edge lane `to`
+    // while it passes `row`, through the lane between them: hazards close that lane one row before
+    // and one row after, the edge lane the row before and `from` the row after. The glide over two
+    // lanes takes longer than the car needs to pass the gap at any speed it has unbraked; only a
+    // car slowed to its braking floor fits through. (A dart into a lane beside and straight back
+    // fits between two hazards a row apart at any speed, if it is quick enough.)
+    bool IsBrakedCrossing(int row, int from, int to) const;
     // The lane of the one coin or star of a row, -1 for none, TWO_COLLECTIBLES for more.
     static constexpr int TWO_COLLECTIBLES = -2;
     int CollectibleLane(int row) const;

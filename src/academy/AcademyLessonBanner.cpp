@@ -4,6 +4,7 @@
 
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
@@ -16,7 +17,7 @@ std::string AcademyLessonBanner::LessonOf(const std::string& levelCode) {
 }
 
 void AcademyLessonBanner::Start() {
-    const std::string lesson = LessonOf(KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel));
+    const std::string lesson = LessonOf(KnownCodes::Load(SaveKeys::AcademyLevelToDrive, CatalogueCode::AcademyLevel));
     ui::SetText(_lessonText.Get(), lesson);
     if (lesson.empty()) {
         gameObject().SetActive(false);

@@ -7,6 +7,7 @@
 #include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "race/GameplayPlayerController.h"
 
 namespace brivex {
@@ -31,9 +32,9 @@ AcademyLoseAdvice::Cause AcademyLoseAdvice::CauseOf(const VehicleContacts& conta
 std::string AcademyLoseAdvice::CheapestHelpingVehicle(Cause cause, const std::string& current) {
     if (cause == Cause::Spikes) return "";
     const int grade = cause == Cause::EmptyTank ? FUEL_GRADE : IMPACT_GRADE;
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
+    const int coins = GameSaveManager::LoadValueFromFile(SaveKeys::Coins);
     const std::vector<std::string> owned =
-        SaveEncoding::Split(GameSaveManager::LoadValueFromFile("player.unlockedVehicles", std::string()), SaveEncoding::LIST_SEPARATOR);
+        SaveEncoding::Split(GameSaveManager::LoadValueFromFile(SaveKeys::OwnedVehicles), SaveEncoding::LIST_SEPARATOR);
     std::string best;
     int bestPrice = INT_MAX;
     for (const std::string& vehicle : GameCatalogue::Codes(CatalogueCode::Vehicle)) {

@@ -5,6 +5,7 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "core/StoredCount.h"
 #include "platform/Log.h"
@@ -37,7 +38,7 @@ void AcademyRaceResults::ParseBonus(const std::string& bonus, int& exp, int& coi
 }
 
 std::string AcademyRaceResults::ChallengeKey(const std::string& level, int challenge) {
-    return "player.academy.challenges." + level + "." + std::to_string(challenge);
+    return SaveKeys::AcademyChallenge.For(level + "." + std::to_string(challenge)).name;
 }
 
 AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string& level, int coinsCollected,
@@ -47,7 +48,7 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
     SaveTransaction levelEnd;
     PlayerState::GrantCoins(coinsCollected);
     int l1 = 0, l2 = 0, d1 = 0, d2 = 0;
-    const std::string lastDone = GameSaveManager::LoadValueFromFile("player.academy.lastLvDone", std::string("1.0"));
+    const std::string lastDone = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLastDone);
     if (!ParseLevelCode(level, l1, l2)) {
         Log::Warning("academy level " + QuotedText::Of(level) + " is not a level code; only the race's coins are kept");
         return score;
@@ -71,7 +72,7 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
         score.hasUnlockables = !unlockables.empty();
         if (score.hasUnlockables) {
             // Rewards still waiting for the home menu are kept, not overwritten.
-            const std::string pending = GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string());
+            const std::string pending = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyRewardsToGet);
             PlayerState::Set(SaveKeys::AcademyRewardsToGet, pending.empty() ? unlockables : pending + ";" + unlockables);
         }
     }

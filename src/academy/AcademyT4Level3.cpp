@@ -11,40 +11,40 @@ namespace {
 
 // One line per block of twelve rows.
 constexpr const char* LAYOUT = R"(
-u.... .u... ..... ..c.. ..c.. ..c.. ..u.. ..... ox.u. .x..c ....d oo.c.
-...d. b.... ..d.x .c..b .d.ob ...x. ..o.. c.x.. .fob. .bx.. .sbb. .bbb.
-.fbo. cxx.. hfbo. c1o.. c1xo. cbxx. coxo. ..bbo ..bbb u.x.. .cxxx .dboo
-c.bo. u..b. ...xo .u..b ..h.o o.u.x x..cx xb.df ox..b xoh.b x1..b xx.bo
-bbcxb bbcbo bxcbb xbcxb bfcoo xocxx oxcbo xocox bocbo oxcbo bo..o ob..x
-xxu.. xb.c. .b.u. .x... ....d bo.c. o..d. b.... ..d.x .c..b .d.ox ...b.
-h.b.. ..ob. .soo. ..bx. .bx.. cfb.. cfbo. c1oo. cobo. cbob. cob.. cxobx
-cbbx. ..ox. ..bb. u.boo .coob .dfbb ..bxb u.... .c.xo .u..o ..c.b x.u.b
-b...b xx.df x1..b bo..x boc.b x..xb os.ob x.hxb oocbb bbcoo bbcbo obcxo
-bfcxx xbc1x oocoo bxcxo xx..x ox..o xbu.. oo... xx.u. bx..c bo..d xo.c.
-o..d. b.... ..d.b .c..b .d.xb ...xx ..xbo .cbb. .coob .coo. .cxb. cfx..
-cboxx cfbo. c1ooo hoxx. coxo. cobb. cxbb. ..x.. ..b.. u.xo. .cbob .dfob
-..o.. u..x. .c.ox .u... ..c.x x.u.b x...o o..dx b1..b bb..x b...b os.fx
-o..bo obcbo oocob xocoo bxcbo oocxx bbcoo oxcxx bocox xx.xx xbh.x bx..x
-xfu.. bo.c. ob.u. .x..c .x..d bx... o..d. o.c.. ..d.o .c..b .d.bo ...o.
-..bo. ..bxb cfxx. c1oxb cbxb. coxbx cooo. cbbbb cbbb. cbox. cfxbo cbob.
-.oxo. ..bx. ..ob. u.bb. .cobo .d1oo h.oxo u..xb ...xb .u..b ..c.x o.u.o
-x..cb xo.df xb..x boh.o xb..b bx.bb obcxo xbcbb oxcbb obcxo xfcoo xocbo
-bocxo bbc1o xxcxb xb.bo ob..o xb..o oou.. xx.c. oo.u. .b..c .b..d bx...
-b..d. b.h.. ..d.o .c..b .d.bo ...b. ..bo. c.xbb ..xo. .sbo. ..boo coxb.
-cfxbx cfxb. c1bxx cxoo. cxoxx cobbx cbox. ..xb. ..xx. u.bx. ..oxo .dfxo
-c.oo. u..bo .c.oo .u..o ....b x.u.x o..cb oo.db of..o obh.o b...b os.1b
-b..bo ob.xb bocxb bocbb bocbo obcbx oocxo bbcob ofcbo bocbx bo..x ob..x
-xbu.. xo... bx.u. .o..c bb..d bo.c. o..d. x.... ..d.b .c..o .d.ob ...x.
-..bo. .coxx .cbxo .cbbo hcoo. cfox. cbxo. cfbo. c1bbb cbob. cbxo. cbob.
-cxobb ..bx. ..oxb u.obo ..obb .d1oo c.bb. u..xx .c.xo .u..b ....o b.u.b
-b..co bx.df bx..b bx..x bb..o oxcxo oocbb oxcxo ofcbx xxcxb bxcob bxcbb
-bxhxx oxc1x bocbx bocxo bo..b bo..x ofu.x bx.cb x..dx o...o o.d.o x...x
-x..xb x..bb b.sxb x..bo x.bbx o.ooo f.bxo x.bxb o.bbx b.bbo 1.xbo b.oxx
-o.xbx b.bob ocxbx ocbbo xcxoo ocxxb fcxoo ohxbb bcoxx xcxox xcbxo ocoxb
-xcxxb ocbbb bcxbo ocoox ocboo xcfbb ocbox ocbbx 1coxx bcbxx ocxoo ocoxb
-xcooo ocoob bcoxo bcbxb bcbob bcfoo bcoxo xcxbo ocxxo ocbbb ocbox bcxbo
-bcxxo bcbxo bhoob bcoob ocxoo ocfbb 1coox bcbbb bcboo ocobb xcobx xcxox
-b.bxx b.bxx b.box b.obb f.xob x.xbb b.xbb ..... ..... ..... ..... .....
+u.... .u... ..... ..c.. ..c.. ..c.. ..d.. ..... .d.bo c..b. u..b. .c.ox
+.u... ....o x.u.. o..c. xo.u. .o... ..b.c x.x.c .x.f. bb.f. .s.x. .bbx.
+..xb. ...o. ...fh .x.1. .xb1. ooooc .obbc .xb.c .ox.. .b..d bb... bo.d.
+xbc.. bou.. oo.c. bo.u. ....h .b..d xb... xo.d. of... boh.b b1..x bx.bx
+obcxb xbcbb bxcbo bbcxx bfcbb xocbb bocbx bocoo xxcoo bxcbo xb..o ox..b
+bxu.. ox.c. .b.u. ..... .o..d bo.c. x..d. o.c.. ..d.b ..... .d.bo ...b.
+h.bo. ..bb. .sbx. ..bb. .bb.. cfob. cfox. c1xo. cxoo. cobb. cbxo. cxxb.
+cbxo. ..bo. ..bb. u.bx. .cxbx .dfxb c.xxo u..o. ...bo .u..b ..c.x o.u.x
+o..cx xb.df x1..b xo..x xo..o b..ob xs.ox x.hox oocxo bbcbb xocbb oxcxx
+bfcob ooc1o xxcxo bbcob xx..o xb..o obu.. oo.c. oo.u. .x..c .b..d xo...
+o..d. b.c.. ..d.b .c... .d.ox ...ox ..xx. .coxo .coo. .cxbo .cxbb cfox.
+cboox cfoo. c1xx. hbox. cxb.. cxobx cobo. ..xb. ..oo. u.xxo ..bxx .dfb.
+c.bx. u..x. .c.xx .u..o ....x o.u.x b..co ...dx b1..o xb..o x...b os.fx
+x..bo obcxb bbcbb obcob oocob bocox bxcxb bocxb obcbb xx.bb oxh.b xx..b
+ofu.. bb.c. ox.u. .x... bx..d bx.c. o..d. x.c.. ..d.x ....x .d.ob ...x.
+..bb. ..ooo cfobx c1ob. cboo. cxxbo cbbob cbbbb coxx. cbbob cfobx cobxb
+cbobo ..obb ..bob u.bx. .cobx .d1xx h.bbb u..bo ...xb .u..b ..c.x o.u.b
+x..co oo.df oo..b bxh.o xb..x ox.bb bbcxx xbcbx oxcbx obcxo ofcxo bbcxx
+oocoo xbc1x xocob ob.xo xo..x bx..b oou.. xb.c. bx.u. ob..c ob..d ob...
+b..d. o.h.. ..d.x .c..o .d.xx ...o. ..oo. c.xx. ..bx. .sbo. ..ob. coxbx
+cfxx. cfoo. c1oob cbox. cxxob cxxbx cxxb. ..xb. ..xoo u.ox. ..xob .dfxx
+c.bo. u..x. .c.oo .u..o ....b o.u.o o..cx bb.db xf..b xbh.o b...b bs.1b
+x..xo bb.xb xocox oocbx obcbx xocox obcxo bbcox bfcox oocob bb..o bx..b
+bxu.. oo.c. ob.u. .o... .x..d ob.c. o..d. b.c.. ..d.b ....x .d.xx ...ob
+..bb. .coo. .cbb. .cox. hcoo. cfbob cbbbb cfboo c1ox. coxb. cbxx. cbboo
+cxbo. ..ooo ..xob u.xxb .cbxx .d1bb c.bx. u..b. ...bo .u..o ..c.x o.u.o
+o...x oo.df bx..b ox..b xx..o oxcxb bxcxb bxcxx bfcxo bxcxo oocbb oxcxb
+xbhbo boc1x xocxb obcob bx..o bo..b ofu.x ob.cb x..db b.c.x b.d.o o...o
+b..bb o..oo o.sxx x..xo b.box b.oxo f.bbo o.xob o.obo o.oxx 1.bbo o.xoo
+x.xob o.xob xcobb bcxxb bcbox ocxbx fcobb ohxxb xcbbo ocxob ocxbb bcobo
+bcxxx bcbob bcobb xcoxo ocbbo ocfbo bcobx bcobb 1cboo xcbbx bcxbb xcooo
+bcxox xcboo ocbbx xcbbo ocbbb ocfob ocbox bcooo ocoxo bcbob bcbxx bcoob
+ocbxb xcobo bhxxx bcbbx ocbox ocfbb 1cbbo bcxbb ocxob bcobx xcbbo bcooo
+b.xxo o.bbb b.xbo x.ooo f.bxx b.bxo b.obb ..... ..... ..... ..... .....
 ..... F....
 )";
 

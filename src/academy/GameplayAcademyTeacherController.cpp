@@ -5,6 +5,7 @@
 #include "academy/GameplayItemTeacherChangeLaneSpot.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -40,7 +41,7 @@ void GameplayAcademyTeacherController::Start() {
 }
 
 Routine GameplayAcademyTeacherController::LoadPlayerVehicle() {
-    const std::string level = KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel);
+    const std::string level = KnownCodes::Load(SaveKeys::AcademyLevelToDrive, CatalogueCode::AcademyLevel);
     const std::string track = level.substr(0, level.find('.'));
     VehicleLook look;
     look.pilotCode = KnownCodes::Load("data.academy.pilot." + track, CatalogueCode::Pilot);

@@ -7,12 +7,13 @@
 #include "academy/GameplayItemTeacherChangeLaneSpot.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
-#include "platform/QuotedText.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayItemBase.h"
 #include "race/GameplayManager.h"
@@ -44,7 +45,7 @@ void ItemsSpawnerAcademyController::Awake() {
     _isPlaying = true;
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _currentRowXpos = FIRST_ROW_X;
-    _levelCode = KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, DEFAULT_LEVEL);
+    _levelCode = KnownCodes::Load(SaveKeys::AcademyLevelToDrive, CatalogueCode::AcademyLevel);
     GameObject* host = world().CreateObject(LEVEL_SCRIPT_OBJECT);
     _levelInfo = AcademyLevelFactory::AddLevelScript(*host, _levelCode);
     if (!_levelInfo) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/GameCatalogue.h"
+#include "core/SaveKeys.h"
 
 namespace brivex {
 
@@ -24,6 +25,8 @@ public:
     // The code stored under `key`, checked as above. A missing key gives `fallback` (the kind's
     // default when empty) unchecked, so a reader's own default such as the academy's "1.0" passes.
     static std::string Load(const std::string& key, CatalogueCode kind, const std::string& fallback = "");
+    // The same through a row of the key table, with the row's default.
+    static std::string Load(const TextKey& key, CatalogueCode kind) { return Load(key.name, kind, key.fallback); }
 };
 
 } // namespace brivex

@@ -4,6 +4,7 @@
 
 #include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
@@ -19,7 +20,7 @@ void EnsureScreenshotsFolder() {
 }
 
 std::string StoredLanguage() {
-    std::string language = GameSaveManager::LoadValueFromFile("player.options.language", "it");
+    std::string language = GameSaveManager::LoadValueFromFile(SaveKeys::Language);
     if (language == "it" || language == "en") return language;
     Log::Warning("save key player.options.language holds " + QuotedText::Of(language) + ", not a language of the game; using \"it\"");
     return "it";

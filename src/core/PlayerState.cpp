@@ -1,6 +1,7 @@
 #include "core/PlayerState.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/GameSaveManager.h"
 #include "core/SaveEncoding.h"
@@ -122,6 +123,27 @@ bool PlayerState::Unlock(Collection collection, const std::string& code) {
     // The one in use goes first, so a list that was missing keeps it once another is chosen.
     GameSaveManager::SaveKeyToFile(key, WithCode(WithCode(GameSaveManager::LoadValueFromFile(key), InUse(collection)), code));
     return true;
+}
+
+std::vector<std::string> PlayerState::UnlockEach(Collection collection, const std::vector<std::string>& codes) {
+    const TextKey& key = OwnedKey(collection);
+    const std::string inUse = InUse(collection);
+    // The list as it is kept (a code listed twice is kept once), then the one in use, as Unlock does.
+    std::vector<std::string> written;
+    std::unordered_set<std::string> owned;
+    for (std::string& code : SaveEncoding::Split(GameSaveManager::LoadValueFromFile(key), SaveEncoding::LIST_SEPARATOR)) {
+        if (!code.empty() && owned.insert(code).second) written.push_back(std::move(code));
+    }
+    if (!inUse.empty() && owned.insert(inUse).second) written.push_back(inUse);
+    std::vector<std::string> added;
+    for (const std::string& code : codes) {
+        if (!code.empty() && owned.insert(code).second) added.push_back(code);
+    }
+    if (added.empty()) return added;
+    written.insert(written.end(), added.begin(), added.end());
+    SaveTransaction unlock;
+    GameSaveManager::SaveKeyToFile(key, SaveEncoding::Join(written, SaveEncoding::LIST_SEPARATOR));
+    return added;
 }
 
 bool PlayerState::Select(Collection collection, const std::string& code) {

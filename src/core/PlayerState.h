@@ -15,6 +15,7 @@
 // lacks its owned list; an unlock or a change of selection writes the one in use into the list.
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "core/SaveKeys.h"
 
@@ -52,6 +53,9 @@ public:
     static bool Owns(Collection collection, const std::string& code, const TextKey& listRow);
     // Adds the code to the owned list; false, writing nothing, for an empty or owned code.
     static bool Unlock(Collection collection, const std::string& code);
+    // The same for many codes in one pass, the owned list read and written once: the codes that
+    // were new, each once and in their order (empty, owned and repeated codes are left out).
+    static std::vector<std::string> UnlockEach(Collection collection, const std::vector<std::string>& codes);
     // Puts an owned code in use; false, writing nothing, for one not owned.
     static bool Select(Collection collection, const std::string& code);
     static std::string InUse(Collection collection);

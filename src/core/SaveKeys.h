@@ -73,6 +73,8 @@ inline const SaveKeyFamily<IntKey> LapsInARow{"player.maps.", ".mission.1", 0};
 inline const SaveKeyFamily<IntKey> LapsAddedUp{"player.maps.", ".mission.2", 0};
 inline const SaveKeyFamily<IntKey> CoinsAddedUp{"player.maps.", ".mission.3", 0};
 inline const SaveKeyFamily<IntKey> MasterChallenge{"player.maps.", ".mission.master", 0};
+// Challenge 1, 2 or 3 of a track.
+inline const SaveKeyFamily<IntKey>& TrackChallenge(int n) { return n == 1 ? LapsInARow : n == 2 ? LapsAddedUp : CoinsAddedUp; }
 inline const IntKey Trophies{"player.maps.trophiesCount", 0};
 // Endless races since the last flash-offer roll.
 inline const IntKey RacesSinceFlashRoll{"player.games.completed.count", 0};

@@ -4,6 +4,7 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/LaunchWork.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Screen.h"
@@ -59,7 +60,7 @@ Routine IntroController::WaitForLogoAnim() {
     co_await WaitForSeconds(LOGO_HIDDEN_SECONDS);
     Show(_karvettoLogo.Get());
     co_await WaitForSeconds(LOGO_SHOWN_SECONDS);
-    if (GameSaveManager::LoadValueFromFile("player.registration.completed", "N") == "N") {
+    if (GameSaveManager::LoadValueFromFile(SaveKeys::RegistrationCompleted) == "N") {
         Show(_introPanel.Get());
     } else {
         ShowTouchStartAnim();

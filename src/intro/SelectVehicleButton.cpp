@@ -2,6 +2,7 @@
 
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -23,7 +24,7 @@ void SetSprite(Transform* slot, const Sprite* sprite) {
 // The chosen pilot, in the default helmet, at the wheel: a kart shows the pilot's body with the
 // helmet on it, a car the helmet alone.
 void DressModel(GameObject& model, const std::string& modelType, const AssetHandle<Sprite>& pilots) {
-    const std::string pilot = GameSaveManager::LoadValueFromFile("player.pilot.model", "pilot_model_2");
+    const std::string pilot = GameSaveManager::LoadValueFromFile(SaveKeys::PilotInUse);
     const std::string bodyType = GameSaveManager::LoadValueFromFile("data.pilots.bodyType." + pilot, "t1");
     Transform* slot = model.transform().childCount() > 1 ? model.transform().GetChild(1) : nullptr;
     if (modelType == "m2") {

@@ -3,6 +3,7 @@
 #include "core/GameSaveManager.h"
 #include "core/MainCanvas.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "intro/TutorialDialoguePanelController.h"
 #include "platform/Log.h"
 #include "platform/assets/AssetLoader.h"
@@ -42,7 +43,7 @@ std::function<void()> TutorialController::Next(Operation operation) {
 }
 
 void TutorialController::Start() {
-    const int step = GameSaveManager::LoadValueFromFile("player.tutorial.step", 0);
+    const int step = GameSaveManager::LoadValueFromFile(SaveKeys::TutorialStep);
     if (step != 0 && step != 2) return;
     _running = true;
     HoldBackKey();

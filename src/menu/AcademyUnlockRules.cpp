@@ -1,13 +1,14 @@
 #include "menu/AcademyUnlockRules.h"
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
 
 namespace brivex {
 
 AcademyUnlockRules::Level AcademyUnlockRules::LastLevelDone() {
-    return ReadLastDone(GameSaveManager::LoadValueFromFile(LAST_DONE_KEY, std::string(NOTHING_DONE)));
+    return ReadLastDone(GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLastDone));
 }
 
 AcademyUnlockRules::Level AcademyUnlockRules::ReadLastDone(const std::string& stored) {
@@ -15,7 +16,7 @@ AcademyUnlockRules::Level AcademyUnlockRules::ReadLastDone(const std::string& st
     if (level && level->track >= 1 && level->track <= TRACKS && level->level >= 0 && level->level <= LEVELS_PER_TRACK) {
         return *level;
     }
-    Log::Warning(std::string(LAST_DONE_KEY) + " holds " + QuotedText::Of(stored) + ", not a level code; the academy opens as \"" +
+    Log::Warning(SaveKeys::AcademyLastDone.name + " holds " + QuotedText::Of(stored) + ", not a level code; the academy opens as \"" +
                  NOTHING_DONE + "\"");
     return Level{1, 0};
 }

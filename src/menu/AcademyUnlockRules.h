@@ -14,7 +14,6 @@ public:
 
     static constexpr int TRACKS = 4;
     static constexpr int LEVELS_PER_TRACK = 3;
-    static constexpr const char* LAST_DONE_KEY = "player.academy.lastLvDone";
     static constexpr const char* NOTHING_DONE = "1.0";
 
     // The stored last level done; a value that is no level code from "1.0" to "4.3" is read as

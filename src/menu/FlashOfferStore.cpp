@@ -14,6 +14,15 @@ namespace {
 void SaveActive(const std::vector<std::string>& active) {
     PlayerState::Set(SaveKeys::FlashOffersActive, SaveEncoding::Join(active, SaveEncoding::LIST_SEPARATOR));
 }
+
+// An offer taken out for good can no longer be taken; a code that is no flash offer (an edited
+// save's) only leaves the active list, and gets no availability of its own.
+void MarkTaken(const std::string& code) {
+    static const std::vector<std::string> offers =
+        SaveEncoding::Split(FlashOfferStore::ALL_FLASH_OFFERS, SaveEncoding::LIST_SEPARATOR);
+    if (std::find(offers.begin(), offers.end(), code) == offers.end()) return;
+    PlayerState::SetFlag(SaveKeys::OfferAvailable.For(code), false);
+}
 } // namespace
 
 std::vector<std::string> FlashOfferStore::ActiveCodes() {
@@ -55,18 +64,24 @@ void FlashOfferStore::Remove(const std::string& code) {
     auto active = ActiveCodes();
     if (const auto it = std::find(active.begin(), active.end(), code); it != active.end()) active.erase(it);
     SaveTransaction remove;
-    PlayerState::SetFlag(SaveKeys::OfferAvailable.For(code), false);
+    MarkTaken(code);
     SaveActive(active);
 }
 
 bool FlashOfferStore::RemoveExpired(Time now) {
-    SaveTransaction removals;
+    // One pass over the list, however long an edited save made it, and one write of what is kept.
+    std::vector<std::string> kept;
     bool removed = false;
-    for (const std::string& code : ActiveCodes()) {
-        if (SecondsLeft(code, now) > 0) continue;
-        Remove(code);
+    SaveTransaction removals;
+    for (std::string& code : ActiveCodes()) {
+        if (SecondsLeft(code, now) > 0) {
+            kept.push_back(std::move(code));
+            continue;
+        }
+        MarkTaken(code);
         removed = true;
     }
+    if (removed) SaveActive(kept);
     return removed;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "menu/AcademyGridFit.h"
 #include "menu/AcademyUnlockRules.h"
 #include "menu/HomeSelectAcademyLevelButton.h"
@@ -91,7 +92,7 @@ void HomeAcademyMenuController::LoadAcademy() {
 }
 
 void HomeAcademyMenuController::LoadTracksButtons() {
-    L::Set(_playerStarsCountText, std::to_string(GameSaveManager::LoadValueFromFile("player.academy.starsCount", 0)) + "/" +
+    L::Set(_playerStarsCountText, std::to_string(GameSaveManager::LoadValueFromFile(SaveKeys::AcademyStars)) + "/" +
                                       std::to_string(TOTAL_STARS));
     const auto lastDone = AcademyUnlockRules::LastLevelDone();
     GameObject* row = _tracksButtonsPanel.Get();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "menu/HomeSelectMapButton.h"
 #include "menu/MapButtonView.h"
 #include "menu/MenuLabels.h"
@@ -21,7 +22,7 @@ void HomeMapsMenuController::OnEnable() {
     if (!_shownOnce) {
         _shownOnce = true;
         L::Set(_pilotsPlayerTrophiesText,
-               std::to_string(GameSaveManager::LoadValueFromFile(MapButtonView::TROPHIES_KEY, 0)) + "/" +
+               std::to_string(GameSaveManager::LoadValueFromFile(SaveKeys::Trophies)) + "/" +
                    std::to_string(MapButtonView::TOTAL_TROPHIES));
     }
     FitTracksRow();

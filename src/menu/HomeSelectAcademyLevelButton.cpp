@@ -3,18 +3,19 @@
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "menu/AcademyUnlockRules.h"
 #include "menu/MenuLabels.h"
 #include "menu/MenuRaceStart.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiNullSafe.h"
-#include "platform/QuotedText.h"
 
 namespace brivex {
 namespace {
@@ -64,7 +65,7 @@ void HomeSelectAcademyLevelButton::LoadButton(const std::string& trackCode, cons
     GameObject* stars = _starsPanel.Get();
     for (int k = 1; k <= 3; ++k) {
         const bool done = _unlocked && SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(
-            "player.academy.challenges." + levelCode + "." + std::to_string(k), std::string("N")));
+            SaveKeys::AcademyChallenge.For(levelCode + "." + std::to_string(k))));
         L::SetLocalized(_trad_challengeTexts[k - 1], "home.academy.challenges." + std::to_string(k), "sfida " + std::to_string(k));
         L::Show(_challengeStars[k - 1], done);
         if (stars && k - 1 < stars->transform().childCount()) stars->transform().GetChild(k - 1)->gameObject().SetActive(done);

@@ -2,6 +2,7 @@
 
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "menu/MapButtonView.h"
 #include "menu/MenuLabels.h"
 #include "menu/MenuRaceStart.h"
@@ -35,7 +36,7 @@ void HomeSelectMapButton::OnEnable() {
 void HomeSelectMapButton::SetButton(const std::string& mapCode, int /*mapIndex*/) {
     _mapCode = mapCode;
     L::SetLocalized(_mapNameText, "maps.names." + mapCode, "map_name");
-    const int record = GameSaveManager::LoadValueFromFile("player.maps.lapsRecord." + mapCode, 0);
+    const int record = GameSaveManager::LoadValueFromFile(SaveKeys::LapsRecord.For(mapCode));
     L::Set(_lapsRecordText, L::Replace(L::Localized("maps.record.laps", "text"), "[val]", std::to_string(record)));
 
     const MapButtonView::Progress p = MapButtonView::Load(mapCode);

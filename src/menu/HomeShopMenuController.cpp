@@ -4,6 +4,8 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "menu/FlashOfferStore.h"
 #include "menu/MenuController.h"
 #include "menu/ShopOfferBaseButton.h"
@@ -19,7 +21,7 @@
 namespace brivex {
 namespace {
 bool OnSaleFlag(const std::string& code) {
-    return GameSaveManager::LoadValueFromFile("player.shop.offers.available." + code, std::string("Y")) == "Y";
+    return SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::OfferAvailable.For(code)));
 }
 } // namespace
 
@@ -118,14 +120,14 @@ Routine HomeShopMenuController::PlayShopAnim() {
 }
 
 void HomeShopMenuController::ReloadPlayerPanel() {
-    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
+    const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
     if (Text* coins = _shopPlayerCoinsText.Get()) {
-        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("player.currency.coins", 0)));
+        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile(SaveKeys::Coins)));
     }
     if (Text* text = _shopPlayerLevelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _shopPlayerExpImage.Get()) {
         const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
-        bar->fillAmount = needed > 0 ? static_cast<float>(GameSaveManager::LoadValueFromFile("player.exp", 0)) /
+        bar->fillAmount = needed > 0 ? static_cast<float>(GameSaveManager::LoadValueFromFile(SaveKeys::Exp)) /
                                            static_cast<float>(needed)
                                      : 0;
     }

@@ -1,21 +1,22 @@
 #include "menu/MapButtonView.h"
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 
 namespace brivex {
 
 MapButtonView::Progress MapButtonView::Load(const std::string& mapCode) {
     Progress p;
-    const std::string data = "data.maps." + mapCode, player = "player.maps." + mapCode;
-    p.trophies = GameSaveManager::LoadValueFromFile(TROPHIES_KEY, 0);
+    const std::string data = "data.maps." + mapCode;
+    p.trophies = GameSaveManager::LoadValueFromFile(SaveKeys::Trophies);
     p.neededTrophies = GameSaveManager::LoadValueFromFile(data + ".neededTrophiesCount", 1);
     for (int k = 0; k < 3; ++k) {
         const std::string mission = ".mission." + std::to_string(k + 1);
         p.targets[k] = GameSaveManager::LoadValueFromFile(data + mission, 1);
-        p.progress[k] = GameSaveManager::LoadValueFromFile(player + mission, 0);
+        p.progress[k] = GameSaveManager::LoadValueFromFile(SaveKeys::TrackChallenge(k + 1).For(mapCode));
     }
     p.masterTarget = GameSaveManager::LoadValueFromFile(data + ".mission.master", 1);
-    p.masterProgress = GameSaveManager::LoadValueFromFile(player + ".mission.master", 0);
+    p.masterProgress = GameSaveManager::LoadValueFromFile(SaveKeys::MasterChallenge.For(mapCode));
     return p;
 }
 

@@ -21,7 +21,6 @@ public:
     };
 
     static constexpr int TOTAL_TROPHIES = 12;
-    static constexpr const char* TROPHIES_KEY = "player.maps.trophiesCount";
 
     // The track's keys with their defaults (a value that is not a number reads as its default).
     static Progress Load(const std::string& mapCode);

@@ -9,8 +9,10 @@
 #include "core/KnownCodes.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
+#include "menu/AcademyRewardGrant.h"
 #include "menu/FlashOfferPanelController.h"
 #include "menu/FlashOfferStore.h"
 #include "menu/HomeAcademyMenuController.h"
@@ -18,9 +20,9 @@
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
-#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeModeSelectionMenuController.h"
 #include "menu/HomePilotsMenuController.h"
+#include "menu/HomeRewardPanelController.h"
 #include "menu/HomeShopMenuController.h"
 #include "menu/HomeVehiclesMenuController.h"
 #include "menu/MenuEventCheck.h"
@@ -67,6 +69,20 @@ void SetTick(const Ref<Button>& button, bool shown) {
     b->transform().GetChild(1)->gameObject().SetActive(shown);
 }
 
+// "you got helmet Red helmet": the line that tells of an academy reward won.
+std::string RewardNotice(const MenuEventCheck::Unlockable& reward) {
+    if (reward.kind == "pilot") {
+        const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + reward.code, std::string("pilot_name"));
+        return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
+    }
+    if (reward.kind == "vehicle") {
+        const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + reward.code, "vehicle_name");
+        return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name);
+    }
+    const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + reward.code, "helmet_name");
+    return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name);
+}
+
 // The chosen vibration's button carries a tick, found by name (its child 1 is its icon).
 void SetVibrationTick(const Ref<Button>& button, bool shown) {
     Button* b = button.Get();
@@ -91,9 +107,9 @@ void MenuController::Awake() {
     _playerPilots.clear();
     _playerVehicles.clear();
     _playerHelmets.clear();
-    _selectedPilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
-    _selectedVehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
-    _selectedHelmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
+    _selectedPilotCode = KnownCodes::Load(SaveKeys::PilotInUse, CatalogueCode::Pilot);
+    _selectedVehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
+    _selectedHelmetCode = KnownCodes::Load(SaveKeys::HelmetInUse, CatalogueCode::Helmet);
     if (Text* name = _playerNameText.Get()) {
         name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
     }
@@ -166,10 +182,10 @@ void MenuController::LoadTraductions() {
 
 void MenuController::ReloadHome() {
     if (Text* coins = _playerCoinsText.Get()) {
-        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("player.currency.coins", 0)));
+        coins->SetText(GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile(SaveKeys::Coins)));
     }
-    const int exp = GameSaveManager::LoadValueFromFile("player.exp", 0);
-    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
+    const int exp = GameSaveManager::LoadValueFromFile(SaveKeys::Exp);
+    const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
     const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
     if (Text* text = _playerLevelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _playerExpImage.Get()) {
@@ -349,33 +365,29 @@ Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
 }
 
 void MenuController::GrantUnlockables(const std::string& unlockables) {
-    // Every reward and the emptied list reach the disk together.
+    // The new rewards, their experience and the emptied list reach the disk together, and a
+    // level-up they bring shows once, after them.
     SaveTransaction rewards;
-    GameManagerScript* manager = GameManagerScript::Instance();
-    for (const MenuEventCheck::Unlockable& entry : MenuEventCheck::ParseUnlockables(unlockables)) {
-        if (entry.kind == "pilot") {
-            if (manager) manager->SaveUnlockedPilot(entry.code, true);
-            const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + entry.code, std::string("pilot_name"));
-            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name));
-            ReloadHome();
-            ReloadPilotsMenu();
-        } else if (entry.kind == "vehicle") {
-            if (manager) manager->SaveUnlockedVehicle(entry.code, true);
-            const std::string name = GameSaveManager::LoadLocalizedString("vehicles.names." + entry.code, "vehicle_name");
-            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.vehicleObtained", "you got vehicle [value]"), "[value]", name));
-            ReloadHome();
-            ReloadVehiclesMenu();
-        } else if (entry.kind == "helmet") {
-            PlayerState::Unlock(PlayerState::Collection::Helmets, entry.code);
-            if (manager) manager->GetPlayerExp(PlayerState::ExpOf(PlayerState::Collection::Helmets, entry.code), 0);
-            const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + entry.code, "helmet_name");
-            ShowReward(entry, MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name));
-            ReloadHome();
+    const AcademyRewardGrant::Result grant = AcademyRewardGrant::Unlock(unlockables);
+    if (grant.exp > 0) {
+        if (GameManagerScript* manager = GameManagerScript::Instance()) {
+            manager->GetPlayerExp(grant.exp, 0);
         } else {
-            Log::Warning("academy reward of unknown kind " + QuotedText::Of(entry.kind) + " skipped");
+            PlayerState::GrantExp(grant.exp);
         }
     }
-    PlayerState::Set(SaveKeys::AcademyRewardsToGet, std::string());
+    rewards.Commit();
+    bool pilots = false;
+    bool vehicles = false;
+    for (const MenuEventCheck::Unlockable& entry : grant.granted) {
+        ShowReward(entry, RewardNotice(entry));
+        pilots = pilots || entry.kind == "pilot";
+        vehicles = vehicles || entry.kind == "vehicle";
+    }
+    if (grant.granted.empty()) return;
+    ReloadHome();
+    if (pilots) ReloadPilotsMenu();
+    if (vehicles) ReloadVehiclesMenu();
 }
 
 void MenuController::ShowReward(const MenuEventCheck::Unlockable& reward, const std::string& text) {
@@ -454,13 +466,13 @@ void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
 
 void MenuController::LoadOptions() {
     ShowVibrationChoice(PreferenceStore::GetFloat("OptionsVibration", 1) > 0);
-    const int scheme = GameSaveManager::LoadValueFromFile("player.controls.scheme", 1);
+    const int scheme = GameSaveManager::LoadValueFromFile(SaveKeys::ControlScheme);
     if (scheme >= 1 && scheme <= SCHEMES) {
         ShowSchemeTick(scheme);
     } else {
         Log::Warning("player.controls.scheme holds " + std::to_string(scheme) + ", not a scheme from 1 to 5; no scheme ticked");
     }
-    const std::string language = GameSaveManager::LoadValueFromFile("player.options.language", std::string("it"));
+    const std::string language = GameSaveManager::LoadValueFromFile(SaveKeys::Language);
     if (language != "it" && language != "en") {
         Log::Warning("player.options.language holds " + QuotedText::Of(language) + "; shown as English");
     }

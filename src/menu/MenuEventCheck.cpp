@@ -2,6 +2,7 @@
 
 #include "core/GameSaveManager.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
 
@@ -37,10 +38,10 @@ std::vector<MenuEventCheck::Unlockable> MenuEventCheck::ParseUnlockables(const s
 MenuEventCheck::State MenuEventCheck::ReadStored(Time now) {
     State state;
     state.now = now;
-    state.tutorialStep = GameSaveManager::LoadValueFromFile("player.tutorial.step", 0);
-    state.lastWheelDate = GameSaveManager::LoadDateFromFile("player.luckyWheel.lastDate", now - std::chrono::hours(48));
-    state.unlockables = GameSaveManager::LoadValueFromFile("player.academy.unlockablesToGet", std::string());
-    state.sceneToLoad = GameSaveManager::LoadValueFromFile("player.menu.sceneToLoad", std::string());
+    state.tutorialStep = GameSaveManager::LoadValueFromFile(SaveKeys::TutorialStep);
+    state.lastWheelDate = GameSaveManager::LoadDateFromFile(SaveKeys::WheelLastDate, now);
+    state.unlockables = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyRewardsToGet);
+    state.sceneToLoad = GameSaveManager::LoadValueFromFile(SaveKeys::MenuSectionToOpen);
     return state;
 }
 

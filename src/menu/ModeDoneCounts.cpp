@@ -2,15 +2,16 @@
 
 #include "core/GameSaveManager.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "menu/AcademyUnlockRules.h"
 
 namespace brivex {
 
 bool ModeDoneCounts::AcademyTrackDone(int trackNumber) {
     for (int level = 1; level <= AcademyUnlockRules::LEVELS_PER_TRACK; ++level) {
-        const std::string prefix = "player.academy.challenges." + AcademyUnlockRules::LevelCode(trackNumber, level) + ".";
+        const std::string prefix = AcademyUnlockRules::LevelCode(trackNumber, level) + ".";
         for (int k = 1; k <= 3; ++k) {
-            if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(prefix + std::to_string(k), std::string("N")))) {
+            if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::AcademyChallenge.For(prefix + std::to_string(k))))) {
                 return false;
             }
         }
@@ -26,7 +27,7 @@ int ModeDoneCounts::AcademyTracksDone() {
 
 bool ModeDoneCounts::EndlessTrackDone(const std::string& mapCode) {
     return GameSaveManager::LoadValueFromFile("data.maps." + mapCode + ".mission.master", 1) ==
-           GameSaveManager::LoadValueFromFile("player.maps." + mapCode + ".mission.master", 0);
+           GameSaveManager::LoadValueFromFile(SaveKeys::MasterChallenge.For(mapCode));
 }
 
 int ModeDoneCounts::EndlessTracksDone() {

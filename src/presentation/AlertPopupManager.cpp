@@ -4,15 +4,16 @@
 #include "core/GameNotices.h"
 #include "core/GameSaveManager.h"
 #include "core/MainCanvas.h"
+#include "core/SaveKeys.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "presentation/MusicManager.h"
 #include "presentation/PanelStack.h"
 #include "presentation/TextNoticeLife.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace brivex {
 
@@ -77,7 +78,7 @@ void AlertPopupManager::InfoCostAlertPopup(const std::string& text, int costValu
         SetTextAt(content->GetChild(0), text);
         SetTextAt(content->GetChild(1), GameSaveManager::LoadLocalizedString("alerts.info.playerCoins", "monete giocatore :"));
         SetTextAt(content->GetChild(2),
-                  GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile("player.currency.coins", 0)));
+                  GameManagerScript::NumericFormat(GameSaveManager::LoadValueFromFile(SaveKeys::Coins)));
         SetTextAt(content->GetChild(3), GameSaveManager::LoadLocalizedString("alerts.info.cost", "costo :"));
         SetTextAt(content->GetChild(4), GameManagerScript::NumericFormat(costValue));
     }

@@ -5,15 +5,16 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace brivex {
 
 void PlayerPanel::Reload() {
-    const int coins = GameSaveManager::LoadValueFromFile("player.currency.coins", 0);
-    const int level = GameSaveManager::LoadValueFromFile("player.level", 1);
-    const int experience = GameSaveManager::LoadValueFromFile("player.exp", 0);
+    const int coins = GameSaveManager::LoadValueFromFile(SaveKeys::Coins);
+    const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
+    const int experience = GameSaveManager::LoadValueFromFile(SaveKeys::Exp);
     const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
     if (Text* text = _coinsText.Get()) text->SetText(GameManagerScript::NumericFormat(coins));
     if (Text* text = _levelText.Get()) text->SetText(std::to_string(level));

@@ -3,6 +3,7 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveKeys.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -17,7 +18,7 @@ namespace brivex {
 void BGSpawnerController::Awake() {
     if (Camera* camera = Camera::main()) _mainCamera = &camera->transform();
     _cameraLenght = 24;
-    _mapCode = KnownCodes::Load("player.map.selected", CatalogueCode::Track);
+    _mapCode = KnownCodes::Load(SaveKeys::TrackSelected, CatalogueCode::Track);
     if (GameObject* layers = world().Find("BGLayers")) _bgLayers = RefsTo(layers->transform().children());
 }
 

@@ -7,6 +7,7 @@
 #include "core/KnownCodes.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "core/StoredCount.h"
 
@@ -17,7 +18,7 @@ int Load(const std::string& key, int fallback) { return GameSaveManager::LoadVal
 
 std::string Target(const std::string& map, const std::string& mission) { return "data.maps." + map + ".mission." + mission; }
 std::string Progress(const std::string& map, const std::string& mission) {
-    return "player.maps." + map + ".mission." + mission;
+    return (mission == "master" ? SaveKeys::MasterChallenge : SaveKeys::TrackChallenge(std::stoi(mission))).For(map).name;
 }
 
 } // namespace
@@ -43,9 +44,9 @@ EndlessRaceResults::Outcome EndlessRaceResults::Save(int laps, int coins) {
     Outcome outcome;
     // The coins, the record, the challenges and their trophies and helmet reach the disk together.
     SaveTransaction raceEnd;
-    const std::string map = KnownCodes::Load("player.map.selected", CatalogueCode::Track);
+    const std::string map = KnownCodes::Load(SaveKeys::TrackSelected, CatalogueCode::Track);
 
-    const std::string recordKey = "player.maps.lapsRecord." + map;
+    const std::string recordKey = SaveKeys::LapsRecord.For(map).name;
     if (laps > Load(recordKey, 0)) {
         PlayerState::Set(IntKey{recordKey, 0}, laps);
         outcome.newLapRecord = true;

@@ -1,6 +1,7 @@
 #include "race/GameplayCommandsScheme.h"
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -18,7 +19,7 @@ using ui::ComponentOfChild;
 
 bool GameplayCommandsScheme::SetCommandsScheme(GameplayManager& manager) {
     _manager = &manager;
-    _scheme = GameSaveManager::LoadValueFromFile(SCHEME_KEY, 1);
+    _scheme = GameSaveManager::LoadValueFromFile(SaveKeys::ControlScheme);
     GameObject& panel = gameObject();
     for (int i = 0; i < panel.transform().childCount(); ++i) Child(panel, i)->SetActive(false);
     // Checked before the child index is worked out: a stored -2147483648 has no scheme before it.

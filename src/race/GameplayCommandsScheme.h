@@ -17,7 +17,6 @@ class PointerUpDownEventButton;
 
 class GameplayCommandsScheme : public Component {
 public:
-    static constexpr const char* SCHEME_KEY = "player.controls.scheme";
     static constexpr int SCHEME_COUNT = 5;
     static constexpr int SWIPE_SCHEME = 5;
     // Brake sources other than the pedals.

@@ -3,6 +3,8 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -27,7 +29,7 @@ void GameplayEndlessEndPanel::Awake() {
 
 void GameplayEndlessEndPanel::LoadTraductions() {
     SetText(_rewardCaptionText.Get(), GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.reward", "bottino"));
-    const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
+    const bool adsRemoved = SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::AdsRemoved));
     SetText(_doubleCoinsCaptionText.Get(), adsRemoved ? GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.freeWithPass", "free with pass!")
                                                  : GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.showAd", "breve video con premio!"));
     SetText(_doubleCoinsActionText.Get(), GameSaveManager::LoadLocalizedString("gameplay.endGamePanel.doubleNow", "raddoppia ora!"));
@@ -57,7 +59,7 @@ void GameplayEndlessEndPanel::ShowResults(int coins, int laps, float playTime) {
 Routine GameplayEndlessEndPanel::LoadPilotIcon() {
     AssetLoader* loader = AssetLoader::Current();
     if (!loader || !_pilotIcon) co_return;
-    const std::string pilot = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
+    const std::string pilot = KnownCodes::Load(SaveKeys::PilotInUse, CatalogueCode::Pilot);
     _pilotIconHandle = loader->LoadAssetAsync<Sprite>("icon_" + pilot);
     co_await WaitForAsset(_pilotIconHandle);
     if (const Sprite* sprite = _pilotIconHandle.First()) _pilotIcon->sprite = sprite;

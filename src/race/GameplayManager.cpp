@@ -5,6 +5,8 @@
 #include "core/GameSaveManager.h"
 #include "core/MainCanvas.h"
 #include "core/PlayerState.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -96,7 +98,7 @@ void GameplayManager::LoadTraductions() {
     SetText(_continueTitleText.Get(), Localized("gameplay.continue.title", "carburante esaurito"));
     SetText(_continueDescrText.Get(),
              Localized("gameplay.continue.descr", "guarda un breve video per continuare subito la partita !"));
-    const bool adsRemoved = GameSaveManager::LoadValueFromFile("player.ads.removed", std::string("N")) == "Y";
+    const bool adsRemoved = SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::AdsRemoved));
     SetText(_continueVideoText.Get(), adsRemoved ? Localized("gameplay.endGamePanel.freeWithPass", "free with pass!")
                                             : Localized("gameplay.continue.recharge1", "guarda un video !"));
     SetText(_continueVideoSubText.Get(), Localized("gameplay.continue.recharge2", "ricarica la benzina !"));
@@ -145,7 +147,7 @@ Routine GameplayManager::SceneStart() {
 }
 
 void GameplayManager::StartEndlessGame() {
-    if (GameSaveManager::LoadValueFromFile("player.tutorial.step", 0) == 1) {
+    if (GameSaveManager::LoadValueFromFile(SaveKeys::TutorialStep) == 1) {
         StartRoutine(OpenTutorialInfoPages());
     } else {
         _startSequenceRoutine = StartRoutine(StartGameSequence());

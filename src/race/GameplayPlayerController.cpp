@@ -6,8 +6,9 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
-#include "core/SaveEncoding.h"
 #include "core/KnownCodes.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -60,8 +61,9 @@ std::string InvariantNumber(float value) {
 MusicManager* Audio() { return MusicManager::Instance(); }
 
 // The player's base fuel from the save, within its meaningful range.
-int StoredFuel(const std::string& key, int fallback) {
-    const int stored = GameSaveManager::LoadValueFromFile(key, fallback);
+int StoredFuel(const IntKey& row) {
+    const std::string& key = row.name;
+    const int stored = GameSaveManager::LoadValueFromFile(row);
     const int fuel = std::clamp(stored, 0, GameplayPlayerController::MAX_STORED_FUEL);
     if (fuel != stored) {
         GameSaveManager::WarnAboutStoredValue(key, SaveEncoding::FormatInt(stored), "outside 0 to " +
@@ -94,7 +96,7 @@ void GameplayPlayerController::Awake() {
         InterpolatedMotion::On(camera->gameObject());
     }
     InterpolatedMotion::On(gameObject());
-    _vehicleCode = KnownCodes::Load("player.vehicle.model", CatalogueCode::Vehicle);
+    _vehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
     _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
     _currentLane = std::clamp(_startLane, 0, TOP_LANE);
     _finalLerpPos = transform().localPosition();
@@ -127,8 +129,8 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
     VehicleLook look;
     look.vehicleCode = _vehicleCode;
     look.modelType = _vehicleModelType;
-    look.pilotCode = KnownCodes::Load("player.pilot.model", CatalogueCode::Pilot);
-    look.helmetCode = KnownCodes::Load("player.pilot.helmet", CatalogueCode::Helmet);
+    look.pilotCode = KnownCodes::Load(SaveKeys::PilotInUse, CatalogueCode::Pilot);
+    look.helmetCode = KnownCodes::Load(SaveKeys::HelmetInUse, CatalogueCode::Helmet);
     co_await _look.Build(this, std::move(look));
     if (!_look.body()) co_return;
     _vehicleAnimator = _look.animator();
@@ -155,8 +157,8 @@ void GameplayPlayerController::LoadPlayerStats() {
     _changeLaneSpeedLoss = StatTableValue("changeLaneSpeedLoss", s[1]) * 0.8f;
     _oilRecoveryTime = StatTableValue("oilRecovery", s[1]);
     _acceleration = StatTableValue("acceleration", s[2]) * 0.8f;
-    _fuelCapacity = static_cast<int>(StatTableValue("fuelCapacity", s[3])) + StoredFuel("player.fuel.capacity", 50);
-    _fuelRecoverValue = static_cast<int>(StatTableValue("fuelRecovery", s[4])) + StoredFuel("player.fuel.recovery", 10);
+    _fuelCapacity = static_cast<int>(StatTableValue("fuelCapacity", s[3])) + StoredFuel(SaveKeys::FuelCapacity);
+    _fuelRecoverValue = static_cast<int>(StatTableValue("fuelRecovery", s[4])) + StoredFuel(SaveKeys::FuelRecovery);
     _roadBlockFuelLoss = static_cast<int>(StatTableValue("blockFuelLoss", s[5]) * static_cast<float>(_fuelCapacity));
     _roadBlockSpeedLoss = StatTableValue("blockSpeedLoss", s[5]);
     _changeLaneSpeed = CHANGE_LANE_SPEED;

@@ -240,31 +240,35 @@ TEST_F(AcademyLayoutCheckTest, ASmallTankRunsDryAndFuelCansOnTheLineCount) {
     EXPECT_GT(refuelled.lowestFuel, 0);
 }
 
-TEST_F(AcademyLayoutCheckTest, TheCollectorLineTakesAStarBetweenBlocksOneRowApartOnlyByABrakedVisit) {
+// A star between two blocks a row apart is reached only by crossing from two lanes over to the
+// edge lane: the lane it leaves closes the row after, the edge lane the row before.
+TEST_F(AcademyLayoutCheckTest, TheCollectorLineTakesAStarBetweenBlocksOneRowApartOnlyByABrakedCrossing) {
     struct Case {
         const char* layout;
         bool found;
     };
     const Case cases[] = {
-        {"..... ..... ..... ..... ..... ...b. ...s. ...b. ..... F....", true},  // the braked visit
-        {"..... ..... ..... ..... ...b. ..... ...s. ...b. ..... F....", false}, // no way out before the block
-        {"..... ..... ..... ..... ..... ...b. ..bs. ...b. ..... F....", true},  // the visit from lane 4
-        {"..... ..... ..... ..... ..... ...b. ..bsb ...b. ..... F....", false}, // nowhere to wait beside it
-        {"..... ..... ..... ..... ..... ...b. ...s. ..bbb ..... F....", false}, // nowhere to come back to
-        {"..... ..... ..... ..... ..... .bbbb ...s. ...b. ..... F....", false}, // nowhere to come from
+        {"..... ..... ..... ..... ..... bb... .s... .bb.. ..... F....", true},  // the braked crossing to lane 0
+        {"..... ..... ..... ..... ..... ...bb ...s. ..bb. ..... F....", true},  // and to lane 4
+        {"..... ..... ..... ..... ..... .b... .s... .b... ..... F....", false}, // a dart beside and back is no way
+        {"..... ..... ..... ..... ..... .bb.. ..s.. ..bb. ..... F....", false}, // no edge lane to cross to
+        {"..... ..... ..... ..... ..... bb... .s... bbb.. ..... F....", false}, // nowhere to cross to
+        {"..... ..... ..... ..... ..... bbb.. .s... .bb.. ..... F....", false}, // nowhere to cross from
+        {"..... ..... ..... ..... ..... bb... bs... .bb.. ..... F....", false}, // the edge closed at the star
     };
     for (const Case& c : cases) {
         const AcademyLayoutCheck check(AcademyLayoutNotation::ExpandRows(c.layout));
         const std::vector<int> line = check.CollectorLine(2);
         EXPECT_EQ(!line.empty(), c.found) << c.layout;
-        if (!line.empty()) EXPECT_EQ(line[6], 3) << c.layout;
+        if (!line.empty()) EXPECT_EQ(line[6], c.layout[37] == 's' ? 1 : 3) << c.layout;
     }
-    const AcademyLayoutCheck visit(AcademyLayoutNotation::ExpandRows(cases[0].layout));
-    EXPECT_TRUE(visit.IsBrakedVisit(6, 2, 3));
-    EXPECT_EQ(visit.CollectorLine(2)[5], 2);
-    EXPECT_EQ(visit.CollectorLine(2)[7], 2);
-    EXPECT_FALSE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[1].layout)).IsBrakedVisit(6, 2, 3));
-    EXPECT_TRUE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[2].layout)).IsBrakedVisit(6, 4, 3));
+    const AcademyLayoutCheck crossing(AcademyLayoutNotation::ExpandRows(cases[0].layout));
+    EXPECT_TRUE(crossing.IsBrakedCrossing(6, 2, 0));
+    EXPECT_FALSE(crossing.IsBrakedCrossing(6, 0, 2));
+    EXPECT_EQ(crossing.CollectorLine(2)[5], 2);
+    EXPECT_EQ(crossing.CollectorLine(2)[7], 0);
+    EXPECT_TRUE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[1].layout)).IsBrakedCrossing(6, 2, 4));
+    EXPECT_FALSE(AcademyLayoutCheck(AcademyLayoutNotation::ExpandRows(cases[2].layout)).IsBrakedCrossing(6, 2, 0));
 }
 
 TEST_F(AcademyLayoutCheckTest, FinishLineMustBeLastAndAlone) {

@@ -67,8 +67,7 @@ struct RaceSetup {
     uint64_t seed = 1;
     float stopAtX = 1e9f;       // stop once the car is past this x
     float frame = test::kFrame; // seconds a frame
-    float dartOut = AcademyCollectorAutopilot::DART_OUT;
-    float dartBack = AcademyCollectorAutopilot::DART_BACK;
+    float crossAt = AcademyCollectorAutopilot::CROSS_AT;
     float watchX = 1e9f; // note whether a shield or a turbo runs as the car passes this x
 };
 
@@ -178,9 +177,8 @@ protected:
         follower.SetEnabled(false);
         if (setup.driver == Driver::Collector || setup.driver == Driver::CollectorWithoutBrake) {
             auto* collector = vehicle.AddComponent<AcademyCollectorAutopilot>();
-            collector->_brakeForVisits = setup.driver == Driver::Collector;
-            collector->_dartOut = setup.dartOut;
-            collector->_dartBack = setup.dartBack;
+            collector->_brakeForCrossings = setup.driver == Driver::Collector;
+            collector->_crossAt = setup.crossAt;
             collector->_player = player;
             collector->_level = world.Find("PopsShooter")->GetComponent<AcademyTLevelBase>();
             return;
@@ -275,47 +273,50 @@ TEST_P(AcademyStrategyTableTest, PeopleDrivingItTheirOwnWayAreRacedForTheTable) 
     }
 }
 
-// From "1.3" on, every level hides one star between two road blocks a single row apart, and no
-// shield or turbo is running there to carry the car through. Braking first, the collector takes
-// it (its run above); darting at speed with the collector's own timing it touches a block. The
-// sweep of other dart timings is printed: where one takes the star at speed, it says so.
-TEST_P(AcademyStrategyTableTest, TheStarBetweenTwoBlocksIsUnprotectedAndNeedsTheBrakeAtTheCollectorsTiming) {
+// From "1.3" on, every level hides one star between two road blocks a single row apart, on the
+// way across two lanes to the road's edge, and no shield or turbo is running there to carry the
+// car through. Braking first, the collector takes it (its run above, and the window of timings
+// that work is printed). Unbraked, no moment to start the glide across takes it cleanly: the
+// sweep starts it everywhere from well before the gap to past it. (The collector moves on a lane
+// each step once it goes, the quickest glide there is; a slower one stays longer in the gap.)
+TEST_P(AcademyStrategyTableTest, TheStarBetweenTwoBlocksNeedsTheBrakeWhateverTheTiming) {
     const AcademyLevelDesign& design = GetParam();
     const AcademyLayoutCheck check(AcademyLevelFactory::LevelRows(design.code));
     const std::vector<int> line = check.CollectorLine(2);
-    int visit = -1;
-    for (int r = 1; r + 1 < static_cast<int>(line.size()) && visit < 0; ++r) {
-        if (line[static_cast<size_t>(r)] != line[static_cast<size_t>(r) - 1] && check.IsBrakedVisit(r, line[static_cast<size_t>(r) - 1], line[static_cast<size_t>(r)])) visit = r;
+    int crossing = -1;
+    for (int r = 1; r + 1 < static_cast<int>(line.size()) && crossing < 0; ++r) {
+        if (check.IsBrakedCrossing(r, line[static_cast<size_t>(r) - 1], line[static_cast<size_t>(r) + 1])) crossing = r;
     }
-    if (visit < 0) {
-        EXPECT_TRUE(design.code == "1.1" || design.code == "1.2") << "no braked visit on the collector's line";
+    if (crossing < 0) {
+        EXPECT_TRUE(design.code == "1.1" || design.code == "1.2") << "no braked crossing on the collector's line";
         return;
     }
     int starsSoFar = 0;
-    for (int row = 0; row <= visit; ++row) {
+    for (int row = 0; row <= crossing; ++row) {
         for (int lane = 0; lane < 5; ++lane) starsSoFar += check.Cell(row, lane) == "items_star" ? 1 : 0;
     }
-    const float visitX = AcademyLayoutCheck::RowX(visit);
-    auto dart = [&](float out, float back) {
-        RaceSetup setup{Driver::CollectorWithoutBrake};
-        setup.stopAtX = visitX + 4;
-        setup.dartOut = out;
-        setup.dartBack = back;
-        setup.watchX = visitX - 2;
-        return Race(design.code, AcademyFairness::CarFor(design.code), setup);
+    const float rowX = AcademyLayoutCheck::RowX(crossing);
+    auto cross = [&](Driver driver, float at) {
+        RaceSetup setup{driver};
+        setup.stopAtX = rowX + 4;
+        setup.crossAt = at;
+        setup.watchX = rowX - 2;
+        const RaceReport r = Race(design.code, AcademyFairness::CarFor(design.code), setup);
+        return std::make_pair(r, r.contacts.Hurts() == 0 && r.stars >= starsSoFar);
     };
-    const RaceReport own = dart(AcademyCollectorAutopilot::DART_OUT, AcademyCollectorAutopilot::DART_BACK);
-    EXPECT_FALSE(own.protectedAtWatch) << "a shield or a turbo carries the car past the blocks";
-    EXPECT_TRUE(own.contacts.Hurts() > 0 || own.stars < starsSoFar) << "the star was taken at speed without touching a block";
-    if (SANITIZED) return;
-    for (float out : {-3.f, -2.f, -1.5f, -1.f, -0.25f, 0.25f}) {
-        for (float stay : {0.3f, 0.6f, 1.0f, 1.5f}) {
-            const RaceReport r = dart(out, out + stay);
-            if (r.contacts.Hurts() == 0 && r.stars >= starsSoFar) {
-                std::printf("%s braked star in row %d taken at speed: dart out %.2f, back %.2f later\n", design.code.c_str(), visit, out, stay);
-            }
-        }
+    EXPECT_FALSE(cross(Driver::CollectorWithoutBrake, AcademyCollectorAutopilot::CROSS_AT).first.protectedAtWatch)
+        << "a shield or a turbo carries the car past the blocks";
+    const float step = SANITIZED ? 0.25f : 0.05f;
+    std::string clean;
+    float brakedFrom = 1e9f, brakedTo = -1e9f;
+    for (float at = -3.0f; at <= 0.6f; at += step) {
+        char text[16];
+        std::snprintf(text, sizeof text, " %.2f", at);
+        if (cross(Driver::CollectorWithoutBrake, at).second) clean += text;
+        if (!SANITIZED && cross(Driver::Collector, at).second) brakedFrom = std::min(brakedFrom, at), brakedTo = std::max(brakedTo, at);
     }
+    EXPECT_EQ(clean, "") << "the star in row " << crossing << " is taken cleanly at speed, crossing from these x";
+    if (!SANITIZED) std::printf("%s braked star in row %d: braking, crossing from %.2f to %.2f takes it\n", design.code.c_str(), crossing, brakedFrom, brakedTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, AcademyStrategyTableTest, ::testing::ValuesIn(AcademyLevelDesigns()),

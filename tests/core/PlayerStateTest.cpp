@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/GameCatalogue.h"
 #include "core/GameSaveManager.h"
@@ -96,6 +98,30 @@ TEST_F(PlayerStateTest, WhatIsInUseCountsAsOwnedAndStaysOwnedOnceAnotherIsChosen
     EXPECT_TRUE(PlayerState::Owns(Collection::Vehicles, "player_brivex_car_skin_1"));
     EXPECT_EQ(OnDisk("player.unlockedVehicles"), "player_brivex_car_skin_1;player_go_kart_skin_1");
     EXPECT_EQ(OnDisk("player.vehicle.model"), "player_go_kart_skin_1");
+}
+
+// Many codes at once: each new one is listed once, whatever the list and the codes repeat.
+TEST_F(PlayerStateTest, UnlockingManyCodesListsEachNewOneOnce) {
+    struct Case {
+        const char* stored; // nullptr: no owned list yet (the first case only)
+        std::vector<std::string> codes;
+        std::vector<std::string> added;
+        const char* after;
+    };
+    const Case cases[] = {
+        {nullptr, {"h1", "h6"}, {"h6"}, "h1;h6"},
+        {"h1;h4", {"h2", "h2", "h4", "h1", "", "h5", "h2"}, {"h2", "h5"}, "h1;h4;h2;h5"},
+        {"h4;h4;;h3", {"h2"}, {"h2"}, "h4;h3;h1;h2"}, // kept once each, with the one in use
+        {"h1;h4", {"h4", "h1", "h4"}, {}, "h1;h4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no list");
+        if (c.stored) GameSaveManager::SaveKeyToFileAndSync("player.unlockedHelmets", std::string(c.stored));
+        test::SyncRecorder syncs;
+        EXPECT_EQ(PlayerState::UnlockEach(Collection::Helmets, c.codes), c.added);
+        EXPECT_EQ(syncs.snapshots.size(), c.added.empty() ? 0u : 1u);
+        if (!c.added.empty()) EXPECT_EQ(OnDisk("player.unlockedHelmets"), c.after);
+    }
 }
 
 TEST_F(PlayerStateTest, CountsStayWithinZeroAndTheTop) {

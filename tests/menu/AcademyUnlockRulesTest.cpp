@@ -62,10 +62,10 @@ class AcademyLastDoneStored : public test::TempDataWorldTest {};
 TEST_F(AcademyLastDoneStored, ADamagedValueOpensTheAcademyAsNothingDoneAndStaysStored) {
     for (const char* stored : {"9.9", "x", "", "1.", "0.3", "2.7", "1.1.1"}) {
         test::LogCapture log;
-        GameSaveManager::SaveKeyToFile(AcademyUnlockRules::LAST_DONE_KEY, std::string(stored));
+        GameSaveManager::SaveKeyToFile(SaveKeys::AcademyLastDone.name, std::string(stored));
         EXPECT_EQ(AcademyUnlockRules::LastLevelDone(), (Level{1, 0})) << stored;
-        EXPECT_TRUE(log.Mentions(LogLevel::Warning, AcademyUnlockRules::LAST_DONE_KEY)) << stored;
-        EXPECT_EQ(GameSaveManager::LoadValueFromFile(AcademyUnlockRules::LAST_DONE_KEY, std::string("<none>")), stored);
+        EXPECT_TRUE(log.Mentions(LogLevel::Warning, SaveKeys::AcademyLastDone.name)) << stored;
+        EXPECT_EQ(GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLastDone.name, std::string("<none>")), stored);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(AcademyLastDoneStored, AMissingValueIsNothingDoneWithoutAWarning) {
     test::LogCapture log;
     EXPECT_EQ(AcademyUnlockRules::LastLevelDone(), (Level{1, 0}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
-    GameSaveManager::SaveKeyToFile(AcademyUnlockRules::LAST_DONE_KEY, std::string("3.2"));
+    GameSaveManager::SaveKeyToFile(SaveKeys::AcademyLastDone.name, std::string("3.2"));
     EXPECT_EQ(AcademyUnlockRules::LastLevelDone(), (Level{3, 2}));
 }
 

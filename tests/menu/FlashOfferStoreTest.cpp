@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/SaveOnDisk.h"
 #include "../support/TempDataFolder.h"
 #include "core/GameSaveManager.h"
 #include "core/SaveEncoding.h"
@@ -7,6 +8,8 @@
 #include "platform/engine/Random.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace brivex;
 
@@ -117,4 +120,50 @@ TEST_F(FlashOfferStoreTest, ExpiredOffersAndOffersWithoutAMomentGoAtOnce) {
     EXPECT_EQ(Text("offers.flash.active"), "flash_offer_07");
     EXPECT_EQ(Text("player.shop.offers.available.flash_offer_03"), "N");
     EXPECT_FALSE(FlashOfferStore::RemoveExpired(Now()));
+}
+
+// An edited save's active list full of codes that are no flash offers: they leave the list in one
+// write, and only the real offers are marked taken.
+TEST_F(FlashOfferStoreTest, CodesThatAreNoOffersLeaveTheListWithoutKeysOfTheirOwn) {
+    std::string active = "flash_offer_02;flash_offer_05";
+    for (int i = 0; i < 2000; ++i) active += ";junk_" + std::to_string(i);
+    GameSaveManager::SaveKeyToFile("offers.flash.active", active);
+    GameSaveManager::SaveKeyToFile("offers.flash.duration.flash_offer_05", std::string("2026-12-24T09:00:00Z"));
+    ASSERT_TRUE(GameSaveManager::SyncFile());
+    const auto availabilityKeys = [](const nlohmann::json& save) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : save.items()) {
+            if (key.rfind("player.shop.offers.available.", 0) == 0) keys.push_back(key + "=" + value.get<std::string>());
+        }
+        return keys;
+    };
+    {
+        test::SyncRecorder syncs;
+        EXPECT_TRUE(FlashOfferStore::RemoveExpired(Now()));
+        EXPECT_EQ(syncs.snapshots.size(), 1u);
+    }
+    nlohmann::json save = test::ReadSave(folder);
+    EXPECT_EQ(save.value("offers.flash.active", std::string()), "flash_offer_05");
+    EXPECT_EQ(availabilityKeys(save), std::vector<std::string>{"player.shop.offers.available.flash_offer_02=N"});
+
+    // Taken out one by one, from a tapped card: the same.
+    struct Case {
+        const char* code;
+        const char* activeAfter;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"junk_7", "flash_offer_05", {"player.shop.offers.available.flash_offer_02=N"}},
+        {"flash_offer_05", "", {"player.shop.offers.available.flash_offer_02=N", "player.shop.offers.available.flash_offer_05=N"}},
+    };
+    GameSaveManager::SaveKeyToFileAndSync("offers.flash.active", std::string("junk_7;flash_offer_05"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        test::SyncRecorder syncs;
+        FlashOfferStore::Remove(c.code);
+        EXPECT_EQ(syncs.snapshots.size(), 1u);
+        save = test::ReadSave(folder);
+        EXPECT_EQ(save.value("offers.flash.active", std::string()), c.activeAfter);
+        EXPECT_EQ(availabilityKeys(save), c.keys);
+    }
 }

@@ -64,13 +64,13 @@ TEST_F(MapButtonViewStored, AFreshSaveOpensMap1AndAsksTwoFiveAndEightTrophiesFor
 
 TEST_F(MapButtonViewStored, ANonNumericTrophyCountReadsAsNoneAndIsKept) {
     GameCatalogue::GenerateDataInfo();
-    GameSaveManager::SaveKeyToFile(MapButtonView::TROPHIES_KEY, std::string("lots"));
+    GameSaveManager::SaveKeyToFile(SaveKeys::Trophies.name, std::string("lots"));
     test::LogCapture log;
     const auto p = MapButtonView::Load("Map2");
     EXPECT_EQ(p.trophies, 0);
     EXPECT_EQ(MapButtonView::ViewOf(p), Kind::Locked);
-    EXPECT_TRUE(log.Mentions(LogLevel::Warning, MapButtonView::TROPHIES_KEY));
-    EXPECT_EQ(GameSaveManager::LoadValueFromFile(MapButtonView::TROPHIES_KEY, std::string()), "lots");
+    EXPECT_TRUE(log.Mentions(LogLevel::Warning, SaveKeys::Trophies.name));
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile(SaveKeys::Trophies.name, std::string()), "lots");
 }
 
 } // namespace

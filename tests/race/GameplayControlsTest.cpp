@@ -57,7 +57,7 @@ protected:
         TempDataFolderTest::TearDown();
     }
     GameplayCommandsScheme* Build(int scheme) {
-        GameSaveManager::SaveKeyToFile(GameplayCommandsScheme::SCHEME_KEY, scheme);
+        GameSaveManager::SaveKeyToFile(SaveKeys::ControlScheme.name, scheme);
         commands = GameplayControlsBuilder::Build(*ui->canvas, player);
         commands->SetCommandsScheme(*manager);
         ui->Frame();
@@ -134,7 +134,7 @@ TEST_F(GameplayControlsTest, EachSchemeHoldsItsControlsInOrder) {
 
 TEST_F(GameplayControlsTest, AStoredSchemeOutsideOneToFiveShowsNoControls) {
     for (const int stored : {7, 0, -2147483647 - 1, 2147483647}) {
-        GameSaveManager::SaveKeyToFile(GameplayCommandsScheme::SCHEME_KEY, stored);
+        GameSaveManager::SaveKeyToFile(SaveKeys::ControlScheme.name, stored);
         commands = GameplayControlsBuilder::Build(*ui->canvas, player);
         EXPECT_FALSE(commands->SetCommandsScheme(*manager)) << stored;
         for (Transform* scheme : commands->transform().children()) EXPECT_FALSE(scheme->gameObject().activeSelf()) << stored;

@@ -168,6 +168,40 @@ TEST_F(AcademyRaceTest, TheFinishLineWinsAndTheStarsFillTheLapText) {
     EXPECT_TRUE(manager->endScreenShown());
 }
 
+// The rules let a car that runs dry coast on: crossing the line so still wins the level, with one
+// halt and one end panel, the win's.
+TEST_F(AcademyRaceTest, ADryTankCoastingOverTheLineWinsOnce) {
+    GameSaveManager::SaveKeyToFile("player.fuel.capacity", 0); // the bare car's own few units
+    GameObject* layers = world->CreateObject("BGLayers");
+    for (int i = 0; i < 4; ++i) world->CreateObject("layer" + std::to_string(i), &layers->transform());
+    auto* spawner = world->CreateObject("BgSpawnerController")->AddComponent<BGSpawnerController>();
+    StartRace();
+    GameObject* win = world->CreateObject("WinPanel");
+    GameObject* lose = world->CreateObject("LosePanel");
+    win->SetActive(false);
+    lose->SetActive(false);
+    manager->_academyEndGamePanel = win;
+    manager->_academyLosePanel = lose;
+    world->StartRoutine(spawner, spawner->LoadBGSpawner());
+    for (int i = 0; i < 600 && !player->ranOutOfFuel(); ++i) world->Step(kFrame);
+    ASSERT_TRUE(player->ranOutOfFuel());
+    ASSERT_TRUE(player->isCoasting());
+    const float coastFrom = player->transform().position().x;
+    const float speedAtDry = player->movementSpeed();
+    ASSERT_NE(spawner->SpawnFinishLineAtPos(coastFrom + 2.5f), nullptr);
+    for (int i = 0; i < 600 && !player->isVictory(); ++i) world->Step(kFrame);
+    EXPECT_TRUE(player->isVictory());
+    float halt = 0;
+    for (int i = 0; i < 300 && !manager->endScreenShown(); ++i) {
+        world->Step(kFrame);
+        if (player->movementSpeed() == 0 && halt == 0) halt = player->transform().position().x;
+    }
+    EXPECT_TRUE(win->activeSelf());
+    EXPECT_FALSE(lose->activeSelf());
+    // One halt: the car slows as a dry tank does (1.5 a tenth of a second), not twice as hard.
+    EXPECT_GT(halt - coastFrom, speedAtDry * speedAtDry / 30 * 0.8f) << "from " << speedAtDry;
+}
+
 TEST_F(AcademyRaceTest, AnEmptyTankLosesTheLevel) {
     StartRace();
     GameObject* lose = world->CreateObject("LosePanel");
