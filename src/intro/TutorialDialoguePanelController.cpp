@@ -1,6 +1,7 @@
 #include "intro/TutorialDialoguePanelController.h"
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,7 @@ void TutorialDialoguePanelController::LoadDialogue(const std::string& dialogueCo
     _endDialogueCallback = std::move(endCallback);
     _dialogueCode = dialogueCode;
     _dialogueStep = 0;
-    _dialogueStepsCount = GameSaveManager::LoadValueFromFile("data.tutorial.steps." + dialogueCode, 1);
+    _dialogueStepsCount = GameSaveManager::LoadValueFromFile(SaveKeys::DialogueLines.For(dialogueCode));
     // Whoever asks for a dialogue wants to see it.
     gameObject().SetActive(true);
     LoadCurrentStep();

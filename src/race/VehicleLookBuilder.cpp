@@ -2,6 +2,8 @@
 
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Component.h"
@@ -53,7 +55,7 @@ Routine VehicleLookBuilder::Build(Component* owner, VehicleLook look) {
         helmetSlot = b.GetChild(1);
     }
     setSprite(helmetSlot, look.helmetCode);
-    if (helmetSlot && GameSaveManager::LoadValueFromFile("data.helmets.fx." + look.helmetCode, std::string("N")) == "Y") {
+    if (helmetSlot && SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::HelmetHasEffect.For(look.helmetCode)))) {
         owner->StartRoutine(LoadHelmetFX(owner, look.helmetCode, &helmetSlot->gameObject()));
     }
 }
