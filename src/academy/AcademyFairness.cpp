@@ -51,7 +51,7 @@ int AcademyFairness::PlayerLevelBefore(const std::string& levelCode) {
     int exp = ExperienceGrantedBefore(levelCode);
     int level = 1;
     while (true) {
-        const int need = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 0);
+        const int need = GameSaveManager::LoadValueFromFile(SaveKeys::LevelExpNeededOrLast.For(std::to_string(level)));
         if (need <= 0 || exp < need) return level;
         exp -= need;
         ++level;

@@ -117,6 +117,8 @@ inline const SaveKeyFamily<TextKey> PilotBodyType{"data.pilots.bodyType.", "", "
 inline const SaveKeyFamily<IntKey> PilotCost{"data.pilots.cost.", "", 20000};
 inline const SaveKeyFamily<TextKey> PilotOnlyInShop{"data.pilots.buyableInShop.", "", "N"};
 inline const SaveKeyFamily<TextKey> VehicleModel{"data.vehicles.model.", "", "m1"};
+// A statistic's table by level; a missing one reads as a text that is no table at all.
+inline const SaveKeyFamily<TextKey> VehicleStatTable{"data.vehicles.stats.lv.", "", "values"};
 inline const SaveKeyFamily<TextKey> VehicleGradeList{"data.vehicles.stats.", "", "1;1;1;1;1;1"};
 inline const SaveKeyFamily<IntKey> VehicleStars{"data.vehicles.stars.", "", 1};
 inline const SaveKeyFamily<IntKey> VehicleCost{"data.vehicles.cost.", "", 20000};
@@ -142,6 +144,8 @@ inline const SaveKeyFamily<IntKey>& TrackChallengeTarget(int n) {
 inline const SaveKeyFamily<TextKey> TrackMasterHelmet{"data.maps.", ".mission.master.helmet", ""};
 inline const SaveKeyFamily<IntKey> InfoPages{"data.infoImage.count.", "", 1};
 inline const SaveKeyFamily<IntKey> DialogueLines{"data.tutorial.steps.", "", 1};
+// The guide's pose at a line: For(dialogue + ".step." + line).
+inline const SaveKeyFamily<IntKey> DialoguePose{"data.tutorial.", ".character", 0};
 inline const SaveKeyFamily<TextKey> AcademyLevelPilot{"data.academy.levels.pilot.", "", "pilot_model_2"};
 // The teacher's pilot, vehicle and helmet of each academy track (the track's number): a missing
 // code is the kind's default.
@@ -154,6 +158,8 @@ inline const SaveKeyFamily<IntKey> AcademyLevelCoins{"data.academy.coinsCount.",
 inline const SaveKeyFamily<IntKey> AcademyLevelStars{"data.academy.trophiesCount.", "", 0};
 // The catalogue's values that the player's operations read
 inline const SaveKeyFamily<IntKey> LevelExpNeeded{"data.level.expNeeded.", "", 100};
+// The academy's fairness model reads a level without a need as the last one.
+inline const SaveKeyFamily<IntKey> LevelExpNeededOrLast{"data.level.expNeeded.", "", 0};
 inline const SaveKeyFamily<IntKey> LevelFuelCapacity{"data.fuel.capacity.", "", 50};
 inline const SaveKeyFamily<IntKey> LevelFuelRecovery{"data.fuel.recovery.", "", 10};
 // What a code is worth in experience when granted: a pilot or a vehicle 100 unless the catalogue

@@ -37,7 +37,7 @@ void TutorialDialoguePanelController::LoadDialogue(const std::string& dialogueCo
 void TutorialDialoguePanelController::LoadCurrentStep() {
     const std::string line = std::to_string(_dialogueStep);
     ui::SetText(_dialogueText, GameSaveManager::LoadLocalizedString("dialogues." + _dialogueCode + "." + line, "dialogue_text"));
-    const int pose = GameSaveManager::LoadValueFromFile("data.tutorial." + _dialogueCode + ".step." + line + ".character", 0);
+    const int pose = GameSaveManager::LoadValueFromFile(SaveKeys::DialoguePose.For(_dialogueCode + ".step." + line));
     Transform* arms = _tobrikArmsImagesPanel.Get();
     if (!arms) return;
     for (int i = 0; i < static_cast<int>(arms->childCount()); ++i) ui::SetActive(ui::Child(&arms->gameObject(), i), i == pose);

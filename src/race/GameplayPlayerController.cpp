@@ -76,8 +76,9 @@ int StoredFuel(const IntKey& row) {
 } // namespace
 
 float GameplayPlayerController::StatTableValue(const std::string& statName, int level) {
-    const std::string key = "data.vehicles.stats.lv." + statName;
-    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(key, std::string("values")));
+    const TextKey row = SaveKeys::VehicleStatTable.For(statName);
+    const std::string& key = row.name;
+    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(row));
     if (table.empty()) {
         Log::Warning("vehicle table " + key + " is missing; the statistic counts as 0");
         return 0;

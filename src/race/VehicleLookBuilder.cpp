@@ -15,8 +15,7 @@
 namespace brivex {
 
 Routine VehicleLookBuilder::Build(Component* owner, VehicleLook look) {
-    const std::string bodyTypeKey = "data.pilots.bodyType." + look.pilotCode;
-    const std::string bodyType = KnownCodes::Load(bodyTypeKey, CatalogueCode::BodyType);
+    const std::string bodyType = KnownCodes::Load(SaveKeys::PilotBodyType.For(look.pilotCode), CatalogueCode::BodyType);
     const std::string pilotBodyCode = look.modelType + "_pilot_body_" + bodyType;
     AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
