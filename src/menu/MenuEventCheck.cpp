@@ -22,15 +22,23 @@ MenuEventCheck::Event MenuEventCheck::Decide(const State& state) {
 }
 
 std::vector<MenuEventCheck::Unlockable> MenuEventCheck::ParseUnlockables(const std::string& text) {
+    // However many entries are malformed, one line tells of them, quoting the first few.
+    constexpr size_t QUOTED = 3;
     std::vector<Unlockable> out;
+    size_t skipped = 0;
+    std::string quoted;
     for (const std::string& entry : SaveEncoding::Split(text, SaveEncoding::LIST_SEPARATOR)) {
         if (entry.empty()) continue;
         const auto caret = entry.find('^');
         if (caret == std::string::npos || caret == 0 || caret + 1 == entry.size()) {
-            Log::Warning("academy reward " + QuotedText::Of(entry) + " is not kind^code; skipped");
+            if (skipped++ < QUOTED) quoted += (quoted.empty() ? "" : ", ") + QuotedText::Of(entry);
             continue;
         }
         out.push_back({entry.substr(0, caret), entry.substr(caret + 1)});
+    }
+    if (skipped > 0) {
+        Log::Warning(std::to_string(skipped) + " academy rewards are not kind^code (" + quoted + (skipped > QUOTED ? ", ..." : "") +
+                     "); skipped");
     }
     return out;
 }

@@ -40,6 +40,8 @@ constexpr Vector2 kPilotCard{440, 700};
 constexpr float kCardGap = 34;
 // The player panel's lower edge, from the top of a collection section.
 constexpr float kPlayerPanelFoot = 310;
+// The pilots' carousel grows less than the vehicles' row: the next cards still peek in at 4:3.
+constexpr float kPilotsMostZoom = 1.15f;
 const Color kHintInk = Color::FromHex("#5a2aa8");
 
 Image* Sliced(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
@@ -281,13 +283,15 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
     return button;
 }
 // The band a collection's cards fill, from `bottom` over the screen's foot to under the player
-// panel: the cards' holder (its child) fills it, and grows with it on a taller screen.
-GameObject* CardsBand(GameObject& root, const std::string& name, float bottom) {
+// panel: the cards' holder (its child) fills it, and grows with it on a taller screen, up to maxZoom.
+GameObject* CardsBand(GameObject& root, const std::string& name, float bottom, float maxZoom) {
     GameObject* band = ui::CreateRect(root, name, UiRect::Fill());
     band->GetComponent<RectTransform>()->SetOffsetMin({0, bottom});
     band->GetComponent<RectTransform>()->SetOffsetMax({0, -kPlayerPanelFoot});
     GameObject* holder = ui::CreateRect(*band, "Cards", UiRect::Fill());
-    holder->AddComponent<TallScreenZoom>()->designHeight = 1080 - kPlayerPanelFoot - bottom;
+    auto* zoom = holder->AddComponent<TallScreenZoom>();
+    zoom->designHeight = 1080 - kPlayerPanelFoot - bottom;
+    zoom->maxZoom = maxZoom;
     return holder;
 }
 
@@ -310,7 +314,7 @@ GameObject* CollectionTemplates::BuildVehiclesSection(GameObject& parent, MenuCo
     GameObject& root = *frame.root;
     auto& section = *root.AddComponent<HomeVehiclesMenuController>();
     PlayerPanelAndOwnedCount(root, section);
-    ScrollRect* scroll = ui::CreateScrollView(*CardsBand(root, "VehiclesBand", 30), "VehiclesScroll", UiRect::Fill(),
+    ScrollRect* scroll = ui::CreateScrollView(*CardsBand(root, "VehiclesBand", 30, 1.3f), "VehiclesScroll", UiRect::Fill(),
                                               13 * (kVehicleCard.x + kCardGap) + kCardGap);
     GameObject& content = scroll->content->gameObject();
     auto* row = content.AddComponent<HorizontalLayoutGroup>();
@@ -333,7 +337,7 @@ GameObject* CollectionTemplates::BuildPilotsSection(GameObject& parent, MenuCont
     GameObject& root = *frame.root;
     auto& section = *root.AddComponent<HomePilotsMenuController>();
     PlayerPanelAndOwnedCount(root, section);
-    CircularList* list = ui::CreateCircularList(*CardsBand(root, "PilotsBand", 20), HomePilotsMenuController::SCROLLBAR, UiRect::Fill());
+    CircularList* list = ui::CreateCircularList(*CardsBand(root, "PilotsBand", 20, kPilotsMostZoom), HomePilotsMenuController::SCROLLBAR, UiRect::Fill());
     list->boxSpacing = {kPilotCard.x + 40, 0};
     // The cards beside the front one are read too: they stay large enough for their hints.
     list->sideScale = 0.88f;

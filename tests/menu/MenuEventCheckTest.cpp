@@ -58,6 +58,14 @@ TEST(MenuEventCheck, UnlockablesKeepTheirOrderAndSkipMalformedEntries) {
     EXPECT_EQ(list[2].kind, "helmet");
     EXPECT_TRUE(log.Mentions(LogLevel::Warning, "\"junk\""));
     EXPECT_TRUE(log.Mentions(LogLevel::Warning, "\"^h3\""));
+
+    // A list of many malformed entries is told of in one line.
+    test::LogCapture many;
+    std::string junk;
+    for (int i = 0; i < 1000; ++i) junk += "junk" + std::to_string(i) + ";";
+    EXPECT_EQ(MenuEventCheck::ParseUnlockables(junk + "helmet^h2").size(), 1u);
+    EXPECT_EQ(many.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(many.Mentions(LogLevel::Warning, "1000 academy rewards"));
 }
 
 class MenuEventStored : public test::TempDataWorldTest {};

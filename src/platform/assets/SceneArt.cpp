@@ -7,6 +7,11 @@
 #include "platform/engine/World.h"
 
 namespace brivex {
+namespace {
+struct MissingSprites {
+    std::set<std::string> names;
+};
+} // namespace
 
 const Sprite* SceneSprite(const std::string& address, const std::string& name) {
     AssetLoader* loader = AssetLoader::Current();
@@ -14,8 +19,8 @@ const Sprite* SceneSprite(const std::string& address, const std::string& name) {
     for (const Sprite* s : loader->manifest().WithAddress(address)) {
         if (name.empty() || s->name == name) return s;
     }
-    static std::set<std::string> reported;
-    if (reported.insert(address + "/" + name).second) Log::Warning("no sprite \"" + address + (name.empty() ? "" : "/" + name) + "\" in the art");
+    // Told once in a world, so a fresh world (a test, the next run) tells it again.
+    if (!World::HasCurrent() || World::Current().Shared<MissingSprites>().names.insert(address + "/" + name).second) Log::Warning("no sprite \"" + address + (name.empty() ? "" : "/" + name) + "\" in the art");
     return nullptr;
 }
 

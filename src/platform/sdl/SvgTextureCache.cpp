@@ -200,8 +200,7 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         // One line per broken file, not one per frame.
-        static std::set<std::string> reported;
-        if (reported.insert(sprite.file).second) {
+        if (reportedBroken_.insert(sprite.file).second) {
             Log::Error("cannot rasterise " + sprite.address + "/" + sprite.name + " (" + sprite.file +
                        "): " + SDL_GetError());
         }

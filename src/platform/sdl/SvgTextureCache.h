@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -105,6 +106,7 @@ private:
     const Texture& Touch(std::list<Entry>::iterator it);
     bool IsResizing(const Key& key);
     Texture Rasterise(const Sprite& sprite, int width, int height);
+    std::set<std::string> reportedBroken_; // files that could not be rasterised, told once
     // A texture of width × height from the rasterised picture, stretched to it when its size differs.
     SDL_Texture* MakeTexture(SDL_Surface* drawn, int width, int height);
     // True when every pixel of a 32-bit picture is solid.

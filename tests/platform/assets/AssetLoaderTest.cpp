@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
+#include "platform/assets/SceneArt.h"
 #include "support/TempFolder.h"
 #include "support/FrameStep.h"
 
@@ -184,3 +185,21 @@ TEST_F(AssetLoaderTest, RoutineWaitsForTheAssetThenUsesIt) {
 }
 
 } // namespace
+
+// A sprite a builder asks for that the art lacks is told once in a world, and again in the next
+// world (a fresh test or run starts knowing nothing).
+TEST(SceneSprite, AMissingSpriteIsToldOncePerWorld) {
+    for (int run = 0; run < 2; ++run) {
+        World world;
+        world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(test::FixtureAssets()), nullptr));
+        std::vector<std::string> warnings;
+        const Log::Sink previous = Log::SetSink([&warnings](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        EXPECT_EQ(SceneSprite("art_nowhere"), nullptr);
+        EXPECT_EQ(SceneSprite("art_nowhere"), nullptr);
+        Log::SetSink(previous);
+        ASSERT_EQ(warnings.size(), 1u) << "run " << run;
+        EXPECT_NE(warnings[0].find("art_nowhere"), std::string::npos) << warnings[0];
+    }
+}
