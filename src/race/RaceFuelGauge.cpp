@@ -26,7 +26,7 @@ void RaceFuelGauge::SetFill(float fraction) {
         const Sprite* look = _level == Level::Critical ? _criticalSprite : _level == Level::Low ? _lowSprite : _normalSprite;
         if (look) liquid->sprite = look;
     }
-    if (_level != Level::Critical) {
+    if (_level != Level::Critical || fraction <= 0) {
         _pulseClock = 0;
         SetAlpha(1);
     }
@@ -40,7 +40,9 @@ void RaceFuelGauge::SetFill(float fraction) {
 }
 
 void RaceFuelGauge::Update() {
-    if (_level != Level::Critical) return;
+    // An empty tank ends the race: the gauge holds still under the continue and loot panels, so
+    // the screen behind them rests (and a phone with it).
+    if (_level != Level::Critical || _fraction <= 0) return;
     // Race time: the pulse holds still under the pause panel.
     _pulseClock = std::fmod(_pulseClock + Time::deltaTime(), PULSE_PERIOD);
     const float wave = 0.5f + 0.5f * std::cos(_pulseClock / PULSE_PERIOD * 2 * std::numbers::pi_v<float>);

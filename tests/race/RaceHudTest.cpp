@@ -92,7 +92,7 @@ TEST_F(FuelGaugeTest, TheLiquidTurnsAmberBelowAQuarterAndRedBelowATenth) {
     }
 }
 
-TEST_F(FuelGaugeTest, OnlyANearlyDryTankPulsesAndThePulseHoldsUnderThePause) {
+TEST_F(FuelGaugeTest, OnlyANearlyDryTankPulsesAndThePulseHoldsUnderThePauseAndWhenDry) {
     gauge->SetFill(0.2f);
     std::set<float> seen;
     for (int i = 0; i < 30; ++i) {
@@ -118,6 +118,15 @@ TEST_F(FuelGaugeTest, OnlyANearlyDryTankPulsesAndThePulseHoldsUnderThePause) {
     gauge->SetFill(0.8f); // a fuel can
     EXPECT_FLOAT_EQ(liquid->color.a, 1);
     EXPECT_FLOAT_EQ(can->color.a, 1);
+    // Dry: the race is over and the continue panel is up; the gauge holds still behind it.
+    gauge->SetFill(0.05f);
+    Run(0.1f);
+    gauge->SetFill(0);
+    for (int i = 0; i < 30; ++i) {
+        ui->Frame();
+        EXPECT_FLOAT_EQ(liquid->color.a, 1);
+        EXPECT_FLOAT_EQ(can->color.a, 1);
+    }
 }
 
 TEST_F(FuelGaugeTest, TheWarningSoundsOnceEachTimeTheTankDropsBelowAQuarter) {

@@ -400,7 +400,12 @@ var BrivexBrowserLibrary = {
     BW.canvas = document.getElementById('canvas');
     BW.ctx = BW.canvas.getContext('2d', { alpha: false });
     BW.measure = document.createElement('canvas').getContext('2d');
-    try { BW.audio = new (window.AudioContext || window.webkitAudioContext)(); } catch (err) { BW.audio = null; }
+    // The page made it while the program was still downloading (opening the sound device takes a
+    // tenth of a second or more); made here otherwise.
+    BW.audio = Module.brivexAudio || null;
+    if (!BW.audio) {
+      try { BW.audio = new (window.AudioContext || window.webkitAudioContext)(); } catch (err) { BW.audio = null; }
+    }
     if (BW.audio) BW.master = BW.masterBus(BW.audio);
     BW.resize();
     BW.listen();

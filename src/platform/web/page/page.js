@@ -48,8 +48,8 @@
   if (lang.indexOf('it') === 0) document.getElementById('turn-text').textContent = 'Ruota il telefono';
 
   // The faces (cut down to the game's characters, WOFF2). The first frame waits only for those it
-  // draws; the slanted ones arrive meanwhile (until then the browser slants the upright face,
-  // which has the same widths, so no text is laid out twice).
+  // draws; the slanted ones come after it (until then the browser slants the upright face, which
+  // has the same widths, so no text is laid out twice).
   var faces = [['DejaVuSans', 'normal', 'normal', true], ['DejaVuSans-Bold', 'bold', 'normal', true],
                ['DejaVuSans-Oblique', 'normal', 'italic', false], ['DejaVuSans-BoldOblique', 'bold', 'italic', false]];
   function loadFaces(forFirstFrame) {
@@ -60,7 +60,7 @@
     })).catch(function (err) { console.error('brivex: a face did not load: ' + err); });
   }
   var facesLoading = loadFaces(true);
-  loadFaces(false);
+  var slantedFaces = function () { loadFaces(false); };
 
   function exists(path) {
     try { FS.stat(path); return true; } catch (err) { return false; }
@@ -87,8 +87,13 @@
   // When each step of the start happened (ms after navigation), for tools/web/measure.py.
   var marks = {};
   function mark(name) { marks[name] = performance.now(); }
+  // The sound device opens while the program downloads, off the way to the first frame.
+  var audio = null;
+  try { audio = new (window.AudioContext || window.webkitAudioContext)(); } catch (err) { audio = null; }
+
   window.Module = {
     arguments: args,
+    brivexAudio: audio,
     canvas: document.getElementById('canvas'),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
@@ -106,6 +111,7 @@
     onFirstFrame: function () {
       var loading = document.getElementById('loading');
       if (loading) loading.remove();
+      slantedFaces();
       if ('serviceWorker' in navigator && window.isSecureContext) {
         navigator.serviceWorker.register('sw.js').catch(function (err) {
           console.warn('brivex: the game cannot be kept for offline play: ' + err);
