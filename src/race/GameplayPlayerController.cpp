@@ -47,7 +47,7 @@ void GameplayPlayerController::Awake() {
     }
     InterpolatedMotion::On(gameObject());
     _vehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
-    _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
+    _vehicleModelType = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(_vehicleCode));
     _currentLane = std::clamp(_startLane, 0, TOP_LANE);
     _finalLerpPos = transform().localPosition();
     StartRoutine(LoadPlayerVehicle());

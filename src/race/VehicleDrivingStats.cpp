@@ -49,8 +49,9 @@ int StoredFuel(const IntKey& row) {
 } // namespace
 
 float VehicleDrivingStats::TableValue(const std::string& statName, int level) {
-    const std::string key = "data.vehicles.stats.lv." + statName;
-    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(key, std::string("values")));
+    const TextKey row = SaveKeys::VehicleStatTable.For(statName);
+    const std::string& key = row.name;
+    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(row));
     if (table.empty()) {
         Log::Warning("vehicle table " + key + " is missing; the statistic counts as 0");
         return 0;
@@ -63,7 +64,7 @@ float VehicleDrivingStats::TableValue(const std::string& statName, int level) {
 
 VehicleDrivingStats VehicleDrivingStats::Load(const std::string& vehicleCode) {
     const std::vector<int> s =
-        ParseLevels(GameSaveManager::LoadValueFromFile("data.vehicles.stats." + vehicleCode, std::string("1;1;1;1;1;1")));
+        ParseLevels(GameSaveManager::LoadValueFromFile(SaveKeys::VehicleGradeList.For(vehicleCode)));
     VehicleDrivingStats stats;
     stats.maxSpeed = TableValue("maxSpeed", s[0]) * 0.8f;
     stats.minSpeed = TableValue("minSpeed", s[0]) * 0.8f;
