@@ -50,7 +50,7 @@ using ui::ObjectOf;
 // "you got helmet Red helmet": the line that tells of an academy reward won.
 std::string RewardNotice(const MenuEventCheck::Unlockable& reward) {
     if (reward.kind == "pilot") {
-        const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + reward.code, std::string("pilot_name"));
+        const std::string name = GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(reward.code));
         return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
     }
     if (reward.kind == "vehicle") {
@@ -73,7 +73,7 @@ void MenuController::Awake() {
     _selectedVehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
     _selectedHelmetCode = KnownCodes::Load(SaveKeys::HelmetInUse, CatalogueCode::Helmet);
     if (Text* name = _playerNameText.Get()) {
-        name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
+        name->SetText(GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(_selectedPilotCode)));
     }
     ReloadHome();
     LoadPilotAndVehicleAndHelmet();
@@ -126,7 +126,7 @@ void MenuController::ReloadHome() {
     }
     const int exp = GameSaveManager::LoadValueFromFile(SaveKeys::Exp);
     const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
-    const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
+    const int needed = GameSaveManager::LoadValueFromFile(SaveKeys::LevelExpNeeded.For(std::to_string(level)));
     if (Text* text = _playerLevelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _playerExpImage.Get()) {
         // A damaged save (no experience needed, or less than none) shows an empty or full bar.
@@ -143,7 +143,7 @@ void MenuController::ReloadHome() {
 void MenuController::SetSelectedPilot(const std::string& selectedPilot) {
     _selectedPilotCode = selectedPilot;
     if (Text* name = _playerNameText.Get()) {
-        name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + selectedPilot, std::string("pilot_name")));
+        name->SetText(GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(selectedPilot)));
     }
 }
 
@@ -216,7 +216,7 @@ Routine MenuController::LoadPlayerVehicle() {
     const ObjectTemplate* model = handle.First();
     if (!model || !parent || _playerVehicles.count(code)) co_return;
     GameObject* vehicle = model->Instantiate(world(), &parent->transform());
-    PlaceHomeVehicle(*vehicle, GameSaveManager::LoadValueFromFile("data.vehicles.model." + code, std::string("m1")));
+    PlaceHomeVehicle(*vehicle, GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(code)));
     _playerVehicles[code] = vehicle;
     vehicle->SetActive(code == _selectedVehicleCode);
 }
@@ -238,7 +238,7 @@ Routine MenuController::LoadPlayerHelmet() {
     helmet->sprite = sprite;
     helmet->gameObject().SetActive(true);
     for (Transform* child : helmet->transform().children()) world().Destroy(&child->gameObject());
-    if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile("data.helmets.fx." + code, std::string("N")))) co_return;
+    if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::HelmetHasEffect.For(code)))) co_return;
     AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
