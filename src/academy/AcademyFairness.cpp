@@ -4,13 +4,14 @@
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 
 namespace brivex {
 namespace {
 
 std::pair<int, int> FairnessFirstClearBonus(const std::string& levelCode) {
-    const std::string bonus = GameSaveManager::LoadValueFromFile("data.academy.ftc." + levelCode, std::string("50,2000"));
+    const std::string bonus = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyFirstClearBonus.For(levelCode));
     const size_t comma = bonus.find(',');
     try {
         return {std::stoi(bonus.substr(0, comma)), comma == std::string::npos ? 0 : std::stoi(bonus.substr(comma + 1))};
@@ -23,13 +24,13 @@ std::pair<int, int> FairnessFirstClearBonus(const std::string& levelCode) {
 // brings its "data.exp." value (100 when unset), a helmet its own (50 when unset).
 int FairnessRewardExperience(const std::string& levelCode) {
     int exp = 0;
-    const std::string rewards = GameSaveManager::LoadValueFromFile("data.academy.unlockables." + levelCode, std::string());
+    const std::string rewards = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLevelRewards.For(levelCode));
     for (const std::string& entry : SaveEncoding::Split(rewards, SaveEncoding::LIST_SEPARATOR)) {
         const size_t caret = entry.find('^');
         if (caret == std::string::npos) continue;
         const std::string kind = entry.substr(0, caret), code = entry.substr(caret + 1);
         if (kind == "vehicle" || kind == "pilot" || kind == "helmet") {
-            exp += GameSaveManager::LoadValueFromFile("data.exp." + code, kind == "helmet" ? 50 : 100);
+            exp += GameSaveManager::LoadValueFromFile((kind == "helmet" ? SaveKeys::HelmetExp : SaveKeys::PilotOrVehicleExp).For(code));
         }
     }
     return exp;
@@ -50,7 +51,7 @@ int AcademyFairness::PlayerLevelBefore(const std::string& levelCode) {
     int exp = ExperienceGrantedBefore(levelCode);
     int level = 1;
     while (true) {
-        const int need = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 0);
+        const int need = GameSaveManager::LoadValueFromFile(SaveKeys::LevelExpNeededOrLast.For(std::to_string(level)));
         if (need <= 0 || exp < need) return level;
         exp -= need;
         ++level;

@@ -17,7 +17,7 @@ constexpr int FUEL_GRADE = 3;   // max fuel
 constexpr int IMPACT_GRADE = 5; // impact resistance
 
 int LoseAdviceGrade(const std::string& vehicle, int index) {
-    const std::string grades = GameSaveManager::LoadValueFromFile("data.vehicles.stats." + vehicle, std::string("1;1;1;1;1;1"));
+    const std::string grades = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleGradeList.For(vehicle));
     const std::vector<std::string> parts = SaveEncoding::Split(grades, ';');
     return index < static_cast<int>(parts.size()) ? std::atoi(parts[static_cast<size_t>(index)].c_str()) : 1;
 }
@@ -40,7 +40,7 @@ std::string AcademyLoseAdvice::CheapestHelpingVehicle(Cause cause, const std::st
     for (const std::string& vehicle : GameCatalogue::Codes(CatalogueCode::Vehicle)) {
         if (LoseAdviceGrade(vehicle, grade) <= LoseAdviceGrade(current, grade)) continue;
         const bool isOwned = std::find(owned.begin(), owned.end(), vehicle) != owned.end();
-        const int cost = GameSaveManager::LoadValueFromFile("data.vehicles.cost." + vehicle, -1);
+        const int cost = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleCostForAdvice.For(vehicle));
         const int price = isOwned ? 0 : cost;
         if (price < 0 || price > coins || price >= bestPrice) continue;
         best = vehicle;

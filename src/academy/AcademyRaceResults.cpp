@@ -55,12 +55,12 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
     }
     if (!ParseLevelCode(lastDone, d1, d2)) d1 = d2 = 0; // a damaged record counts as nothing done
 
-    score.levelCoins = GameSaveManager::LoadValueFromFile("data.academy.coinsCount." + level, 0);
-    score.levelStars = GameSaveManager::LoadValueFromFile("data.academy.trophiesCount." + level, 0);
+    score.levelCoins = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLevelCoins.For(level));
+    score.levelStars = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLevelStars.For(level));
     score.firstTimeClear = l1 > d1 || (l1 == d1 && l2 > d2);
     if (score.firstTimeClear) {
         PlayerState::Set(SaveKeys::AcademyLastDone, level);
-        ParseBonus(GameSaveManager::LoadValueFromFile("data.academy.ftc." + level, std::string("50,2000")), score.bonusExp,
+        ParseBonus(GameSaveManager::LoadValueFromFile(SaveKeys::AcademyFirstClearBonus.For(level)), score.bonusExp,
                    score.bonusCoins);
         if (GameManagerScript::Instance()) {
             GameManagerScript::Instance()->GetPlayerExp(score.bonusExp, LEVEL_UP_ANIM_DELAY);
@@ -68,7 +68,7 @@ AcademyRaceResults::Score AcademyRaceResults::SaveAcademyScore(const std::string
             Log::Warning("no game manager: the first-completion experience of " + level + " is not granted");
         }
         PlayerState::GrantCoins(score.bonusCoins);
-        const std::string unlockables = GameSaveManager::LoadValueFromFile("data.academy.unlockables." + level, std::string());
+        const std::string unlockables = GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLevelRewards.For(level));
         score.hasUnlockables = !unlockables.empty();
         if (score.hasUnlockables) {
             // Rewards still waiting for the home menu are kept, not overwritten.

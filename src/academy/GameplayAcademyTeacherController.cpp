@@ -18,10 +18,6 @@
 namespace brivex {
 namespace {
 
-std::string Load(const std::string& key, const char* fallback) {
-    return GameSaveManager::LoadValueFromFile(key, std::string(fallback));
-}
-
 Vector3 Lerp(Vector3 a, Vector3 b, float f) { return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f}; }
 
 } // namespace
@@ -44,11 +40,11 @@ Routine GameplayAcademyTeacherController::LoadPlayerVehicle() {
     const std::string level = KnownCodes::Load(SaveKeys::AcademyLevelToDrive, CatalogueCode::AcademyLevel);
     const std::string track = level.substr(0, level.find('.'));
     VehicleLook look;
-    look.pilotCode = KnownCodes::Load("data.academy.pilot." + track, CatalogueCode::Pilot);
-    look.vehicleCode = KnownCodes::Load("data.academy.vehicle." + track, CatalogueCode::Vehicle);
-    _vehicleModelType = Load("data.vehicles.model." + look.vehicleCode, "m1");
+    look.pilotCode = KnownCodes::Load(SaveKeys::AcademyTeacherPilot.For(track), CatalogueCode::Pilot);
+    look.vehicleCode = KnownCodes::Load(SaveKeys::AcademyTeacherVehicle.For(track), CatalogueCode::Vehicle);
+    _vehicleModelType = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(look.vehicleCode));
     look.modelType = _vehicleModelType;
-    look.helmetCode = KnownCodes::Load("data.academy.pilot.helmet." + track, CatalogueCode::Helmet);
+    look.helmetCode = KnownCodes::Load(SaveKeys::AcademyTeacherHelmet.For(track), CatalogueCode::Helmet);
     look.liftCar = false;
     look.collidersOff = true;
     co_await _look.Build(this, std::move(look));

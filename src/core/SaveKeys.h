@@ -111,8 +111,55 @@ inline const TextKey FlashOffersActive{"offers.flash.active", ""};
 inline const SaveKeyFamily<DateKey> FlashOfferExpiry{"offers.flash.duration.", "",
                                                      [](Time now) { return now - std::chrono::hours(24); }};
 
-// ---- The catalogue's values that the player's operations read (written at every launch)
+// ---- The catalogue, as its readers see it (written whole at every launch)
+inline const SaveKeyFamily<TextKey> PilotName{"data.pilots.names.", "", "pilot_name"};
+inline const SaveKeyFamily<TextKey> PilotBodyType{"data.pilots.bodyType.", "", "t1"};
+inline const SaveKeyFamily<IntKey> PilotCost{"data.pilots.cost.", "", 20000};
+inline const SaveKeyFamily<TextKey> PilotOnlyInShop{"data.pilots.buyableInShop.", "", "N"};
+inline const SaveKeyFamily<TextKey> VehicleModel{"data.vehicles.model.", "", "m1"};
+// A statistic's table by level; a missing one reads as a text that is no table at all.
+inline const SaveKeyFamily<TextKey> VehicleStatTable{"data.vehicles.stats.lv.", "", "values"};
+inline const SaveKeyFamily<TextKey> VehicleGradeList{"data.vehicles.stats.", "", "1;1;1;1;1;1"};
+inline const SaveKeyFamily<IntKey> VehicleStars{"data.vehicles.stars.", "", 1};
+inline const SaveKeyFamily<IntKey> VehicleCost{"data.vehicles.cost.", "", 20000};
+// The academy's lose advice reads a vehicle without a price as one that cannot be bought.
+inline const SaveKeyFamily<IntKey> VehicleCostForAdvice{"data.vehicles.cost.", "", -1};
+inline const SaveKeyFamily<TextKey> VehicleOnlyInShop{"data.vehicles.buyableInShop.", "", "N"};
+inline const IntKey HelmetsTotal{"data.helmets.total", 1};
+inline const SaveKeyFamily<TextKey> HelmetHasEffect{"data.helmets.fx.", "", "N"};
+inline const SaveKeyFamily<TextKey> HelmetRule{"data.helmets.unlock.", "", "cost^coins^5000"};
+inline const SaveKeyFamily<TextKey> ShopOfferContents{"data.shop.offers.", "", ""};
+// A coin bag's contents are its amount.
+inline const SaveKeyFamily<IntKey> ShopCoinBag{"data.shop.offers.", "", 0};
+inline const TextKey WheelPrizes{"data.luckyWheel.rewards", ""};
+inline const SaveKeyFamily<IntKey> TrackTrophiesNeeded{"data.maps.", ".neededTrophiesCount", 1};
+inline const SaveKeyFamily<IntKey> TrackMasterTarget{"data.maps.", ".mission.master", 1};
+inline const SaveKeyFamily<IntKey> LapsInARowTarget{"data.maps.", ".mission.1", 1};
+inline const SaveKeyFamily<IntKey> LapsAddedUpTarget{"data.maps.", ".mission.2", 1};
+inline const SaveKeyFamily<IntKey> CoinsAddedUpTarget{"data.maps.", ".mission.3", 1};
+// The target of challenge 1, 2 or 3 of a track.
+inline const SaveKeyFamily<IntKey>& TrackChallengeTarget(int n) {
+    return n == 1 ? LapsInARowTarget : n == 2 ? LapsAddedUpTarget : CoinsAddedUpTarget;
+}
+inline const SaveKeyFamily<TextKey> TrackMasterHelmet{"data.maps.", ".mission.master.helmet", ""};
+inline const SaveKeyFamily<IntKey> InfoPages{"data.infoImage.count.", "", 1};
+inline const SaveKeyFamily<IntKey> DialogueLines{"data.tutorial.steps.", "", 1};
+// The guide's pose at a line: For(dialogue + ".step." + line).
+inline const SaveKeyFamily<IntKey> DialoguePose{"data.tutorial.", ".character", 0};
+inline const SaveKeyFamily<TextKey> AcademyLevelPilot{"data.academy.levels.pilot.", "", "pilot_model_2"};
+// The teacher's pilot, vehicle and helmet of each academy track (the track's number): a missing
+// code is the kind's default.
+inline const SaveKeyFamily<TextKey> AcademyTeacherPilot{"data.academy.pilot.", "", ""};
+inline const SaveKeyFamily<TextKey> AcademyTeacherVehicle{"data.academy.vehicle.", "", ""};
+inline const SaveKeyFamily<TextKey> AcademyTeacherHelmet{"data.academy.pilot.helmet.", "", ""};
+inline const SaveKeyFamily<TextKey> AcademyFirstClearBonus{"data.academy.ftc.", "", "50,2000"};
+inline const SaveKeyFamily<TextKey> AcademyLevelRewards{"data.academy.unlockables.", "", ""};
+inline const SaveKeyFamily<IntKey> AcademyLevelCoins{"data.academy.coinsCount.", "", 0};
+inline const SaveKeyFamily<IntKey> AcademyLevelStars{"data.academy.trophiesCount.", "", 0};
+// The catalogue's values that the player's operations read
 inline const SaveKeyFamily<IntKey> LevelExpNeeded{"data.level.expNeeded.", "", 100};
+// The academy's fairness model reads a level without a need as the last one.
+inline const SaveKeyFamily<IntKey> LevelExpNeededOrLast{"data.level.expNeeded.", "", 0};
 inline const SaveKeyFamily<IntKey> LevelFuelCapacity{"data.fuel.capacity.", "", 50};
 inline const SaveKeyFamily<IntKey> LevelFuelRecovery{"data.fuel.recovery.", "", 10};
 // What a code is worth in experience when granted: a pilot or a vehicle 100 unless the catalogue

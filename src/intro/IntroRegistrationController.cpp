@@ -5,6 +5,7 @@
 #include "core/LaunchWork.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "intro/IntroController.h"
 #include "intro/OpenHyperlinks.h"
@@ -179,12 +180,12 @@ void IntroRegistrationController::DeselectAllPilotsAndActivateContinueButton() {
 
 void IntroRegistrationController::ShowVehiclesPanel() {
     const std::string pilot = PlayerState::InUse(PlayerState::Collection::Pilots);
-    const int helmets = GameSaveManager::LoadValueFromFile("data.helmets.total", 1);
+    const int helmets = GameSaveManager::LoadValueFromFile(SaveKeys::HelmetsTotal);
     {
         SaveTransaction pilotHelmets;
         for (int i = 1; i <= helmets; ++i) {
             const std::string helmet = "h" + std::to_string(i);
-            const auto rule = SaveEncoding::Split(GameSaveManager::LoadValueFromFile("data.helmets.unlock." + helmet, "cost^coins^5000"), '^');
+            const auto rule = SaveEncoding::Split(GameSaveManager::LoadValueFromFile(SaveKeys::HelmetRule.For(helmet)), '^');
             if (rule.size() >= 2 && rule[0] == "character" && rule[1] == pilot) {
                 PlayerState::Unlock(PlayerState::Collection::Helmets, helmet);
             }

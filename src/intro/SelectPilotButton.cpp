@@ -2,6 +2,7 @@
 
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,7 @@ void SelectPilotButton::SetButton(IntroRegistrationController* controller, const
     _pilotCode = pilotCode;
     if (Transform* name = transform().Find("Name")) {
         if (auto* text = name->gameObject().GetComponent<Text>()) {
-            text->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + pilotCode, pilotCode));
+            text->SetText(GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(pilotCode).name, pilotCode));
         }
     }
     if (bound) return;

@@ -25,7 +25,7 @@ void SetSprite(Transform* slot, const Sprite* sprite) {
 // helmet on it, a car the helmet alone.
 void DressModel(GameObject& model, const std::string& modelType, const AssetHandle<Sprite>& pilots) {
     const std::string pilot = GameSaveManager::LoadValueFromFile(SaveKeys::PilotInUse);
-    const std::string bodyType = GameSaveManager::LoadValueFromFile("data.pilots.bodyType." + pilot, "t1");
+    const std::string bodyType = GameSaveManager::LoadValueFromFile(SaveKeys::PilotBodyType.For(pilot));
     Transform* slot = model.transform().childCount() > 1 ? model.transform().GetChild(1) : nullptr;
     if (modelType == "m2") {
         SetSprite(slot, pilots.Find("m2_pilot_body_" + bodyType));
@@ -61,7 +61,7 @@ Routine SelectVehicleButton::LoadVehicle(std::string vehicleCode) {
     GameObject* copy = model->Instantiate(world(), &transform());
     if (!copy) co_return;
     copy->AddComponent<UiSpriteModel>();
-    const std::string modelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + vehicleCode, "m1");
+    const std::string modelType = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(vehicleCode));
     if (modelType == "m1") {
         copy->transform().SetLocalPosition({0, 40, 0});
         copy->transform().SetLocalScale({90, 90, 90});

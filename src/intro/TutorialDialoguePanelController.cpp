@@ -1,6 +1,7 @@
 #include "intro/TutorialDialoguePanelController.h"
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,7 @@ void TutorialDialoguePanelController::LoadDialogue(const std::string& dialogueCo
     _endDialogueCallback = std::move(endCallback);
     _dialogueCode = dialogueCode;
     _dialogueStep = 0;
-    _dialogueStepsCount = GameSaveManager::LoadValueFromFile("data.tutorial.steps." + dialogueCode, 1);
+    _dialogueStepsCount = GameSaveManager::LoadValueFromFile(SaveKeys::DialogueLines.For(dialogueCode));
     // Whoever asks for a dialogue wants to see it.
     gameObject().SetActive(true);
     LoadCurrentStep();
@@ -36,7 +37,7 @@ void TutorialDialoguePanelController::LoadDialogue(const std::string& dialogueCo
 void TutorialDialoguePanelController::LoadCurrentStep() {
     const std::string line = std::to_string(_dialogueStep);
     ui::SetText(_dialogueText, GameSaveManager::LoadLocalizedString("dialogues." + _dialogueCode + "." + line, "dialogue_text"));
-    const int pose = GameSaveManager::LoadValueFromFile("data.tutorial." + _dialogueCode + ".step." + line + ".character", 0);
+    const int pose = GameSaveManager::LoadValueFromFile(SaveKeys::DialoguePose.For(_dialogueCode + ".step." + line));
     Transform* arms = _tobrikArmsImagesPanel.Get();
     if (!arms) return;
     for (int i = 0; i < static_cast<int>(arms->childCount()); ++i) ui::SetActive(ui::Child(&arms->gameObject(), i), i == pose);

@@ -3,6 +3,8 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "menu/HomeChangeHelmetPanelController.h"
 #include "platform/anim/Animator.h"
@@ -66,7 +68,7 @@ void ChangeHelmetButton::SetHelmetButton(HomeChangeHelmetPanelController* contro
     if (Image* image = _helmetImage.Get()) {
         if (Transform* effect = image->transform().GetChild(0)) world().Destroy(&effect->gameObject());
     }
-    if (GameSaveManager::LoadValueFromFile("data.helmets.fx." + helmetCode, std::string("N")) == "Y") {
+    if (SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::HelmetHasEffect.For(helmetCode)))) {
         _fxRoutine = StartRoutine(LoadHelmetFX("CHP_HelmetEffect_" + helmetCode));
     }
     if (selected) {
@@ -92,7 +94,7 @@ void ChangeHelmetButton::OnClick() {
 void ChangeHelmetButton::CheckAndSetHelmetUnlockState() {
     _isUnlocked = PlayerState::Owns(PlayerState::Collection::Helmets, _helmetCode, SaveKeys::OwnedHelmetsForLockCheck);
     _rule = HelmetUnlockRule::Parse(
-        GameSaveManager::LoadValueFromFile("data.helmets.unlock." + _helmetCode, std::string(HelmetUnlockRule::DEFAULT_RULE)));
+        GameSaveManager::LoadValueFromFile(SaveKeys::HelmetRule.For(_helmetCode)));
     if (_isUnlocked) {
         ShowOwned();
         return;
@@ -118,7 +120,7 @@ void ChangeHelmetButton::CheckAndSetHelmetUnlockState() {
     case HelmetUnlockKind::Character: {
         showBuyPanel(false);
         const std::string pilot =
-            GameSaveManager::LoadValueFromFile("data.pilots.names." + _rule.subject(), std::string("pilot_name"));
+            GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(_rule.subject()));
         if (name) name->SetText(MenuLabels::Replace(GameSaveManager::LoadLocalizedString("helmet.buyPanel.unlockCharacter", "sblocca [val]"), "[val]", pilot));
         SetAction(Action::Hint);
         break;

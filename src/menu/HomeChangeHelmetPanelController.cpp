@@ -2,6 +2,7 @@
 
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "menu/ChangeHelmetButton.h"
 #include "menu/MenuController.h"
 #include "platform/assets/AssetLoader.h"
@@ -43,7 +44,7 @@ void HomeChangeHelmetPanelController::SetUp() {
 void HomeChangeHelmetPanelController::SetMenuController(MenuController* menuController, const std::string& helmetsInfo) {
     SetUp();
     _menuController = menuController;
-    _listing = HelmetListing::FromInfo(helmetsInfo, GameSaveManager::LoadValueFromFile("data.helmets.total", 1));
+    _listing = HelmetListing::FromInfo(helmetsInfo, GameSaveManager::LoadValueFromFile(SaveKeys::HelmetsTotal));
     _currentPage = 0;
     StartRoutine(LoadHelmets());
 }

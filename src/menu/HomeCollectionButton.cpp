@@ -92,13 +92,13 @@ void HomeCollectionButton::SetCode(const std::string& code) {
     // Once owned, a button stays owned for the life of the scene.
     if (PlayerState::Owns(k.collection, code)) _isUnlocked = true;
     // The price is read only while the item is locked.
-    if (!_isSelected && !_isUnlocked) _cost = GameSaveManager::LoadValueFromFile(k.costPrefix + code, 20000);
+    if (!_isSelected && !_isUnlocked) _cost = GameSaveManager::LoadValueFromFile(k.cost.For(code));
     const CollectionButtonState state = CollectionButtonRules::StateOf(_isSelected, _isUnlocked, _cost);
     if (state == CollectionButtonState::ForSale) {
         SetText(_costText, GameManagerScript::NumericFormat(_cost));
     } else if (state == CollectionButtonState::ObtainedElsewhere) {
         SetText(_hintText, HintText());
-        _isBuyableInShop = CollectionButtonRules::IsShopOnly(GameSaveManager::LoadValueFromFile(k.shopPrefix + code, std::string("N")));
+        _isBuyableInShop = CollectionButtonRules::IsShopOnly(GameSaveManager::LoadValueFromFile(k.onlyInShop.For(code)));
     }
     ShowState(state);
     ShowBuyLabel();

@@ -57,8 +57,8 @@ public:
 protected:
     // The catalogue and texts of one collection.
     struct Keys {
-        const char* costPrefix;     // "data.vehicles.cost."
-        const char* shopPrefix;     // "data.vehicles.buyableInShop."
+        const SaveKeyFamily<IntKey>& cost;
+        const SaveKeyFamily<TextKey>& onlyInShop;
         const char* hintPrefix;     // "menu.vehicles.unlockText."
         const char* confirmKey;     // "alerts.buyVehicle"
         const char* confirmFallback;

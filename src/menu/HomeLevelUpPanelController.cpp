@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ Text* TextAt(Transform& root, std::initializer_list<int> path) {
 
 std::string FuelCapacityText(int level) {
     return GameManagerScript::NumericFormat(
-        GameSaveManager::LoadValueFromFile("data.fuel.capacity." + std::to_string(level), 50));
+        GameSaveManager::LoadValueFromFile(SaveKeys::LevelFuelCapacity.For(std::to_string(level))));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "menu/LuckyWheelPrizes.h"
 #include "menu/MenuController.h"
@@ -30,7 +31,7 @@ void HomeLuckyWheelPanelController::Awake() {
 }
 
 void HomeLuckyWheelPanelController::LoadRewards() {
-    const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile("data.luckyWheel.rewards", std::string()));
+    const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile(SaveKeys::WheelPrizes));
     _giftsCount = static_cast<int>(prizes.size());
     _rolledGiftIndex = LuckyWheelPrizes::DrawIndex(world().random(), _giftsCount);
     _rewardDegrees = LuckyWheelPrizes::RewardDegrees(_giftsCount);

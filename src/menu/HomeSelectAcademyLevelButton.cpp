@@ -94,7 +94,7 @@ Routine HomeSelectAcademyLevelButton::SetButtonGraphics() {
     co_await WaitForAsset(_mapHandle);
     if (Image* image = _mapImage.Get()) image->sprite = _mapHandle.First();
     const std::string pilot =
-        GameSaveManager::LoadValueFromFile("data.academy.levels.pilot." + _levelCode, std::string("pilot_model_2"));
+        GameSaveManager::LoadValueFromFile(SaveKeys::AcademyLevelPilot.For(_levelCode));
     Load(_pilotHandle, "menu_academy_" + pilot);
     co_await WaitForAsset(_pilotHandle);
     if (Image* image = _pilotImage.Get()) image->sprite = _pilotHandle.First();

@@ -97,7 +97,7 @@ void HomeSelectMapButton::ShowHelmetState(bool masterDone) {
 // menu's reveal hides them all first) loads it again when it shows.
 Routine HomeSelectMapButton::LoadHelmet() {
     const std::string helmet =
-        GameSaveManager::LoadValueFromFile("data.maps." + _mapCode + ".mission.master.helmet", std::string());
+        GameSaveManager::LoadValueFromFile(SaveKeys::TrackMasterHelmet.For(_mapCode));
     AssetLoader* loader = world().Service<AssetLoader>();
     if (helmet.empty() || !loader) {
         L::Show(_masterMissionHelmetPanel, false);

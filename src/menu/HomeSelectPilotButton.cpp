@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/OwnedCodeList.h"
@@ -18,23 +19,23 @@ constexpr Vector3 kModelAt{0, 4 * kModelScale, 0};
 
 std::vector<PilotHelmetGrants::Helmet> CatalogueHelmets() {
     std::vector<PilotHelmetGrants::Helmet> helmets;
-    const int total = GameSaveManager::LoadValueFromFile("data.helmets.total", 1);
+    const int total = GameSaveManager::LoadValueFromFile(SaveKeys::HelmetsTotal);
     for (int i = 1; i <= total; ++i) {
         const std::string code = "h" + std::to_string(i);
-        helmets.push_back({code, GameSaveManager::LoadValueFromFile("data.helmets.unlock." + code, std::string("cost^coins^5000"))});
+        helmets.push_back({code, GameSaveManager::LoadValueFromFile(SaveKeys::HelmetRule.For(code))});
     }
     return helmets;
 }
 } // namespace
 
 const HomeCollectionButton::Keys& HomeSelectPilotButton::keys() const {
-    static const Keys k{"data.pilots.cost.", "data.pilots.buyableInShop.",     "menu.pilots.unlockText.",
+    static const Keys k{SaveKeys::PilotCost, SaveKeys::PilotOnlyInShop, "menu.pilots.unlockText.",
                         "alerts.buyPilot",   "Confermi l'acquisto del pilota?", PlayerState::Collection::Pilots};
     return k;
 }
 
 std::string HomeSelectPilotButton::PilotName(const std::string& pilotCode) {
-    return GameSaveManager::LoadValueFromFile("data.pilots.names." + pilotCode, std::string("pilot_name"));
+    return GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(pilotCode));
 }
 
 void HomeSelectPilotButton::SetButton(HomePilotsMenuController* controller, const std::string& pilotCode) {

@@ -2,6 +2,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "menu/HomeVehiclesMenuController.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -16,7 +17,7 @@ const HomeSelectVehicleButton::Placement kKartOnButton{{0, -70, 0}, 60};
 } // namespace
 
 const HomeCollectionButton::Keys& HomeSelectVehicleButton::keys() const {
-    static const Keys k{"data.vehicles.cost.",      "data.vehicles.buyableInShop.", "menu.vehicles.unlockText.",
+    static const Keys k{SaveKeys::VehicleCost, SaveKeys::VehicleOnlyInShop, "menu.vehicles.unlockText.",
                         "alerts.buyVehicle",        "Confermi l'acquisto del veicolo?", PlayerState::Collection::Vehicles};
     return k;
 }
@@ -27,7 +28,7 @@ std::string HomeSelectVehicleButton::VehicleName(const std::string& vehicleCode)
 
 void HomeSelectVehicleButton::ShowStars(GameObject* starsPanel, const std::string& vehicleCode) {
     if (!starsPanel) return;
-    const int stars = GameSaveManager::LoadValueFromFile("data.vehicles.stars." + vehicleCode, 1);
+    const int stars = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleStars.For(vehicleCode));
     for (int i = 0; i < kStars; ++i) {
         if (Transform* star = starsPanel->transform().GetChild(i)) star->gameObject().SetActive(i < stars);
     }
@@ -44,7 +45,7 @@ Routine HomeSelectVehicleButton::ShowVehicleModel(AssetHandle<ObjectTemplate> lo
 }
 
 void HomeSelectVehicleButton::PlaceVehicleModel(GameObject& model, const std::string& vehicleCode, Placement car, Placement kart) {
-    const std::string kind = GameSaveManager::LoadValueFromFile("data.vehicles.model." + vehicleCode, std::string("m1"));
+    const std::string kind = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(vehicleCode));
     if (kind == "m1" || kind == "m2") {
         const Placement& at = kind == "m1" ? car : kart;
         model.transform().SetLocalPosition(at.position);

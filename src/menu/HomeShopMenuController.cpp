@@ -126,7 +126,7 @@ void HomeShopMenuController::ReloadPlayerPanel() {
     }
     if (Text* text = _shopPlayerLevelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _shopPlayerExpImage.Get()) {
-        const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
+        const int needed = GameSaveManager::LoadValueFromFile(SaveKeys::LevelExpNeeded.For(std::to_string(level)));
         bar->fillAmount = needed > 0 ? static_cast<float>(GameSaveManager::LoadValueFromFile(SaveKeys::Exp)) /
                                            static_cast<float>(needed)
                                      : 0;

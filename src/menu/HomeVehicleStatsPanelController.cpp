@@ -1,6 +1,7 @@
 #include "menu/HomeVehicleStatsPanelController.h"
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "menu/HomeSelectVehicleButton.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -43,7 +44,7 @@ void HomeVehicleStatsPanelController::LoadVehicle(const std::string& vehicleCode
     if (Text* name = _vehicleNameText.Get()) name->SetText(HomeSelectVehicleButton::VehicleName(vehicleCode));
     HomeSelectVehicleButton::ShowStars(_vehicleStarsPanel.Get(), vehicleCode);
     const auto pips = VehicleGrades::Parse(
-        GameSaveManager::LoadValueFromFile("data.vehicles.stats." + vehicleCode, std::string(VehicleGrades::DEFAULT_GRADES)));
+        GameSaveManager::LoadValueFromFile(SaveKeys::VehicleGradeList.For(vehicleCode)));
     for (size_t k = 0; k < _statsPanels.size(); ++k) {
         GameObject* row = _statsPanels[k].Get();
         if (!row) continue;

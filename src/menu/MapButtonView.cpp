@@ -7,15 +7,13 @@ namespace brivex {
 
 MapButtonView::Progress MapButtonView::Load(const std::string& mapCode) {
     Progress p;
-    const std::string data = "data.maps." + mapCode;
     p.trophies = GameSaveManager::LoadValueFromFile(SaveKeys::Trophies);
-    p.neededTrophies = GameSaveManager::LoadValueFromFile(data + ".neededTrophiesCount", 1);
+    p.neededTrophies = GameSaveManager::LoadValueFromFile(SaveKeys::TrackTrophiesNeeded.For(mapCode));
     for (int k = 0; k < 3; ++k) {
-        const std::string mission = ".mission." + std::to_string(k + 1);
-        p.targets[k] = GameSaveManager::LoadValueFromFile(data + mission, 1);
+        p.targets[k] = GameSaveManager::LoadValueFromFile(SaveKeys::TrackChallengeTarget(k + 1).For(mapCode));
         p.progress[k] = GameSaveManager::LoadValueFromFile(SaveKeys::TrackChallenge(k + 1).For(mapCode));
     }
-    p.masterTarget = GameSaveManager::LoadValueFromFile(data + ".mission.master", 1);
+    p.masterTarget = GameSaveManager::LoadValueFromFile(SaveKeys::TrackMasterTarget.For(mapCode));
     p.masterProgress = GameSaveManager::LoadValueFromFile(SaveKeys::MasterChallenge.For(mapCode));
     return p;
 }

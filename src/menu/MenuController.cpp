@@ -13,31 +13,26 @@
 #include "core/SaveTransaction.h"
 #include "intro/TutorialController.h"
 #include "menu/AcademyRewardGrant.h"
-#include "menu/FlashOfferPanelController.h"
-#include "menu/FlashOfferStore.h"
 #include "menu/HomeAcademyMenuController.h"
 #include "menu/HomeChangeHelmetPanelController.h"
+#include "menu/HomeFlashOfferStartup.h"
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
 #include "menu/HomeModeSelectionMenuController.h"
+#include "menu/HomeOptionsPanelController.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/HomeRewardPanelController.h"
 #include "menu/HomeShopMenuController.h"
 #include "menu/HomeVehiclesMenuController.h"
 #include "menu/MenuEventCheck.h"
-#include "menu/MusicSlider.h"
 #include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/QuotedText.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiNullSafe.h"
 #include "presentation/AlertPopupManager.h"
@@ -50,29 +45,12 @@ namespace {
 
 void SetShown(GameObject* object, bool shown) { ui::SetActive(object, shown); }
 
-bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
-
-template <typename T>
-GameObject* ObjectOf(const Ref<T>& ref) {
-    T* target = ref.Get();
-    return target ? &target->gameObject() : nullptr;
-}
-
-void SetInteractable(const Ref<Button>& button, bool value) {
-    if (Button* b = button.Get()) b->SetInteractable(value);
-}
-
-// Child 1 of an option button is its tick mark.
-void SetTick(const Ref<Button>& button, bool shown) {
-    Button* b = button.Get();
-    if (!b || b->transform().childCount() < 2) return;
-    b->transform().GetChild(1)->gameObject().SetActive(shown);
-}
+using ui::ObjectOf;
 
 // "you got helmet Red helmet": the line that tells of an academy reward won.
 std::string RewardNotice(const MenuEventCheck::Unlockable& reward) {
     if (reward.kind == "pilot") {
-        const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + reward.code, std::string("pilot_name"));
+        const std::string name = GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(reward.code));
         return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
     }
     if (reward.kind == "vehicle") {
@@ -81,22 +59,6 @@ std::string RewardNotice(const MenuEventCheck::Unlockable& reward) {
     }
     const std::string name = GameSaveManager::LoadLocalizedString("helmets.names." + reward.code, "helmet_name");
     return MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.helmetObtained", "you got helmet [value]"), "[value]", name);
-}
-
-// The chosen vibration's button carries a tick, found by name (its child 1 is its icon).
-void SetVibrationTick(const Ref<Button>& button, bool shown) {
-    Button* b = button.Get();
-    Transform* tick = b ? b->transform().Find("Tick") : nullptr;
-    if (tick) tick->gameObject().SetActive(shown);
-}
-
-void PlayState(Animator* animator, const char* state) {
-    if (animator) animator->Play(state);
-}
-
-Animator* AnimatorOf(const Ref<Button>& button) {
-    Button* b = button.Get();
-    return b ? b->gameObject().GetComponent<Animator>() : nullptr;
 }
 
 } // namespace
@@ -111,7 +73,7 @@ void MenuController::Awake() {
     _selectedVehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
     _selectedHelmetCode = KnownCodes::Load(SaveKeys::HelmetInUse, CatalogueCode::Helmet);
     if (Text* name = _playerNameText.Get()) {
-        name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + _selectedPilotCode, std::string("pilot_name")));
+        name->SetText(GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(_selectedPilotCode)));
     }
     ReloadHome();
     LoadPilotAndVehicleAndHelmet();
@@ -120,31 +82,20 @@ void MenuController::Awake() {
     if (auto* s = _pilotsSectionPanel.Get()) s->LoadPilots();
     if (auto* s = _vehiclesSectionPanel.Get()) s->LoadVehicles();
     if (auto* s = _shopSectionPanel.Get()) s->LoadShop();
-    LoadOptions();
+    if (auto* options = _optionsPanel.Get()) options->LoadOptions();
     // A flash offer is rolled only on a start-up that opened nothing else; otherwise it waits.
-    if (CheckEvents() == MenuEventCheck::Event::None) RollFlashOffer();
+    if (CheckEvents() == MenuEventCheck::Event::None) {
+        if (auto* flash = _flashOfferStartup.Get()) flash->RollFlashOffer();
+    }
     WireButtons();
 }
 
 void MenuController::WireButtons() {
-    ui::Listen(_playButton, [this] { OpenModeSelectionPanel(); });
-    ui::Listen(_pilotsButton, [this] { OpenPilotsSection(); });
-    ui::Listen(_vehiclesButton, [this] { OpenVehiclesSection(); });
-    ui::Listen(_shopButton, [this] { OpenShopSection(); });
-    ui::Listen(_changeHelmetButton, [this] { ShowChangeHelmetPanel(); });
-    ui::Listen(_optionsButton, [this] { OpenOptionsPanel(); });
-    ui::Listen(_vibrationButtonOn, [this] { SelectVibrationOn(); });
-    ui::Listen(_vibrationButtonOff, [this] { SelectVibrationOff(); });
-    ui::Listen(_showSelectCommandsPanelButton, [this] { ShowCommandsPanel(); });
-    for (int i = 0; i < SCHEMES; ++i) {
-        ui::Listen(_selectControlsSchemeButtons[static_cast<size_t>(i)], [this, i] { SelectControlsScheme(i + 1); });
-    }
-    ui::Listen(_selectCommandsPanelBackButton, [this] { CloseCommandsPanel(); });
-    ui::Listen(_setItalianButton, [this] { SetItalianLanguage(); });
-    ui::Listen(_setEnglishButton, [this] { SetEnglishLanguage(); });
-    ui::Listen(_creditsButton, [this] { ShowCredits(); });
-    ui::Listen(_closeCreditButton, [this] { CloseCredits(); });
-    ui::Listen(_closeOptionsButton, [this] { CloseOptionsPanel(); });
+    ui::Listen(_playButton, this, &MenuController::OpenModeSelectionPanel);
+    ui::Listen(_pilotsButton, this, &MenuController::OpenPilotsSection);
+    ui::Listen(_vehiclesButton, this, &MenuController::OpenVehiclesSection);
+    ui::Listen(_shopButton, this, &MenuController::OpenShopSection);
+    ui::Listen(_changeHelmetButton, this, [](MenuController& self) { self.ShowChangeHelmetPanel(); });
 }
 
 void MenuController::LoadTraductions() {
@@ -157,18 +108,6 @@ void MenuController::LoadTraductions() {
     LocalizedText::SetText(_trad_helmetsButtonText, "home.buttons.helmets", "casco");
     LocalizedText::SetText(_trad_optionsButtonText, "home.buttons.options", "opzioni");
     LocalizedText::SetText(_trad_shopButtonText, "home.buttons.shop", "negozio");
-    LocalizedText::SetText(_trad_optionsEffectsText, "home.options.sfx", "effetti");
-    LocalizedText::SetText(_trad_optionsMusicText, "home.options.music", "musica");
-    LocalizedText::SetText(_trad_optionsVibrationText, "home.options.vibration", "vibrazione");
-    LocalizedText::SetText(_trad_optionsLanguageText, "home.options.language", "lingua");
-    LocalizedText::SetText(_trad_optionsCreditsText, "home.options.credits", "credits");
-    LocalizedText::SetText(_trad_optionsOptionsText, "home.buttons.options", "opzioni");
-    LocalizedText::SetText(_trad_commandSchemeText, "home.options.scheme", "modifica <br> schema comandi");
-    LocalizedText::SetText(_trad_commandSchemeTitleText, "home.options.scheme.title", "selezione schema comandi");
-    for (int i = 0; i < SCHEMES; ++i) {
-        const std::string n = std::to_string(i + 1);
-        LocalizedText::SetText(_trad_schemeTexts[static_cast<size_t>(i)], "home.options.scheme" + n, "schema " + n);
-    }
     if (auto* s = _modeSelectionPanel.Get()) s->LoadTraductions();
     if (auto* s = _academySectionPanel.Get()) s->LoadTraductions();
     if (auto* s = _mapsSectionPanel.Get()) s->LoadTraductions();
@@ -176,6 +115,7 @@ void MenuController::LoadTraductions() {
     if (auto* s = _vehiclesSectionPanel.Get()) s->LoadTraductions();
     if (auto* s = _shopSectionPanel.Get()) s->LoadTraductions();
     if (auto* b = _freeCoinsButton.Get()) b->LoadTraductions();
+    if (auto* options = _optionsPanel.Get()) options->LoadTraductions();
     // The scene's other labels (section titles, credits...) follow the language too.
     if (GameObject* canvas = MainCanvas::Of(world())) LocalizedText::Relabel(*canvas);
 }
@@ -186,7 +126,7 @@ void MenuController::ReloadHome() {
     }
     const int exp = GameSaveManager::LoadValueFromFile(SaveKeys::Exp);
     const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
-    const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
+    const int needed = GameSaveManager::LoadValueFromFile(SaveKeys::LevelExpNeeded.For(std::to_string(level)));
     if (Text* text = _playerLevelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _playerExpImage.Get()) {
         // A damaged save (no experience needed, or less than none) shows an empty or full bar.
@@ -203,7 +143,7 @@ void MenuController::ReloadHome() {
 void MenuController::SetSelectedPilot(const std::string& selectedPilot) {
     _selectedPilotCode = selectedPilot;
     if (Text* name = _playerNameText.Get()) {
-        name->SetText(GameSaveManager::LoadValueFromFile("data.pilots.names." + selectedPilot, std::string("pilot_name")));
+        name->SetText(GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(selectedPilot)));
     }
 }
 
@@ -276,7 +216,7 @@ Routine MenuController::LoadPlayerVehicle() {
     const ObjectTemplate* model = handle.First();
     if (!model || !parent || _playerVehicles.count(code)) co_return;
     GameObject* vehicle = model->Instantiate(world(), &parent->transform());
-    PlaceHomeVehicle(*vehicle, GameSaveManager::LoadValueFromFile("data.vehicles.model." + code, std::string("m1")));
+    PlaceHomeVehicle(*vehicle, GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(code)));
     _playerVehicles[code] = vehicle;
     vehicle->SetActive(code == _selectedVehicleCode);
 }
@@ -298,7 +238,7 @@ Routine MenuController::LoadPlayerHelmet() {
     helmet->sprite = sprite;
     helmet->gameObject().SetActive(true);
     for (Transform* child : helmet->transform().children()) world().Destroy(&child->gameObject());
-    if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile("data.helmets.fx." + code, std::string("N")))) co_return;
+    if (!SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::HelmetHasEffect.For(code)))) co_return;
     AssetLoader& loader = *AssetLoader::Current();
     auto effect = loader.LoadAssetAsync<ObjectTemplate>("H_HelmetEffect_" + code);
     co_await WaitForAsset(effect);
@@ -340,28 +280,6 @@ MenuEventCheck::Event MenuController::CheckEvents() {
     }
     PlayerState::Set(SaveKeys::MenuSectionToOpen, std::string());
     return event;
-}
-
-void MenuController::RollFlashOffer() {
-    if (const auto code = FlashOfferStore::Roll(world().random(), Clock::UtcNow())) {
-        if (auto* shop = _shopSectionPanel.Get()) shop->LoadShopAlertPopup();
-        StartRoutine(ShowFlashOfferPopup(*code));
-    }
-}
-
-Routine MenuController::ShowFlashOfferPopup(std::string offerCode) {
-    AssetLoader* loader = AssetLoader::Current();
-    if (!loader) co_return;
-    auto handle = loader->LoadAssetAsync<ObjectTemplate>("FlashShopOfferPanel");
-    co_await WaitForAsset(handle);
-    co_await WaitForSeconds(0.3f);
-    const ObjectTemplate* popup = handle.First();
-    GameObject* canvas = MainCanvas::Of(world());
-    if (!popup || !canvas) co_return;
-    GameObject* panel = popup->Instantiate(world(), &canvas->transform());
-    if (auto* controller = panel->GetComponent<FlashOfferPanelController>()) {
-        controller->SetOfferPanel(_shopSectionPanel.Get(), offerCode);
-    }
 }
 
 void MenuController::GrantUnlockables(const std::string& unlockables) {
@@ -426,11 +344,7 @@ void MenuController::OpenShopSection() { OpenSection(ObjectOf(_shopSectionPanel)
 
 void MenuController::BackToHome() {
     SetShown(_homePanel.Get(), true);
-    SetShown(ObjectOf(_optionsPanelAnim), false);
-    SetShown(ObjectOf(_optionsButton), true);
-    SetShown(ObjectOf(_pilotNamePanelAnim), true);
-    _optionsMoving = false;
-    RemovePanel(ObjectOf(_optionsPanelAnim));
+    if (auto* options = _optionsPanel.Get()) options->Dismiss();
     RemovePanel(_luckyWheelPanel.Get());
     if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->DestroyActiveTextPopup();
     PlaySound("MenuBackButtonSFX");
@@ -460,129 +374,6 @@ void MenuController::ShowChangeHelmetPanel(const std::string& helmetsInfo) {
         PushPanel(panel, [controller] { controller->ClosePanel(); });
     }
     PlaySound("MenuChangeHelmetButtonSFX");
-}
-
-// ---- options ----
-
-void MenuController::LoadOptions() {
-    ShowVibrationChoice(PreferenceStore::GetFloat("OptionsVibration", 1) > 0);
-    const int scheme = GameSaveManager::LoadValueFromFile(SaveKeys::ControlScheme);
-    if (scheme >= 1 && scheme <= SCHEMES) {
-        ShowSchemeTick(scheme);
-    } else {
-        Log::Warning("player.controls.scheme holds " + std::to_string(scheme) + ", not a scheme from 1 to 5; no scheme ticked");
-    }
-    const std::string language = GameSaveManager::LoadValueFromFile(SaveKeys::Language);
-    if (language != "it" && language != "en") {
-        Log::Warning("player.options.language holds " + QuotedText::Of(language) + "; shown as English");
-    }
-    ShowLanguageTick(language == "it");
-    if (Slider* music = _musicSlider.Get()) music->gameObject().AddComponent<MusicSlider>()->SetMusicType(MusicSlider::MUSIC);
-    if (Slider* sfx = _sfxSlider.Get()) sfx->gameObject().AddComponent<MusicSlider>()->SetMusicType(MusicSlider::SFX);
-}
-
-void MenuController::OpenOptionsPanel() {
-    if (_optionsMoving || Shown(ObjectOf(_optionsPanelAnim))) return;
-    StartRoutine(OpenOptionsRoutine());
-    PlaySound("MenuOptionsSFX");
-}
-
-Routine MenuController::OpenOptionsRoutine() {
-    _optionsMoving = true;
-    PlayState(AnimatorOf(_optionsButton), "OptionsButtonCloseAnim");
-    PlayState(_pilotNamePanelAnim.Get(), "PilotNamePanelCloseAnim");
-    co_await WaitForSeconds(OPTIONS_ANIM_TIME);
-    SetShown(ObjectOf(_optionsButton), false);
-    SetShown(ObjectOf(_pilotNamePanelAnim), false);
-    SetShown(ObjectOf(_optionsPanelAnim), true);
-    SetInteractable(_closeOptionsButton, true);
-    _optionsMoving = false;
-    PushPanel(ObjectOf(_optionsPanelAnim), [this] { CloseOptionsPanel(); });
-}
-
-void MenuController::CloseOptionsPanel() {
-    if (_optionsMoving || !Shown(ObjectOf(_optionsPanelAnim))) return;
-    StartRoutine(CloseOptionsRoutine());
-    PlaySound("MenuOptionsSFX");
-}
-
-Routine MenuController::CloseOptionsRoutine() {
-    _optionsMoving = true;
-    RemovePanel(ObjectOf(_optionsPanelAnim));
-    SetInteractable(_closeOptionsButton, false);
-    PlayState(_optionsPanelAnim.Get(), "OptionsPanelCloseAnim");
-    co_await WaitForSeconds(OPTIONS_ANIM_TIME);
-    SetShown(ObjectOf(_optionsButton), true);
-    SetShown(ObjectOf(_pilotNamePanelAnim), true);
-    SetShown(ObjectOf(_optionsPanelAnim), false);
-    PlayState(AnimatorOf(_optionsButton), "OptionsButtonOpenAnim");
-    PlayState(_pilotNamePanelAnim.Get(), "PilotNamePanelOpenAnim");
-    _optionsMoving = false;
-}
-
-void MenuController::ShowVibrationChoice(bool on) {
-    SetInteractable(_vibrationButtonOn, !on);
-    SetInteractable(_vibrationButtonOff, on);
-    SetVibrationTick(_vibrationButtonOn, on);
-    SetVibrationTick(_vibrationButtonOff, !on);
-}
-
-void MenuController::SetVibration(bool on) {
-    ShowVibrationChoice(on);
-    PreferenceStore::SetFloat("OptionsVibration", on ? 1.0f : 0.0f);
-    PreferenceStore::Save();
-    // The audio player reads the choice now, not at the next launch.
-    if (MusicManager* music = MusicManager::Instance()) music->SetVibration(on);
-    PlaySound("MenuButtonSFX");
-}
-
-void MenuController::SelectVibrationOn() { SetVibration(true); }
-void MenuController::SelectVibrationOff() { SetVibration(false); }
-
-void MenuController::ShowCommandsPanel() {
-    SetShown(_selectCommandsPanel.Get(), true);
-    PushPanel(_selectCommandsPanel.Get(), [this] { CloseCommandsPanel(); });
-}
-
-void MenuController::CloseCommandsPanel() {
-    SetShown(_selectCommandsPanel.Get(), false);
-    RemovePanel(_selectCommandsPanel.Get());
-}
-
-void MenuController::ShowSchemeTick(int scheme) {
-    for (int i = 0; i < SCHEMES; ++i) SetTick(_selectControlsSchemeButtons[static_cast<size_t>(i)], i + 1 == scheme);
-}
-
-void MenuController::SelectControlsScheme(int scheme) {
-    if (scheme < 1 || scheme > SCHEMES) return;
-    ShowSchemeTick(scheme);
-    PlayerState::Set(SaveKeys::ControlScheme, scheme);
-    PlaySound("MenuButtonSFX");
-}
-
-void MenuController::ShowLanguageTick(bool italian) {
-    SetTick(_setItalianButton, italian);
-    SetTick(_setEnglishButton, !italian);
-}
-
-void MenuController::SetLanguage(const std::string& code) {
-    ShowLanguageTick(code == "it");
-    PlayerState::Set(SaveKeys::Language, code);
-    GameSaveManager::GenerateLocalizationFile(code);
-    LoadTraductions();
-}
-
-void MenuController::SetItalianLanguage() { SetLanguage("it"); }
-void MenuController::SetEnglishLanguage() { SetLanguage("en"); }
-
-void MenuController::ShowCredits() {
-    SetShown(_creditsPanel.Get(), true);
-    PushPanel(_creditsPanel.Get(), [this] { CloseCredits(); });
-}
-
-void MenuController::CloseCredits() {
-    SetShown(_creditsPanel.Get(), false);
-    RemovePanel(_creditsPanel.Get());
 }
 
 } // namespace brivex

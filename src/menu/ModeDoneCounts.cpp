@@ -26,7 +26,7 @@ int ModeDoneCounts::AcademyTracksDone() {
 }
 
 bool ModeDoneCounts::EndlessTrackDone(const std::string& mapCode) {
-    return GameSaveManager::LoadValueFromFile("data.maps." + mapCode + ".mission.master", 1) ==
+    return GameSaveManager::LoadValueFromFile(SaveKeys::TrackMasterTarget.For(mapCode)) ==
            GameSaveManager::LoadValueFromFile(SaveKeys::MasterChallenge.For(mapCode));
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
+#include "core/SaveKeys.h"
 #include "menu/MenuLabels.h"
 #include "menu/ShopOfferGrant.h"
 #include "presentation/MusicManager.h"
@@ -11,7 +12,7 @@ namespace brivex {
 
 void ShopOfferCoinsButton::SetOfferButton() {
     SetTitle();
-    _coinsValue = GameSaveManager::LoadValueFromFile("data.shop.offers." + _offerCode, 0);
+    _coinsValue = GameSaveManager::LoadValueFromFile(SaveKeys::ShopCoinBag.For(_offerCode));
     // The bag says what it holds.
     if (!_additionalOfferTexts.empty()) {
         MenuLabels::Set(_additionalOfferTexts.front(),

@@ -4,6 +4,7 @@
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "menu/ShopOfferGrant.h"
 #include "menu/ShopOffers.h"
@@ -22,7 +23,7 @@ void ShopOfferCustomButton::SetOfferButton() {
     for (size_t n = 0; n < _additionalOfferTexts.size(); ++n) {
         if (Text* text = _additionalOfferTexts[n].Get()) text->SetText(OfferText("_t" + std::to_string(n + 1)));
     }
-    _offerInfo = GameSaveManager::LoadValueFromFile("data.shop.offers." + _offerCode, std::string());
+    _offerInfo = GameSaveManager::LoadValueFromFile(SaveKeys::ShopOfferContents.For(_offerCode));
     CheckOfferAvailability();
 }
 

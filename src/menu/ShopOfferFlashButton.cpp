@@ -3,6 +3,7 @@
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransaction.h"
 #include "menu/FlashOfferStore.h"
 #include "menu/ShopOfferGrant.h"
@@ -40,7 +41,7 @@ void ShopOfferFlashButton::SetOfferButton() {
     SetTitle();
     if (Text* description = TextChild(root, 1)) description->SetText(OfferText("_t1"));
     _durationText = TextChild(root, 2);
-    _offerInfo = GameSaveManager::LoadValueFromFile("data.shop.offers." + _offerCode, std::string());
+    _offerInfo = GameSaveManager::LoadValueFromFile(SaveKeys::ShopOfferContents.For(_offerCode));
     _isTimerStarted = true;
     _durationTextsRead = false; // set up again after a language change: the new words
     ReadDurationTexts();
@@ -101,7 +102,7 @@ void ShopOfferFlashButton::BuyOfferCallback() {
         DeleteActiveOffer();
     }
     for (const std::string& pilot : granted.pilots) {
-        const std::string name = GameSaveManager::LoadValueFromFile("data.pilots.names." + pilot, std::string("pilot_name"));
+        const std::string name = GameSaveManager::LoadValueFromFile(SaveKeys::PilotName.For(pilot));
         const std::string notice =
             MenuLabels::Replace(GameSaveManager::LoadLocalizedString("alerts.offers.pilotObtained", "you got pilot [value]"), "[value]", name);
         if (AlertPopupManager* alerts = AlertPopupManager::Instance()) alerts->ShowActiveTextAlert(notice);

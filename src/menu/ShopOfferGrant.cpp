@@ -4,6 +4,7 @@
 #include "core/GameSaveManager.h"
 #include "core/PlayerState.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 
 namespace brivex {
 namespace {
@@ -22,8 +23,7 @@ void SaveVehicle(const std::string& code, bool addExp) {
 
 // The coins an owned helmet is worth: its unlock rule "cost^coins^N" gives N, any other rule 0.
 int HelmetCoinValue(const std::string& code) {
-    const auto rule = SaveEncoding::Split(GameSaveManager::LoadValueFromFile("data.helmets.unlock." + code,
-                                                                             std::string("cost^coins^5000")),
+    const auto rule = SaveEncoding::Split(GameSaveManager::LoadValueFromFile(SaveKeys::HelmetRule.For(code)),
                                           SaveEncoding::RULE_SEPARATOR);
     if (rule.size() >= 3 && rule[0] == "cost" && rule[1] == "coins") return Number(rule[2]);
     return 0;

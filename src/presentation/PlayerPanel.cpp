@@ -15,7 +15,7 @@ void PlayerPanel::Reload() {
     const int coins = GameSaveManager::LoadValueFromFile(SaveKeys::Coins);
     const int level = GameSaveManager::LoadValueFromFile(SaveKeys::Level);
     const int experience = GameSaveManager::LoadValueFromFile(SaveKeys::Exp);
-    const int needed = GameSaveManager::LoadValueFromFile("data.level.expNeeded." + std::to_string(level), 100);
+    const int needed = GameSaveManager::LoadValueFromFile(SaveKeys::LevelExpNeeded.For(std::to_string(level)));
     if (Text* text = _coinsText.Get()) text->SetText(GameManagerScript::NumericFormat(coins));
     if (Text* text = _levelText.Get()) text->SetText(std::to_string(level));
     if (Image* bar = _experienceBar.Get()) bar->fillAmount = ExperienceFill(experience, needed);

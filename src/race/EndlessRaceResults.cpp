@@ -16,7 +16,9 @@ namespace {
 
 int Load(const std::string& key, int fallback) { return GameSaveManager::LoadValueFromFile(key, fallback); }
 
-std::string Target(const std::string& map, const std::string& mission) { return "data.maps." + map + ".mission." + mission; }
+std::string Target(const std::string& map, const std::string& mission) {
+    return (mission == "master" ? SaveKeys::TrackMasterTarget : SaveKeys::TrackChallengeTarget(std::stoi(mission))).For(map).name;
+}
 std::string Progress(const std::string& map, const std::string& mission) {
     return (mission == "master" ? SaveKeys::MasterChallenge : SaveKeys::TrackChallenge(std::stoi(mission))).For(map).name;
 }
@@ -80,7 +82,7 @@ bool EndlessRaceResults::JudgeMaster(const std::string& map, int laps, Outcome& 
     if (Load(Progress(map, "master"), 0) == master || laps < master) return false;
     PlayerState::Set(IntKey{Progress(map, "master"), 0}, master);
     outcome.masterCompleted = true;
-    const std::string helmet = GameSaveManager::LoadValueFromFile(Target(map, "master.helmet"), std::string());
+    const std::string helmet = GameSaveManager::LoadValueFromFile(SaveKeys::TrackMasterHelmet.For(map));
     if (helmet.empty()) return true;
     outcome.masterHelmet = helmet;
     // A helmet the player already owns is not listed twice.

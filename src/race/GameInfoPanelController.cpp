@@ -1,6 +1,7 @@
 #include "race/GameInfoPanelController.h"
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -40,7 +41,7 @@ void GameInfoPanelController::LoadInfoImagePanel(const std::string& infoCode, st
     _infoCode = infoCode;
     _callback = std::move(callback);
     _pageIndex = 0;
-    _pageCount = GameSaveManager::LoadValueFromFile("data.infoImage.count." + infoCode, 1);
+    _pageCount = GameSaveManager::LoadValueFromFile(SaveKeys::InfoPages.For(infoCode));
     if (_pageCount < 1) _pageCount = 1;
     // Continue waits for the pages, so an early tap is not lost on an empty panel.
     if (_continueButton) _continueButton->SetInteractable(false);

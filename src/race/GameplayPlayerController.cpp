@@ -77,8 +77,9 @@ int StoredFuel(const IntKey& row) {
 } // namespace
 
 float GameplayPlayerController::StatTableValue(const std::string& statName, int level) {
-    const std::string key = "data.vehicles.stats.lv." + statName;
-    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(key, std::string("values")));
+    const TextKey row = SaveKeys::VehicleStatTable.For(statName);
+    const std::string& key = row.name;
+    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(row));
     if (table.empty()) {
         Log::Warning("vehicle table " + key + " is missing; the statistic counts as 0");
         return 0;
@@ -98,7 +99,7 @@ void GameplayPlayerController::Awake() {
     }
     InterpolatedMotion::On(gameObject());
     _vehicleCode = KnownCodes::Load(SaveKeys::VehicleInUse, CatalogueCode::Vehicle);
-    _vehicleModelType = GameSaveManager::LoadValueFromFile("data.vehicles.model." + _vehicleCode, std::string("m1"));
+    _vehicleModelType = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(_vehicleCode));
     _currentLane = std::clamp(_startLane, 0, TOP_LANE);
     _finalLerpPos = transform().localPosition();
     StartRoutine(LoadPlayerVehicle());
@@ -151,7 +152,7 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
 
 void GameplayPlayerController::LoadPlayerStats() {
     const std::vector<int> s =
-        ParseLevels(GameSaveManager::LoadValueFromFile("data.vehicles.stats." + _vehicleCode, std::string("1;1;1;1;1;1")));
+        ParseLevels(GameSaveManager::LoadValueFromFile(SaveKeys::VehicleGradeList.For(_vehicleCode)));
     _maxSpeed = StatTableValue("maxSpeed", s[0]) * 0.8f;
     _minSpeed = StatTableValue("minSpeed", s[0]) * 0.8f;
     _minSpeedBrake = _minSpeed * 0.5f;

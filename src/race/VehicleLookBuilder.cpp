@@ -2,6 +2,8 @@
 
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
+#include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Component.h"
@@ -13,8 +15,7 @@
 namespace brivex {
 
 Routine VehicleLookBuilder::Build(Component* owner, VehicleLook look) {
-    const std::string bodyTypeKey = "data.pilots.bodyType." + look.pilotCode;
-    const std::string bodyType = KnownCodes::Load(bodyTypeKey, CatalogueCode::BodyType);
+    const std::string bodyType = KnownCodes::Load(SaveKeys::PilotBodyType.For(look.pilotCode), CatalogueCode::BodyType);
     const std::string pilotBodyCode = look.modelType + "_pilot_body_" + bodyType;
     AssetLoader* loader = AssetLoader::Current();
     if (!loader) co_return;
@@ -53,7 +54,7 @@ Routine VehicleLookBuilder::Build(Component* owner, VehicleLook look) {
         helmetSlot = b.GetChild(1);
     }
     setSprite(helmetSlot, look.helmetCode);
-    if (helmetSlot && GameSaveManager::LoadValueFromFile("data.helmets.fx." + look.helmetCode, std::string("N")) == "Y") {
+    if (helmetSlot && SaveEncoding::IsYes(GameSaveManager::LoadValueFromFile(SaveKeys::HelmetHasEffect.For(look.helmetCode)))) {
         owner->StartRoutine(LoadHelmetFX(owner, look.helmetCode, &helmetSlot->gameObject()));
     }
 }

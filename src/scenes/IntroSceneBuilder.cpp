@@ -4,9 +4,11 @@
 
 #include "core/GameSaveManager.h"
 #include "core/MainCanvas.h"
+#include "core/SaveKeys.h"
 #include "intro/IntroController.h"
 #include "intro/IntroRegistrationController.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/SceneArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -18,7 +20,6 @@
 #include "presentation/PanelStack.h"
 #include "presentation/ScreenSafeAreaController.h"
 #include "scenes/UiKit.h"
-#include "platform/assets/SceneArt.h"
 
 namespace brivex {
 namespace {
@@ -226,7 +227,7 @@ void VehicleCard(GameObject& parent, const std::string& code, float x) {
     kit::CreatePicture(*looks, "Selected", "intro_vehicle_card_on", UiRect::Fill())->gameObject().SetActive(false);
     // The turntable under the model's wheels, in the face between the gloss and the name plate
     // (SelectVehicleButton stands the model on it): a car stands higher on its card than a kart.
-    const bool kart = GameSaveManager::LoadValueFromFile("data.vehicles.model." + code, "m1") == "m2";
+    const bool kart = GameSaveManager::LoadValueFromFile(SaveKeys::VehicleModel.For(code)) == "m2";
     kit::CreatePicture(*looks, "Turntable", "intro_vehicle_turntable", UiRect::Centered({520, 125}, {kart ? -10.0f : 0.0f, kart ? -142.0f : -82.0f}));
     PlateName(*looks, {24, 38}, UiRect::Anchored({0.5f, 0}, {0, 40}, {380, 50}));
 }

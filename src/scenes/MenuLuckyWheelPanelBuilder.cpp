@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameSaveManager.h"
+#include "core/SaveKeys.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/LuckyWheelPrizes.h"
 #include "menu/MenuController.h"
@@ -137,7 +138,7 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     GameObject* page = ui::CreateRect(*root, "WheelPage", UiRect::Fill());
     kit::CreateFittedPicture(*page, "Stand", "lucky_wheel_stand", UiRect::Centered({520, 200}, {WHEEL_CENTRE.x, WHEEL_CENTRE.y - 360}));
     Image* wheel = kit::CreateFittedPicture(*page, "Wheel", "lucky_wheel_face", UiRect::Centered({WHEEL_SIZE, WHEEL_SIZE}, WHEEL_CENTRE));
-    const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile("data.luckyWheel.rewards", std::string()));
+    const auto prizes = LuckyWheelPrizes::Parse(GameSaveManager::LoadValueFromFile(SaveKeys::WheelPrizes));
     BuildSegments(wheel->gameObject(), prizes);
     BuildPegs(wheel->gameObject(), static_cast<int>(prizes.size()));
     kit::CreateFittedPicture(*page, "Hub", "ui_wheel_hub", UiRect::Centered({170, 170}, WHEEL_CENTRE));

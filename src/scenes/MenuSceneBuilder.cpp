@@ -4,9 +4,11 @@
 
 #include "core/MainCanvas.h"
 #include "menu/HomeAcademyMenuController.h"
+#include "menu/HomeFlashOfferStartup.h"
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeMapsMenuController.h"
 #include "menu/HomeModeSelectionMenuController.h"
+#include "menu/HomeOptionsPanelController.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/HomeShopMenuController.h"
 #include "menu/HomeVehiclesMenuController.h"
@@ -86,13 +88,13 @@ void AddTick(Button* button) {
 }
 
 void AddCloseOpenStates(Animator& animator, const std::string& close, const std::string& open) {
-    AnimationClip shut{close, MenuController::OPTIONS_ANIM_TIME, false, {}};
-    shut.Track("", AnimProperty::Scale, {{0, 1}, {MenuController::OPTIONS_ANIM_TIME, 0.6f, Ease::In}});
-    shut.Track("", AnimProperty::Alpha, {{0, 1}, {MenuController::OPTIONS_ANIM_TIME, 0, Ease::In}});
+    AnimationClip shut{close, HomeOptionsPanelController::OPTIONS_ANIM_TIME, false, {}};
+    shut.Track("", AnimProperty::Scale, {{0, 1}, {HomeOptionsPanelController::OPTIONS_ANIM_TIME, 0.6f, Ease::In}});
+    shut.Track("", AnimProperty::Alpha, {{0, 1}, {HomeOptionsPanelController::OPTIONS_ANIM_TIME, 0, Ease::In}});
     animator.AddState(shut);
-    AnimationClip show{open, MenuController::OPTIONS_ANIM_TIME, false, {}};
-    show.Track("", AnimProperty::Scale, {{0, 0.6f}, {MenuController::OPTIONS_ANIM_TIME, 1, Ease::Out}});
-    show.Track("", AnimProperty::Alpha, {{0, 0}, {MenuController::OPTIONS_ANIM_TIME, 1, Ease::Out}});
+    AnimationClip show{open, HomeOptionsPanelController::OPTIONS_ANIM_TIME, false, {}};
+    show.Track("", AnimProperty::Scale, {{0, 0.6f}, {HomeOptionsPanelController::OPTIONS_ANIM_TIME, 1, Ease::Out}});
+    show.Track("", AnimProperty::Alpha, {{0, 0}, {HomeOptionsPanelController::OPTIONS_ANIM_TIME, 1, Ease::Out}});
     animator.AddState(show);
 }
 
@@ -106,7 +108,7 @@ void BuildCamera(World& world) {
 
 // The top-left strip (the kit's player panel: level, experience, coins) and the plate with the
 // pilot's name over the pilot's head.
-void BuildPlayerPanel(GameObject& home, MenuController& menu) {
+void BuildPlayerPanel(GameObject& home, MenuController& menu, HomeOptionsPanelController& options) {
     PlayerPanel* panel = CreatePlayerPanel(home, "PlayerInfoPanel", UiRect::Anchored({0, 1}, {20, -20}, {900, 130}));
     if (Text* coins = panel->_coinsText.Get()) {
         coins->gameObject().SetName("PlayerCoinsText");
@@ -120,7 +122,7 @@ void BuildPlayerPanel(GameObject& home, MenuController& menu) {
 
     Image* namePanel = CreatePlate(home, "PilotNamePanel", "ui_panel_dark", UiRect::Anchored({0.5f, 0}, {-10, 750}, {460, 96}));
     AddCloseOpenStates(*namePanel->gameObject().AddComponent<Animator>(), "PilotNamePanelCloseAnim", "PilotNamePanelOpenAnim");
-    menu._pilotNamePanelAnim = namePanel->gameObject().GetComponent<Animator>();
+    options._pilotNamePanelAnim = namePanel->gameObject().GetComponent<Animator>();
     menu._playerNameText = CreateLabel(namePanel->gameObject(), "PlayerNameText", "", FitRange{30, 54}, UiRect::Fill(14),
                                        TextAnchor::MiddleCenter, Color::White(), true);
 }
@@ -144,7 +146,7 @@ Button* SmallButton(GameObject& parent, const char* name, ButtonStyle style, con
     return button;
 }
 
-void BuildHomeButtons(GameObject& home, MenuController& menu) {
+void BuildHomeButtons(GameObject& home, MenuController& menu, HomeOptionsPanelController& options) {
     menu._playButton = SectionButton(home, "PlayButton", ButtonStyle::Primary, "menu_home_icon_play",
                                      UiRect::Anchored({1, 0}, {-40, 40}, {640, 250}), menu._trad_playButton1Text,
                                      menu._trad_playButton2Text);
@@ -158,10 +160,10 @@ void BuildHomeButtons(GameObject& home, MenuController& menu) {
                                    UiRect::Anchored({1, 1}, {-190, -30}, {320, 110}), menu._trad_shopButtonText);
     menu._changeHelmetButton = SmallButton(home, "ChangeHelmetButton", ButtonStyle::Secondary, "menu_home_icon_helmet",
                                            UiRect::Anchored({0.5f, 0}, {-430, 640}, {290, 110}), menu._trad_helmetsButtonText);
-    Button* options = CreateIconButton(home, "OptionsButton", "ui_button_round", UiRect::Anchored({1, 1}, {-40, -24}, {130, 130}));
-    Icon(options->gameObject(), "ui_icon_settings", UiRect::Fill(22));
-    AddCloseOpenStates(*options->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
-    menu._optionsButton = options;
+    Button* optionsButton = CreateIconButton(home, "OptionsButton", "ui_button_round", UiRect::Anchored({1, 1}, {-40, -24}, {130, 130}));
+    Icon(optionsButton->gameObject(), "ui_icon_settings", UiRect::Fill(22));
+    AddCloseOpenStates(*optionsButton->gameObject().AddComponent<Animator>(), "OptionsButtonCloseAnim", "OptionsButtonOpenAnim");
+    options._optionsButton = optionsButton;
     menu._freeCoinsButton = MenuFreeCoinsButtonBuilder::Build(home, UiRect::Anchored({1, 1}, {-40, -146}, {410, 156}), menu);
 }
 
@@ -219,38 +221,38 @@ Button* VibrationChoice(GameObject& parent, const char* name, const char* icon, 
     return button;
 }
 
-void BuildOptionsPanel(GameObject& parent, MenuController& menu) {
+void BuildOptionsPanel(GameObject& parent, HomeOptionsPanelController& options) {
     GameObject* modal = CreateModal(parent, "OptionsPanel");
     Text* title = nullptr;
     GameObject* window = CreateWindow(*modal, "Window", {1200, 820}, {0, -50}, &title);
-    menu._trad_optionsOptionsText = title;
+    options._trad_optionsOptionsText = title;
     auto* animator = modal->AddComponent<Animator>();
-    AddModalOpenState(*animator, "OptionsPanelOpenAnim", "Background", {"Window"}, 0.6f, MenuController::OPTIONS_ANIM_TIME);
-    AddModalCloseState(*animator, "OptionsPanelCloseAnim", "Background", {"Window"}, 0.6f, MenuController::OPTIONS_ANIM_TIME);
-    menu._optionsPanelAnim = animator;
-    menu._closeOptionsButton = CreateIconButton(*window, "CloseOptionsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
+    AddModalOpenState(*animator, "OptionsPanelOpenAnim", "Background", {"Window"}, 0.6f, HomeOptionsPanelController::OPTIONS_ANIM_TIME);
+    AddModalCloseState(*animator, "OptionsPanelCloseAnim", "Background", {"Window"}, 0.6f, HomeOptionsPanelController::OPTIONS_ANIM_TIME);
+    options._optionsPanelAnim = animator;
+    options._closeOptionsButton = CreateIconButton(*window, "CloseOptionsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
 
     const auto rowLabel = [&](const char* name, float y) {
         return Label(*window, name, 46, UiRect::Anchored({0, 1}, {60, y}, {340, 80}), TextAnchor::MiddleLeft, kInk);
     };
-    menu._trad_optionsMusicText = rowLabel("MusicLabel", -130);
-    menu._musicSlider = VolumeSlider(*window, "MusicSlider", -140);
-    menu._trad_optionsEffectsText = rowLabel("SfxLabel", -240);
-    menu._sfxSlider = VolumeSlider(*window, "SfxSlider", -250);
-    menu._trad_optionsVibrationText = rowLabel("VibrationLabel", -350);
+    options._trad_optionsMusicText = rowLabel("MusicLabel", -130);
+    options._musicSlider = VolumeSlider(*window, "MusicSlider", -140);
+    options._trad_optionsEffectsText = rowLabel("SfxLabel", -240);
+    options._sfxSlider = VolumeSlider(*window, "SfxSlider", -250);
+    options._trad_optionsVibrationText = rowLabel("VibrationLabel", -350);
     Button* on = VibrationChoice(*window, "VibrationOnButton", "ui_icon_vibration", 420);
     Button* off = VibrationChoice(*window, "VibrationOffButton", "ui_icon_vibration_off", 700);
-    menu._vibrationButtonOn = on;
-    menu._vibrationButtonOff = off;
-    menu._trad_optionsLanguageText = rowLabel("LanguageLabel", -470);
-    menu._setItalianButton = OptionChoice(*window, "ItalianButton", "italiano", UiRect::Anchored({0, 1}, {420, -460}, {300, 100}));
-    menu._setEnglishButton = OptionChoice(*window, "EnglishButton", "english", UiRect::Anchored({0, 1}, {740, -460}, {300, 100}));
+    options._vibrationButtonOn = on;
+    options._vibrationButtonOff = off;
+    options._trad_optionsLanguageText = rowLabel("LanguageLabel", -470);
+    options._setItalianButton = OptionChoice(*window, "ItalianButton", "italiano", UiRect::Anchored({0, 1}, {420, -460}, {300, 100}));
+    options._setEnglishButton = OptionChoice(*window, "EnglishButton", "english", UiRect::Anchored({0, 1}, {740, -460}, {300, 100}));
     Button* commands = CreateKitButton(*window, "ShowCommandsButton", ButtonStyle::Accent, "", UiRect::Anchored({0, 1}, {60, -600}, {520, 150}), 42);
-    menu._showSelectCommandsPanelButton = commands;
-    menu._trad_commandSchemeText = LabelOf(commands);
+    options._showSelectCommandsPanelButton = commands;
+    options._trad_commandSchemeText = LabelOf(commands);
     Button* credits = CreateKitButton(*window, "CreditsButton", ButtonStyle::Secondary, "", UiRect::Anchored({0, 1}, {620, -600}, {520, 150}), 46);
-    menu._creditsButton = credits;
-    menu._trad_optionsCreditsText = LabelOf(credits);
+    options._creditsButton = credits;
+    options._trad_optionsCreditsText = LabelOf(credits);
 }
 
 // A small screen on the left of a scheme's button with its buttons where the race puts them,
@@ -276,26 +278,26 @@ void AddSchemePicture(Button& button, int scheme) {
     if (Text* label = LabelOf(&button)) ui::Place(label->gameObject(), {{0, 0}, {1, 1}, {120, 6}, {-296, -36}, {0.5f, 0.5f}});
 }
 
-void BuildCommandsPanel(GameObject& parent, MenuController& menu) {
+void BuildCommandsPanel(GameObject& parent, HomeOptionsPanelController& options) {
     GameObject* modal = CreateModal(parent, "SelectCommandsPanel");
     Text* title = nullptr;
     GameObject* window = CreateWindow(*modal, "Window", {1300, 900}, {0, -40}, &title);
     AddModalOpenState(*modal->AddComponent<Animator>(), "CommandsPanelOpenAnim", "Background", {"Window"});
-    menu._trad_commandSchemeTitleText = title;
-    menu._selectCommandsPanel = modal;
-    menu._selectCommandsPanelBackButton = CreateIconButton(*window, "CloseCommandsButton", "ui_button_close",
+    options._trad_commandSchemeTitleText = title;
+    options._selectCommandsPanel = modal;
+    options._selectCommandsPanelBackButton = CreateIconButton(*window, "CloseCommandsButton", "ui_button_close",
                                                            UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
-    for (int i = 0; i < MenuController::SCHEMES; ++i) {
+    for (int i = 0; i < HomeOptionsPanelController::SCHEMES; ++i) {
         const std::string name = "ControlsScheme" + std::to_string(i + 1) + "Button";
         Button* button = CreateKitButton(*window, name, ButtonStyle::Secondary, "", UiRect::Anchored({0.5f, 1}, {0, -130 - 140.0f * i}, {900, 120}), 44);
         AddTick(button);
         AddSchemePicture(*button, i + 1);
-        menu._selectControlsSchemeButtons[static_cast<size_t>(i)] = button;
-        menu._trad_schemeTexts[static_cast<size_t>(i)] = LabelOf(button);
+        options._selectControlsSchemeButtons[static_cast<size_t>(i)] = button;
+        options._trad_schemeTexts[static_cast<size_t>(i)] = LabelOf(button);
     }
 }
 
-void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
+void BuildCreditsPanel(GameObject& parent, HomeOptionsPanelController& options) {
     GameObject* modal = CreateModal(parent, "CreditsPanel");
     Text* title = nullptr;
     GameObject* window = CreateWindow(*modal, "Window", {1200, 860}, {0, -40}, &title);
@@ -312,8 +314,8 @@ void BuildCreditsPanel(GameObject& parent, MenuController& menu) {
     Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({0, 1}, {50, -50}, {160, 160}));
     team->preserveAspect = true;
     team->raycastTarget = false;
-    menu._creditsPanel = modal;
-    menu._closeCreditButton = CreateIconButton(*window, "CloseCreditsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
+    options._creditsPanel = modal;
+    options._closeCreditButton = CreateIconButton(*window, "CloseCreditsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
 }
 
 void BuildSections(GameObject& parent, MenuController& menu) {
@@ -355,6 +357,11 @@ MenuController* MenuSceneBuilder::Build(World& world) {
     GameObject* controllerObject = world.CreateObject("MenuController");
     controllerObject->SetActive(false);
     MenuController& menu = *controllerObject->AddComponent<MenuController>();
+    auto& options = *controllerObject->AddComponent<HomeOptionsPanelController>();
+    options._menuController = menu;
+    menu._optionsPanel = options;
+    auto& flashOffer = *controllerObject->AddComponent<HomeFlashOfferStartup>();
+    menu._flashOfferStartup = flashOffer;
     if (const AssetLoader* loader = AssetLoader::Current()) {
         menu._changeHelmetPanelPrefab = loader->templates().Find(CollectionTemplates::HELMET_PANEL);
     }
@@ -368,13 +375,14 @@ MenuController* MenuSceneBuilder::Build(World& world) {
     GameObject* home = ui::CreateRect(*safeArea, "HomePanel", UiRect::Fill());
     menu._homePanel = home;
     BuildModelsArea(world, *home, menu);
-    BuildPlayerPanel(*home, menu);
-    BuildHomeButtons(*home, menu);
+    BuildPlayerPanel(*home, menu, options);
+    BuildHomeButtons(*home, menu, options);
     BuildSections(*safeArea, menu);
+    flashOffer._shopSectionPanel = menu._shopSectionPanel;
     menu._luckyWheelPanel = MenuLuckyWheelPanelBuilder::Build(*safeArea, menu);
-    BuildOptionsPanel(*safeArea, menu);
-    BuildCommandsPanel(*safeArea, menu);
-    BuildCreditsPanel(*safeArea, menu);
+    BuildOptionsPanel(*safeArea, options);
+    BuildCommandsPanel(*safeArea, options);
+    BuildCreditsPanel(*safeArea, options);
     BuildScreenFade(world, false);
     // The camera and the canvas follow the screen's shape as the race's do (once the canvas exists).
     if (Camera* camera = Camera::main()) camera->gameObject().AddComponent<CameraSizeScaler>();

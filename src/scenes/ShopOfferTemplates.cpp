@@ -6,6 +6,7 @@
 #include "core/GameSaveManager.h"
 #include "core/MainCanvas.h"
 #include "core/SaveEncoding.h"
+#include "core/SaveKeys.h"
 #include "menu/FlashOfferPanelController.h"
 #include "menu/ShopOfferCoinsButton.h"
 #include "menu/ShopOfferCustomButton.h"
@@ -17,8 +18,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/SceneArt.h"
@@ -35,7 +36,7 @@ struct PictureItem {
 };
 
 std::string Contents(const std::string& code) {
-    return GameSaveManager::LoadValueFromFile("data.shop.offers." + code, std::string());
+    return GameSaveManager::LoadValueFromFile(SaveKeys::ShopOfferContents.For(code));
 }
 
 std::string CoinBagSprite(int coins) {

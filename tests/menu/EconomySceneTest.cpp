@@ -8,6 +8,7 @@
 #include "menu/FlashOfferStore.h"
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
+#include "menu/HomeOptionsPanelController.h"
 #include "menu/HomeShopMenuController.h"
 #include "menu/ShopOfferFlashButton.h"
 #include "menu/LuckyWheelPrizes.h"
@@ -455,7 +456,7 @@ TEST_F(EconomySceneTest, ALanguageChangeRelabelsTheCardsAlreadyBuilt) {
     ASSERT_NE(menu, nullptr);
     OpenShop();
     ASSERT_EQ(TextOf("ShopOffer_flash_offer_05/Countdown"), "expires in 5h");
-    menu->SetItalianLanguage();
+    menu->_optionsPanel->SetItalianLanguage();
     Run(0.2f);
     EXPECT_EQ(TextOf("ShopOffer_flash_offer_05/Countdown"), "scade tra 5h");
     EXPECT_EQ(TextOf("ShopOffer_flash_offer_05/TakeLabel"), "prendi");

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/GameManagerScript.h"
+#include "menu/HomeOptionsPanelController.h"
 #include "menu/HomeVehiclesMenuController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiQuery.h"
@@ -14,6 +15,10 @@
 using namespace brivex;
 
 namespace {
+
+HomeOptionsPanelController* Options() {
+    return World::Current().Find("MenuController")->GetComponent<HomeOptionsPanelController>();
+}
 
 struct ModalCase {
     const char* name;
@@ -128,12 +133,12 @@ TEST_F(MenuModalsTest, WhatOpensAtTheHomesStartCoversItWholeEveryTime) {
 INSTANTIATE_TEST_SUITE_P(
     Home, MenuModalsTest,
     ::testing::Values(
-        ModalCase{"options", "OptionsPanel", "Window", [](MenuController& m) { m.OpenOptionsPanel(); },
-                  [] { World::Current().Find("MenuController")->GetComponent<MenuController>()->CloseOptionsPanel(); }},
-        ModalCase{"control schemes", "SelectCommandsPanel", "Window", [](MenuController& m) { m.ShowCommandsPanel(); },
-                  [] { World::Current().Find("MenuController")->GetComponent<MenuController>()->CloseCommandsPanel(); }},
-        ModalCase{"credits", "CreditsPanel", "Window", [](MenuController& m) { m.ShowCredits(); },
-                  [] { World::Current().Find("MenuController")->GetComponent<MenuController>()->CloseCredits(); }},
+        ModalCase{"options", "OptionsPanel", "Window", [](MenuController& m) { m._optionsPanel->OpenOptionsPanel(); },
+                  [] { Options()->CloseOptionsPanel(); }},
+        ModalCase{"control schemes", "SelectCommandsPanel", "Window", [](MenuController& m) { m._optionsPanel->ShowCommandsPanel(); },
+                  [] { Options()->CloseCommandsPanel(); }},
+        ModalCase{"credits", "CreditsPanel", "Window", [](MenuController& m) { m._optionsPanel->ShowCredits(); },
+                  [] { Options()->CloseCredits(); }},
         ModalCase{"cost popup", "AlertPopupEX1", "Frame",
                   [](MenuController&) { AlertPopupManager::Instance()->InfoCostAlertPopup("?", 100, [] {}); },
                   [] { AlertPopupManager::CloseAlertPopup(); }},

@@ -52,10 +52,12 @@
 #include "intro/IntroRegistrationController.h"
 #include "intro/IntroTestWorld.h"
 #include "menu/HomeAcademyMenuController.h"
+#include "menu/HomeFlashOfferStartup.h"
 #include "menu/HomeFreeCoinsButton.h"
 #include "menu/HomeLuckyWheelPanelController.h"
 #include "menu/HomeMapsMenuController.h"
 #include "menu/HomeModeSelectionMenuController.h"
+#include "menu/HomeOptionsPanelController.h"
 #include "menu/HomePilotsMenuController.h"
 #include "menu/HomeShopMenuController.h"
 #include "menu/HomeVehiclesMenuController.h"
@@ -308,6 +310,7 @@ std::vector<Wire> MenuWires() {
     const std::string credits = kSafe + "CreditsPanel/Window/";
     const std::string wheel = kSafe + "LuckyWheelPanel/";
     const std::string modes = kSafe + "ModeSelectionSection";
+    using Options = HomeOptionsPanelController;
     std::vector<Wire> w = {
         WIRE(MenuController, "MenuController", _homePanel, kSafe + "HomePanel"),
         WIRE(MenuController, "MenuController", _playerPanel, "PlayerPanel"),
@@ -316,12 +319,12 @@ std::vector<Wire> MenuWires() {
         WIRE(MenuController, "MenuController", _vehiclesButton, home + "VehiclesButton"),
         WIRE(MenuController, "MenuController", _shopButton, home + "ShopButton"),
         WIRE(MenuController, "MenuController", _changeHelmetButton, home + "ChangeHelmetButton"),
-        WIRE(MenuController, "MenuController", _optionsButton, home + "OptionsButton"),
+        WIRE(Options, "MenuController", _optionsButton, home + "OptionsButton"),
         WIRE(MenuController, "MenuController", _freeCoinsButton, home + "FreeCoinsButton"),
         WIRE(MenuController, "MenuController", _trad_playButton1Text, home + "PlayButton/Text"),
         WIRE(MenuController, "MenuController", _trad_shopButtonText, home + "ShopButton/Text"),
         WIRE(MenuController, "MenuController", _playerNameText, home + "PilotNamePanel/PlayerNameText"),
-        WIRE(MenuController, "MenuController", _pilotNamePanelAnim, home + "PilotNamePanel"),
+        WIRE(Options, "MenuController", _pilotNamePanelAnim, home + "PilotNamePanel"),
         WIRE(MenuController, "MenuController", _playerCoinsText, home + "PlayerInfoPanel/Coins/PlayerCoinsText"),
         WIRE(MenuController, "MenuController", _playerLevelText, home + "PlayerInfoPanel/LevelBadge/PlayerLevelText"),
         WIRE(MenuController, "MenuController", _playerExpImage, home + "PlayerInfoPanel/Experience/Bar"),
@@ -333,22 +336,26 @@ std::vector<Wire> MenuWires() {
         WIRE(MenuController, "MenuController", _pilotsSectionPanel, kSafe + "PilotsSection"),
         WIRE(MenuController, "MenuController", _vehiclesSectionPanel, kSafe + "VehiclesSection"),
         WIRE(MenuController, "MenuController", _shopSectionPanel, kSafe + "ShopSection"),
-        WIRE(MenuController, "MenuController", _optionsPanelAnim, kSafe + "OptionsPanel"),
-        WIRE(MenuController, "MenuController", _trad_optionsOptionsText, options + "Header/Title"),
-        WIRE(MenuController, "MenuController", _closeOptionsButton, options + "CloseOptionsButton"),
-        WIRE(MenuController, "MenuController", _musicSlider, options + "MusicSlider"),
-        WIRE(MenuController, "MenuController", _sfxSlider, options + "SfxSlider"),
-        WIRE(MenuController, "MenuController", _vibrationButtonOn, options + "VibrationOnButton"),
-        WIRE(MenuController, "MenuController", _vibrationButtonOff, options + "VibrationOffButton"),
-        WIRE(MenuController, "MenuController", _setItalianButton, options + "ItalianButton"),
-        WIRE(MenuController, "MenuController", _setEnglishButton, options + "EnglishButton"),
-        WIRE(MenuController, "MenuController", _showSelectCommandsPanelButton, options + "ShowCommandsButton"),
-        WIRE(MenuController, "MenuController", _creditsButton, options + "CreditsButton"),
-        WIRE(MenuController, "MenuController", _selectCommandsPanel, kSafe + "SelectCommandsPanel"),
-        WIRE(MenuController, "MenuController", _trad_commandSchemeTitleText, commands + "Header/Title"),
-        WIRE(MenuController, "MenuController", _selectCommandsPanelBackButton, commands + "CloseCommandsButton"),
-        WIRE(MenuController, "MenuController", _creditsPanel, kSafe + "CreditsPanel"),
-        WIRE(MenuController, "MenuController", _closeCreditButton, credits + "CloseCreditsButton"),
+        WIRE(MenuController, "MenuController", _optionsPanel, "MenuController"),
+        WIRE(MenuController, "MenuController", _flashOfferStartup, "MenuController"),
+        WIRE(Options, "MenuController", _menuController, "MenuController"),
+        WIRE(HomeFlashOfferStartup, "MenuController", _shopSectionPanel, kSafe + "ShopSection"),
+        WIRE(Options, "MenuController", _optionsPanelAnim, kSafe + "OptionsPanel"),
+        WIRE(Options, "MenuController", _trad_optionsOptionsText, options + "Header/Title"),
+        WIRE(Options, "MenuController", _closeOptionsButton, options + "CloseOptionsButton"),
+        WIRE(Options, "MenuController", _musicSlider, options + "MusicSlider"),
+        WIRE(Options, "MenuController", _sfxSlider, options + "SfxSlider"),
+        WIRE(Options, "MenuController", _vibrationButtonOn, options + "VibrationOnButton"),
+        WIRE(Options, "MenuController", _vibrationButtonOff, options + "VibrationOffButton"),
+        WIRE(Options, "MenuController", _setItalianButton, options + "ItalianButton"),
+        WIRE(Options, "MenuController", _setEnglishButton, options + "EnglishButton"),
+        WIRE(Options, "MenuController", _showSelectCommandsPanelButton, options + "ShowCommandsButton"),
+        WIRE(Options, "MenuController", _creditsButton, options + "CreditsButton"),
+        WIRE(Options, "MenuController", _selectCommandsPanel, kSafe + "SelectCommandsPanel"),
+        WIRE(Options, "MenuController", _trad_commandSchemeTitleText, commands + "Header/Title"),
+        WIRE(Options, "MenuController", _selectCommandsPanelBackButton, commands + "CloseCommandsButton"),
+        WIRE(Options, "MenuController", _creditsPanel, kSafe + "CreditsPanel"),
+        WIRE(Options, "MenuController", _closeCreditButton, credits + "CloseCreditsButton"),
         WIRE(HomeModeSelectionMenuController, modes, _academyPanel, kSafe + "AcademySection"),
         WIRE(HomeModeSelectionMenuController, modes, _endlessPanel, kSafe + "MapsSection"),
         WIRE(HomeModeSelectionMenuController, modes, _playAcademyButton, modes + "/Content/Cards/SelectModeButton1"),
@@ -367,14 +374,12 @@ std::vector<Wire> MenuWires() {
         WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _wheelResultPanel, wheel + "WheelResultPanel"),
         WIRE(HomeLuckyWheelPanelController, kSafe + "LuckyWheelPanel", _spinWheelButton, wheel + "SpinWheelButton"),
     };
-    for (int i = 0; i < MenuController::SCHEMES; ++i) {
+    for (int i = 0; i < Options::SCHEMES; ++i) {
         const std::string button = commands + "ControlsScheme" + std::to_string(i + 1) + "Button";
-        w.push_back(Wired<MenuController>("MenuController", "MenuController._selectControlsSchemeButtons[" + std::to_string(i) + "]",
-                                          [i](MenuController& c) { return c._selectControlsSchemeButtons[static_cast<size_t>(i)].Get(); },
-                                          button));
-        w.push_back(Wired<MenuController>("MenuController", "MenuController._trad_schemeTexts[" + std::to_string(i) + "]",
-                                          [i](MenuController& c) { return c._trad_schemeTexts[static_cast<size_t>(i)].Get(); },
-                                          button + "/Text"));
+        w.push_back(Wired<Options>("MenuController", "HomeOptionsPanelController._selectControlsSchemeButtons[" + std::to_string(i) + "]",
+                                   [i](Options& c) { return c._selectControlsSchemeButtons[static_cast<size_t>(i)].Get(); }, button));
+        w.push_back(Wired<Options>("MenuController", "HomeOptionsPanelController._trad_schemeTexts[" + std::to_string(i) + "]",
+                                   [i](Options& c) { return c._trad_schemeTexts[static_cast<size_t>(i)].Get(); }, button + "/Text"));
     }
     // Every section: its back button, its title and the way home.
     auto section = [&w](const std::string& path, auto* tag) {

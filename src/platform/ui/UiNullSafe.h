@@ -28,6 +28,12 @@ void SetText(const Ref<Label>& label, const std::string& value) {
 
 // Adds a click listener to a wired button.
 void Listen(const Ref<Button>& button, std::function<void()> action);
+// The same, held by its owner (a member function or a callable taking the owner first): it goes
+// when the owner goes.
+template <typename Owner, typename F, typename B = Button>
+void Listen(const Ref<B>& button, Owner* owner, F f) {
+    if (B* b = button.Get()) b->onClick.AddListener(owner, std::move(f));
+}
 
 void SetActive(GameObject* object, bool active);
 inline void SetActive(const Ref<GameObject>& object, bool active) { SetActive(object.Get(), active); }
@@ -35,6 +41,13 @@ inline void SetActive(const Ref<GameObject>& object, bool active) { SetActive(ob
 template <typename T>
 void SetShown(const Ref<T>& part, bool shown) {
     if (T* target = part.Get()) target->gameObject().SetActive(shown);
+}
+
+// The object a component sits on, or nullptr.
+template <typename T>
+GameObject* ObjectOf(const Ref<T>& part) {
+    T* target = part.Get();
+    return target ? &target->gameObject() : nullptr;
 }
 
 // Active with all its parents.
