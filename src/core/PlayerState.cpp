@@ -169,9 +169,7 @@ void PlayerState::Stamp(const DateKey& key, Time moment) {
 
 int PlayerState::Count(const IntKey& key, long long delta) {
     SaveTransaction count;
-    const int value = StoredCount::Add(GameSaveManager::LoadValueFromFile(key), delta);
-    GameSaveManager::SaveKeyToFile(key, value);
-    return value;
+    return StoredCount::AddToKey(key.name, delta, key.fallback);
 }
 
 void PlayerState::Set(const IntKey& key, int value) {

@@ -47,10 +47,10 @@ void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>
     for (size_t i = 0; i < prizes.size(); ++i) {
         GameObject* segment = ui::CreateRect(wheel, "Segment" + std::to_string(i), UiRect::Centered({200, WHEEL_SIZE}));
         segment->transform().SetLocalRotation(-(step * static_cast<float>(i) + step / 2));
-        kit::CreateFittedPicture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({92, 92}, {0, WHEEL_RIM - 60}));
+        kit::CreateFittedPicture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({84, 84}, {0, WHEEL_RIM - 52}));
         Image* shine = kit::CreateFittedPicture(*segment, "Shine", "ui_star", UiRect::Centered({24, 24}, {40, WHEEL_RIM - 22}));
         shine->color = {1, 1, 1, 0.7f};
-        Text* value = kit::CreateLabel(*segment, "Value", prizes[i].valueText, 36, UiRect::Centered({104, 50}, {0, WHEEL_RIM * 0.6f}),
+        Text* value = kit::CreateLabel(*segment, "Value", prizes[i].valueText, 36, UiRect::Centered({104, 50}, {0, WHEEL_RIM * 0.57f}),
                                        TextAnchor::MiddleCenter, kValueInk, true);
         value->bestFit = true;
         value->minSize = 22;
