@@ -31,6 +31,14 @@ const std::vector<GameplayItemBase*>& GameplayItemBase::LiveItems() {
     return live ? live->list : none;
 }
 
+void GameplayItemBase::HoldAllStill(bool still) {
+    for (GameplayItemBase* item : LiveItems()) {
+        std::vector<Animator*> animators;
+        item->gameObject().GetComponentsInChildren<Animator>(animators, true);
+        for (Animator* animator : animators) animator->SetEnabled(!still);
+    }
+}
+
 void GameplayItemBase::Awake() { world().Shared<LiveItemList>().list.push_back(this); }
 
 void GameplayItemBase::OnDestroy() {

@@ -32,6 +32,9 @@ public:
     static bool IsHazard(const std::string& itemCode);
     // The items on the road now, in creation order (the autopilot looks ahead through them).
     static const std::vector<GameplayItemBase*>& LiveItems();
+    // The items stop their idle motion (a coin's spin, a can's bob) while the vehicle stands, so
+    // the panels over a finished race rest; they move again when it restarts.
+    static void HoldAllStill(bool still);
 
 protected:
     static GameplayPlayerController* VehicleOf(Collider2D& other);

@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiNullSafe.h"
 #include "presentation/MusicManager.h"
+#include "race/GameplayItemBase.h"
 #include "race/GameplayManager.h"
 #include "race/VehicleFlatTyres.h"
 #include "race/VehicleWheelSpin.h"
@@ -179,6 +180,7 @@ void GameplayPlayerController::OnGameStarted() {
         _vehicleAnimator->Play("PlayerIdleAnim_" + _vehicleModelType);
     }
     SetWheelsAnimated(true); // they were stopped when the vehicle halted before a continue
+    GameplayItemBase::HoldAllStill(false);
     if (_decreaseFuelRoutine.IsRunning()) StopRoutine(_decreaseFuelRoutine);
     LoadPlayerStats();
     SetFuelBar();
@@ -446,7 +448,10 @@ Routine GameplayPlayerController::Decelerate() {
         co_await WaitForFixedSeconds(0.1f);
         _movementSpeed = std::clamp(_movementSpeed - 1.5f, 0.0f, 100.0f);
     }
+    // Halted: the vehicle, its wheels and the road's items stand still under the panel to come.
     SetWheelsAnimated(false);
+    if (_vehicleAnimator) _vehicleAnimator->SetEnabled(false);
+    GameplayItemBase::HoldAllStill(true);
     co_await WaitForFixedSeconds(0.5f);
     if (auto* audio = Audio()) audio->StopVehicleEffects();
     if (auto* race = GameplayManager::Instance()) race->ShowEndGame(_isVictory);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RaceTestWorld.h"
+#include "platform/anim/Animator.h"
+#include "race/GameplayItemBase.h"
 #include "race/IRaceActionsPanel.h"
 
 using namespace brivex;
@@ -10,7 +12,19 @@ using brivex::test::LogCapture;
 
 namespace {
 
-class GameplayPlayerControllerTest : public test::RaceTestWorld {};
+class GameplayPlayerControllerTest : public test::RaceTestWorld {
+protected:
+    // How many idle motions of the road's items run.
+    static int AnimatedItems() {
+        int animated = 0;
+        for (GameplayItemBase* item : GameplayItemBase::LiveItems()) {
+            std::vector<Animator*> animators;
+            item->gameObject().GetComponentsInChildren<Animator>(animators, true);
+            for (const Animator* animator : animators) animated += animator->enabled() ? 1 : 0;
+        }
+        return animated;
+    }
+};
 
 class RecordingBadges : public Component, public IRaceActionsPanel {
 public:
@@ -303,9 +317,16 @@ TEST_F(GameplayPlayerControllerTest, TheTankBurnsTwoASecondAndTheVehicleCoastsTo
 TEST_F(GameplayPlayerControllerTest, AContinueRefillsTheTankAndRestartsAtMinimumSpeed) {
     StartRace();
     Run(5);
+    // A spinning coin on the road ahead.
+    GameObject* coin = world->CreateObject("Coin");
+    world->CreateObject("Visual", &coin->transform())->AddComponent<Animator>();
+    GameplayItemBase::AddItemClass("items_coin", *coin);
+    ASSERT_EQ(AnimatedItems(), 1);
     player->ActivateDeathEffect();
     Run(3);
     ASSERT_FALSE(player->isPlaying());
+    // Halted under the continue offer: nothing on the road moves, so the screen can rest.
+    EXPECT_EQ(AnimatedItems(), 0);
     manager->RefillFuelAfterAd();
     EXPECT_FALSE(manager->canContinue());
     Run(kStartSequence + 0.02f);
@@ -314,6 +335,7 @@ TEST_F(GameplayPlayerControllerTest, AContinueRefillsTheTankAndRestartsAtMinimum
     EXPECT_NEAR(player->movementSpeed(), player->minSpeed(), 0.05f);
     Run(1.05f);
     EXPECT_EQ(player->currentFuel(), player->fuelCapacity() - 2); // the fuel routine runs again
+    EXPECT_GT(AnimatedItems(), 0);
     // After the one continue a stop goes straight to the end panel.
     player->ActivateDeathEffect();
     Run(3);
