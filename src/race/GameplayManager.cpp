@@ -23,6 +23,7 @@
 #include "presentation/ScreenFadeFx.h"
 #include "race/BGSpawnerController.h"
 #include "race/GameplayPlayerController.h"
+#include "race/GameplayRaceBanners.h"
 #include "race/IRaceActionsPanel.h"
 #include "race/IRaceFillBar.h"
 #include "race/IRaceInfoPanel.h"
@@ -36,8 +37,6 @@ GameplayManager* GameplayManager::Instance() { return SingleInstance<GameplayMan
 
 namespace {
 constexpr float kSequenceWait = 0.5f;
-constexpr float kNewLapAlertTime = 2.1f;
-constexpr float kTextPanelTime = 1.5f;
 constexpr int kLightCount = 5;
 
 using ui::IsShown;
@@ -85,7 +84,7 @@ void GameplayManager::LoadTraductions() {
     const bool endless = _gameMode == GameMode::Endless;
     _trad_lapsText = endless ? Localized("gameplay.hud.laps", "giri: ") : Localized("gameplay.hud.trophies", "stelle: ");
     _trad_timeText = Localized("gameplay.hud.time", "tempo: ");
-    SetText(_newLapAlertText.Get(), Localized("gameplay.alerts.newLap", "nuovo giro completato!"));
+    if (auto* banners = _raceBanners.Get()) banners->LoadTraductions();
     SetText(_pauseTitleText.Get(), Localized("gameplay.pause.title1", "pausa"));
     SetText(_pauseQuitText.Get(), Localized("gameplay.pause.quit", "abbandona"));
     SetText(_pauseResumeText.Get(), Localized("gameplay.pause.resume", "continua"));
@@ -248,15 +247,9 @@ void GameplayManager::CountChunksAndLaps() {
         _chunksCount = 0;
         ++_lapsCount;
         if (_itemSpawnerController) _itemSpawnerController->IncrementCurrentLap();
-        StartRoutine(ShowNewLapAlert());
+        if (auto* banners = _raceBanners.Get()) banners->ShowNewLapAlert();
         SetText(_lapsText.Get(), _trad_lapsText + std::to_string(_lapsCount));
     }
-}
-
-Routine GameplayManager::ShowNewLapAlert() {
-    SetActive(_newLapAlert.Get(), true);
-    co_await WaitForSeconds(kNewLapAlertTime);
-    SetActive(_newLapAlert.Get(), false);
 }
 
 void GameplayManager::AddCoins(int value) {
@@ -318,17 +311,7 @@ void GameplayManager::InterruptActionPanel(const std::string& actionCode) {
 }
 
 void GameplayManager::ShowTextActionPanel(const std::string& text) {
-    SetText(_textActionPanelText.Get(), text);
-    SetActive(_textActionPanel.Get(), true);
-    if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
-    _textActionPanelRoutine = StartRoutine(TextActionPanelRoutine());
-}
-
-Routine GameplayManager::TextActionPanelRoutine() {
-    Animator* anim = _textActionPanel ? _textActionPanel->GetComponent<Animator>() : nullptr;
-    if (anim) anim->Play("ActionPanelEnterAnim");
-    co_await WaitForSeconds(kTextPanelTime);
-    if (anim) anim->Play("ActionPanelExitAnim");
+    if (auto* banners = _raceBanners.Get()) banners->ShowTextActionPanel(text);
 }
 
 void GameplayManager::ActivateTurbo(int turboIndex, float turboSpeed, float turboTime) {
@@ -426,10 +409,7 @@ void GameplayManager::OpenPanel(GameObject* panel, std::function<void()> back, P
 }
 
 void GameplayManager::HideRaceBanners() {
-    // A banner left running would freeze under the panel and peek out above it.
-    if (_textActionPanelRoutine.IsRunning()) StopRoutine(_textActionPanelRoutine);
-    SetActive(_textActionPanel.Get(), false);
-    SetActive(_newLapAlert.Get(), false);
+    if (auto* banners = _raceBanners.Get()) banners->Hide();
 }
 
 void GameplayManager::ClosePanel(GameObject* panel) {

@@ -20,6 +20,7 @@ class Animator;
 class BGSpawnerController;
 class GameObject;
 class GameplayPlayerController;
+class GameplayRaceBanners;
 class IRaceActionsPanel;
 class IRaceFillBar;
 class IRaceSpriteImage;
@@ -53,9 +54,7 @@ public:
     Ref<IRaceText> _lapsText;
     Ref<IRaceText> _timeText;
     Ref<IRaceActionsPanel> _actionsPanelController;
-    Ref<GameObject> _textActionPanel; // carries the enter/exit animation
-    Ref<IRaceText> _textActionPanelText;
-    Ref<GameObject> _newLapAlert;
+    Ref<GameplayRaceBanners> _raceBanners; // on this object
     Ref<GameObject> _pausePanel;
     Ref<GameObject> _pauseMainView;
     Ref<GameObject> _pauseConfirmView;
@@ -65,7 +64,6 @@ public:
     Ref<GameObject> _academyEndGamePanel;
     Ref<GameObject> _academyLosePanel;
     // Label elements, filled with the localized texts at creation.
-    Ref<IRaceText> _newLapAlertText;
     Ref<IRaceText> _pauseTitleText;
     Ref<IRaceText> _pauseQuitText;
     Ref<IRaceText> _pauseResumeText;
@@ -171,8 +169,6 @@ private:
     static void PlayEffect(const std::string& name);
     Routine SceneStart();
     Routine StartGameSequence();
-    Routine ShowNewLapAlert();
-    Routine TextActionPanelRoutine();
     Routine OpenTutorialInfoPages();
 
     GameMode _gameMode = GameMode::Endless;
@@ -183,7 +179,6 @@ private:
     bool _endScreenShown = false;
     std::vector<std::function<void()>> _onGameStarted;
     std::vector<std::function<void()>> _onGameFinished;
-    RoutineHandle _textActionPanelRoutine;
     RoutineHandle _startSequenceRoutine;
     float _playTime = 0;
     int _chunksCount = 0;

@@ -21,6 +21,7 @@
 #include "race/GameplayCommandsScheme.h"
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
+#include "race/GameplayRaceBanners.h"
 #include "race/IRaceText.h"
 #include "race/RacePanelShowState.h"
 #include "race/RaceFuelGauge.h"
@@ -146,8 +147,10 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     Text* messageText = CreateLabel(message->gameObject(), "Text", "", FitRange{30, 52}, UiRect::Fill(18),
                                     TextAnchor::MiddleCenter, Color::White(), true);
     AddEnterExitStates(*message->gameObject().AddComponent<Animator>());
-    manager._textActionPanel = &message->gameObject();
-    manager._textActionPanelText = Bind(messageText);
+    auto* banners = manager.gameObject().AddComponent<GameplayRaceBanners>();
+    manager._raceBanners = banners;
+    banners->_textActionPanel = &message->gameObject();
+    banners->_textActionPanelText = Bind(messageText);
 
     Image* lap = CreatePlate(hud, "NewLapAlert", "ui_panel_header", UiRect::Anchored({0.5f, 0.715f}, {0, 0}, {900, 120}));
     Text* lapText = CreateLabel(lap->gameObject(), "Text", "", FitRange{36, 58}, UiRect::Fill(20), TextAnchor::MiddleCenter,
@@ -155,8 +158,8 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     AddPopState(*lap->gameObject().AddComponent<Animator>(), "NewLapAlertAnim", "", 0.5f, 0.3f);
     lap->gameObject().AddComponent<RacePanelShowState>()->_state = "NewLapAlertAnim";
     lap->gameObject().SetActive(false);
-    manager._newLapAlert = &lap->gameObject();
-    manager._newLapAlertText = Bind(lapText);
+    banners->_newLapAlert = &lap->gameObject();
+    banners->_newLapAlertText = Bind(lapText);
 }
 
 void BuildStartLights(GameObject& parent, GameplayManager& manager) {

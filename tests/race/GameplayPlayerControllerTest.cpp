@@ -1,4 +1,5 @@
 #include "race/GameplayPlayerController.h"
+#include "race/GameplayRaceBanners.h"
 
 #include <gtest/gtest.h>
 
@@ -399,7 +400,9 @@ TEST_F(GameplayPlayerControllerTest, AnEmptyTankSaysSoOnceOnTheOfferOrElseOnTheB
     ASSERT_FALSE(emptyTank.empty());
     StartRace();
     auto* message = manager->gameObject().AddComponent<test::RecordingText>();
-    manager->_textActionPanelText = message;
+    auto* banners = manager->gameObject().AddComponent<GameplayRaceBanners>();
+    banners->_textActionPanelText = message;
+    manager->_raceBanners = banners;
     const float dry = static_cast<float>(player->fuelCapacity()) / 2 + 0.5f;
     Run(dry);
     ASSERT_FALSE(player->isPlaying());

@@ -40,6 +40,7 @@
 #include "race/GameplayKeyboardControls.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
+#include "race/GameplayRaceBanners.h"
 #include "race/IRaceActionsPanel.h"
 #include "race/IRaceFillBar.h"
 #include "race/IRaceText.h"
@@ -149,10 +150,11 @@ std::vector<Wire> RaceScreenWires() {
         WIRE(GameplayManager, "GameplayManager", _lapsText, hud + "RaceBoard/LapsText"),
         WIRE(GameplayManager, "GameplayManager", _timeText, hud + "RaceBoard/TimeText"),
         WIRE(GameplayManager, "GameplayManager", _actionsPanelController, kHud),
-        WIRE(GameplayManager, "GameplayManager", _textActionPanel, hud + "TextActionPanel"),
-        WIRE(GameplayManager, "GameplayManager", _textActionPanelText, hud + "TextActionPanel/Text"),
-        WIRE(GameplayManager, "GameplayManager", _newLapAlert, hud + "NewLapAlert"),
-        WIRE(GameplayManager, "GameplayManager", _newLapAlertText, hud + "NewLapAlert/Text"),
+        WIRE(GameplayManager, "GameplayManager", _raceBanners, "GameplayManager"),
+        WIRE(GameplayRaceBanners, "GameplayManager", _textActionPanel, hud + "TextActionPanel"),
+        WIRE(GameplayRaceBanners, "GameplayManager", _textActionPanelText, hud + "TextActionPanel/Text"),
+        WIRE(GameplayRaceBanners, "GameplayManager", _newLapAlert, hud + "NewLapAlert"),
+        WIRE(GameplayRaceBanners, "GameplayManager", _newLapAlertText, hud + "NewLapAlert/Text"),
         WIRE(GameplayManager, "GameplayManager", _pausePanel, kSafe + "PausePanel"),
         WIRE(GameplayManager, "GameplayManager", _pauseMainView, kPause + "MainView"),
         WIRE(GameplayManager, "GameplayManager", _pauseConfirmView, kPause + "ConfirmView"),
