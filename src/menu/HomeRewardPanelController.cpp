@@ -21,9 +21,7 @@ const HomeSelectVehicleButton::Placement kKartOnReward{{0, -70, 0}, 100};
 
 void HomeRewardPanelController::Awake() {
     ui::SetText(_closeText.Get(), GameSaveManager::LoadLocalizedString("generic.continue", "continua"));
-    ui::Listen(_closeButton, [self = Ref(this)] {
-        if (auto* me = self.Get()) me->ClosePanel();
-    });
+    ui::Listen(_closeButton, this, &HomeRewardPanelController::ClosePanel);
 }
 
 void HomeRewardPanelController::ShowReward(const std::string& kind, const std::string& code, const std::string& text) {
@@ -36,9 +34,7 @@ void HomeRewardPanelController::ShowReward(const std::string& kind, const std::s
     }
     _vehicleCode = vehicle ? code : std::string();
     if (PanelStack* stack = PanelStack::Of(world())) {
-        stack->ShowInTurn(&gameObject(), [self = Ref(this)] {
-            if (auto* me = self.Get()) me->ClosePanel();
-        });
+        stack->ShowInTurn(&gameObject(), WhileAlive(this, &HomeRewardPanelController::ClosePanel));
     }
     LoadModelWhenShown();
 }

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
 #include "core/KnownCodes.h"
-#include "core/SaveEncoding.h"
 #include "core/SaveKeys.h"
-#include "platform/FloatText.h"
-#include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -31,26 +27,6 @@ namespace {
 
 constexpr const char* kActionFallback = "action_code";
 
-std::vector<float> ParseInvariantList(std::string_view text) {
-    std::vector<float> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(';', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view part = text.substr(start, end - start);
-        if (const auto value = FloatText::Parse(part)) values.push_back(*value);
-        start = end + 1;
-    }
-    return values;
-}
-
-std::vector<int> ParseLevels(const std::string& text) {
-    std::vector<int> levels;
-    for (float v : ParseInvariantList(text)) levels.push_back(static_cast<int>(v));
-    while (levels.size() < 6) levels.push_back(1);
-    return levels;
-}
-
 // The multiplier as the invariant text the localization keys use ("1.4", "1.45", "1.5").
 std::string InvariantNumber(float value) {
     // Six significant digits, as printf's %g writes them (the C locale's "." always).
@@ -61,34 +37,7 @@ std::string InvariantNumber(float value) {
 
 MusicManager* Audio() { return MusicManager::Instance(); }
 
-// The player's base fuel from the save, within its meaningful range.
-int StoredFuel(const IntKey& row) {
-    const std::string& key = row.name;
-    const int stored = GameSaveManager::LoadValueFromFile(row);
-    const int fuel = std::clamp(stored, 0, GameplayPlayerController::MAX_STORED_FUEL);
-    if (fuel != stored) {
-        GameSaveManager::WarnAboutStoredValue(key, SaveEncoding::FormatInt(stored), "outside 0 to " +
-                                              SaveEncoding::FormatInt(GameplayPlayerController::MAX_STORED_FUEL) +
-                                              "; using " + SaveEncoding::FormatInt(fuel));
-    }
-    return fuel;
-}
-
 } // namespace
-
-float GameplayPlayerController::StatTableValue(const std::string& statName, int level) {
-    const TextKey row = SaveKeys::VehicleStatTable.For(statName);
-    const std::string& key = row.name;
-    const std::vector<float> table = ParseInvariantList(GameSaveManager::LoadValueFromFile(row));
-    if (table.empty()) {
-        Log::Warning("vehicle table " + key + " is missing; the statistic counts as 0");
-        return 0;
-    }
-    // A star level outside the table would read past it; the nearest level is used instead.
-    const int index = std::clamp(level, 1, static_cast<int>(table.size())) - 1;
-    if (index != level - 1) Log::Warning("star level " + std::to_string(level) + " is outside " + key);
-    return table[static_cast<size_t>(index)];
-}
 
 void GameplayPlayerController::Awake() {
     // The camera and the vehicle move in the fixed step; drawn between steps, the road scrolls
@@ -151,22 +100,11 @@ Routine GameplayPlayerController::LoadPlayerVehicle() {
 }
 
 void GameplayPlayerController::LoadPlayerStats() {
-    const std::vector<int> s =
-        ParseLevels(GameSaveManager::LoadValueFromFile(SaveKeys::VehicleGradeList.For(_vehicleCode)));
-    _maxSpeed = StatTableValue("maxSpeed", s[0]) * 0.8f;
-    _minSpeed = StatTableValue("minSpeed", s[0]) * 0.8f;
-    _minSpeedBrake = _minSpeed * 0.5f;
-    _changeLaneSpeedLoss = StatTableValue("changeLaneSpeedLoss", s[1]) * 0.8f;
-    _oilRecoveryTime = StatTableValue("oilRecovery", s[1]);
-    _acceleration = StatTableValue("acceleration", s[2]) * 0.8f;
-    _fuelCapacity = static_cast<int>(StatTableValue("fuelCapacity", s[3])) + StoredFuel(SaveKeys::FuelCapacity);
-    _fuelRecoverValue = static_cast<int>(StatTableValue("fuelRecovery", s[4])) + StoredFuel(SaveKeys::FuelRecovery);
-    _roadBlockFuelLoss = static_cast<int>(StatTableValue("blockFuelLoss", s[5]) * static_cast<float>(_fuelCapacity));
-    _roadBlockSpeedLoss = StatTableValue("blockSpeedLoss", s[5]);
+    _stats = VehicleDrivingStats::Load(_vehicleCode);
     _changeLaneSpeed = CHANGE_LANE_SPEED;
     _shieldImmunityDuration = SHIELD_DURATION;
-    _movementSpeed = _minSpeed;
-    _currentFuel = _fuelCapacity;
+    _movementSpeed = _stats.minSpeed;
+    _currentFuel = _stats.fuelCapacity;
 }
 
 void GameplayPlayerController::OnGameStarted() {
@@ -195,11 +133,11 @@ void GameplayPlayerController::FixedUpdate() {
         if (_isOilActive) {
             step /= 3;
         } else if (_isBrakeActive) {
-            if (_movementSpeed > _minSpeedBrake) _movementSpeed -= dt * _acceleration * 8;
-        } else if (_movementSpeed < _minSpeed) {
-            _movementSpeed += dt * _acceleration * 2;
-        } else if (_movementSpeed < _maxSpeed) {
-            _movementSpeed += dt * _acceleration;
+            if (_movementSpeed > _stats.minSpeedBrake) _movementSpeed -= dt * _stats.acceleration * 8;
+        } else if (_movementSpeed < _stats.minSpeed) {
+            _movementSpeed += dt * _stats.acceleration * 2;
+        } else if (_movementSpeed < _stats.maxSpeed) {
+            _movementSpeed += dt * _stats.acceleration;
         }
         if (_mainCamera) _mainCamera->SetLocalPosition(_mainCamera->localPosition() + Vector3{step, 0, 0});
 
@@ -218,8 +156,8 @@ void GameplayPlayerController::FixedUpdate() {
 void GameplayPlayerController::Update() {
     if (_isPlaying) {
         if (auto* audio = Audio()) {
-            const float range = _maxSpeed - _minSpeedBrake;
-            audio->SetVehicleSound(range > 0 ? (_movementSpeed - _minSpeedBrake) / range : 0, _isTurboActive, _isBrakeActive);
+            const float range = _stats.maxSpeed - _stats.minSpeedBrake;
+            audio->SetVehicleSound(range > 0 ? (_movementSpeed - _stats.minSpeedBrake) / range : 0, _isTurboActive, _isBrakeActive);
         }
     }
     // A one-shot state (blink, skid) hands the body back to its idle bob.
@@ -237,13 +175,13 @@ void GameplayPlayerController::MoveToLane(int lane) {
 void GameplayPlayerController::GoToUpperLane() {
     if (!_isPlaying || _isOilActive || _currentLane >= TOP_LANE) return;
     MoveToLane(_currentLane + 1);
-    if (_movementSpeed > _minSpeed) _movementSpeed -= _changeLaneSpeedLoss;
+    if (_movementSpeed > _stats.minSpeed) _movementSpeed -= _stats.changeLaneSpeedLoss;
 }
 
 void GameplayPlayerController::GoToLowerLane() {
     if (!_isPlaying || _isOilActive || _currentLane <= 0) return;
     MoveToLane(_currentLane - 1);
-    if (_movementSpeed > _minSpeed) _movementSpeed -= _changeLaneSpeedLoss;
+    if (_movementSpeed > _stats.minSpeed) _movementSpeed -= _stats.changeLaneSpeedLoss;
 }
 
 void GameplayPlayerController::ShowAction(const std::string& key) {
@@ -253,8 +191,8 @@ void GameplayPlayerController::ShowAction(const std::string& key) {
 }
 
 void GameplayPlayerController::SetFuelBar() {
-    if (GameplayManager::Instance() && _fuelCapacity > 0) {
-        GameplayManager::Instance()->SetFuelBar(static_cast<float>(_currentFuel) / static_cast<float>(_fuelCapacity));
+    if (GameplayManager::Instance() && _stats.fuelCapacity > 0) {
+        GameplayManager::Instance()->SetFuelBar(static_cast<float>(_currentFuel) / static_cast<float>(_stats.fuelCapacity));
     }
 }
 
@@ -274,7 +212,7 @@ Routine GameplayPlayerController::DecreaseFuelStock() {
 void GameplayPlayerController::ActivateFuelEffect() {
     if (!_isPlaying) return;
     ShowAction("gameplay.actions.fuel");
-    _currentFuel = std::clamp(_currentFuel + _fuelRecoverValue, 0, _fuelCapacity);
+    _currentFuel = std::clamp(_currentFuel + _stats.fuelRecoverValue, 0, _stats.fuelCapacity);
     SetFuelBar();
 }
 
@@ -310,7 +248,7 @@ Routine GameplayPlayerController::OilSkid() {
     _isOilActive = true;
     _changeLaneSpeed /= 2;
     if (_isTurboActive) EndTurboNow();
-    co_await WaitForFixedSeconds(_oilRecoveryTime);
+    co_await WaitForFixedSeconds(_stats.oilRecoveryTime);
     _isOilActive = false;
     _changeLaneSpeed = changeLaneSpeed;
 }
@@ -325,7 +263,7 @@ void GameplayPlayerController::EndTurboNow() {
 void GameplayPlayerController::ActivateTurboEffect(int turboIndex, float turboSpeed, float turboTime) {
     if (!_isPlaying) return;
     ShowAction("gameplay.actions.turbo");
-    if (_movementSpeed < _minSpeed) _movementSpeed = _minSpeed;
+    if (_movementSpeed < _stats.minSpeed) _movementSpeed = _stats.minSpeed;
     if (_isTurboActive) {
         _turboSpeedMultiplier = std::clamp(_turboSpeedMultiplier + 0.05f, 0.0f, 1.6f);
         _turboTimeBoost = turboTime;
@@ -360,13 +298,13 @@ void GameplayPlayerController::ActivateRoadBlockEffect() {
         return;
     }
     ++_contacts.blockHits;
-    _contacts.blockFuelLost += _roadBlockFuelLoss;
+    _contacts.blockFuelLost += _stats.roadBlockFuelLoss;
     // The loss stops at the minimum speed, but a hit never speeds up a vehicle that is already
     // slower (braking or coasting).
-    _movementSpeed = std::min(_movementSpeed, std::clamp(_movementSpeed - _roadBlockSpeedLoss, _minSpeed, _maxSpeed));
+    _movementSpeed = std::min(_movementSpeed, std::clamp(_movementSpeed - _stats.roadBlockSpeedLoss, _stats.minSpeed, _stats.maxSpeed));
     if (_isPlaying) ShowAction("gameplay.actions.block");
     PlayBlinkAnim();
-    _currentFuel -= _roadBlockFuelLoss;
+    _currentFuel -= _stats.roadBlockFuelLoss;
     SetFuelBar();
 }
 

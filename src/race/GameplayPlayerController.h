@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "race/VehicleDrivingStats.h"
 #include "race/VehicleLookBuilder.h"
 
 namespace brivex {
@@ -40,9 +41,6 @@ public:
     static constexpr float OIL_SPEED = 16;
     static constexpr float CHANGE_LANE_SPEED = 11;
     static constexpr float SHIELD_DURATION = 8;
-    // The stored base fuel (capacity and recovery) is read within 0 to this: hours of driving,
-    // far from where the tank's sums would overflow.
-    static constexpr int MAX_STORED_FUEL = 1000000;
 
     // Scene references, set when the scene is authored.
     const ObjectTemplate* _shieldEffectTemplate = nullptr;
@@ -80,19 +78,19 @@ public:
     bool ranOutOfFuel() const { return _ranOutOfFuel; }
     const VehicleContacts& contacts() const { return _contacts; }
     float movementSpeed() const { return _movementSpeed; }
-    float minSpeed() const { return _minSpeed; }
-    float maxSpeed() const { return _maxSpeed; }
-    float minSpeedBrake() const { return _minSpeedBrake; }
-    float acceleration() const { return _acceleration; }
-    float changeLaneSpeedLoss() const { return _changeLaneSpeedLoss; }
+    float minSpeed() const { return _stats.minSpeed; }
+    float maxSpeed() const { return _stats.maxSpeed; }
+    float minSpeedBrake() const { return _stats.minSpeedBrake; }
+    float acceleration() const { return _stats.acceleration; }
+    float changeLaneSpeedLoss() const { return _stats.changeLaneSpeedLoss; }
     float changeLaneSpeed() const { return _changeLaneSpeed; }
-    float oilRecoveryTime() const { return _oilRecoveryTime; }
+    float oilRecoveryTime() const { return _stats.oilRecoveryTime; }
     float turboSpeedMultiplier() const { return _turboSpeedMultiplier; }
-    int fuelCapacity() const { return _fuelCapacity; }
+    int fuelCapacity() const { return _stats.fuelCapacity; }
     int currentFuel() const { return _currentFuel; }
-    int fuelRecoverValue() const { return _fuelRecoverValue; }
-    int roadBlockFuelLoss() const { return _roadBlockFuelLoss; }
-    float roadBlockSpeedLoss() const { return _roadBlockSpeedLoss; }
+    int fuelRecoverValue() const { return _stats.fuelRecoverValue; }
+    int roadBlockFuelLoss() const { return _stats.roadBlockFuelLoss; }
+    float roadBlockSpeedLoss() const { return _stats.roadBlockSpeedLoss; }
     const std::string& vehicleCode() const { return _vehicleCode; }
     GameObject* turboEffect() const { return _turboEffect.Get(); }
     const std::string& vehicleModelType() const { return _vehicleModelType; }
@@ -102,9 +100,6 @@ public:
     // vehicle has no body (a missing template). Never another effect.
     Transform& EffectParent();
     GameObject* wheelsGroup() const;
-
-    // A statistic of a vehicle table ("data.vehicles.stats.lv." + name) at a star level 1..8.
-    static float StatTableValue(const std::string& statName, int level);
 
 private:
     void MoveToLane(int lane);
@@ -136,21 +131,12 @@ private:
     bool _isOilActive = false;
     bool _isImmunityActive = false;
     float _movementSpeed = 0;
-    float _minSpeed = 0;
-    float _maxSpeed = 0;
-    float _minSpeedBrake = 0;
-    float _acceleration = 0;
-    float _changeLaneSpeedLoss = 0;
+    VehicleDrivingStats _stats;
     float _changeLaneSpeed = CHANGE_LANE_SPEED;
-    float _oilRecoveryTime = 0;
     float _turboSpeedMultiplier = 1;
     float _turboTimeBoost = 0;
     int _turboIndex = 0;
-    int _fuelCapacity = 0;
     int _currentFuel = 0;
-    int _fuelRecoverValue = 0;
-    int _roadBlockFuelLoss = 0;
-    float _roadBlockSpeedLoss = 0;
     float _shieldImmunityDuration = SHIELD_DURATION;
     std::string _vehicleCode;
     std::string _vehicleModelType;

@@ -40,16 +40,17 @@ TEST(LuckyWheelPrizes, DamagedEntriesPayNothingAndAreLogged) {
     EXPECT_EQ(prizes[1].kind, "exp");
 }
 
-TEST(LuckyWheelPrizes, FinalAngleTurnsThreeTimesThenToTheSegment) {
-    struct Case {
-        int index, count, extra;
-        float angle;
-    };
-    const Case cases[] = {
-        {10, 12, 15, 1080 + 300 + 15}, {10, 12, 28, 1080 + 300 + 28}, {0, 12, 15, 1095},
-        {11, 12, 20, 1080 + 330 + 20}, {3, 6, 15, 1080 + 180 + 15},
-    };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(LuckyWheelPrizes::FinalAngle(c.index, c.count, c.extra), c.angle);
+// Whatever the draw, the wheel turns three whole times and stops within the fourth.
+TEST(LuckyWheelPrizes, EveryStopComesAfterThreeWholeTurns) {
+    for (int count : {12, 8, 5}) {
+        for (int index = 0; index < count; ++index) {
+            for (int extra = LuckyWheelPrizes::ExtraMin(count); extra <= LuckyWheelPrizes::ExtraMax(count); ++extra) {
+                const float a = LuckyWheelPrizes::FinalAngle(index, count, extra);
+                ASSERT_GE(a, 1080.0f) << count << " " << index << " " << extra;
+                ASSERT_LT(a, 1440.0f) << count << " " << index << " " << extra;
+            }
+        }
+    }
 }
 
 TEST(LuckyWheelPrizes, EveryDrawStopsOnTheDrawnSegment) {

@@ -234,7 +234,7 @@ TEST_F(GameplayPlayerControllerTest, StoredFuelIsReadWithinItsRange) {
         int capacity, recovery;   // stored
         int baseCapacity, baseRecovery; // read, before the vehicle's bonus
     };
-    const int most = GameplayPlayerController::MAX_STORED_FUEL;
+    const int most = VehicleDrivingStats::MAX_STORED_FUEL;
     const Case cases[] = {
         {0, 0, 0, 0}, // the vehicle's bonus alone
         {100, 20, 100, 20},
