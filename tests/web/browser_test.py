@@ -280,6 +280,14 @@ def main():
             drawn = browser.evaluate("Module.brivexFrames") - before
             run.check(drawn <= 5, "the home at rest is not drawn again (%d frames drawn in 2 s)" % drawn)
             run.shot("home-at-rest")
+            # The page moves to a denser screen of the same size: drawn again at the new ratio.
+            before = browser.evaluate("Module.brivexFrames")
+            browser.call("Emulation.setDeviceMetricsOverride",
+                         {"width": 1920, "height": 1080, "deviceScaleFactor": 2, "mobile": False})
+            browser.pump(1)
+            width, drawn = browser.evaluate("[BW.canvas.width, Module.brivexFrames]")
+            run.check(width == 2560 and drawn > before, "a denser screen of the same size redraws at its ratio "
+                      "(canvas %d pixels wide, %d frames drawn)" % (width, drawn - before))
             raced = run.stored_save("race") or {}
             run.check(raced.get("player.games.completed.count") == "1",
                       "after a reload the race's save counts one game (%r)" % raced.get("player.games.completed.count"))

@@ -217,17 +217,14 @@ var BrivexBrowserLibrary = {
         BW.push(9, 0, 0, 0);
       }
     },
-    // A ratio change with no change of size (the page moved to another screen, a zoom) is heard
-    // through a query on the current ratio, asked anew after each change.
-    watchRatio: function () {
-      if (!window.matchMedia) return;
-      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-      var changed = function () {
-        if (query.removeEventListener) query.removeEventListener('change', changed);
-        BW.resize();
-        BW.watchRatio();
-      };
-      if (query.addEventListener) query.addEventListener('change', changed);
+    // A ratio change with no change of size (the page moved to another screen, a zoom) fires no
+    // resize: the ratio is looked at each frame.
+    seenRatio: 0,
+    followRatio: function () {
+      var ratio = window.devicePixelRatio || 1;
+      if (ratio === BW.seenRatio) return;
+      BW.seenRatio = ratio;
+      BW.resize();
     },
     // Called at each frame shown: over 90 frames of motion, more than one in eight of them late
     // (over 20 ms apart, under 50 a second) lowers the ratio by a fifth.
@@ -409,7 +406,7 @@ var BrivexBrowserLibrary = {
     if (BW.audio) BW.master = BW.masterBus(BW.audio);
     BW.resize();
     BW.listen();
-    BW.watchRatio();
+    BW.seenRatio = window.devicePixelRatio || 1;
   },
   brivex_web_canvas_size: function (out) {
     HEAP32[out >> 2] = BW.canvas.width;
@@ -442,6 +439,7 @@ var BrivexBrowserLibrary = {
   },
   brivex_web_now_ms: function () { return performance.now(); },
   brivex_web_frame_begin: function () {
+    BW.followRatio();
     var now = performance.now();
     if (BW.stats.last) BW.stats.gaps.push(now - BW.stats.last);
     BW.stats.last = now;
