@@ -33,7 +33,7 @@ GameObject* BuildTextNotice(World& world, Transform* parent) {
     frame->sprite = SceneSprite("ui_panel_dark");
     frame->type = Image::Type::Sliced;
     frame->raycastTarget = false;
-    kit::CreateLabel(*root, "AlertText", "", kit::FitRange{28, 46}, UiRect::Fill(28), TextAnchor::MiddleCenter, Color::White(), true);
+    kit::CreateLabel(*root, "AlertText", "", UiRect::Fill(28), kit::Bright.Fit({28, 46}));
     return root;
 }
 
@@ -45,8 +45,7 @@ GameObject* BuildCostPopup(World& world, Transform* parent) {
     background->transition = Button::Transition::None;
     ui::CreateImage(*root, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1000, 680}, {0, 10}));
     GameObject* content = ui::CreateRect(*root, "Content", UiRect::Centered({880, 480}, {0, 70}));
-    kit::CreateLabel(*content, "Message", "", kit::FitRange{30, 50}, {{0, 1}, {1, 1}, {0, -90}, {0, 180}, {0.5f, 0.5f}},
-                     TextAnchor::MiddleCenter, kNoticeInk, true);
+    kit::CreateLabel(*content, "Message", "", {{0, 1}, {1, 1}, {0, -90}, {0, 180}, {0.5f, 0.5f}}, kit::Body.Fit({30, 50}).Tinted(kNoticeInk));
     ui::CreateText(*content, "PlayerCoinsLabel", "", 40, {{0, 0.5f}, {0.6f, 0.5f}, {0, -30}, {0, 70}, {0.5f, 0.5f}},
                    TextAnchor::MiddleRight, kNoticeInk);
     ui::CreateText(*content, "PlayerCoinsValue", "", 44, {{0.62f, 0.5f}, {1, 0.5f}, {0, -30}, {0, 70}, {0.5f, 0.5f}},
