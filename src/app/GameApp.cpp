@@ -93,9 +93,9 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
     // What the frames use lives here, not in this call's frame: a page's loop outlives the call.
     options_ = commandLine;
     const CommandLineOptions& options = options_;
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     world_ = std::make_unique<World>();
     World* world = world_.get();
+    DataFolder::Set(*world, options.dataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.dataDir));
     world->random().InitState(options.seed ? *options.seed : std::random_device{}());
     AddServices(*world, options);
 

@@ -62,6 +62,7 @@ protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
         ui = std::make_unique<test::UiTestWorld>();
+        UseFolder(ui->world);
         RegisterPresentationTemplates(templates);
         GameObject* root = ui->world.CreateObject("AlertPopupManager");
         root->SetActive(false);

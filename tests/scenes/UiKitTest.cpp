@@ -142,6 +142,7 @@ class PlayerPanelTest : public test::TempDataFolderTest {};
 
 TEST_F(PlayerPanelTest, ShowsCoinsLevelAndExperienceFromTheSave) {
     UiTestWorld t;
+    UseFolder(t.world);
     GameSaveManager::SaveKeyToFile("player.currency.coins", 1234567);
     GameSaveManager::SaveKeyToFile("player.level", 5);
     GameSaveManager::SaveKeyToFile("player.exp", 50);
