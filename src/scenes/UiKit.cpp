@@ -42,15 +42,31 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
 GameObject* CreateModal(GameObject& parent, const std::string& name) {
     GameObject* modal = ui::CreateRect(parent, name, UiRect::Fill());
     modal->SetActive(false);
-    // Stretched well past the safe area so the dim reaches the notch side too.
-    ui::CreatePanel(*modal, "Background", UiRect::Fill(-400), kDim);
+    CreateDim(*modal);
     return modal;
 }
 
-GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 size, Vector2 position, Text** title) {
+Image* CreateDim(GameObject& modal, const std::string& name, Color dim) {
+    // Stretched well past the safe area so the dim reaches the notch side too.
+    return ui::CreatePanel(modal, name, UiRect::Fill(-400), dim)->GetComponent<Image>();
+}
+
+Button* CreateDimButton(GameObject& modal, const std::string& name, Color dim) {
+    Image* image = CreateDim(modal, name, dim);
+    auto* button = image->gameObject().AddComponent<Button>();
+    button->targetGraphic = image;
+    button->transition = Button::Transition::None;
+    return button;
+}
+
+GameObject* CreateFrame(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
     Image* frame = ui::CreateImage(parent, name, SceneSprite("ui_panel"), UiRect::Centered(size, position));
     frame->type = Image::Type::Sliced;
-    GameObject& window = frame->gameObject();
+    return &frame->gameObject();
+}
+
+GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 size, Vector2 position, Text** title) {
+    GameObject& window = *CreateFrame(parent, name, size, position);
     Image* header = ui::CreateImage(window, "Header", SceneSprite("ui_panel_header"),
                                     UiRect::Anchored({0.5f, 1}, {0, 50}, {HeaderWidth(size.x), 130}));
     header->type = Image::Type::Sliced;
@@ -163,7 +179,12 @@ Image* CreateFittedPicture(GameObject& parent, const std::string& name, const st
 }
 
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    return AddPlate(*ui::CreateRect(parent, name, rect), sprite);
+}
+
+Image* AddPlate(GameObject& object, const std::string& sprite) {
+    auto* image = object.AddComponent<Image>();
+    image->sprite = SceneSprite(sprite);
     image->type = Image::Type::Sliced;
     image->raycastTarget = false;
     return image;

@@ -72,8 +72,15 @@ inline const LabelStyle Figure{50, 26, TextAnchor::MiddleCenter, kGold};
 
 // A full-screen panel whose first child is a dimmed background that swallows taps; inactive.
 GameObject* CreateModal(GameObject& parent, const std::string& name);
+// The dimmed background of a modal (a template's root, shown): it covers the whole screen, past
+// the safe area, and swallows taps.
+Image* CreateDim(GameObject& modal, const std::string& name = "Background", Color dim = kDim);
+// The same dim as a button, for a modal that a tap beside its window closes.
+Button* CreateDimButton(GameObject& modal, const std::string& name, Color dim = kDim);
 // A light window ("Window") with a header strip carrying the title label ("Title").
 GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 size, Vector2 position, Text** title);
+// The light window alone, without a header; it takes the taps that fall on it.
+GameObject* CreateFrame(GameObject& parent, const std::string& name, Vector2 size, Vector2 position);
 // A kit button in one of the three styles (nine-sliced, pressed and disabled looks); always with a
 // bold label child "Text" (shrinks from fontSize down to 28, wraps), so a controller can write it.
 Button* CreateKitButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& label,
@@ -89,6 +96,8 @@ Image* CreatePicture(GameObject& parent, const std::string& name, const std::str
 Image* CreateFittedPicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // A nine-sliced picture that takes no taps (boards, plates, strips behind labels).
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
+// Makes an object made elsewhere (a template's root) such a plate.
+Image* AddPlate(GameObject& object, const std::string& sprite);
 // Gives a label made elsewhere (a button's) a fit range; null stays null.
 Text* Fit(Text* text, FitRange fit);
 // A kit button with an icon ("Icon", iconSize square, 24 in from the left) and its label to the
