@@ -243,6 +243,20 @@ TEST_F(PopupTest, ConfirmRunsTheActionBeforeClosingCancelOnlyCloses) {
     EXPECT_EQ(order.size(), 1u);
 }
 
+// The window takes the taps that fall on it; only a tap on the dim beside it cancels.
+TEST_F(PopupTest, ATapOnTheWindowKeepsTheCostPopupATapBesideItCancels) {
+    bool confirmed = false;
+    alerts->InfoCostAlertPopup("Comprare?", 10, [&] { confirmed = true; });
+    ui->Frame();
+    TapObject("MainCanvas/AlertPopupEX1/Frame");
+    ui->Frame();
+    EXPECT_EQ(Count("AlertPopupEX1"), 1);
+    ui->Tap({4, 4});
+    ui->Frame();
+    EXPECT_EQ(Count("AlertPopupEX1"), 0);
+    EXPECT_FALSE(confirmed);
+}
+
 TEST(ScreenFadeFx, DisableFxDecidesWhetherTheBlackStays) {
     for (bool disable : {false, true}) {
         test::UiTestWorld ui;
