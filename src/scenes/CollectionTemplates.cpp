@@ -237,7 +237,7 @@ GameObject* BuildHelmetSlot(GameObject& parent, int index, Vector2 at) {
 GameObject* BuildHelmetPanelObject(World& world, Transform* parent) {
     GameObject* root = world.CreateObject("HelmetPanel", parent);
     ui::Place(*root, UiRect::Fill());
-    ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kit::kDim);
+    kit::CreateDim(*root);
     auto* panel = root->AddComponent<HomeChangeHelmetPanelController>();
     Text* title = nullptr;
     // The window grows on a taller screen, as far as the width allows.

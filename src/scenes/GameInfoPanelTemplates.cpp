@@ -29,9 +29,7 @@ GameObject* BuildPanel(World& world, Transform* parent) {
     GameObject* root = world.CreateObject(GameInfoPanelTemplates::PANEL_ADDRESS, parent);
     root->SetActive(false);
     ui::Place(*root, UiRect::Fill());
-    GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kDim);
-    Image* frame = ui::CreateImage(*background, "Window", SceneSprite("ui_panel"), UiRect::Centered({kWindowWidth, kWindowHeight}, {0, -20}));
-    frame->type = Image::Type::Sliced;
+    CreateFrame(CreateDim(*root)->gameObject(), "Window", {kWindowWidth, kWindowHeight}, {0, -20});
     ui::CreateRect(*root, "Pages", UiRect::Centered({kPageWidth, kWindowHeight - 320}, {0, 20}));
     Image* header = ui::CreateImage(*root, "Header", SceneSprite("ui_panel_header"), UiRect::Centered({900, 130}, {0, 460}));
     header->type = Image::Type::Sliced;

@@ -23,7 +23,7 @@ GameObject* MenuRewardPanelBuilder::Build(World& world, Transform* parent) {
     GameObject* root = world.CreateObject("HomeRewardPanel", parent);
     root->SetActive(false); // wired first, then woken
     ui::Place(*root, UiRect::Fill());
-    ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kit::kDim);
+    kit::CreateDim(*root);
     Text* title = nullptr;
     GameObject* window = kit::CreateWindow(*root, "Window", {1100, 820}, {0, -30}, &title);
     title->SetText(GameSaveManager::LoadLocalizedString("home.luckyWheel.won", "hai vinto!"));
