@@ -120,6 +120,7 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
         return Finish(2);
     }
     if (launch) launch(*world, options);
+    backend_->FitServices(*world);
     if (openAudio) openAudio(*world, *backend_);
     world->LoadSceneNow(scene);
     if (!options.script.empty()) {

@@ -57,7 +57,7 @@ void AddGameServices(World& world, const CommandLineOptions& options) {
     world.SetService(
         std::make_unique<AudioSystem>(PlatformBackends::OpenAudio(options.headless), PlatformBackends::MakeSoundLibrary()));
     // Headless runs never start a browser.
-    WebBrowser::SetRecordOnly(options.headless);
+    WebBrowser::Of(world).SetRecordOnly(options.headless);
 }
 
 // A race scene opened straight from the command line races in its own mode.
