@@ -1,7 +1,7 @@
 #pragma once
 // The game's UI kit: the building blocks every screen is made of, in one look. Modal panels over a
-// dimmed screen, headed windows, kit buttons with their pressed and disabled looks, icon buttons,
-// labels, and the pop and bump animation states panels use. Race, academy and menu screens alike.
+// dimmed screen, headed windows, kit buttons in their named styles with their pressed and disabled
+// looks, icon buttons, labels in named styles, and the pop and bump animation states panels use. Race, academy and menu screens alike.
 // Also the menu widgets: toggles, paged grids, tabs and the player panel (coins, level, experience).
 // Every function makes named objects under `parent`, laid out in 1920x1080 canvas units.
 #include <string>
