@@ -20,11 +20,6 @@
 #include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
-namespace {
-GameApp* g_current = nullptr;
-} // namespace
-
-GameApp* GameApp::Current() { return g_current; }
 
 void GameApp::RequestQuit(int exitStatus) {
     exitStatus_ = exitStatus;
@@ -64,9 +59,7 @@ int GameApp::Run(const CommandLineOptions& options) {
                      "  brivex --headless --data-dir \"$(mktemp -d)\" --frames 600\n";
         return 1;
     }
-    g_current = this;
     const int status = RunWorld(options);
-    g_current = nullptr;
     PlatformBackends::QuitLibraries();
     return status;
 }
