@@ -2,13 +2,11 @@
 
 #include "menu/HomeLevelUpPanelController.h"
 #include "platform/anim/Animator.h"
-#include "platform/assets/SceneArt.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/UiKit.h"
 
