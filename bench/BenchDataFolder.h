@@ -1,8 +1,8 @@
 #pragma once
 // A temporary data folder of the run's own, made empty at the start of a benchmark and removed at its
 // end, so two runs on one machine never share a folder, and a world holding the store opened on it
-// for what a benchmark writes before it makes the worlds it measures (each of those opens the
-// store afresh from the disk: write, then SavePlayerAtRest, which syncs).
+// for what a benchmark writes before it makes the worlds it measures (each of those is given the
+// folder and opens the store afresh from the disk: write, then SavePlayerAtRest, which syncs).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -28,8 +28,8 @@ public:
             return;
         }
         path_ = pattern;
-        DataFolder::Set(path_);
         store_ = std::make_unique<World>();
+        DataFolder::Set(*store_, path_);
     }
     ~BenchDataFolder() {
         if (path_.empty()) return;
@@ -41,6 +41,7 @@ public:
     BenchDataFolder& operator=(const BenchDataFolder&) = delete;
 
     bool ok() const { return !path_.empty(); }
+    const std::filesystem::path& path() const { return path_; }
 
     // A registered player past the tutorial whose wheel was spun an hour ago: the home opens on its
     // panel with nothing over it. Synced, with whatever was written before, for the worlds to come.
@@ -51,7 +52,7 @@ public:
     }
 
 private:
-    std::string path_;
+    std::filesystem::path path_;
     std::unique_ptr<World> store_;
 };
 

@@ -2,9 +2,10 @@
 // The game's world as the brivex program makes it for a headless run, for benchmarks that time
 // real frames: screen, input, an off-screen software picture of the asked size drawn at every
 // step, the world and UI passes, the game's scenes, templates, services and persistent objects
-// (sound goes to a recorder), and a simulated clock. The data folder is the caller's
-// (BenchDataFolder).
+// (sound goes to a recorder), and a simulated clock. The data folder is the caller's, given
+// to the world (BenchDataFolder).
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "app/GameApp.h"
 #include "app/GameContent.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/engine/Random.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -26,7 +28,7 @@ namespace brivex {
 class BenchGameWorld {
 public:
     // `scene` is opened as `brivex --scene scene` would open it, with the launch work done first.
-    BenchGameWorld(int width, int height, const std::string& scene) {
+    BenchGameWorld(int width, int height, const std::string& scene, const std::filesystem::path& dataFolder) {
         InstallGameContent(app_);
         CommandLineOptions options;
         options.headless = true;
@@ -34,6 +36,7 @@ public:
         options.windowWidth = width;
         options.windowHeight = height;
         world_ = std::make_unique<World>();
+        DataFolder::Set(*world_, dataFolder);
         world_->random().InitState(7);
         world_->SetService(std::make_unique<Screen>());
         world_->SetService(std::make_unique<Input>());

@@ -39,8 +39,9 @@ struct MenuWorld {
     HeadlessBackend backend;
     MenuController* menu = nullptr;
 
-    MenuWorld() {
+    explicit MenuWorld(const std::filesystem::path& dataFolder) {
         World& w = *world;
+        DataFolder::Set(w, dataFolder);
         Time::SetTimeScale(1);
         w.SetService(std::make_unique<Screen>());
         w.SetService(std::make_unique<Input>());
@@ -84,13 +85,13 @@ void BM_OpenVehiclesSectionFirstTime(benchmark::State& state) {
     GameSaveManager::GenerateLocalizationFile("it");
     BenchDataFolder::SavePlayerAtRest();
     {
-        MenuWorld warm; // fills the art and text caches
+        MenuWorld warm(folder.path()); // fills the art and text caches
         warm.OpenVehicles();
     }
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<MenuWorld>();
+        auto scene = std::make_unique<MenuWorld>(folder.path());
         state.ResumeTiming();
         frames = scene->OpenVehicles();
         state.PauseTiming();
@@ -112,7 +113,7 @@ void BM_OpenVehiclesSectionWarm(benchmark::State& state) {
     if (!folder.ok()) return;
     GameCatalogue::GenerateDataInfo();
     BenchDataFolder::SavePlayerAtRest();
-    MenuWorld scene;
+    MenuWorld scene(folder.path());
     auto leave = [&scene] {
         scene.menu->BackToHome();
         if (GameObject* section = scene.world->Find("VehiclesSection")) section->SetActive(false);
@@ -136,7 +137,7 @@ void BM_HomeFrameAtRest(benchmark::State& state) {
     if (!folder.ok()) return;
     GameCatalogue::GenerateDataInfo();
     BenchDataFolder::SavePlayerAtRest();
-    MenuWorld scene;
+    MenuWorld scene(folder.path());
     for (auto _ : state) scene.world->Step(HeadlessBackend::kFrameTime);
 }
 BENCHMARK(BM_HomeFrameAtRest)->Unit(benchmark::kMillisecond);

@@ -43,8 +43,8 @@ struct HomeBench {
     HomeBench(bool wheelDue, bool spin) {
         std::string pattern = (std::filesystem::temp_directory_path() / "brivex-home-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder = pattern;
-        DataFolder::Set(folder);
         world = std::make_unique<World>(); // it holds the store written below
+        DataFolder::Set(*world, folder);
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
         GameSaveManager::SaveKeyToFile("player.tutorial.step", 3);

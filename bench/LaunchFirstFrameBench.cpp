@@ -40,10 +40,10 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
             state.SkipWithError("cannot make a temporary data folder");
             return;
         }
-        DataFolder::Set(pattern);
         state.ResumeTiming();
         {
             auto world = std::make_unique<World>();
+            DataFolder::Set(*world, pattern);
             world->SetService(std::make_unique<Screen>());
             world->SetService(std::make_unique<Input>());
             auto* pipeline = world->SetService(std::make_unique<RenderPipeline>());

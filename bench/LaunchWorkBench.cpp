@@ -18,9 +18,9 @@ void BM_LaunchWork(benchmark::State& state) {
         state.SkipWithError("cannot make a temporary data folder");
         return;
     }
-    brivex::DataFolder::Set(pattern);
     {
         brivex::World world; // holds the store
+        brivex::DataFolder::Set(world, pattern);
         for (auto _ : state) {
             brivex::GameSaveManager::Reset(); // every launch opens the store afresh
             brivex::RunLaunchWork();

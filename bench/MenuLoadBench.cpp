@@ -65,6 +65,7 @@ void BM_MenuLoadToFirstFrame(benchmark::State& state) {
     CommandLineOptions options;
     options.headless = true;
     MenuBenchWorld b;
+    DataFolder::Set(*b.world, folder.path());
     b.world->SetService(std::make_unique<Screen>());
     b.world->SetService(std::make_unique<Input>());
     b.pipeline = b.world->SetService(std::make_unique<RenderPipeline>());

@@ -32,7 +32,7 @@ void BM_RaceFrame(benchmark::State& state) {
     GameSaveManager::SaveKeyToFile("player.fuel.capacity", 1000000); // the race never runs dry
     BenchDataFolder::SavePlayerAtRest();
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    BenchGameWorld game(width, height, "Gameplay");
+    BenchGameWorld game(width, height, "Gameplay", folder.path());
     AutopilotSwitch::Set(game.world(), true);
     game.Frames(60 * 12); // lights, then the road fills up
     if (!GameplayManager::Instance() || !GameplayManager::Instance()->isPlaying()) {

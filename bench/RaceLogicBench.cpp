@@ -13,6 +13,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Random.h"
+#include "platform/DataFolder.h"
 #include "platform/engine/World.h"
 #include "race/GameplayManager.h"
 #include "race/GameplayPlayerController.h"
@@ -26,8 +27,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct RaceAtLap {
-    RaceAtLap(int lap, bool autopilot) {
+    RaceAtLap(const std::filesystem::path& dataFolder, int lap, bool autopilot) {
         world = std::make_unique<World>(); // it holds the store written below
+        DataFolder::Set(*world, dataFolder);
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::SaveKeyToFile("player.fuel.capacity", 1000000); // the race never runs dry
         GameplaySceneBuilder::RegisterTemplates(templates);
@@ -56,7 +58,7 @@ struct RaceAtLap {
 void BM_RaceLogic(benchmark::State& state) {
     BenchDataFolder folder(state);
     if (!folder.ok()) return;
-    RaceAtLap race(static_cast<int>(state.range(0)), state.range(1) != 0);
+    RaceAtLap race(folder.path(), static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) race.Step();
     state.counters["laps"] = GameplayManager::Instance()->lapsCount();
     state.counters["racing"] = GameplayManager::Instance()->isPlaying() ? 1 : 0;

@@ -43,10 +43,8 @@ void ShowKitSampler(brivex::GameObject& canvas) {
     }
     grid->SetPage(1);
     TabGroup* tabs = CreateTabs(*window, "Tabs", UiRect::Anchored({1, 0}, {-40, 200}, {600, 460}), {"offerte", "monete"}, {280, 110});
-    CreateLabel(*tabs->page(0), "Text", "le offerte del giorno, una sola volta", FitRange{28, 44}, UiRect::Fill(20),
-                TextAnchor::MiddleCenter, kInk, true);
-    CreateLabel(*tabs->page(1), "Text", "pacchetti di monete", FitRange{28, 44}, UiRect::Fill(20), TextAnchor::MiddleCenter,
-                kInk, true);
+    CreateLabel(*tabs->page(0), "Text", "le offerte del giorno, una sola volta", UiRect::Fill(20), Body.Fit({28, 44}));
+    CreateLabel(*tabs->page(1), "Text", "pacchetti di monete", UiRect::Fill(20), Body.Fit({28, 44}));
     tabs->Select(1);
     Toggle* music = CreateToggle(*window, "MusicToggle", "ui_icon_music", "ui_icon_music_off",
                                  UiRect::Anchored({1, 0}, {-420, 60}, {120, 120}));

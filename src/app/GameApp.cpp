@@ -20,11 +20,6 @@
 #include "scenes/IntroSceneBuilder.h"
 
 namespace brivex {
-namespace {
-GameApp* g_current = nullptr;
-} // namespace
-
-GameApp* GameApp::Current() { return g_current; }
 
 void GameApp::RequestQuit(int exitStatus) {
     exitStatus_ = exitStatus;
@@ -64,9 +59,7 @@ int GameApp::Run(const CommandLineOptions& options) {
                      "  brivex --headless --data-dir \"$(mktemp -d)\" --frames 600\n";
         return 1;
     }
-    g_current = this;
     const int status = RunWorld(options);
-    g_current = nullptr;
     PlatformBackends::QuitLibraries();
     return status;
 }
@@ -93,9 +86,9 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
     // What the frames use lives here, not in this call's frame: a page's loop outlives the call.
     options_ = commandLine;
     const CommandLineOptions& options = options_;
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     world_ = std::make_unique<World>();
     World* world = world_.get();
+    DataFolder::Set(*world, options.dataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.dataDir));
     world->random().InitState(options.seed ? *options.seed : std::random_device{}());
     AddServices(*world, options);
 
@@ -120,6 +113,7 @@ int GameApp::RunWorld(const CommandLineOptions& commandLine) {
         return Finish(2);
     }
     if (launch) launch(*world, options);
+    backend_->FitServices(*world);
     if (openAudio) openAudio(*world, *backend_);
     world->LoadSceneNow(scene);
     if (!options.script.empty()) {

@@ -43,7 +43,6 @@ public:
     // Ends the main loop after this frame, with that exit status.
     void RequestQuit(int exitStatus = 0);
     Backend* backend() const { return backend_.get(); }
-    static GameApp* Current();
 
 private:
     void AddServices(World& world, const CommandLineOptions& options);

@@ -47,7 +47,7 @@ AdAvailability AdsFrom(const std::string& option) {
 }
 
 void AddGameServices(World& world, const CommandLineOptions& options) {
-    const auto& folder = DataFolder::Get();
+    const auto& folder = DataFolder::Of(world);
     world.SetService(std::make_unique<MainLoopDispatcher>());
     world.SetService(std::make_unique<RewardedVideoService>(AdsFrom(options.ads)));
     world.SetService(std::make_unique<AnalyticsService>(folder / "analytics.jsonl"));
@@ -57,7 +57,7 @@ void AddGameServices(World& world, const CommandLineOptions& options) {
     world.SetService(
         std::make_unique<AudioSystem>(PlatformBackends::OpenAudio(options.headless), PlatformBackends::MakeSoundLibrary()));
     // Headless runs never start a browser.
-    WebBrowser::SetRecordOnly(options.headless);
+    WebBrowser::Of(world).SetRecordOnly(options.headless);
 }
 
 // A race scene opened straight from the command line races in its own mode.

@@ -45,7 +45,7 @@ GameSaveManager::Files& GameSaveManager::OpenFiles() {
     }
     Files& files = World::Current().Shared<Files>();
     if (!files.saveData || !files.localization) {
-        const auto& folder = DataFolder::Get();
+        const auto& folder = DataFolder::Of(World::Current());
         files.saveData = std::make_unique<KeyValueFile>(folder / SAVE_DATA_FILE_NAME);
         files.localization = std::make_unique<KeyValueFile>(folder / LOCALIZATION_FILE_NAME);
         files.damagedCopyKept = false;

@@ -8,10 +8,11 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
+#include "platform/engine/World.h"
 
 namespace brivex {
 
-std::filesystem::path ScreenshotsFolder() { return DataFolder::Get() / "Screenshots"; }
+std::filesystem::path ScreenshotsFolder() { return DataFolder::Of(World::Current()) / "Screenshots"; }
 
 void EnsureScreenshotsFolder() {
     std::error_code ec;

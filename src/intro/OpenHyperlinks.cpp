@@ -14,8 +14,8 @@ void OpenHyperlinks::Awake() {
     if (_text.Get()) _text->raycastTarget = true;
     TextLinkHandler* links = gameObject().GetComponent<TextLinkHandler>();
     if (!links) links = gameObject().AddComponent<TextLinkHandler>();
-    links->onLinkClicked.AddListener([](const std::string& url) {
-        if (!WebBrowser::OpenUrl(url)) Log::Warning("cannot open the link " + url);
+    links->onLinkClicked.AddListener([&world = world()](const std::string& url) {
+        if (!WebBrowser::Of(world).OpenUrl(url)) Log::Warning("cannot open the link " + url);
     });
 }
 

@@ -4,6 +4,8 @@
 // implement it; a phone port adds one more.
 //
 //   backend->Init(world, options);
+//   ... the game's services ...
+//   backend->FitServices(world);
 //   return backend->RunFrames([&] {
 //       backend->PumpEvents();
 //       world.Step(backend->FrameDelta());
@@ -37,6 +39,10 @@ public:
     // Needs the world's Screen, Input and RenderPipeline; gives the pipeline its device. False
     // (with a log line saying why) when the output cannot be opened.
     virtual bool Init(World& world, const BackendOptions& options) = 0;
+    // Once the game's services are made: gives them the device's own ways where it has them (the
+    // page opens links in a new tab, offers pictures through the phone's share sheet, and has
+    // rewarded videos reported on the main loop). The desktop's ways are the services' own.
+    virtual void FitServices(World&) {}
     virtual void PumpEvents() = 0;
     // Seconds of wall time the coming frame stands for.
     virtual float FrameDelta() = 0;

@@ -1,15 +1,12 @@
 #include "platform/DataFolder.h"
 
 #include <cstdlib>
+#include <exception>
 #include <system_error>
 
 #include "platform/Log.h"
 
 namespace brivex {
-namespace {
-std::filesystem::path g_dataFolder;
-bool g_created = false;
-} // namespace
 
 std::filesystem::path DataFolder::Default() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -19,20 +16,25 @@ std::filesystem::path DataFolder::Default() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brivex-drivers";
 }
 
-void DataFolder::Set(std::filesystem::path path) {
-    g_dataFolder = std::move(path);
-    g_created = false;
+void DataFolder::Set(World& world, std::filesystem::path path) {
+    world.SetService(std::make_unique<DataFolder>(std::move(path)));
 }
 
-const std::filesystem::path& DataFolder::Get() {
-    if (g_dataFolder.empty()) g_dataFolder = Default();
-    if (!g_created) {
-        std::error_code ec;
-        std::filesystem::create_directories(g_dataFolder, ec);
-        if (ec) Log::Error("cannot create the data folder " + g_dataFolder.string() + ": " + ec.message());
-        g_created = true;
+bool DataFolder::IsSet(const World& world) { return world.Service<DataFolder>() != nullptr; }
+
+const std::filesystem::path& DataFolder::Of(World& world) {
+    DataFolder* folder = world.Service<DataFolder>();
+    if (!folder || folder->path_.empty()) {
+        Log::Error("the player's files were asked for in a world that was given no data folder");
+        std::terminate();
     }
-    return g_dataFolder;
+    if (!folder->created_) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder->path_, ec);
+        if (ec) Log::Error("cannot create the data folder " + folder->path_.string() + ": " + ec.message());
+        folder->created_ = true;
+    }
+    return folder->path_;
 }
 
 } // namespace brivex

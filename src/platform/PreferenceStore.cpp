@@ -23,7 +23,7 @@ KeyValueFile& PreferenceStore::File() {
         std::terminate();
     }
     Held& held = World::Current().Shared<Held>();
-    if (!held.file) held.file = std::make_unique<KeyValueFile>(DataFolder::Get() / "preferences.json");
+    if (!held.file) held.file = std::make_unique<KeyValueFile>(DataFolder::Of(World::Current()) / "preferences.json");
     return *held.file;
 }
 

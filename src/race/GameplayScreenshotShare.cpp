@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "core/GameSaveManager.h"
+#include "core/LaunchWork.h"
 #include "platform/Clock.h"
-#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -16,7 +16,7 @@ namespace brivex {
 
 std::filesystem::path GameplayScreenshotShare::ScreenshotPath(long long unixSeconds) {
     // The extension lets the share targets tell the picture's kind from its name.
-    return DataFolder::Get() / "Screenshots" / ("Screenshot_" + std::to_string(unixSeconds) + ".png");
+    return ScreenshotsFolder() / ("Screenshot_" + std::to_string(unixSeconds) + ".png");
 }
 
 void GameplayScreenshotShare::Share(Way way) {

@@ -50,8 +50,8 @@ Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Ve
 }
 
 // Academy labels shrink down to half their size to fit.
-Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect, Color color = INK) {
-    return kit::CreateLabel(parent, name, "", kit::FitRange{size / 2, size}, rect, TextAnchor::MiddleCenter, color, true);
+Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect) {
+    return kit::CreateLabel(parent, name, "", rect, kit::Body.Fit({size / 2, size}).Tinted(INK));
 }
 
 GameObject* Modal(GameObject& canvas, const char* name) {
@@ -87,8 +87,7 @@ void BuildLessonBanner(World& world) {
     GameObject* hud = world.FindByPath("MainCanvas/SafeArea/Hud");
     if (!hud) return;
     Image* plate = kit::CreatePlate(*hud, "AcademyLessonPanel", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, -150}, {1500, 96}));
-    Text* text = kit::CreateLabel(plate->gameObject(), "AcademyLessonText", "", kit::FitRange{22, 40}, UiRect::Fill(16),
-                                  TextAnchor::MiddleCenter, Color::White(), true);
+    Text* text = kit::CreateLabel(plate->gameObject(), "AcademyLessonText", "", UiRect::Fill(16), kit::Bright);
     plate->gameObject().AddComponent<AcademyLessonBanner>()->_lessonText = text;
 }
 

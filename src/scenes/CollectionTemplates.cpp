@@ -66,13 +66,12 @@ Image* Card(GameObject& root, HomeCollectionButton& button) {
 void PriceAndHint(GameObject& card, HomeCollectionButton& button, float y, float width) {
     GameObject* price = ui::CreateRect(card, "Price", UiRect::Centered({width, 84}, {0, y}));
     kit::CreatePicture(*price, "Coin", "ui_coin", UiRect::Centered({70, 70}, {-100, 0}));
-    button._costText = kit::CreateLabel(*price, "Cost", "", FitRange{30, 50}, UiRect::Centered({210, 70}, {45, 0}),
-                                        TextAnchor::MiddleLeft, kit::kInk, true);
+    button._costText = kit::CreateLabel(*price, "Cost", "", UiRect::Centered({210, 70}, {45, 0}), kit::Body.Fit({30, 50}).Left());
     button._priceRow = price;
     GameObject* hint = ui::CreateRect(card, "Hint", UiRect::Centered({width, 90}, {0, y}));
     kit::CreatePicture(*hint, "Badge", "ui_hint_badge", UiRect::Anchored({0, 0.5f}, {0, 0}, {72, 72}));
-    button._hintText = kit::CreateLabel(*hint, "HintText", "", FitRange{24, 28}, {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
-                                        TextAnchor::MiddleLeft, kHintInk, true);
+    button._hintText = kit::CreateLabel(*hint, "HintText", "", {{0, 0}, {1, 1}, {40, 0}, {-84, 0}, {0.5f, 0.5f}},
+                                        kit::Body.Fit({24, 28}).Tinted(kHintInk).Left());
     button._hintRow = hint;
 }
 
@@ -86,9 +85,8 @@ void Actions(GameObject& card, HomeCollectionButton& button, const UiRect& rect)
     UiRect mark = rect;
     mark.sizeDelta = {rect.sizeDelta.x, 96};
     Image* ribbon = Sliced(card, "InUseMark", "ui_inuse_ribbon", mark);
-    button._trad_selectedText = kit::CreateLabel(ribbon->gameObject(), "Text", "in uso", FitRange{22, 40},
-                                                 {{0, 0}, {1, 1}, {30, 4}, {-130, -30}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
-                                                 Color::White(), true);
+    button._trad_selectedText =
+        kit::CreateLabel(ribbon->gameObject(), "Text", "in uso", {{0, 0}, {1, 1}, {30, 4}, {-130, -30}, {0.5f, 0.5f}}, kit::Bright);
     button._selectButton = &ribbon->gameObject();
 }
 
@@ -97,8 +95,7 @@ GameObject* BuildVehicleButton(World& world, Transform* parent) {
     ui::Place(*root, UiRect::Centered(kVehicleCard));
     auto* button = root->AddComponent<HomeSelectVehicleButton>();
     Card(*root, *button);
-    button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{24, 42}, UiRect::Anchored({0.5f, 1}, {0, -34}, {440, 64}),
-                                         TextAnchor::MiddleCenter, kit::kInk, true);
+    button->_nameText = kit::CreateLabel(*root, "Name", "", UiRect::Anchored({0.5f, 1}, {0, -34}, {440, 64}), kit::Body.Fit({24, 42}));
     GameObject* starsBack = ui::CreateRect(*root, "StarsBack", UiRect::Anchored({0.5f, 1}, {0, -104}, {280, 52}));
     GameObject* stars = ui::CreateRect(*root, "Stars", UiRect::Anchored({0.5f, 1}, {0, -104}, {280, 52}));
     for (int i = 0; i < 5; ++i) {
@@ -127,8 +124,7 @@ GameObject* StatRow(GameObject& parent, int k, Vector2 at, HomeVehicleStatsPanel
     GameObject* row = ui::CreateRect(parent, "Stat" + std::to_string(k + 1), UiRect::Centered({560, 110}, at));
     kit::CreatePicture(*row, "Icon", "ui_stat_icon_" + std::to_string(k + 1), UiRect::Anchored({0, 0.5f}, {0, 0}, {88, 88}));
     panel._trad_statTexts[static_cast<size_t>(k)] =
-        kit::CreateLabel(*row, "Label", "", FitRange{20, 30}, {{0, 0.5f}, {1, 1}, {52, 0}, {-104, 0}, {0.5f, 0.5f}},
-                         TextAnchor::MiddleLeft, kit::kInk, true);
+        kit::CreateLabel(*row, "Label", "", {{0, 0.5f}, {1, 1}, {52, 0}, {-104, 0}, {0.5f, 0.5f}}, kit::Body.Fit({20, 30}).Left());
     Image* track = Sliced(*row, "Track", "ui_pip_track", {{0, 0}, {1, 0.5f}, {52, 0}, {-104, 0}, {0.5f, 0.5f}});
     // The unlit pips under the lit ones.
     GameObject* off = ui::CreateRect(track->gameObject(), "Off", UiRect::Fill());
@@ -152,8 +148,8 @@ HomeVehicleStatsPanelController* BuildStatsPanel(GameObject& parent) {
     // Left: the vehicle on its stage with its name and stars; right: the six grades.
     GameObject* left = ui::CreateRect(*window, "Vehicle", UiRect::Anchored({0, 0.5f}, {60, -10}, {560, 660}));
     Sliced(*left, "Backdrop", "ui_collection_card", UiRect::Fill());
-    panel->_vehicleNameText = kit::CreateLabel(*left, "Name", "", FitRange{26, 46}, UiRect::Anchored({0.5f, 1}, {0, -40}, {500, 70}),
-                                               TextAnchor::MiddleCenter, kit::kInk, true);
+    panel->_vehicleNameText =
+        kit::CreateLabel(*left, "Name", "", UiRect::Anchored({0.5f, 1}, {0, -40}, {500, 70}), kit::Body.Fit({26, 46}));
     GameObject* starsBack = ui::CreateRect(*left, "StarsBack", UiRect::Anchored({0.5f, 1}, {0, -118}, {300, 56}));
     GameObject* stars = ui::CreateRect(*left, "Stars", UiRect::Anchored({0.5f, 1}, {0, -118}, {300, 56}));
     for (int i = 0; i < 5; ++i) {
@@ -228,13 +224,11 @@ GameObject* BuildHelmetSlot(GameObject& parent, int index, Vector2 at) {
     Image* picture = ui::CreateImage(root, "HelmetImage", nullptr, UiRect::Centered({210, 222}, {0, 36}));
     picture->raycastTarget = false;
     picture->preserveAspect = true;
-    kit::CreateLabel(root, "HelmetName", "", FitRange{18, 32}, UiRect::Centered({250, 84}, {0, -108}), TextAnchor::MiddleCenter,
-                     Color::White(), true);
+    kit::CreateLabel(root, "HelmetName", "", UiRect::Centered({250, 84}, {0, -108}), kit::Bright.Fit({18, 32}));
     Sliced(root, "InUse", "ui_helmet_slot_selected", UiRect::Fill())->gameObject().SetActive(false);
     GameObject* buy = &Sliced(root, "BuyPanel", "ui_panel_inset", UiRect::Centered({240, 70}, {0, -110}))->gameObject();
     kit::CreatePicture(*buy, "Coin", "ui_coin", UiRect::Centered({56, 56}, {-78, 0}));
-    kit::CreateLabel(*buy, "Cost", "", FitRange{24, 40}, UiRect::Centered({150, 60}, {38, 0}), TextAnchor::MiddleLeft, kit::kInk,
-                     true);
+    kit::CreateLabel(*buy, "Cost", "", UiRect::Centered({150, 60}, {38, 0}), kit::Body.Fit({24, 40}).Left());
     kit::CreatePicture(*buy, "PackIcon", "ui_icon_gift", UiRect::Centered({64, 64}));
     AddPadlock(root);
     return &root;
@@ -243,7 +237,7 @@ GameObject* BuildHelmetSlot(GameObject& parent, int index, Vector2 at) {
 GameObject* BuildHelmetPanelObject(World& world, Transform* parent) {
     GameObject* root = world.CreateObject("HelmetPanel", parent);
     ui::Place(*root, UiRect::Fill());
-    ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kit::kDim);
+    kit::CreateDim(*root);
     auto* panel = root->AddComponent<HomeChangeHelmetPanelController>();
     Text* title = nullptr;
     // The window grows on a taller screen, as far as the width allows.
@@ -260,8 +254,8 @@ GameObject* BuildHelmetPanelObject(World& world, Transform* parent) {
                                                    UiRect::Anchored({0, 0.5f}, {40, 0}, {128, 128}));
     panel->_nextPageButton = kit::CreateIconButton(*window, "NextPageButton", "ui_button_page_next",
                                                    UiRect::Anchored({1, 0.5f}, {-40, 0}, {128, 128}));
-    panel->_currentPageText = kit::CreateLabel(*window, "PageText", "", FitRange{26, 38}, UiRect::Anchored({0.5f, 0}, {0, 24}, {400, 56}),
-                                               TextAnchor::MiddleCenter, kit::kInk, true);
+    panel->_currentPageText =
+        kit::CreateLabel(*window, "PageText", "", UiRect::Anchored({0.5f, 0}, {0, 24}, {400, 56}), kit::Body.Fit({26, 38}));
     panel->_closePanel = kit::CreateIconButton(*window, "CloseButton", "ui_button_close",
                                                UiRect::Anchored({1, 1}, {26, 26}, {112, 112}));
     return root;
@@ -271,8 +265,7 @@ HomeSelectPilotButton* BuildPilotButton(GameObject& parent, const std::string& c
     GameObject* root = ui::CreateRect(parent, "PilotButton_" + code, UiRect::Centered(kPilotCard));
     auto* button = root->AddComponent<HomeSelectPilotButton>();
     Card(*root, *button);
-    button->_nameText = kit::CreateLabel(*root, "Name", "", FitRange{28, 48}, UiRect::Anchored({0.5f, 1}, {0, -34}, {390, 70}),
-                                         TextAnchor::MiddleCenter, kit::kInk, true);
+    button->_nameText = kit::CreateLabel(*root, "Name", "", UiRect::Anchored({0.5f, 1}, {0, -34}, {390, 70}), kit::Body.Fit({28, 48}));
     kit::CreatePicture(*root, "Stage", "ui_collection_stage", UiRect::Centered({330, 110}, {0, -104}));
     GameObject* model = ui::CreateRect(*root, "Model", UiRect::Centered({10, 10}, {0, -98}));
     model->AddComponent<UiSpriteModel>();
@@ -298,8 +291,8 @@ GameObject* CardsBand(GameObject& root, const std::string& name, float bottom, f
 // Under the title: the owned count on the left, coins, level and experience on the right.
 void PlayerPanelAndOwnedCount(GameObject& root, HomeCollectionSection& section) {
     section._playerPanel = kit::CreatePlayerPanel(root, "PlayerPanel", UiRect::Anchored({1, 1}, {-30, -170}, {900, 140}));
-    section._ownedText = kit::CreateLabel(root, "OwnedCountText", "", FitRange{26, 44}, UiRect::Anchored({0, 1}, {60, -200}, {560, 80}),
-                                          TextAnchor::MiddleLeft, Color::White(), true);
+    section._ownedText = kit::CreateLabel(root, "OwnedCountText", "", UiRect::Anchored({0, 1}, {60, -200}, {560, 80}),
+                                          kit::Bright.Fit({26, 44}).Left());
 }
 } // namespace
 

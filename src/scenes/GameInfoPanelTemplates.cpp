@@ -29,13 +29,11 @@ GameObject* BuildPanel(World& world, Transform* parent) {
     GameObject* root = world.CreateObject(GameInfoPanelTemplates::PANEL_ADDRESS, parent);
     root->SetActive(false);
     ui::Place(*root, UiRect::Fill());
-    GameObject* background = ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kDim);
-    Image* frame = ui::CreateImage(*background, "Window", SceneSprite("ui_panel"), UiRect::Centered({kWindowWidth, kWindowHeight}, {0, -20}));
-    frame->type = Image::Type::Sliced;
+    CreateFrame(CreateDim(*root)->gameObject(), "Window", {kWindowWidth, kWindowHeight}, {0, -20});
     ui::CreateRect(*root, "Pages", UiRect::Centered({kPageWidth, kWindowHeight - 320}, {0, 20}));
     Image* header = ui::CreateImage(*root, "Header", SceneSprite("ui_panel_header"), UiRect::Centered({900, 130}, {0, 460}));
     header->type = Image::Type::Sliced;
-    CreateLabel(header->gameObject(), "Title", "", 62, UiRect::Fill(20), TextAnchor::MiddleCenter, Color::White(), true);
+    CreateLabel(header->gameObject(), "Title", "", UiRect::Fill(20), Title.Size(62));
     ui::CreateImage(*root, "Guide", SceneSprite("icon_pilot_model_2"), UiRect::Centered({200, 200}, {-kWindowWidth / 2 + 60, 430}));
     CreateKitButton(*root, "InfoContinueButton", ButtonStyle::Primary, "continua", UiRect::Centered({400, 140}, {260, -410}));
     CreateKitButton(*root, "InfoBackButton", ButtonStyle::Secondary, "indietro", UiRect::Centered({400, 140}, {-260, -410}));
@@ -78,9 +76,8 @@ GameObject* BuildPage(World& world, Transform* parent, int page, std::vector<Ent
         }
         const std::string key = std::string(GameInfoPanelTemplates::RACE_INFO_CODE) + "." + std::to_string(page) + "." +
                                 std::to_string(entries[static_cast<size_t>(i)].text);
-        CreateLabel(*cell, "Text", key, FitRange{22, fontSize},
-                    {{0, 0}, {1, 1}, {withPicture ? 80.0f : 0.0f, 0}, {withPicture ? -170.0f : -20.0f, 0}, {0.5f, 0.5f}},
-                    TextAnchor::MiddleLeft, kInk);
+        CreateLabel(*cell, "Text", key, {{0, 0}, {1, 1}, {withPicture ? 80.0f : 0.0f, 0}, {withPicture ? -170.0f : -20.0f, 0}, {0.5f, 0.5f}},
+                    Note.Fit({22, fontSize}));
     }
     return root;
 }

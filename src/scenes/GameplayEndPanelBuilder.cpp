@@ -17,8 +17,7 @@ namespace {
 using namespace kit;
 
 Text* CreateStat(GameObject& parent, const char* name, float y) {
-    return CreateLabel(parent, name, "", FitRange{30, 50}, UiRect::Anchored({0, 1}, {40, y}, {560, 70}), TextAnchor::MiddleLeft,
-                       kInk, true);
+    return CreateLabel(parent, name, "", UiRect::Anchored({0, 1}, {40, y}, {560, 70}), Body.Fit({30, 50}).Left());
 }
 
 } // namespace
@@ -36,8 +35,8 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
                                          UiRect::Anchored({0, 1}, {50, -400}, {340, 120}));
     figureFrame->type = Image::Type::Sliced;
     ui::CreateImage(figureFrame->gameObject(), "Coin", SceneSprite("ui_coin"), UiRect::Anchored({0, 0.5f}, {16, 0}, {88, 88}));
-    Text* coinsFigure = CreateLabel(figureFrame->gameObject(), "CoinsFigureText", "0", FitRange{32, 64},
-                                    {{0, 0}, {1, 1}, {50, 0}, {-120, -10}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, kGold, true);
+    Text* coinsFigure = CreateLabel(figureFrame->gameObject(), "CoinsFigureText", "0", {{0, 0}, {1, 1}, {50, 0}, {-120, -10}, {0.5f, 0.5f}},
+                                    Figure.Fit({32, 64}));
 
     // Right: the statistics on an inset.
     Image* inset = ui::CreateImage(*window, "Stats", SceneSprite("ui_panel_inset"),

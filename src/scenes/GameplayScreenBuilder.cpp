@@ -88,20 +88,18 @@ void BuildFuelGauge(GameObject& hud, GameplayManager& manager) {
 void BuildCounters(GameObject& hud, GameplayManager& manager) {
     Image* board = CreatePlate(hud, "RaceBoard", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, kHudTop}, {680, 104}));
     const std::string timePrefix = GameSaveManager::LoadLocalizedString("gameplay.hud.time", "tempo: ");
-    Text* laps = CreateLabel(board->gameObject(), "LapsText", "", FitRange{24, 50},
-                             {{0, 0}, {0.38f, 1}, {8, 0}, {-56, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, Color::White(), true);
-    Text* time = CreateLabel(board->gameObject(), "TimeText", timePrefix + GameplayManager::FormatRaceTime(0), FitRange{24, 50},
-                             {{0.38f, 0}, {1, 1}, {-8, 0}, {-56, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter,
-                             Color::White(), true);
     // A narrow board shrinks "tempo: 00:00" rather than breaking it.
-    laps->wrap = time->wrap = false;
+    const LabelStyle counter = Bright.Fit({24, 50}).OneLine();
+    Text* laps = CreateLabel(board->gameObject(), "LapsText", "", {{0, 0}, {0.38f, 1}, {8, 0}, {-56, -16}, {0.5f, 0.5f}}, counter);
+    Text* time = CreateLabel(board->gameObject(), "TimeText", timePrefix + GameplayManager::FormatRaceTime(0),
+                             {{0.38f, 0}, {1, 1}, {-8, 0}, {-56, -16}, {0.5f, 0.5f}}, counter);
     manager._lapsText = Bind(laps);
     manager._timeText = Bind(time);
 
     Image* purse = CreatePlate(hud, "CoinsBoard", "ui_panel_dark", UiRect::Anchored({1, 1}, {-190, kHudTop}, {340, 104}));
     ui::CreateImage(purse->gameObject(), "Coin", SceneSprite("ui_coin"), UiRect::Anchored({0, 0.5f}, {14, 0}, {80, 80}));
-    Text* coins = CreateLabel(purse->gameObject(), "CoinsText", "x 0", FitRange{30, 54},
-                              {{0, 0}, {1, 1}, {45, 0}, {-110, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, kGold, true);
+    Text* coins = CreateLabel(purse->gameObject(), "CoinsText", "x 0", {{0, 0}, {1, 1}, {45, 0}, {-110, -16}, {0.5f, 0.5f}},
+                              Figure.Fit({30, 54}));
     manager._coinsText = Bind(coins);
 
     Button* pause = CreateIconButton(hud, "PauseButton", "ui_button_pause", UiRect::Anchored({1, 1}, {-30, kHudTop + 4}, {128, 128}));
@@ -124,9 +122,8 @@ GameObject* BuildBadge(GameObject& parent, const char* name, const char* sprite,
     fill->type = Image::Type::Filled;
     fill->raycastTarget = false;
     *bar = fill;
-    Text* label = CreateLabel(plate->gameObject(), "Text", "", FitRange{16, 28}, {{0, 0}, {1, 0}, {0, 26}, {-20, 40}, {0.5f, 0.5f}},
-                              TextAnchor::MiddleCenter, Color::White(), true);
-    label->wrap = false;
+    Text* label = CreateLabel(plate->gameObject(), "Text", "", {{0, 0}, {1, 0}, {0, 26}, {-20, 40}, {0.5f, 0.5f}},
+                              Bright.Fit({16, 28}).OneLine());
     *text = label;
     AddEnterExitStates(*badge->AddComponent<Animator>());
     badge->SetActive(false);
@@ -144,8 +141,7 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     // The short message starts shrunk away; its enter state brings it in.
     Image* message = CreatePlate(hud, "TextActionPanel", "ui_panel_dark", UiRect::Anchored({0.5f, 1}, {0, -150}, {820, 110}));
     message->transform().SetLocalScale({0, 0, 1});
-    Text* messageText = CreateLabel(message->gameObject(), "Text", "", FitRange{30, 52}, UiRect::Fill(18),
-                                    TextAnchor::MiddleCenter, Color::White(), true);
+    Text* messageText = CreateLabel(message->gameObject(), "Text", "", UiRect::Fill(18), Bright.Fit({30, 52}));
     AddEnterExitStates(*message->gameObject().AddComponent<Animator>());
     auto* banners = manager.gameObject().AddComponent<GameplayRaceBanners>();
     manager._raceBanners = banners;
@@ -153,8 +149,7 @@ void BuildMessages(GameObject& hud, GameplayManager& manager) {
     banners->_textActionPanelText = Bind(messageText);
 
     Image* lap = CreatePlate(hud, "NewLapAlert", "ui_panel_header", UiRect::Anchored({0.5f, 0.715f}, {0, 0}, {900, 120}));
-    Text* lapText = CreateLabel(lap->gameObject(), "Text", "", FitRange{36, 58}, UiRect::Fill(20), TextAnchor::MiddleCenter,
-                                Color::White(), true);
+    Text* lapText = CreateLabel(lap->gameObject(), "Text", "", UiRect::Fill(20), Title.Fit({36, 58}));
     AddPopState(*lap->gameObject().AddComponent<Animator>(), "NewLapAlertAnim", "", 0.5f, 0.3f);
     lap->gameObject().AddComponent<RacePanelShowState>()->_state = "NewLapAlertAnim";
     lap->gameObject().SetActive(false);
@@ -196,8 +191,7 @@ void BuildPausePanel(GameObject& parent, GameplayManager& manager) {
     Text* title = nullptr;
     GameObject* main = CreateWindow(*modal, "MainView", {960, 640}, {0, -20}, &title);
     manager._pauseTitleText = Bind(title);
-    Text* description = CreateLabel(*main, "DescriptionText", "", 54, UiRect::Centered({820, 220}, {0, 90}),
-                                    TextAnchor::MiddleCenter, kInk, true);
+    Text* description = CreateLabel(*main, "DescriptionText", "", UiRect::Centered({820, 220}, {0, 90}), Body.Size(54));
     manager._pauseDescriptionText = Bind(description);
     Button* resume = CreateKitButton(*main, "ResumeButton", ButtonStyle::Primary, "", UiRect::Centered({400, 150}, {210, -190}));
     Button* quit = CreateKitButton(*main, "QuitButton", ButtonStyle::Secondary, "", UiRect::Centered({400, 150}, {-210, -190}));
@@ -206,8 +200,8 @@ void BuildPausePanel(GameObject& parent, GameplayManager& manager) {
 
     GameObject* confirm = CreateWindow(*modal, "ConfirmView", {1040, 640}, {0, -20}, &title);
     manager._quitTitleText = Bind(title);
-    Text* warning = CreateLabel(*confirm, "WarningText", "", FitRange{30, 48}, UiRect::Centered({900, 240}, {0, 80}),
-                                TextAnchor::MiddleCenter, Color::FromHex("#c62828"), true);
+    Text* warning = CreateLabel(*confirm, "WarningText", "", UiRect::Centered({900, 240}, {0, 80}),
+                                Body.Tinted(Color::FromHex("#c62828")));
     manager._quitWarningText = Bind(warning);
     Button* confirmQuit = CreateKitButton(*confirm, "ConfirmQuitButton", ButtonStyle::Accent, "", UiRect::Centered({420, 150}, {-220, -190}));
     Button* cancelQuit = CreateKitButton(*confirm, "CancelQuitButton", ButtonStyle::Primary, "", UiRect::Centered({420, 150}, {220, -190}));
@@ -230,8 +224,7 @@ void BuildContinuePanel(GameObject& parent, GameplayManager& manager) {
     GameObject* window = CreateWindow(*modal, "Window", {1120, 700}, {0, -20}, &title);
     manager._continueTitleText = Bind(title);
     ui::CreateImage(*window, "FuelCan", SceneSprite("ui_fuel_can"), UiRect::Centered({150, 150}, {-400, 120}));
-    Text* description = CreateLabel(*window, "DescriptionText", "", FitRange{30, 48}, UiRect::Centered({760, 200}, {80, 120}),
-                                    TextAnchor::MiddleCenter, kInk, true);
+    Text* description = CreateLabel(*window, "DescriptionText", "", UiRect::Centered({760, 200}, {80, 120}), Body);
     manager._continueDescrText = Bind(description);
 
     Button* video = CreateIconKitButton(*window, "ContinueVideoButton", ButtonStyle::Accent, "ui_icon_video", "",

@@ -63,8 +63,7 @@ GameObject* BuildLogo(GameObject& parent) {
     kit::CreatePicture(*logo, "WingRight", "intro_logo_wing_right", UiRect::Centered({240, 220}, {200, 60}));
     kit::CreatePicture(*logo, "Shield", "intro_logo_shield", UiRect::Centered({300, 360}, {0, 40}));
     kit::CreatePicture(*logo, "K", "intro_logo_k", UiRect::Centered({200, 200}, {0, 20}));
-    CreateLabel(*logo, "TeamName", "KARVETTO RACING TEAM", FitRange{40, 64}, UiRect::Centered({1000, 90}, {0, -250}),
-                TextAnchor::MiddleCenter, kGold, true);
+    CreateLabel(*logo, "TeamName", "KARVETTO RACING TEAM", UiRect::Centered({1000, 90}, {0, -250}), Title.Fit({40, 64}).Tinted(kGold));
     AddSparkle(*logo, "Sparkle1", {-170, 210}, 80, 1.0f, 2.2f);
     AddSparkle(*logo, "Sparkle2", {190, 150}, 64, 1.4f, 2.6f);
     AddSparkle(*logo, "Sparkle3", {120, -130}, 56, 1.8f, 3.0f);
@@ -96,8 +95,7 @@ void BuildTouchStart(GameObject& parent, IntroController& intro) {
     band->gameObject().SetActive(false);
     intro._touchStartBG = &band->gameObject();
 
-    Text* text = CreateLabel(parent, "TouchStartText", "", FitRange{36, 60}, UiRect::Anchored({0.5f, 0}, {0, 60}, {760, 140}),
-                             TextAnchor::MiddleCenter, Color::White(), true);
+    Text* text = CreateLabel(parent, "TouchStartText", "", UiRect::Anchored({0.5f, 0}, {0, 60}, {760, 140}), Bright.Fit({36, 60}));
     AnimationClip pulse = Clip("TouchStartPulseAnim", 1.2f, true);
     pulse.Track("", AnimProperty::Scale, {{0, 1}, {0.6f, 1.08f, Ease::InOut}, {1.2f, 1, Ease::InOut}});
     AddLoop(text->gameObject(), std::move(pulse));
@@ -137,9 +135,7 @@ GameObject* BuildPanel(GameObject& parent, const std::string& name, Vector2 size
 
 // A name on a card's dark plate: one line, shrunk to fit.
 Text* PlateName(GameObject& card, FitRange fit, const UiRect& rect) {
-    Text* name = CreateLabel(card, "Name", "", fit, rect, TextAnchor::MiddleCenter, Color::White(), true);
-    name->wrap = false;
-    return name;
+    return CreateLabel(card, "Name", "", rect, Bright.Fit(fit).OneLine());
 }
 
 Button* ContinueButton(GameObject& panel, const std::string& name, float y, Ref<Text>& label) {
@@ -173,16 +169,15 @@ void BuildLanguagePanel(GameObject& root, IntroRegistrationController& c) {
 void BuildTermsPanel(GameObject& root, IntroRegistrationController& c) {
     GameObject* panel = BuildPanel(root, "TermsPanel", {1320, 760}, c._trad_termsTitleText);
     kit::CreatePicture(*panel, "TermsScroll", "intro_terms_scroll", UiRect::Centered({240, 240}, {-460, 90}));
-    Text* terms = CreateLabel(*panel, "TermsLinkText", "", FitRange{30, 46}, UiRect::Centered({860, 280}, {130, 90}),
-                              TextAnchor::MiddleLeft, kInk);
+    Text* terms = CreateLabel(*panel, "TermsLinkText", "", UiRect::Centered({860, 280}, {130, 90}), Note.Fit({30, 46}));
     c._termsLinkText = terms;
     c._trad_termsLinkText = terms;
 
     Button* accept = ui::CreateButton(*panel, "TermsAcceptButton", SceneSprite("intro_checkbox"), "", UiRect::Centered({110, 110}, {-460, -120}));
     kit::CreatePicture(accept->gameObject(), "Tick", "ui_tick", UiRect::Centered({104, 104}, {6, 8})); // child 0, shown: accepted
     c._termsAcceptButton = accept;
-    c._trad_termsDeclareText = CreateLabel(*panel, "TermsDeclareText", "", FitRange{28, 44},
-                                           UiRect::Centered({860, 110}, {130, -120}), TextAnchor::MiddleLeft, kInk, true);
+    c._trad_termsDeclareText = CreateLabel(*panel, "TermsDeclareText", "", UiRect::Centered({860, 110}, {130, -120}),
+                                           Body.Fit({28, 44}).Left());
     // The sentence beside the box ticks it too, as a form's label does.
     c._trad_termsDeclareText->raycastTarget = true;
     c._trad_termsDeclareText->gameObject().AddComponent<Button>()->transition = Button::Transition::None;

@@ -47,8 +47,7 @@ void BuildTrackButtons(HomeAcademyMenuController& section, GameObject& row) {
                                           UiRect::Centered({AcademyGridFit::TRACK_BUTTON_WIDTH, TRACK_BUTTON_HEIGHT}));
         button->disabledColor = Color::White(); // the locked look is its own picture
         // Child 0: the track's name; child 1: the selection tick (track 1 starts selected).
-        CreateLabel(button->gameObject(), "Text", "", FitRange{22, 38}, MenuCardParts::TopLeft(136, 22, 280, 96),
-                    TextAnchor::MiddleCenter, Color::White(), true);
+        CreateLabel(button->gameObject(), "Text", "", MenuCardParts::TopLeft(136, 22, 280, 96), Bright.Fit({22, 38}));
         kit::CreateFittedPicture(button->gameObject(), "SelectedTick", "ui_tick", UiRect::Anchored({1, 1}, {18, 22}, {76, 76}))
             ->gameObject()
             .SetActive(i == 0);

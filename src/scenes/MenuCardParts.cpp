@@ -19,8 +19,8 @@ Text* MenuCardParts::CountPill(GameObject& parent, const std::string& name, cons
     pill->raycastTarget = false;
     const float h = rect.sizeDelta.y;
     kit::CreateFittedPicture(pill->gameObject(), "Icon", icon, UiRect::Anchored({0, 0.5f}, {12, 0}, {h - 16, h - 16}));
-    return kit::CreateLabel(pill->gameObject(), name + "Text", "", kit::FitRange{26, 50}, {{0, 0}, {1, 1}, {h / 2, 0}, {-h - 20, -16}, {0.5f, 0.5f}},
-                            TextAnchor::MiddleCenter, kit::kGold, true);
+    return kit::CreateLabel(pill->gameObject(), name + "Text", "", {{0, 0}, {1, 1}, {h / 2, 0}, {-h - 20, -16}, {0.5f, 0.5f}},
+                            kit::Figure);
 }
 
 } // namespace brivex

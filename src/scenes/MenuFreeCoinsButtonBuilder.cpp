@@ -24,18 +24,12 @@ HomeFreeCoinsButton* MenuFreeCoinsButtonBuilder::Build(GameObject& parent, const
     // Between the video badge (the art's left 130 units) and the coins (its right 96): two lines
     // over one, none smaller than a player reads on a 4:3 screen.
     constexpr float kLeft = 130, kRight = 96;
-    Text* label = kit::CreateLabel(root, "FreeCoinsLabel", "", 30, {{0, 0.5f}, {1, 1}, {(kLeft - kRight) / 2, -4}, {-(kLeft + kRight), -10}, {0.5f, 0.5f}},
-                                   TextAnchor::MiddleCenter, Color::FromHex("#fff6c4"), true);
-    label->bestFit = true;
-    label->minSize = 28;
-    label->maxSize = 30;
+    Text* label = kit::CreateLabel(root, "FreeCoinsLabel", "", {{0, 0.5f}, {1, 1}, {(kLeft - kRight) / 2, -4}, {-(kLeft + kRight), -10}, {0.5f, 0.5f}},
+                                   kit::Bright.Fit({28, 30}).Tinted(Color::FromHex("#fff6c4")));
     label->lineSpacing = 0.85f;
-    Text* caption = kit::CreateLabel(root, "FreeCoinsCaptionText", "", 40, {{0, 0}, {1, 0.5f}, {(kLeft - kRight) / 2, 12}, {-(kLeft + kRight), -14}, {0.5f, 0.5f}},
-                                     TextAnchor::MiddleCenter, Color::White(), true);
-    caption->bestFit = true;
-    caption->minSize = 28;
-    caption->maxSize = 40;
-    caption->wrap = false;
+    Text* caption = kit::CreateLabel(root, "FreeCoinsCaptionText", "",
+                                     {{0, 0}, {1, 0.5f}, {(kLeft - kRight) / 2, 12}, {-(kLeft + kRight), -14}, {0.5f, 0.5f}},
+                                     kit::Bright.Fit({28, 40}).OneLine());
     auto* animator = root.AddComponent<Animator>();
     kit::AddBumpState(*animator, "FreeCoinsBumpAnim", 1.06f, 0.3f);
     auto* controller = root.AddComponent<HomeFreeCoinsButton>();

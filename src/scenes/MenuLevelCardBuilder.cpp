@@ -38,11 +38,9 @@ void BuildFront(HomeSelectAcademyLevelButton& b, GameObject& card, const std::st
     b._mapImage->preserveAspect = false;
     b._pilotImage = kit::CreateFittedPicture(front, "PilotImage", "menu_academy_pilot_model_2", MenuCardParts::CentredAt(120, 300, 196, 196));
     kit::CreateFittedPicture(front, "LevelBadge", "ui_badge_level", MenuCardParts::CentredAt(466, 80, 116, 116));
-    b._levelCodeText = CreateLabel(front, "LevelCodeText", "", FitRange{26, 38}, MenuCardParts::CentredAt(466, 80, 76, 60),
-                                   TextAnchor::MiddleCenter, Color::White(), true);
+    b._levelCodeText = CreateLabel(front, "LevelCodeText", "", MenuCardParts::CentredAt(466, 80, 76, 60), Bright.Fit({26, 38}));
 
-    b._trackNameText = CreateLabel(front, "TrackNameText", "", FitRange{22, 34}, MenuCardParts::TopLeft(40, 426, 460, 76),
-                                   TextAnchor::MiddleCenter, kInk, true);
+    b._trackNameText = CreateLabel(front, "TrackNameText", "", MenuCardParts::TopLeft(40, 426, 460, 76), Body.Fit({22, 34}));
     GameObject* playable = ui::CreateRect(front, "PlayablePanel", UiRect::Fill());
     b._playablePanel = playable;
     kit::CreateFittedPicture(*playable, "StarsTray", "menu_stars_tray", MenuCardParts::TopLeft(232, 318, 280, 90));
@@ -70,16 +68,15 @@ void BuildFront(HomeSelectAcademyLevelButton& b, GameObject& card, const std::st
     b._lockedPanel = &cover->gameObject();
     cover->gameObject().SetActive(false);
     kit::CreateFittedPicture(cover->gameObject(), "Padlock", "ui_padlock", MenuCardParts::CentredAt(270, 214, 140, 140));
-    b._trad_unlockText = CreateLabel(cover->gameObject(), "UnlockText", "", FitRange{24, 38}, MenuCardParts::TopLeft(50, 350, 440, 230),
-                                     TextAnchor::MiddleCenter, Color::White(), true);
+    b._trad_unlockText = CreateLabel(cover->gameObject(), "UnlockText", "", MenuCardParts::TopLeft(50, 350, 440, 230),
+                                     Bright.Fit({24, 38}));
 }
 
 void BuildBack(HomeSelectAcademyLevelButton& b, GameObject& card, const std::string& n) {
     Image* face = ui::CreateImage(card, "Back", SceneSprite("menu_level_card_back"), UiRect::Fill());
     GameObject& back = face->gameObject();
     back.SetActive(false);
-    b._backTitleText = CreateLabel(back, "ChallengesTitleText", "", FitRange{30, 46}, MenuCardParts::TopLeft(50, 28, 440, 84),
-                                   TextAnchor::MiddleCenter, Color::White(), true);
+    b._backTitleText = CreateLabel(back, "ChallengesTitleText", "", MenuCardParts::TopLeft(50, 28, 440, 84), Title.Fit({30, 46}));
     for (int k = 0; k < 3; ++k) {
         const float y = 150 + k * 120.0f;
         kit::CreateFittedPicture(back, "ChallengeSocket" + std::to_string(k + 1), "ui_star_empty", MenuCardParts::CentredAt(88, y + 50, 72, 72));
@@ -87,8 +84,8 @@ void BuildBack(HomeSelectAcademyLevelButton& b, GameObject& card, const std::str
                                 ->gameObject();
         star->SetActive(false);
         b._challengeStars[k] = star;
-        b._trad_challengeTexts[k] = CreateLabel(back, "Challenge" + std::to_string(k + 1) + "Text", "", FitRange{22, 36},
-                                                MenuCardParts::TopLeft(140, y + 6, 356, 88), TextAnchor::MiddleLeft, Color::White(), true);
+        b._trad_challengeTexts[k] = CreateLabel(back, "Challenge" + std::to_string(k + 1) + "Text", "",
+                                                MenuCardParts::TopLeft(140, y + 6, 356, 88), Bright.Fit({22, 36}).Left());
     }
     Button* toFront = CreateKitButton(back, "AcademyLevel" + n + "BackToFrontButton", ButtonStyle::Secondary, "",
                                       MenuCardParts::TopLeft(140, 516, 260, 116), 40);

@@ -50,12 +50,8 @@ void BuildSegments(GameObject& wheel, const std::vector<LuckyWheelPrizes::Prize>
         kit::CreateFittedPicture(*segment, "Prize", PrizeSprite(prizes[i]), UiRect::Centered({84, 84}, {0, WHEEL_RIM - 52}));
         Image* shine = kit::CreateFittedPicture(*segment, "Shine", "ui_star", UiRect::Centered({24, 24}, {40, WHEEL_RIM - 22}));
         shine->color = {1, 1, 1, 0.7f};
-        Text* value = kit::CreateLabel(*segment, "Value", prizes[i].valueText, 36, UiRect::Centered({104, 50}, {0, WHEEL_RIM * 0.57f}),
-                                       TextAnchor::MiddleCenter, kValueInk, true);
-        value->bestFit = true;
-        value->minSize = 22;
-        value->maxSize = 36;
-        value->wrap = false;
+        kit::CreateLabel(*segment, "Value", prizes[i].valueText, UiRect::Centered({104, 50}, {0, WHEEL_RIM * 0.57f}),
+                         kit::Body.Fit({22, 36}).Tinted(kValueInk).OneLine());
     }
 }
 
@@ -97,18 +93,13 @@ GameObject* BuildResultPage(GameObject& root) {
     page->SetActive(false);
     kit::CreateFittedPicture(*page, "Rays", "lucky_wheel_rays", UiRect::Centered({900, 900}, {WHEEL_CENTRE.x, 0}));
     Image* prize = kit::CreateFittedPicture(*page, "PrizeImage", "lucky_wheel_loot_coins", UiRect::Centered({320, 320}, {WHEEL_CENTRE.x, 30}));
-    Text* value = kit::CreateLabel(prize->gameObject(), "Value", "", 110, UiRect::Anchored({0.5f, 0}, {0, -150}, {600, 140}),
-                                   TextAnchor::MiddleCenter, kit::kGold, true);
-    value->bestFit = true;
-    value->minSize = 60;
-    value->maxSize = 110;
+    kit::CreateLabel(prize->gameObject(), "Value", "", UiRect::Anchored({0.5f, 0}, {0, -150}, {600, 140}), kit::Figure.Fit({60, 110}));
     auto* pop = prize->gameObject().AddComponent<Animator>();
     kit::AddPopState(*pop, "PrizePopAnim", "", 0.3f, 0.45f);
     pop->defaultState = "PrizePopAnim";
-    kit::CreateLabel(*page, "Title", GameSaveManager::LoadLocalizedString("home.luckyWheel.won", "hai vinto!"), 80,
-                     UiRect::Centered({760, 120}, {WHEEL_CENTRE.x, 330}), TextAnchor::MiddleCenter, Color::White(), true);
-    kit::CreateLabel(*page, "PrizeKind", "", 46, UiRect::Centered({700, 70}, {WHEEL_CENTRE.x, -300}),
-                     TextAnchor::MiddleCenter, Color::White(), true);
+    kit::CreateLabel(*page, "Title", GameSaveManager::LoadLocalizedString("home.luckyWheel.won", "hai vinto!"),
+                     UiRect::Centered({760, 120}, {WHEEL_CENTRE.x, 330}), kit::Title.Size(80));
+    kit::CreateLabel(*page, "PrizeKind", "", UiRect::Centered({700, 70}, {WHEEL_CENTRE.x, -300}), kit::Bright.Size(46));
     return page;
 }
 
@@ -143,15 +134,11 @@ GameObject* MenuLuckyWheelPanelBuilder::Build(GameObject& parent, MenuController
     BuildPegs(wheel->gameObject(), static_cast<int>(prizes.size()));
     kit::CreateFittedPicture(*page, "Hub", "ui_wheel_hub", UiRect::Centered({170, 170}, WHEEL_CENTRE));
     GameObject* pointer = BuildPointer(*page);
-    kit::CreateLabel(*page, "Title", GameSaveManager::LoadLocalizedString("home.luckyWheel.title", "ruota della fortuna"), 84,
-                     UiRect::Centered({820, 130}, {470, 250}), TextAnchor::MiddleCenter, kit::kGold, true)->bestFit = true;
-    Text* subtitle = kit::CreateLabel(*page, "Subtitle",
-                                      GameSaveManager::LoadLocalizedString("home.luckyWheel.subtitle",
-                                                                           "gira la ruota: monete ed esperienza in palio ogni giorno!"),
-                                      44, UiRect::Centered({720, 170}, {470, 90}), TextAnchor::MiddleCenter, Color::White(), false);
-    subtitle->bestFit = true;
-    subtitle->minSize = 28;
-    subtitle->maxSize = 44;
+    kit::CreateLabel(*page, "Title", GameSaveManager::LoadLocalizedString("home.luckyWheel.title", "ruota della fortuna"),
+                     UiRect::Centered({820, 130}, {470, 250}), kit::Title.Fit({40, 84}).Tinted(kit::kGold));
+    kit::CreateLabel(*page, "Subtitle",
+                     GameSaveManager::LoadLocalizedString("home.luckyWheel.subtitle", "gira la ruota: monete ed esperienza in palio ogni giorno!"),
+                     UiRect::Centered({720, 170}, {470, 90}), kit::Caption.Fit({28, 44}));
 
     GameObject* result = BuildResultPage(*root);
     Button* spin = kit::CreateKitButton(*root, "SpinWheelButton", kit::ButtonStyle::Primary, "gira!",

@@ -52,13 +52,10 @@ Button* ModeButton(GameObject& parent, const std::string& number, const std::str
     GameObject& face = button->gameObject();
     face.transform().SetLocalScale(BUTTON_SCALE);
     AddEntryStates(*face.AddComponent<Animator>(), number, side);
-    texts.descr = CreateLabel(face, "DescrText", "", FitRange{44, 76}, MenuCardParts::TopLeft(40, 488, 680, 96),
-                              TextAnchor::MiddleCenter, Color::White(), true);
-    texts.title = CreateLabel(face, "TitleText", "", FitRange{26, 40}, MenuCardParts::TopLeft(40, 588, 680, 56),
-                              TextAnchor::MiddleCenter, Color::White(), false);
+    texts.descr = CreateLabel(face, "DescrText", "", MenuCardParts::TopLeft(40, 488, 680, 96), Title.Fit({44, 76}));
+    texts.title = CreateLabel(face, "TitleText", "", MenuCardParts::TopLeft(40, 588, 680, 56), Caption.Fit({26, 40}));
     kit::CreateFittedPicture(face, "TrophyIcon", "ui_trophy", MenuCardParts::TopLeft(244, 656, 62, 62));
-    texts.count = CreateLabel(face, mode + "TracksDoneText", "", FitRange{34, 54}, MenuCardParts::TopLeft(310, 654, 200, 66),
-                              TextAnchor::MiddleCenter, kGold, true);
+    texts.count = CreateLabel(face, mode + "TracksDoneText", "", MenuCardParts::TopLeft(310, 654, 200, 66), Figure.Fit({34, 54}));
     return button;
 }
 

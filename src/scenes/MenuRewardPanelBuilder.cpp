@@ -23,7 +23,7 @@ GameObject* MenuRewardPanelBuilder::Build(World& world, Transform* parent) {
     GameObject* root = world.CreateObject("HomeRewardPanel", parent);
     root->SetActive(false); // wired first, then woken
     ui::Place(*root, UiRect::Fill());
-    ui::CreatePanel(*root, "Background", UiRect::Fill(-400), kit::kDim);
+    kit::CreateDim(*root);
     Text* title = nullptr;
     GameObject* window = kit::CreateWindow(*root, "Window", {1100, 820}, {0, -30}, &title);
     title->SetText(GameSaveManager::LoadLocalizedString("home.luckyWheel.won", "hai vinto!"));
@@ -31,8 +31,7 @@ GameObject* MenuRewardPanelBuilder::Build(World& world, Transform* parent) {
     Image* picture = kit::CreateFittedPicture(*window, "Picture", "ui_star", UiRect::Centered({320, 320}, {0, 60}));
     GameObject* model = ui::CreateRect(*window, "Model", UiRect::Centered({10, 10}, {0, 60}));
     model->AddComponent<UiSpriteModel>();
-    Text* line = kit::CreateLabel(*window, "RewardText", "", kit::FitRange{30, 50}, UiRect::Centered({960, 110}, {0, -195}),
-                                  TextAnchor::MiddleCenter, kit::kInk, true);
+    Text* line = kit::CreateLabel(*window, "RewardText", "", UiRect::Centered({960, 110}, {0, -195}), kit::Body.Fit({30, 50}));
     Button* close = kit::CreateKitButton(*window, "RewardCloseButton", kit::ButtonStyle::Primary, "",
                                          UiRect::Centered({420, 130}, {0, -320}));
     kit::AddModalOpenState(*root->AddComponent<Animator>(), "RewardPanelOpenAnim", "Background", {"Window"});

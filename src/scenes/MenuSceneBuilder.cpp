@@ -55,15 +55,10 @@ using namespace kit;
 constexpr float kCameraSize = 5.4f;
 const Color kSky = Color::FromHex("#2b6fc2");
 
-Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect, TextAnchor anchor = TextAnchor::MiddleCenter,
-            Color color = Color::White(), bool bold = true) {
-    return CreateLabel(parent, name, "", FitRange{std::max(20, size / 2), size}, rect, anchor, color, bold);
-}
-
 // A label the scene owns (not one of the controller's), relabelled with the language.
-Text* Localized(GameObject& parent, const char* name, const char* key, const char* fallback, int size, const UiRect& rect,
-                TextAnchor anchor = TextAnchor::MiddleCenter, Color color = Color::White()) {
-    Text* text = Label(parent, name, size, rect, anchor, color);
+Text* Localized(GameObject& parent, const char* name, const char* key, const char* fallback, const UiRect& rect,
+                const LabelStyle& style) {
+    Text* text = CreateLabel(parent, name, "", rect, style);
     auto* localized = text->gameObject().AddComponent<LocalizedText>();
     localized->key = key;
     localized->fallback = fallback;
@@ -123,8 +118,7 @@ void BuildPlayerPanel(GameObject& home, MenuController& menu, HomeOptionsPanelCo
     Image* namePanel = CreatePlate(home, "PilotNamePanel", "ui_panel_dark", UiRect::Anchored({0.5f, 0}, {-10, 750}, {460, 96}));
     AddCloseOpenStates(*namePanel->gameObject().AddComponent<Animator>(), "PilotNamePanelCloseAnim", "PilotNamePanelOpenAnim");
     options._pilotNamePanelAnim = namePanel->gameObject().GetComponent<Animator>();
-    menu._playerNameText = CreateLabel(namePanel->gameObject(), "PlayerNameText", "", FitRange{30, 54}, UiRect::Fill(14),
-                                       TextAnchor::MiddleCenter, Color::White(), true);
+    menu._playerNameText = CreateLabel(namePanel->gameObject(), "PlayerNameText", "", UiRect::Fill(14), Bright.Fit({30, 54}));
 }
 
 // A large section button: an icon, its title and a line under it.
@@ -135,8 +129,8 @@ Button* SectionButton(GameObject& parent, const char* name, ButtonStyle style, c
     ui::Place(label->gameObject(), {{0, 0.42f}, {1, 1}, {60, -6}, {-200, -20}, {0.5f, 0.5f}});
     label->alignment = TextAnchor::MiddleLeft;
     title = label;
-    line = CreateLabel(button->gameObject(), "Subtitle", "", FitRange{22, 32}, {{0, 0}, {1, 0.45f}, {60, 16}, {-200, -10}, {0.5f, 0.5f}},
-                       TextAnchor::UpperLeft);
+    line = CreateLabel(button->gameObject(), "Subtitle", "", {{0, 0}, {1, 0.45f}, {60, 16}, {-200, -10}, {0.5f, 0.5f}},
+                       Caption.At(TextAnchor::UpperLeft));
     return button;
 }
 
@@ -233,7 +227,7 @@ void BuildOptionsPanel(GameObject& parent, HomeOptionsPanelController& options) 
     options._closeOptionsButton = CreateIconButton(*window, "CloseOptionsButton", "ui_button_close", UiRect::Anchored({1, 1}, {40, 40}, {130, 130}));
 
     const auto rowLabel = [&](const char* name, float y) {
-        return Label(*window, name, 46, UiRect::Anchored({0, 1}, {60, y}, {340, 80}), TextAnchor::MiddleLeft, kInk);
+        return CreateLabel(*window, name, "", UiRect::Anchored({0, 1}, {60, y}, {340, 80}), Body.Fit({23, 46}).Left());
     };
     options._trad_optionsMusicText = rowLabel("MusicLabel", -130);
     options._musicSlider = VolumeSlider(*window, "MusicSlider", -140);
@@ -308,8 +302,8 @@ void BuildCreditsPanel(GameObject& parent, HomeOptionsPanelController& options) 
     Image* logo = ui::CreateImage(*window, "CreditsLogo", SceneSprite("ui_logo_brivex"), UiRect::Anchored({0.5f, 1}, {0, -110}, {440, 220}));
     logo->preserveAspect = true;
     logo->raycastTarget = false;
-    Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", 40, {{0, 0}, {1, 1}, {0, -130}, {-140, -400}, {0.5f, 0.5f}},
-              TextAnchor::MiddleCenter, kInk);
+    Localized(*window, "CreditsText", "home.credits.text", "Brivex Drivers", {{0, 0}, {1, 1}, {0, -130}, {-140, -400}, {0.5f, 0.5f}},
+              Body.Fit({20, 40}));
     // The team's badge in the window's top corner, clear of the text under the logo.
     Image* team = ui::CreateImage(*window, "CreditsTeamLogo", SceneSprite("ui_logo_karvetto"), UiRect::Anchored({0, 1}, {50, -50}, {160, 160}));
     team->preserveAspect = true;

@@ -21,11 +21,7 @@ MenuSectionFrame CreateMenuSectionFrame(GameObject& parent, const std::string& n
     Image* ribbon = ui::CreateImage(*frame.root, "TitleRibbon", SceneSprite("ui_panel_header"),
                                     UiRect::Anchored({0.5f, 1}, {0, -24}, {900, 130}));
     ribbon->type = Image::Type::Sliced;
-    frame.title = kit::CreateLabel(ribbon->gameObject(), "Title", "", 62, UiRect::Fill(20), TextAnchor::MiddleCenter,
-                                   Color::White(), true);
-    frame.title->bestFit = true;
-    frame.title->minSize = 36;
-    frame.title->maxSize = 62;
+    frame.title = kit::CreateLabel(ribbon->gameObject(), "Title", "", UiRect::Fill(20), kit::Title);
     frame.back = kit::CreateIconButton(*frame.root, "BackButton", "ui_button_back", UiRect::Anchored({0, 1}, {30, -24}, {130, 130}));
     frame.content = ui::CreateRect(*frame.root, "Content",
                                    {{0, 0}, {1, 1}, {0, -90}, {-60, MenuSectionFrame::CONTENT_HEIGHT - 1080}, {0.5f, 0.5f}});

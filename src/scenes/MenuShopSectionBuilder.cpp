@@ -25,20 +25,13 @@ constexpr int MOST_CARDS = ShopOffers::FIXED_COUNT + 2; // the fixed offers and 
 
 // Coins, level and experience of the player, at the top right of the section.
 void BuildPlayerPanel(GameObject& root, HomeShopMenuController& shop) {
-    Image* frame = ui::CreateImage(root, "ShopPlayerPanel", SceneSprite("ui_panel_dark"),
-                                   UiRect::Anchored({1, 0}, {-40, 30}, {470, 120}));
-    frame->type = Image::Type::Sliced;
-    frame->raycastTarget = false;
-    GameObject& panel = frame->gameObject();
-    ui::CreateImage(panel, "CoinIcon", SceneSprite("ui_coin"), UiRect::Anchored({0, 0.5f}, {24, 0}, {76, 76}))->raycastTarget = false;
-    Text* coins = kit::CreateLabel(panel, "Coins", "0", 46, UiRect::Anchored({0, 0.5f}, {108, 0}, {170, 70}),
-                                   TextAnchor::MiddleLeft, Color::White(), true);
-    coins->bestFit = true;
-    coins->minSize = 26;
-    coins->maxSize = 46;
-    ui::CreateImage(panel, "LevelBadge", SceneSprite("ui_badge_level"), UiRect::Anchored({0, 0.5f}, {290, 0}, {84, 84}))->raycastTarget = false;
-    Text* level = kit::CreateLabel(panel, "Level", "1", 38, UiRect::Anchored({0, 0.5f}, {290, 0}, {84, 84}),
-                                   TextAnchor::MiddleCenter, Color::White(), true);
+    GameObject& panel = kit::CreatePlate(root, "ShopPlayerPanel", "ui_panel_dark", UiRect::Anchored({1, 0}, {-40, 30}, {470, 120}))
+                            ->gameObject();
+    kit::CreatePicture(panel, "CoinIcon", "ui_coin", UiRect::Anchored({0, 0.5f}, {24, 0}, {76, 76}));
+    Text* coins = kit::CreateLabel(panel, "Coins", "0", UiRect::Anchored({0, 0.5f}, {108, 0}, {170, 70}),
+                                   kit::Bright.Fit({26, 46}).Left());
+    kit::CreatePicture(panel, "LevelBadge", "ui_badge_level", UiRect::Anchored({0, 0.5f}, {290, 0}, {84, 84}));
+    Text* level = kit::CreateLabel(panel, "Level", "1", UiRect::Anchored({0, 0.5f}, {290, 0}, {84, 84}), kit::Bright.Size(38));
     Image* bar = ui::CreateImage(panel, "ExpBar", SceneSprite("ui_fuel_gauge_fill"), UiRect::Anchored({0, 0.5f}, {380, 0}, {70, 22}));
     bar->type = Image::Type::Filled;
     bar->raycastTarget = false;

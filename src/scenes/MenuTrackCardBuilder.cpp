@@ -16,16 +16,7 @@ namespace {
 
 using namespace kit;
 
-const Color kLight = Color::White();
 const Color kDone = Color::FromHex("#1d8f3c");
-
-
-Text* Label(GameObject& parent, const std::string& name, FitRange fit, const UiRect& rect, TextAnchor align, Color color,
-            bool bold = true) {
-    Text* text = CreateLabel(parent, name, "", fit, rect, align, color, bold);
-    text->wrap = true;
-    return text;
-}
 
 // An empty trophy slot with the gold trophy over it, hidden until the challenge is done.
 GameObject* Trophy(GameObject& parent, const std::string& name, const UiRect& rect) {
@@ -43,7 +34,7 @@ void BuildChallenges(HomeSelectMapButton& b, GameObject& inset) {
         const float y = 14 + k * 86.0f;
         const std::string n = std::to_string(k + 1);
         b._missionTrophyImages[k] = Trophy(*panel, "Mission" + n + "Trophy", MenuCardParts::TopLeft(22, y, 78, 78));
-        *texts[k] = Label(*panel, "Mission" + n + "Text", {22, 34}, MenuCardParts::TopLeft(112, y, 370, 78), TextAnchor::MiddleLeft, kInk);
+        *texts[k] = CreateLabel(*panel, "Mission" + n + "Text", "", MenuCardParts::TopLeft(112, y, 370, 78), Body.Fit({22, 34}).Left());
     }
 }
 
@@ -52,12 +43,12 @@ void BuildMaster(HomeSelectMapButton& b, GameObject& inset) {
     panel->SetActive(false);
     b._masterMissionPanel = panel;
     b._trad_missionsCompletedText =
-        Label(*panel, "MissionsCompletedText", {20, 30}, MenuCardParts::TopLeft(16, 8, 464, 40), TextAnchor::MiddleCenter, kDone);
+        CreateLabel(*panel, "MissionsCompletedText", "", MenuCardParts::TopLeft(16, 8, 464, 40), Body.Fit({20, 30}).Tinted(kDone));
     b._trad_masterMissionText =
-        Label(*panel, "MasterMissionText", {20, 32}, MenuCardParts::TopLeft(16, 52, 296, 120), TextAnchor::MiddleLeft, kInk);
+        CreateLabel(*panel, "MasterMissionText", "", MenuCardParts::TopLeft(16, 52, 296, 120), Body.Fit({20, 32}).Left());
     b._missionTrophyImages[3] = Trophy(*panel, "MasterTrophy", MenuCardParts::TopLeft(18, 184, 76, 76));
     b._trad_unlockHelmetText =
-        Label(*panel, "UnlockHelmetText", {18, 28}, MenuCardParts::TopLeft(102, 178, 214, 88), TextAnchor::MiddleLeft, kInk);
+        CreateLabel(*panel, "UnlockHelmetText", "", MenuCardParts::TopLeft(102, 178, 214, 88), Body.Fit({18, 28}).Left());
     // The reward: the medallion holds the helmet (child 0), the padlock while the master challenge
     // is open (child 1) and the tick once it is done (child 2).
     Image* medallion = kit::CreateFittedPicture(*panel, "MasterHelmetPanel", "menu_master_medallion", MenuCardParts::TopLeft(314, 62, 172, 172));
@@ -81,11 +72,11 @@ void BuildLocked(HomeSelectMapButton& b, GameObject& card) {
     panel.SetActive(false);
     b._lockedMapPanel = &panel;
     kit::CreateFittedPicture(panel, "Padlock", "ui_padlock", MenuCardParts::TopLeft(210, 102, 140, 140));
-    b._trad_lockedMapText = Label(panel, "LockedMapText", {32, 50}, MenuCardParts::TopLeft(40, 420, 480, 66), TextAnchor::MiddleCenter, kLight);
+    b._trad_lockedMapText = CreateLabel(panel, "LockedMapText", "", MenuCardParts::TopLeft(40, 420, 480, 66), Bright.Fit({32, 50}));
     b._trad_howToUnlockText =
-        Label(panel, "HowToUnlockText", {22, 34}, MenuCardParts::TopLeft(40, 488, 480, 50), TextAnchor::MiddleCenter, kGold, false);
-    b._trad_unlockNeedsText =
-        Label(panel, "UnlockNeedsText", {32, 50}, MenuCardParts::TopLeft(40, 560, 262, 84), TextAnchor::MiddleRight, kLight);
+        CreateLabel(panel, "HowToUnlockText", "", MenuCardParts::TopLeft(40, 488, 480, 50), Caption.Fit({22, 34}).Tinted(kGold));
+    b._trad_unlockNeedsText = CreateLabel(panel, "UnlockNeedsText", "", MenuCardParts::TopLeft(40, 560, 262, 84),
+                                          Bright.Fit({32, 50}).At(TextAnchor::MiddleRight));
     kit::CreateFittedPicture(panel, "NeedsTrophy", "ui_trophy", MenuCardParts::TopLeft(312, 558, 88, 88));
 }
 
@@ -103,9 +94,9 @@ HomeSelectMapButton* MenuTrackCardBuilder::Build(GameObject& parent, int mapNumb
     b->_mapButton = button;
 
     kit::CreateFittedPicture(card, "Thumbnail", "ui_map_" + code, MenuCardParts::TopLeft(40, 36, 480, 270));
-    b->_mapNameText = Label(card, "MapNameText", {30, 46}, MenuCardParts::TopLeft(62, 324, 436, 66), TextAnchor::MiddleCenter, kLight);
+    b->_mapNameText = CreateLabel(card, "MapNameText", "", MenuCardParts::TopLeft(62, 324, 436, 66), Bright.Fit({30, 46}));
     kit::CreateFittedPicture(card, "LapsFlag", "menu_icon_laps", MenuCardParts::TopLeft(72, 418, 52, 52));
-    b->_lapsRecordText = Label(card, "LapsRecordText", {24, 36}, MenuCardParts::TopLeft(132, 414, 360, 60), TextAnchor::MiddleLeft, kInk);
+    b->_lapsRecordText = CreateLabel(card, "LapsRecordText", "", MenuCardParts::TopLeft(132, 414, 360, 60), Body.Fit({24, 36}).Left());
     GameObject* inset = ui::CreateRect(card, "Challenges", MenuCardParts::TopLeft(32, 494, 496, 274));
     BuildChallenges(*b, *inset);
     BuildMaster(*b, *inset);

@@ -28,6 +28,8 @@
 namespace brivex {
 namespace {
 const Color kDescriptionInk = Color::FromHex("#34405e");
+// The flash offer's own colour: its heading and its countdown.
+const Color kFlashYellow = Color::FromHex("#ffe14d");
 constexpr int FLASH_OFFER_COUNT = 7;
 
 struct PictureItem {
@@ -128,22 +130,14 @@ Button* CardRoot(GameObject& parent, const std::string& code) {
 }
 
 Text* TitleLabel(GameObject& card, const std::string& text) {
-    Text* title = kit::CreateLabel(card, "Title", text, 40, UiRect::Anchored({0.5f, 1}, {0, -322}, {350, 64}),
-                                   TextAnchor::MiddleCenter, Color::White(), true);
-    title->bestFit = true;
-    title->minSize = 16;
-    title->maxSize = 40;
-    title->wrap = false;
-    return title;
+    return kit::CreateLabel(card, "Title", text, UiRect::Anchored({0.5f, 1}, {0, -322}, {350, 64}),
+                            kit::Bright.Fit({16, 40}).OneLine());
 }
 
 Text* DescriptionLabel(GameObject& card, const std::string& text) {
     // Fills the card's description box, four lines of the longest bundle at the smallest size.
-    Text* description = kit::CreateLabel(card, "Description", text, 30, UiRect::Anchored({0.5f, 1}, {0, -408}, {330, 132}),
-                                         TextAnchor::MiddleCenter, kDescriptionInk, false);
-    description->bestFit = true;
-    description->minSize = 22;
-    description->maxSize = 30;
+    Text* description = kit::CreateLabel(card, "Description", text, UiRect::Anchored({0.5f, 1}, {0, -408}, {330, 132}),
+                                         kit::Body.Fit({22, 30}).Tinted(kDescriptionInk).Regular());
     description->lineSpacing = 0.9f;
     return description;
 }
@@ -153,11 +147,7 @@ void TakePill(GameObject& card, const std::string& label, const char* sprite) {
     Image* pill = kit::CreateFittedPicture(card, "TakePill", sprite, UiRect::Anchored({0.5f, 0}, {0, 20}, {250, 84}));
     pill->type = Image::Type::Sliced;
     pill->preserveAspect = false;
-    Text* text = kit::CreateLabel(card, "TakeLabel", label, 40, UiRect::Anchored({0.5f, 0}, {0, 28}, {220, 64}),
-                                  TextAnchor::MiddleCenter, Color::White(), true);
-    text->bestFit = true;
-    text->minSize = 22;
-    text->maxSize = 40;
+    kit::CreateLabel(card, "TakeLabel", label, UiRect::Anchored({0.5f, 0}, {0, 28}, {220, 64}), kit::Bright.Fit({22, 40}));
 }
 
 void AddCardPop(GameObject& card) {
@@ -198,13 +188,8 @@ GameObject* ShopOfferTemplates::BuildFlashCard(World& world, Transform* parent, 
     // The labels hold their localization keys until the offer button sets them.
     TitleLabel(card, "shop.offers." + code);
     DescriptionLabel(card, "shop.offers." + code + "_t1");
-    Text* countdown = kit::CreateLabel(card, "Countdown", "shop.offers.duration", 30,
-                                       UiRect::Anchored({0.5f, 1}, {30, -38}, {256, 48}), TextAnchor::MiddleCenter,
-                                       Color::FromHex("#ffe14d"), true);
-    countdown->bestFit = true;
-    countdown->minSize = 18;
-    countdown->maxSize = 30;
-    countdown->wrap = false;
+    kit::CreateLabel(card, "Countdown", "shop.offers.duration", UiRect::Anchored({0.5f, 1}, {30, -38}, {256, 48}),
+                     kit::Bright.Fit({18, 30}).Tinted(kFlashYellow).OneLine());
     TakePill(card, "shop.offers.take", "ui_button_accent");
     // last: the pictures, never a label
     GameObject* window = ui::CreateRect(card, "Picture", UiRect::Anchored({0.5f, 1}, {0, -96}, {340, 220}));
@@ -226,16 +211,9 @@ GameObject* ShopOfferTemplates::BuildFlashPopup(World& world, Transform* parent)
     lift->sortingOrder = (host ? host->sortingOrder : 0) + 5;
     GameObject* place = ui::CreateRect(*root, "OfferPlace", UiRect::Centered({CARD_WIDTH, CARD_HEIGHT}, {0, -30}));
     kit::CreateFittedPicture(*place, "Burst", "flash_popup_burst", UiRect::Centered({880, 880}, {0, 0}));
-    Image* ribbon = ui::CreateImage(*place, "HeadingRibbon", SceneSprite("ui_panel_header"),
-                                    UiRect::Anchored({0.5f, 1}, {0, 150}, {640, 120}));
-    ribbon->type = Image::Type::Sliced;
-    ribbon->raycastTarget = false;
-    Text* heading = kit::CreateLabel(ribbon->gameObject(), "Heading",
-                                     GameSaveManager::LoadLocalizedString("shop.flashPopup.title", "offerta lampo!"), 66,
-                                     UiRect::Fill(16), TextAnchor::MiddleCenter, Color::FromHex("#ffe14d"), true);
-    heading->bestFit = true;
-    heading->minSize = 36;
-    heading->maxSize = 66;
+    Image* ribbon = kit::CreatePlate(*place, "HeadingRibbon", "ui_panel_header", UiRect::Anchored({0.5f, 1}, {0, 150}, {640, 120}));
+    kit::CreateLabel(ribbon->gameObject(), "Heading", GameSaveManager::LoadLocalizedString("shop.flashPopup.title", "offerta lampo!"),
+                     UiRect::Fill(16), kit::Title.Fit({36, 66}).Tinted(kFlashYellow));
     auto* pop = place->AddComponent<Animator>();
     kit::AddPopState(*pop, "FlashPopupShowAnim", "", 0.5f, 0.3f);
     pop->defaultState = "FlashPopupShowAnim";

@@ -80,8 +80,8 @@ GameObject* TutorialTemplates::BuildDialoguePanel(World& world, Transform* paren
     GameObject& root = CreateLayer(world, parent, DIALOGUE_ADDRESS, 0.62f);
     // The bubble's tail (bottom-left) points at Tobrik's face, left of it.
     Image* box = CreatePlate(root, "DialogueBox", "ui_dialog_bubble", UiRect::Anchored({0, 0}, {540, 330}, {1280, 470}));
-    CreateLabel(box->gameObject(), "TutorialDialogueText", "", FitRange{34, 56},
-                {{0, 0}, {1, 1}, {10, 14}, {-150, -110}, {0.5f, 0.5f}}, TextAnchor::MiddleLeft, kInk, true);
+    CreateLabel(box->gameObject(), "TutorialDialogueText", "", {{0, 0}, {1, 1}, {10, 14}, {-150, -110}, {0.5f, 0.5f}},
+                Body.Fit({34, 56}).Left());
     BuildTobrik(root);
     CreateKitButton(root, "TutorialContinueButton", ButtonStyle::Primary, "continua", UiRect::Anchored({1, 0}, {-90, 110}, {460, 150}));
     AddPopState(*root.AddComponent<Animator>(), "TutorialDialogueOpenAnim", "DialogueBox", 0.85f, 0.2f);
@@ -92,7 +92,7 @@ GameObject* TutorialTemplates::BuildDialoguePanel(World& world, Transform* paren
 GameObject* TutorialTemplates::BuildTapTapPanel(World& world, Transform* parent) {
     GameObject& root = CreateLayer(world, parent, "TapTapPanel", 0.6f);
     Image* box = CreatePlate(root, "TapTapMessage", "ui_panel_dark", UiRect::Centered({760, 230}));
-    CreateLabel(box->gameObject(), "TapTapText", "", FitRange{34, 58}, UiRect::Fill(30), TextAnchor::MiddleCenter, Color::White(), true);
+    CreateLabel(box->gameObject(), "TapTapText", "", UiRect::Fill(30), Bright.Fit({34, 58}));
     AddBumpState(*box->gameObject().AddComponent<Animator>(), "TapTapMessageAnim", 1.08f, 0.25f);
     box->gameObject().GetComponent<Animator>()->defaultState = "TapTapMessageAnim";
     // The hand points left at a target on its left; mirrored, at one on its right. It nudges

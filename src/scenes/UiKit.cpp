@@ -42,20 +42,35 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
 GameObject* CreateModal(GameObject& parent, const std::string& name) {
     GameObject* modal = ui::CreateRect(parent, name, UiRect::Fill());
     modal->SetActive(false);
-    // Stretched well past the safe area so the dim reaches the notch side too.
-    ui::CreatePanel(*modal, "Background", UiRect::Fill(-400), kDim);
+    CreateDim(*modal);
     return modal;
 }
 
-GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 size, Vector2 position, Text** title) {
+Image* CreateDim(GameObject& modal, const std::string& name, Color dim) {
+    // Stretched well past the safe area so the dim reaches the notch side too.
+    return ui::CreatePanel(modal, name, UiRect::Fill(-400), dim)->GetComponent<Image>();
+}
+
+Button* CreateDimButton(GameObject& modal, const std::string& name, Color dim) {
+    Image* image = CreateDim(modal, name, dim);
+    auto* button = image->gameObject().AddComponent<Button>();
+    button->targetGraphic = image;
+    button->transition = Button::Transition::None;
+    return button;
+}
+
+GameObject* CreateFrame(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
     Image* frame = ui::CreateImage(parent, name, SceneSprite("ui_panel"), UiRect::Centered(size, position));
     frame->type = Image::Type::Sliced;
-    GameObject& window = frame->gameObject();
+    return &frame->gameObject();
+}
+
+GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 size, Vector2 position, Text** title) {
+    GameObject& window = *CreateFrame(parent, name, size, position);
     Image* header = ui::CreateImage(window, "Header", SceneSprite("ui_panel_header"),
                                     UiRect::Anchored({0.5f, 1}, {0, 50}, {HeaderWidth(size.x), 130}));
     header->type = Image::Type::Sliced;
-    Text* label = CreateLabel(header->gameObject(), "Title", "", FitRange{36, 62}, UiRect::Fill(20), TextAnchor::MiddleCenter,
-                              Color::White(), true);
+    Text* label = CreateLabel(header->gameObject(), "Title", "", UiRect::Fill(20), Title);
     if (title) *title = label;
     return &window;
 }
@@ -92,9 +107,8 @@ Text* CreateButtonTag(Button* button, float width, FitRange fit) {
     constexpr float kTagHeight = 54;
     Image* tag = CreatePlate(button->gameObject(), "Tag", "ui_panel_dark",
                              UiRect::Anchored({0.5f, 1}, {0, kTagHeight / 2 - 4}, {width, kTagHeight}));
-    Text* text = CreateLabel(tag->gameObject(), "Text", "", fit, {{0, 0}, {1, 1}, {0, 0}, {-48, -12}, {0.5f, 0.5f}},
-                             TextAnchor::MiddleCenter, Color::White(), true);
-    text->wrap = false;
+    Text* text = CreateLabel(tag->gameObject(), "Text", "", {{0, 0}, {1, 1}, {0, 0}, {-48, -12}, {0.5f, 0.5f}},
+                             Bright.Fit(fit).OneLine());
     text->raycastTarget = false;
     return text;
 }
@@ -105,10 +119,50 @@ Button* CreateIconButton(GameObject& parent, const std::string& name, const std:
     return button;
 }
 
-Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                  const UiRect& rect, TextAnchor alignment, Color color, bool bold) {
-    Text* label = ui::CreateText(parent, name, text, fontSize, rect, alignment, color);
-    label->bold = bold;
+LabelStyle LabelStyle::Size(int fixed) const {
+    LabelStyle style = *this;
+    style.size = fixed;
+    style.minSize = 0;
+    return style;
+}
+
+LabelStyle LabelStyle::Fit(FitRange fit) const {
+    LabelStyle style = *this;
+    style.size = fit.max;
+    style.minSize = fit.min;
+    return style;
+}
+
+LabelStyle LabelStyle::At(TextAnchor where) const {
+    LabelStyle style = *this;
+    style.anchor = where;
+    return style;
+}
+
+LabelStyle LabelStyle::Tinted(Color ink) const {
+    LabelStyle style = *this;
+    style.color = ink;
+    return style;
+}
+
+LabelStyle LabelStyle::Regular() const {
+    LabelStyle style = *this;
+    style.bold = false;
+    return style;
+}
+
+LabelStyle LabelStyle::OneLine() const {
+    LabelStyle style = *this;
+    style.wrap = false;
+    return style;
+}
+
+Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, const UiRect& rect,
+                  const LabelStyle& style) {
+    Text* label = ui::CreateText(parent, name, text, style.size, rect, style.anchor, style.color);
+    label->bold = style.bold;
+    label->wrap = style.wrap;
+    if (style.minSize > 0) Fit(label, {style.minSize, style.size});
     return label;
 }
 
@@ -125,15 +179,15 @@ Image* CreateFittedPicture(GameObject& parent, const std::string& name, const st
 }
 
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect) {
-    Image* image = ui::CreateImage(parent, name, SceneSprite(sprite), rect);
+    return AddPlate(*ui::CreateRect(parent, name, rect), sprite);
+}
+
+Image* AddPlate(GameObject& object, const std::string& sprite) {
+    auto* image = object.AddComponent<Image>();
+    image->sprite = SceneSprite(sprite);
     image->type = Image::Type::Sliced;
     image->raycastTarget = false;
     return image;
-}
-
-Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, FitRange fit, const UiRect& rect,
-                  TextAnchor alignment, Color color, bool bold) {
-    return Fit(CreateLabel(parent, name, text, fit.max, rect, alignment, color, bold), fit);
 }
 
 Text* Fit(Text* text, FitRange fit) {
@@ -189,8 +243,8 @@ PagedGrid* CreatePagedGrid(GameObject& parent, const std::string& name, const Ui
                                             UiRect::Anchored({0, 0.5f}, {0, kPageLine / 2}, {kArrow, kArrow}));
     grid->nextButton = CreateIconButton(*root, "NextButton", "ui_button_next",
                                         UiRect::Anchored({1, 0.5f}, {0, kPageLine / 2}, {kArrow, kArrow}));
-    grid->pageText = CreateLabel(*root, "PageText", "1/1", FitRange{24, 40}, UiRect::Anchored({0.5f, 0}, {0, 0}, {300, kPageLine}),
-                                 TextAnchor::MiddleCenter, kInk, true);
+    grid->pageText = CreateLabel(*root, "PageText", "1/1", UiRect::Anchored({0.5f, 0}, {0, 0}, {300, kPageLine}),
+                                 Body.Fit({24, 40}));
     grid->previousButton->onClick.AddListener([grid] { grid->PreviousPage(); });
     grid->nextButton->onClick.AddListener([grid] { grid->NextPage(); });
     grid->Refresh();
@@ -223,8 +277,7 @@ PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, cons
     auto* panel = root->AddComponent<PlayerPanel>();
 
     Image* badge = CreatePicture(*root, "LevelBadge", "ui_badge_level", UiRect::Centered({130, 130}));
-    panel->_levelText = CreateLabel(badge->gameObject(), "LevelText", "1", FitRange{28, 54}, UiRect::Fill(28),
-                                    TextAnchor::MiddleCenter, Color::White(), true);
+    panel->_levelText = CreateLabel(badge->gameObject(), "LevelText", "1", UiRect::Fill(28), Bright.Fit({28, 54}));
 
     Image* experience = CreatePlate(*root, "Experience", "ui_panel_dark", UiRect::Centered({400, 84}));
     CreatePicture(experience->gameObject(), "ExpIcon", "ui_exp", UiRect::Anchored({0, 0.5f}, {10, 0}, {64, 64}));
@@ -240,8 +293,8 @@ PlayerPanel* CreatePlayerPanel(GameObject& parent, const std::string& name, cons
 
     Image* coins = CreatePlate(*root, "Coins", "ui_panel_dark", UiRect::Centered({330, 100}));
     CreatePicture(coins->gameObject(), "Coin", "ui_coin", UiRect::Anchored({0, 0.5f}, {12, 0}, {76, 76}));
-    panel->_coinsText = CreateLabel(coins->gameObject(), "CoinsText", "0", FitRange{26, 50},
-                                    {{0, 0}, {1, 1}, {44, 0}, {-112, -16}, {0.5f, 0.5f}}, TextAnchor::MiddleCenter, kGold, true);
+    panel->_coinsText = CreateLabel(coins->gameObject(), "CoinsText", "0",
+                                    {{0, 0}, {1, 1}, {44, 0}, {-112, -16}, {0.5f, 0.5f}}, Figure);
     return panel;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's UI kit: the building blocks every screen is made of, in one look. Modal panels over a
-// dimmed screen, headed windows, kit buttons with their pressed and disabled looks, icon buttons,
-// labels, and the pop and bump animation states panels use. Race, academy and menu screens alike.
+// dimmed screen, headed windows, kit buttons in their named styles with their pressed and disabled
+// looks, icon buttons, labels in named styles, and the pop and bump animation states panels use. Race, academy and menu screens alike.
 // Also the menu widgets: toggles, paged grids, tabs and the player panel (coins, level, experience).
 // Every function makes named objects under `parent`, laid out in 1920x1080 canvas units.
 #include <string>
@@ -37,28 +37,67 @@ struct FitRange {
     int max;
 };
 
+// How a label reads: its size (fixed, or a fit range it shrinks through), where its text sits,
+// its colour, weight and whether it wraps. A screen names one of the styles below and changes
+// only what differs, e.g. `Body.Fit({30, 50}).Left()`.
+struct LabelStyle {
+    int size = 40;
+    int minSize = 0; // above 0: shrinks from `size` down to this one until the text fits
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    Color color = Color::White();
+    bool bold = true;
+    bool wrap = true;
+
+    LabelStyle Size(int fixed) const;
+    LabelStyle Fit(FitRange fit) const;
+    LabelStyle At(TextAnchor where) const;
+    LabelStyle Left() const { return At(TextAnchor::MiddleLeft); }
+    LabelStyle Tinted(Color ink) const;
+    LabelStyle Regular() const;
+    LabelStyle OneLine() const;
+};
+
+// Window headers, ribbons and the big line of a panel.
+inline const LabelStyle Title{62, 36};
+// White on a dark plate, a coloured face or the race: names, counts, notices.
+inline const LabelStyle Bright{40, 22};
+// Ink on a light window or card: what the window says.
+inline const LabelStyle Body{48, 30, TextAnchor::MiddleCenter, kInk};
+// Ink, regular, from the left: running text and lists to read.
+inline const LabelStyle Note{44, 22, TextAnchor::MiddleLeft, kInk, false};
+// White, regular: the line under a title.
+inline const LabelStyle Caption{32, 22, TextAnchor::MiddleCenter, Color::White(), false};
+// Gold figures: coins, prizes, counts that matter.
+inline const LabelStyle Figure{50, 26, TextAnchor::MiddleCenter, kGold};
+
 // A full-screen panel whose first child is a dimmed background that swallows taps; inactive.
 GameObject* CreateModal(GameObject& parent, const std::string& name);
+// The dimmed background of a modal (a template's root, shown): it covers the whole screen, past
+// the safe area, and swallows taps.
+Image* CreateDim(GameObject& modal, const std::string& name = "Background", Color dim = kDim);
+// The same dim as a button, for a modal that a tap beside its window closes.
+Button* CreateDimButton(GameObject& modal, const std::string& name, Color dim = kDim);
 // A light window ("Window") with a header strip carrying the title label ("Title").
 GameObject* CreateWindow(GameObject& parent, const std::string& name, Vector2 size, Vector2 position, Text** title);
+// The light window alone, without a header; it takes the taps that fall on it.
+GameObject* CreateFrame(GameObject& parent, const std::string& name, Vector2 size, Vector2 position);
 // A kit button in one of the three styles (nine-sliced, pressed and disabled looks); always with a
 // bold label child "Text" (shrinks from fontSize down to 28, wraps), so a controller can write it.
 Button* CreateKitButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& label,
                         const UiRect& rect, int fontSize = 50);
 // A round icon button (pause, close...) from its sprite address; the pressed look is "_pressed".
 Button* CreateIconButton(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
-Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                  const UiRect& rect, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(),
-                  bool bold = false);
+// A label in one of the styles above; it takes no taps.
+Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, const UiRect& rect,
+                  const LabelStyle& style);
 // A picture that takes no taps, stretched over its rect.
 Image* CreatePicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // The same, kept at its own aspect inside the rect.
 Image* CreateFittedPicture(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
 // A nine-sliced picture that takes no taps (boards, plates, strips behind labels).
 Image* CreatePlate(GameObject& parent, const std::string& name, const std::string& sprite, const UiRect& rect);
-// A label with a fit range in place of a fixed size.
-Text* CreateLabel(GameObject& parent, const std::string& name, const std::string& text, FitRange fit, const UiRect& rect,
-                  TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White(), bool bold = false);
+// Makes an object made elsewhere (a template's root) such a plate.
+Image* AddPlate(GameObject& object, const std::string& sprite);
 // Gives a label made elsewhere (a button's) a fit range; null stays null.
 Text* Fit(Text* text, FitRange fit);
 // A kit button with an icon ("Icon", iconSize square, 24 in from the left) and its label to the

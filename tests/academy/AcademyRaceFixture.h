@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
+        world = MakeWorld(); // first: it holds the store the set-up writes to
         RegisterAcademyTemplates(templates);
         for (const char* code : {"items_coin", "items_fuel", "items_oil", "items_turbo_1", "items_turbo_2", "items_turbo_3",
                                  "items_turbo_4", "items_turbo_5", "items_block", "items_shield", "items_death"}) {

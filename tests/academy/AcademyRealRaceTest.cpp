@@ -110,6 +110,7 @@ protected:
         AcademyFairness::StoreCar(car);
         GameSaveManager::SyncFile();
         World world;
+        UseFolder(world);
         world.random().InitState(setup.seed);
         Time::SetTimeScale(1);
         world.SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));

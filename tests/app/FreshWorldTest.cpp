@@ -1,13 +1,15 @@
 // Nothing leaks from one world into the next: the single instances and the registries the game
 // keeps (canvases, cameras, sprite renderers, race items, templates, the autopilot switch, the
-// open save and preference files) are held by the world, so a test's fresh world starts with none
-// of them.
+// data folder, the open save and preference files) are held by the world, so a test's fresh world
+// starts with none of them.
 #include <gtest/gtest.h>
 
 #include "../support/TempDataFolder.h"
 #include "core/AutopilotSwitch.h"
 #include "core/GameManagerScript.h"
 #include "core/GameSaveManager.h"
+#include "platform/DataFolder.h"
+#include "platform/KeyValueFile.h"
 #include "platform/PreferenceStore.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/render/Camera.h"
@@ -43,6 +45,7 @@ std::vector<std::pair<std::string, size_t>> Held(World& world) {
         {"notices", AlertPopupManager::Instance() ? 1u : 0u},
         {"fade", ScreenFadeFx::Instance() ? 1u : 0u},
         {"race manager", GameplayManager::Instance() ? 1u : 0u},
+        {"data folder", DataFolder::IsSet(world) ? 1u : 0u},
         {"save files", GameSaveManager::IsOpen() ? 1u : 0u},
         {"preference file", PreferenceStore::IsOpen() ? 1u : 0u},
     };
@@ -52,6 +55,7 @@ TEST_F(FreshWorldTest, StartsWithNoneOfWhatTheLastWorldHeld) {
     Sprite sprite;
     {
         World first;
+        UseFolder(first);
         ui::CreateCanvas(first, "MainCanvas");
         first.CreateObject("Main Camera")->AddComponent<Camera>();
         first.CreateObject("Tile")->AddComponent<SpriteRenderer>()->sprite = &sprite;
@@ -69,6 +73,7 @@ TEST_F(FreshWorldTest, StartsWithNoneOfWhatTheLastWorldHeld) {
     }
     World fresh;
     for (const auto& [what, count] : Held(fresh)) EXPECT_EQ(count, 0u) << what << " in a fresh world";
+    UseFolder(fresh);
     // What the first world never wrote to the disk is gone with it.
     EXPECT_FALSE(GameSaveManager::HasKey("player.currency.coins"));
     EXPECT_FALSE(PreferenceStore::HasKey("OptionsMusic"));
@@ -78,11 +83,13 @@ TEST_F(FreshWorldTest, StartsWithNoneOfWhatTheLastWorldHeld) {
 TEST_F(FreshWorldTest, OpensTheFilesAsTheLastWorldLeftThemOnDisk) {
     {
         World first;
+        UseFolder(first);
         GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 500);
         PreferenceStore::SetFloat("OptionsMusic", 0.25f);
         ASSERT_TRUE(PreferenceStore::Save());
     }
     World next;
+    UseFolder(next);
     EXPECT_FALSE(GameSaveManager::IsOpen());
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 500);
     EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("OptionsMusic", 1), 0.25f);
@@ -91,9 +98,11 @@ TEST_F(FreshWorldTest, OpensTheFilesAsTheLastWorldLeftThemOnDisk) {
 // A second world made for a moment (a tool, a test) hands the store back to the one before it.
 TEST_F(FreshWorldTest, TheWorldBeforeIsCurrentAgainWhenASecondOneGoes) {
     World outer;
+    UseFolder(outer);
     GameSaveManager::SaveKeyToFile("player.currency.coins", 7);
     {
         World inner;
+        UseFolder(inner);
         EXPECT_FALSE(GameSaveManager::HasKey("player.currency.coins"));
     }
     ASSERT_TRUE(World::HasCurrent());
@@ -110,6 +119,34 @@ TEST(StoreWithoutAWorld, StopsTheProgramNamingTheFault) {
     GameSaveManager::Reset(); // letting go needs no world
     PreferenceStore::Reset();
     EXPECT_FALSE(GameSaveManager::IsOpen());
+}
+
+// A world given no data folder has none to fall back on: its first file stops the program, so a
+// test that forgets its folder can never write into a real player's files.
+TEST(StoreWithoutAFolder, StopsTheProgramRatherThanOpenAPlayersFiles) {
+    World world;
+    EXPECT_DEATH(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), "given no data folder");
+    EXPECT_DEATH(PreferenceStore::GetFloat("OptionsMusic", 1), "given no data folder");
+}
+
+// Two worlds in one process keep their files apart, each in its own folder, made on first use.
+TEST_F(FreshWorldTest, TwoWorldsKeepTheirFilesInTheirOwnFolders) {
+    const auto other = folder / "other" / "player";
+    World first;
+    UseFolder(first);
+    GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 500);
+    {
+        World second;
+        DataFolder::Set(second, other);
+        EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 0);
+        GameSaveManager::SaveKeyToFileAndSync("player.currency.coins", 9);
+        PreferenceStore::SetFloat("OptionsMusic", 0.5f);
+        ASSERT_TRUE(PreferenceStore::Save());
+    }
+    EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.currency.coins", 0), 500);
+    EXPECT_FALSE(PreferenceStore::HasKey("OptionsMusic"));
+    EXPECT_EQ(KeyValueFile(other / "savedata.json").Get("player.currency.coins"), "9");
+    EXPECT_TRUE(std::filesystem::is_regular_file(other / "preferences.json"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ class GameManagerTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
+        world = MakeWorld(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         templates.Register("HomeLevelUpPanel", {}, [](World& w, Transform* parent) {
             return w.CreateObject("HomeLevelUpPanel", parent);

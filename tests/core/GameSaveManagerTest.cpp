@@ -125,16 +125,16 @@ TEST_F(GameSaveManagerTest, LocalizedStringFallsBackWhenTheKeyIsMissing) {
     EXPECT_FALSE(GameSaveManager::LocalizationFile().Has("gameplay.actions.turbo.1.7"));
 }
 
-TEST_F(GameSaveManagerTest, ResetReopensFromTheCurrentDataFolder) {
+TEST_F(GameSaveManagerTest, ResetReopensFromTheWorldsDataFolder) {
     GameSaveManager::SaveKeyToFileAndSync("player.level", 9);
 
     const auto other = folder / "other";
-    DataFolder::Set(other);
+    DataFolder::Set(storeWorld, other);
     GameSaveManager::Reset();
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.level", 1), 1);
     EXPECT_EQ(GameSaveManager::SaveDataFile().Path(), other / "savedata.json");
 
-    DataFolder::Set(folder);
+    DataFolder::Set(storeWorld, folder);
     GameSaveManager::Reset();
     EXPECT_EQ(GameSaveManager::LoadValueFromFile("player.level", 1), 9);
 }

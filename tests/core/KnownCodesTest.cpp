@@ -43,6 +43,7 @@ TEST_F(KnownCodesTest, KnownCodesPassAndUnknownOnesGiveTheDefault) {
 
 TEST_F(KnownCodesTest, AnUnknownCodeWarnsOncePerWorldNamingWhereItCameFrom) {
     World world;
+    UseFolder(world);
     LogCapture log;
     GameSaveManager::SaveKeyToFile("player.vehicle.model", std::string("nosuch"));
     for (int i = 0; i < 3; ++i) {
@@ -60,6 +61,7 @@ TEST_F(KnownCodesTest, AnUnknownCodeWarnsOncePerWorldNamingWhereItCameFrom) {
 
 TEST_F(KnownCodesTest, AMissingKeyGivesTheReadersOwnDefaultWithoutAWarning) {
     World world;
+    UseFolder(world);
     LogCapture log;
     EXPECT_EQ(KnownCodes::Load("player.academy.level", CatalogueCode::AcademyLevel, "1.0"), "1.0");
     EXPECT_EQ(KnownCodes::Load("player.map.selected", CatalogueCode::Track), "Map1");

@@ -140,7 +140,7 @@ TEST_F(IntroRegistrationTest, TheAcceptButtonTogglesTheTickAndTheContinue) {
 }
 
 TEST_F(IntroRegistrationTest, TermsLinksOpenInTheBrowser) {
-    WebBrowser::SetRecordOnly(true);
+    WebBrowser::Of(*world).SetRecordOnly(true);
     OpenRegistration();
     Press("LanguageItalianButton");
     Press("LanguageContinueButton");
@@ -149,7 +149,7 @@ TEST_F(IntroRegistrationTest, TermsLinksOpenInTheBrowser) {
     ASSERT_NE(terms->GetComponent<OpenHyperlinks>(), nullptr);
     EXPECT_NE(terms->GetComponent<Text>()->text().find(RegistrationTexts::TERMS_URL), std::string::npos);
     terms->GetComponent<TextLinkHandler>()->onLinkClicked.Invoke(RegistrationTexts::PRIVACY_URL);
-    EXPECT_EQ(WebBrowser::LastOpened(), RegistrationTexts::PRIVACY_URL);
+    EXPECT_EQ(WebBrowser::Of(*world).lastOpened(), RegistrationTexts::PRIVACY_URL);
 }
 
 TEST_F(IntroRegistrationTest, TheLastPilotPressedIsTheOnlyOneOwnedAndFramed) {

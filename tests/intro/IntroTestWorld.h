@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
+        world = MakeWorld(); // first: it holds the store the set-up writes to
         VehicleTemplates::Register(templates);
         Time::SetTimeScale(1);
         screen = world->SetService(std::make_unique<Screen>());

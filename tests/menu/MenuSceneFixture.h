@@ -36,7 +36,7 @@ class MenuSceneFixture : public TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>();
+        world = MakeWorld();
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
         // A registered player past the tutorial, whose wheel was spun an hour ago: a quiet start.

@@ -29,6 +29,7 @@ class TrackCardTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        UseFolder(ui.world);
         GameCatalogue::GenerateDataInfo();
     }
     HomeSelectMapButton* Card(int map) {
@@ -111,6 +112,7 @@ class LevelCardTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        UseFolder(ui.world);
         GameCatalogue::GenerateDataInfo();
         for (int i = 0; i < 3; ++i) cards.push_back(MenuLevelCardBuilder::Build(*ui.canvas, i + 1));
     }

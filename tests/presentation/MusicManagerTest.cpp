@@ -25,7 +25,7 @@ class MusicManagerTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>(); // holds the preferences a test stores before Build
+        world = MakeWorld(); // holds the preferences a test stores before Build
     }
     void Build() {
         clips.clear();

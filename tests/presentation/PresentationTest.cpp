@@ -62,6 +62,7 @@ protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
         ui = std::make_unique<test::UiTestWorld>();
+        UseFolder(ui->world);
         RegisterPresentationTemplates(templates);
         GameObject* root = ui->world.CreateObject("AlertPopupManager");
         root->SetActive(false);
@@ -240,6 +241,40 @@ TEST_F(PopupTest, ConfirmRunsTheActionBeforeClosingCancelOnlyCloses) {
     ui->Frame();
     EXPECT_EQ(Count("AlertPopupEX1"), 0);
     EXPECT_EQ(order.size(), 1u);
+}
+
+// Its two buttons read like every kit button: a bold line in the face under the gloss band.
+TEST_F(PopupTest, TheCostPopupsButtonLabelsAreBoldUnderTheGloss) {
+    alerts->InfoCostAlertPopup("Comprare?", 10, [] {});
+    ui->Frame();
+    for (const char* name : {"ConfirmButton", "CancelButton"}) {
+        GameObject* button = ui->world.FindByPath(std::string("MainCanvas/AlertPopupEX1/") + name);
+        GameObject* label = ui->world.FindByPath(std::string("MainCanvas/AlertPopupEX1/") + name + "/Text");
+        ASSERT_TRUE(button && label) << name;
+        const Text* text = label->GetComponent<Text>();
+        EXPECT_TRUE(text->bold) << name;
+        EXPECT_FALSE(text->wrap) << name;
+        const auto face = ui::ScreenRectOf(*button);
+        const auto line = ui::ScreenRectOf(*label);
+        ASSERT_TRUE(face && line) << name;
+        EXPECT_GT(line->y + line->h / 2, face->y + face->h / 2) << name << ": the line sits under the band, below the middle";
+        EXPECT_GE(line->y + line->h, face->y) << name;
+        EXPECT_LE(line->y + line->h, face->y + face->h) << name;
+    }
+}
+
+// The window takes the taps that fall on it; only a tap on the dim beside it cancels.
+TEST_F(PopupTest, ATapOnTheWindowKeepsTheCostPopupATapBesideItCancels) {
+    bool confirmed = false;
+    alerts->InfoCostAlertPopup("Comprare?", 10, [&] { confirmed = true; });
+    ui->Frame();
+    TapObject("MainCanvas/AlertPopupEX1/Frame");
+    ui->Frame();
+    EXPECT_EQ(Count("AlertPopupEX1"), 1);
+    ui->Tap({4, 4});
+    ui->Frame();
+    EXPECT_EQ(Count("AlertPopupEX1"), 0);
+    EXPECT_FALSE(confirmed);
 }
 
 TEST(ScreenFadeFx, DisableFxDecidesWhetherTheBlackStays) {

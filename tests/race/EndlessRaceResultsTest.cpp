@@ -19,7 +19,7 @@ class EndlessRaceResultsTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
+        world = MakeWorld(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         world->CreateObject("GameManager")->AddComponent<GameManagerScript>();
     }

@@ -41,6 +41,7 @@ protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
         ui = std::make_unique<test::UiTestWorld>();
+        UseFolder(ui->world);
         Time::SetTimeScale(1);
         // A race controller and a vehicle that are never woken: the handlers only pass the commands on.
         GameObject* vehicle = ui->world.CreateObject("PlayerVehicle");
@@ -100,6 +101,7 @@ TEST_F(GameplayControlsTest, TheStoredSchemeIsTheOnlyOneShown) {
     for (int scheme = 1; scheme <= 5; ++scheme) {
         ui.reset();
         ui = std::make_unique<test::UiTestWorld>();
+        UseFolder(ui->world);
         player = nullptr;
         GameObject* managerObject = ui->world.CreateObject("GameplayManager");
         managerObject->SetActive(false);

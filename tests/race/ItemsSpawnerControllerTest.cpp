@@ -27,7 +27,7 @@ class ItemsSpawnerControllerTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>();
+        world = MakeWorld();
         camera = world->CreateObject("Main Camera");
         camera->AddComponent<Camera>();
     }

@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
         ui = std::make_unique<test::UiTestWorld>(); // first: its world holds the store
+        UseFolder(ui->world);
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
         Time::SetTimeScale(1);

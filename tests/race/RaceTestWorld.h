@@ -48,7 +48,7 @@ protected:
 
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>();
+        world = MakeWorld();
         GameCatalogue::GenerateDataInfo();
         Time::SetTimeScale(1);
     }
@@ -60,7 +60,7 @@ protected:
     // disk, so the catalogue is written into it again.
     void NewWorld() {
         world.reset();
-        world = std::make_unique<World>();
+        world = MakeWorld();
         GameCatalogue::GenerateDataInfo();
         Time::SetTimeScale(1);
     }

@@ -265,7 +265,7 @@ class BuilderWiringTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
+        world = MakeWorld(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         GameplaySceneBuilder::RegisterTemplates(templates);
         RegisterAcademyTemplates(templates);

@@ -42,7 +42,7 @@ class GameplayScreenTest : public test::TempDataFolderTest {
 protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
-        world = std::make_unique<World>(); // first: it holds the store the set-up writes to
+        world = MakeWorld(); // first: it holds the store the set-up writes to
         GameCatalogue::GenerateDataInfo();
         GameSaveManager::GenerateLocalizationFile("it");
         Time::SetTimeScale(1);

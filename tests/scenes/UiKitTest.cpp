@@ -82,7 +82,7 @@ TEST(UiKit, TabsAndTogglesAnswerTaps) {
 
 TEST(UiKit, FitRangeSetsTheWholeRangeAndToleratesNull) {
     UiTestWorld t;
-    Text* label = kit::CreateLabel(*t.canvas, "Label", "giri: 3", kit::FitRange{24, 50}, UiRect::Centered({300, 60}));
+    Text* label = kit::CreateLabel(*t.canvas, "Label", "giri: 3", UiRect::Centered({300, 60}), kit::Bright.Fit({24, 50}));
     EXPECT_TRUE(label->bestFit);
     EXPECT_EQ(label->minSize, 24);
     EXPECT_EQ(label->maxSize, 50);
@@ -99,10 +99,50 @@ TEST(UiKit, FitRangeSetsTheWholeRangeAndToleratesNull) {
     EXPECT_GE(text->x, icon->x + icon->w);
 }
 
+// A named style gives the label its whole look; each change of a style touches only what it names.
+TEST(UiKit, LabelStylesSetSizeAnchorColourWeightAndWrapping) {
+    const Color red = Color::FromHex("#c62828");
+    struct Case {
+        const char* what;
+        kit::LabelStyle style;
+        bool bestFit;
+        int fontSize, minSize;
+        TextAnchor anchor;
+        Color color;
+        bool bold, wrap;
+    };
+    const Case cases[] = {
+        {"a title shrinks to fit", kit::Title, true, 62, 36, TextAnchor::MiddleCenter, Color::White(), true, true},
+        {"a fixed size never shrinks", kit::Title.Size(80), false, 80, 0, TextAnchor::MiddleCenter, Color::White(), true, true},
+        {"a fit range after a fixed size", kit::Body.Size(54).Fit({20, 44}), true, 44, 20, TextAnchor::MiddleCenter, kit::kInk,
+         true, true},
+        {"from the left", kit::Body.Left(), true, 48, 30, TextAnchor::MiddleLeft, kit::kInk, true, true},
+        {"anchored elsewhere, tinted, regular, one line", kit::Figure.At(TextAnchor::UpperRight).Tinted(red).Regular().OneLine(),
+         true, 50, 26, TextAnchor::UpperRight, red, false, false},
+        {"running text", kit::Note, true, 44, 22, TextAnchor::MiddleLeft, kit::kInk, false, true},
+    };
+    UiTestWorld t;
+    for (const Case& c : cases) {
+        Text* label = kit::CreateLabel(*t.canvas, "Label", "tempo: 00:00", UiRect::Centered({300, 60}), c.style);
+        EXPECT_EQ(label->bestFit, c.bestFit) << c.what;
+        EXPECT_EQ(label->fontSize, c.fontSize) << c.what;
+        if (c.bestFit) {
+            EXPECT_EQ(label->minSize, c.minSize) << c.what;
+            EXPECT_EQ(label->maxSize, c.fontSize) << c.what;
+        }
+        EXPECT_EQ(label->alignment, c.anchor) << c.what;
+        EXPECT_EQ(label->color, c.color) << c.what;
+        EXPECT_EQ(label->bold, c.bold) << c.what;
+        EXPECT_EQ(label->wrap, c.wrap) << c.what;
+        EXPECT_FALSE(label->raycastTarget) << c.what;
+    }
+}
+
 class PlayerPanelTest : public test::TempDataFolderTest {};
 
 TEST_F(PlayerPanelTest, ShowsCoinsLevelAndExperienceFromTheSave) {
     UiTestWorld t;
+    UseFolder(t.world);
     GameSaveManager::SaveKeyToFile("player.currency.coins", 1234567);
     GameSaveManager::SaveKeyToFile("player.level", 5);
     GameSaveManager::SaveKeyToFile("player.exp", 50);

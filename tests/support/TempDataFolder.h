@@ -1,14 +1,17 @@
 #pragma once
 // Test helpers: a fresh, empty data folder per test (removed afterwards), a world to hold the save
-// and preference files opened on it, and a capture of the log lines a test provokes. The files
-// belong to the world that opens them: a test's world starts with none, so nothing leaks between
-// tests, and a fixture makes its world before it writes to the store.
+// and preference files opened on it, and a capture of the log lines a test provokes. The folder and
+// the files belong to the world: a test gives each world it makes the test's folder (MakeWorld,
+// UseFolder), since a world without one ends the program at its first file rather than reach for a
+// real player's. A test's world starts with no files open, so nothing leaks between tests, and a
+// fixture makes its world before it writes to the store.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,7 +31,6 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "brivex-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        DataFolder::Set(folder);
     }
 
     void TearDown() override {
@@ -46,12 +48,25 @@ protected:
         out << content;
     }
 
+    // A world keeping its files in this test's folder.
+    std::unique_ptr<World> MakeWorld() const {
+        auto world = std::make_unique<World>();
+        UseFolder(*world);
+        return world;
+    }
+    void UseFolder(World& world) const { DataFolder::Set(world, folder); }
+
     std::filesystem::path folder;
 };
 
 // For tests of the store, and of rules that read it, with no scene: the world holding the files.
 class TempDataWorldTest : public TempDataFolderTest {
 protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        UseFolder(storeWorld);
+    }
+
     World storeWorld;
 };
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The web build in a real browser: headless Chromium opens the built page (build/web) and checks
-that one tap starts the sound and that a save survives the tab closed at once; it plays the
-first-run registration and an endless race from the home through the same automation scripts as
-the desktop build, reloads the page and reads the saved keys back from the browser's storage
-(IndexedDB); it races on a phone with the CPU 4x slower and counts the frames; it checks the
-manifest and the service worker, and reloads with the site gone. The download's size is checked
-first. Screenshots go to the output folder.
+that one tap starts the sound and that a save survives the tab closed at once; it opens a link of
+the terms in a new tab from a player's page; it plays the first-run registration and an endless
+race from the home through the same automation scripts as the desktop build, reloads the page and
+reads the saved keys back from the browser's storage (IndexedDB); it races on a phone with the CPU
+4x slower and counts the frames; it checks the manifest and the service worker, and reloads with
+the site gone. The download's size is checked first. Screenshots go to the output folder.
 
     tests/web/browser_test.py [--build build/web] [--out DIR]
 
@@ -101,6 +101,25 @@ RACE_SCRIPT = """until-scene Gameplay 20
 until-visible PauseButton 30
 autopilot on
 wait 60
+"""
+
+# The registration's terms screen in a player's page, where a tap on the sentence opens its link.
+TERMS_LINK_SCRIPT = """until-visible LanguageItalianButton 20
+tap LanguageItalianButton
+tap LanguageContinueButton
+until-visible TermsAcceptButton 5
+wait 0.5
+tap TermsLinkText
+wait 60
+"""
+
+# Installed in the page before it starts: the addresses the page asks to open in a new tab.
+RECORD_OPENED = """
+window.brivexOpened = [];
+window.open = function (url, target, features) {
+  window.brivexOpened.push([String(url), String(target), String(features)]);
+  return null;
+};
 """
 
 # The free coins of the home, with a video that is over at once: a save of 500 more coins.
@@ -200,7 +219,8 @@ def main():
     os.makedirs(out, exist_ok=True)
 
     own = tempfile.mkdtemp(prefix="brivex-web-scripts-")
-    for name, script in (("free_coins.txt", FREE_COINS_SCRIPT), ("race.txt", RACE_SCRIPT)):
+    for name, script in (("free_coins.txt", FREE_COINS_SCRIPT), ("race.txt", RACE_SCRIPT),
+                         ("terms_link.txt", TERMS_LINK_SCRIPT)):
         with open(os.path.join(own, name), "w") as f:
             f.write(script)
     total, compressed = measure.download_size(args.build)
@@ -246,6 +266,19 @@ def main():
                 run.check(coins == saved == "1700",
                           "the free coins saved (%s) are there after the tab was closed %d ms later (%s)" % (
                               saved, delay, coins))
+
+            # A player's page opens a link of the terms in a new tab, without the page's address.
+            browser.open_page()
+            browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_OPENED})
+            browser.navigate(base + "index.html?data=links&script=own/terms_link.txt")
+            try:
+                opened = browser.wait_for("window.brivexOpened && window.brivexOpened.length && window.brivexOpened", 30)
+            except BrowserError:
+                opened = browser.evaluate("window.brivexOpened")
+            terms = ["https://brivexdrivers.example/terms", "https://brivexdrivers.example/privacy"]
+            run.check(bool(opened) and len(opened) == 1 and opened[0][0] in terms and opened[0][1] == "_blank"
+                      and "noopener" in opened[0][2], "a link of the terms opens in a new tab (%s)" % opened)
+            browser.open_page()
 
             registration = run.play(
                 "registration", "headless&seed=7&data=registration&script=scripts/first_run_registration.txt",

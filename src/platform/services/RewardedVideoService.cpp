@@ -70,16 +70,10 @@ void RewardedVideoService::ReportInstantVideos() {
     }
 }
 
-namespace {
-bool g_workerThreads = true;
-} // namespace
-
-void RewardedVideoService::SetWorkerThreads(bool available) { g_workerThreads = available; }
-
 void RewardedVideoService::ReportCompleted(const std::string& placement) {
     ++completed_;
     const auto listeners = Listeners();
-    if (!g_workerThreads) {
+    if (!workerThreads_) {
         for (const auto& l : listeners) l(placement);
         return;
     }

@@ -51,7 +51,7 @@ public:
     void BeginFrame() override; // runs the countdown in real time, reports instant videos
 
     // A backend without threads by design (the page's) has completions reported on the main loop.
-    static void SetWorkerThreads(bool available);
+    void SetWorkerThreads(bool available) { workerThreads_ = available; }
 
 private:
     void ReportCompleted(const std::string& placement);
@@ -67,6 +67,7 @@ private:
     std::string placement_;
     std::vector<std::string> instantDone_; // shown this frame, reported at the next
     int completed_ = 0;
+    bool workerThreads_ = true;
     std::mutex listenersMutex_;
     std::vector<std::function<void(const std::string&)>> listeners_;
     std::vector<std::thread> workers_;

@@ -7,13 +7,7 @@
 
 namespace brivex {
 
-namespace {
-ShareServices::Sheet g_sheet;
-} // namespace
-
 ShareServices::ShareServices(std::filesystem::path logFile) : logFile_(std::move(logFile)) {}
-
-void ShareServices::SetSheet(Sheet sheet) { g_sheet = std::move(sheet); }
 
 void ShareServices::ShareFile(const std::string& imagePath, const std::string& text, Outcome done) {
     Record("share-sheet", imagePath, text, std::move(done));
@@ -26,8 +20,8 @@ void ShareServices::ShareToStory(const std::string& imagePath, Outcome done) {
 void ShareServices::Record(const std::string& kind, const std::string& imagePath, const std::string& text, Outcome done) {
     std::error_code ec;
     bool ok = std::filesystem::is_regular_file(imagePath, ec);
-    if (ok && g_sheet) {
-        ok = g_sheet(imagePath, text);
+    if (ok && sheet_) {
+        ok = sheet_(imagePath, text);
         if (ok) ++shared_;
     } else if (ok) {
         std::ofstream out(logFile_, std::ios::app);

@@ -2,7 +2,8 @@
 // The phone's share sheet and a social app's story sharing. On the desktop both are stand-ins that
 // record what would have been shared ("shares.jsonl" in the data folder) and report their outcome
 // on the next frame: success when the picture exists, failure otherwise. A backend with a sheet of
-// its own (the page's) takes the picture instead, and reports whether it could offer it.
+// its own (the page's) gives it to the world's service, which then hands it the picture instead,
+// and reports whether it could offer it.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,7 +23,7 @@ public:
     int sharedCount() const { return shared_; }
     // Takes the picture (and owns the file from then on); an empty one restores the record.
     using Sheet = std::function<bool(const std::string& imagePath, const std::string& text)>;
-    static void SetSheet(Sheet sheet);
+    void SetSheet(Sheet sheet) { sheet_ = std::move(sheet); }
     void BeginFrame() override;
 
     static ShareServices* Get() { return World::Current().Service<ShareServices>(); }
@@ -30,6 +31,7 @@ public:
 private:
     void Record(const std::string& kind, const std::string& imagePath, const std::string& text, Outcome done);
     std::filesystem::path logFile_;
+    Sheet sheet_;
     std::vector<std::pair<Outcome, bool>> pending_;
     int shared_ = 0;
 };

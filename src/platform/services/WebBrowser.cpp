@@ -14,13 +14,11 @@ extern char** environ;
 #endif
 
 namespace brivex {
-namespace {
-bool g_recordOnly = false;
-std::string g_last;
-WebBrowser::Opener g_opener;
-} // namespace
 
-void WebBrowser::SetOpener(Opener opener) { g_opener = std::move(opener); }
+WebBrowser& WebBrowser::Of(World& world) {
+    if (auto* existing = world.Service<WebBrowser>()) return *existing;
+    return *world.SetService(std::make_unique<WebBrowser>());
+}
 
 bool WebBrowser::IsOpenable(const std::string& url) {
     const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -31,19 +29,16 @@ bool WebBrowser::IsOpenable(const std::string& url) {
     return true;
 }
 
-void WebBrowser::SetRecordOnly(bool recordOnly) { g_recordOnly = recordOnly; }
-const std::string& WebBrowser::LastOpened() { return g_last; }
-
 bool WebBrowser::OpenUrl(const std::string& url) {
     if (!IsOpenable(url)) {
         Log::Warning("refused to open \"" + url + "\": only http and https addresses are opened");
         return false;
     }
-    g_last = url;
-    if (g_recordOnly) return true;
-    if (g_opener) return g_opener(url);
+    last_ = url;
+    if (recordOnly_) return true;
+    if (opener_) return opener_(url);
 #ifdef __EMSCRIPTEN__
-    // A page opens links only through the opener its backend sets.
+    // A page opens links only through the opener its backend gives the world.
     Log::Warning("no way to open " + url + " from this page");
     return false;
 #else

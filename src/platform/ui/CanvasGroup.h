@@ -20,7 +20,8 @@ public:
     void SetInteractable(bool value);
 
     // False when an enabled group on the object or an ancestor is not interactable. Buttons ask
-    // every frame, so while no group anywhere is locked the answer needs no walk up the tree.
+    // every frame, so while no group in the object's world is locked the answer needs no walk up
+    // the tree.
     static bool AllowsInteraction(const GameObject& object);
 
 private:

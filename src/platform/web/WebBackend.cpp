@@ -46,19 +46,23 @@ bool WebBackend::Init(World& world, const BackendOptions& options) {
     pipeline->skipUnchangedFrames = !fixedFrames_;
     pipeline_ = pipeline;
     Vibration::Of(world).SetDevice(std::make_unique<WebRumble>());
-    // Every synced file goes on to the browser's lasting storage; links open in a new tab.
+    // Every synced file goes on to the browser's lasting storage.
     DurableWrite::SetAfterSync([] { brivex_web_persist(); });
-    WebBrowser::SetOpener([](const std::string& url) {
-        brivex_web_open(url.c_str());
-        return true;
-    });
-    ShareServices::SetSheet(&WebBackend::SharePicture);
-    RewardedVideoService::SetWorkerThreads(false);
     insets_ = options.safeArea;
     maxFrames_ = options.maxFrames;
     UpdateScreenSize();
     lastFrameMs_ = brivex_web_now_ms();
     return true;
+}
+
+void WebBackend::FitServices(World& world) {
+    // Links open in a new tab.
+    WebBrowser::Of(world).SetOpener([](const std::string& url) {
+        brivex_web_open(url.c_str());
+        return true;
+    });
+    if (auto* share = world.Service<ShareServices>()) share->SetSheet(&WebBackend::SharePicture);
+    if (auto* ads = world.Service<RewardedVideoService>()) ads->SetWorkerThreads(false);
 }
 
 void WebBackend::FollowKeepOn() {

@@ -26,6 +26,7 @@ public:
 
     explicit WebBackend(bool fixedFrames) : fixedFrames_(fixedFrames) {}
     bool Init(World& world, const BackendOptions& options) override;
+    void FitServices(World& world) override;
     void PumpEvents() override;
     float FrameDelta() override;
     void FrameDone() override { ++framesRun_; }

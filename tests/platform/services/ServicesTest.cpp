@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/services/RewardedVideoService.h"
+#include "platform/services/ShareServices.h"
 #include "platform/services/WebBrowser.h"
 
 using namespace brivex;
@@ -58,6 +61,20 @@ TEST(RewardedVideo, CompletionComesFromAWorkerAndRewardRunsOnTheMainLoop) {
     f.DrainWorker();
     EXPECT_TRUE(f.listenerOnWorker);
     EXPECT_EQ(f.rewardsOnMain, 1);
+}
+
+// A backend without threads (the page's) has its service's videos reported on the main loop; the
+// next world's service has its workers again.
+TEST(RewardedVideo, WithoutWorkerThreadsTheCompletionComesFromTheMainLoop) {
+    for (const bool workers : {false, true}) {
+        VideoFixture f(AdAvailability::Ready);
+        if (!workers) f.ads->SetWorkerThreads(false);
+        f.ads->ShowRewardedVideo("gameplay_refill_fuel");
+        f.RunSeconds(RewardedVideoService::kVideoSeconds + 0.5f);
+        f.DrainWorker();
+        EXPECT_EQ(f.rewardsOnMain, 1) << "workers " << workers;
+        EXPECT_EQ(f.listenerOnWorker, workers);
+    }
 }
 
 TEST(RewardedVideo, AnInstantVideoReportsOnTheMainLoopAtTheNextFrame) {
@@ -131,8 +148,67 @@ TEST(WebBrowser, OnlyPlainWebAddressesAreOpened) {
     EXPECT_FALSE(WebBrowser::IsOpenable("--help"));
     EXPECT_FALSE(WebBrowser::IsOpenable("https://example.com/a b"));
     EXPECT_FALSE(WebBrowser::IsOpenable("https://example.com/\n; rm -rf ~"));
-    WebBrowser::SetRecordOnly(true);
-    EXPECT_TRUE(WebBrowser::OpenUrl("https://example.com/terms"));
-    EXPECT_EQ(WebBrowser::LastOpened(), "https://example.com/terms");
-    EXPECT_FALSE(WebBrowser::OpenUrl("javascript:alert(1)"));
+    World world;
+    WebBrowser& browser = WebBrowser::Of(world);
+    browser.SetRecordOnly(true);
+    EXPECT_TRUE(browser.OpenUrl("https://example.com/terms"));
+    EXPECT_EQ(browser.lastOpened(), "https://example.com/terms");
+    EXPECT_FALSE(browser.OpenUrl("javascript:alert(1)"));
+    EXPECT_EQ(browser.lastOpened(), "https://example.com/terms");
+}
+
+// The opener a backend gives one world (the page's new tab) takes that world's checked addresses
+// and nothing else; a world beside it keeps its own way.
+TEST(WebBrowser, AnOpenerBelongsToItsWorld) {
+    World page, other;
+    std::vector<std::string> opened;
+    WebBrowser::Of(page).SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return url.find("fail") == std::string::npos;
+    });
+    EXPECT_TRUE(WebBrowser::Of(page).OpenUrl("https://example.com/terms"));
+    EXPECT_FALSE(WebBrowser::Of(page).OpenUrl("https://example.com/fail"));
+    EXPECT_FALSE(WebBrowser::Of(page).OpenUrl("file:///etc/passwd"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/terms", "https://example.com/fail"}));
+    WebBrowser::Of(other).SetRecordOnly(true);
+    EXPECT_TRUE(WebBrowser::Of(other).OpenUrl("https://example.com/privacy"));
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(WebBrowser::Of(page).lastOpened(), "https://example.com/fail");
+}
+
+// A picture goes to the sheet the backend gave the service, and then leaves no record; the next
+// world's service, given none, records it. Either way the outcome comes on the next frame.
+TEST(ShareServices, ASheetTakesThePictureInPlaceOfTheRecord) {
+    const auto dir = std::filesystem::temp_directory_path() / ("brivex-share-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto picture = dir / "Screenshot_1.png";
+    std::ofstream(picture) << "png";
+    struct Case {
+        bool sheet;
+        bool sheetOffers;
+        bool outcome;
+        bool recorded;
+    };
+    for (const Case c : {Case{true, true, true, false}, Case{true, false, false, false}, Case{false, false, true, true}}) {
+        std::filesystem::remove(dir / "shares.jsonl");
+        World world;
+        auto* share = world.SetService(std::make_unique<ShareServices>(dir / "shares.jsonl"));
+        std::vector<std::string> offered;
+        if (c.sheet) {
+            share->SetSheet([&](const std::string& image, const std::string& text) {
+                offered.push_back(image + "|" + text);
+                return c.sheetOffers;
+            });
+        }
+        std::vector<bool> outcomes;
+        share->ShareFile(picture.string(), "my race", [&](bool ok) { outcomes.push_back(ok); });
+        EXPECT_TRUE(outcomes.empty());
+        world.Step(1.0f / 60);
+        EXPECT_EQ(outcomes, std::vector<bool>{c.outcome});
+        EXPECT_EQ(offered.size(), c.sheet ? 1u : 0u);
+        if (c.sheet) EXPECT_EQ(offered[0], picture.string() + "|my race");
+        EXPECT_EQ(std::filesystem::exists(dir / "shares.jsonl"), c.recorded);
+        EXPECT_EQ(share->sharedCount(), c.outcome ? 1 : 0);
+    }
+    std::filesystem::remove_all(dir);
 }
