@@ -1,5 +1,5 @@
-// A drawn frame of the home scene "Menu" at 1920×1080 on the software renderer: the home at rest,
-// and the lucky wheel turning with its pointer ticking (the budget: within 1.1× the idle home).
+// A drawn frame of the home scene "Menu" at 1920×1080 on the software renderer, its world pass
+// and its UI: the home at rest, and the lucky wheel turning with its pointer ticking (the budget: within 1.1× the idle home).
 // The frames are bound by memory traffic, and a shared machine's varies from second to second:
 // compare the cases with their runs mixed, e.g.
 //   brivex_bench --benchmark_filter=HomeFrame/ --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
@@ -24,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
+#include "platform/render/WorldSpritePass.h"
 #include "platform/services/MainLoopDispatcher.h"
 #include "scenes/GameplaySceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
@@ -62,6 +63,7 @@ struct HomeBench {
         options.height = 1080;
         backend.Init(*world, options);
         pipeline->drawEveryFrame = true; // every step is a drawn frame here
+        WorldSpritePass::Install(*pipeline, *world); // the podium, pilot and car, as in a window
         world->SetService(std::make_unique<MainLoopDispatcher>());
         world->SetService(std::make_unique<AudioSystem>(std::make_unique<RecordingAudioDevice>(), std::make_unique<SoundLibrary>()));
         world->SetService(Clock::Simulated(*world, now));
