@@ -158,6 +158,7 @@ void SvgTextureCache::EndFrame() {
     // frame, whatever that frame did not draw.
     const bool sceneReplaced = sceneFrame_ != kNever && frame_ >= sceneFrame_;
     sceneFrame_ = sceneReplaced ? kNever : sceneFrame_;
+    const size_t bytesBefore = bytes_;
     for (auto it = lru_.end(); it != lru_.begin();) {
         --it;
         const long long idle = frame_ - it->lastFrame;
@@ -165,6 +166,7 @@ void SvgTextureCache::EndFrame() {
         if (!sceneReplaced && idle <= kStepIdleFrames) break;
         if (sceneReplaced || idle > kIdleFrames || (it->whileResizing && idle > kStepIdleFrames)) it = Evict(it);
     }
+    if (sceneReplaced && bytes_ < bytesBefore) GiveBackLetGo();
     TrimTo(budget_); // a frame that needed more than the cap gives back what it did not draw
     ++frame_;
     std::erase_if(waiting_, [this](const auto& w) { return w.second.lastFrame < frame_ - 1; });
