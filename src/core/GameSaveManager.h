@@ -1,6 +1,6 @@
 #pragma once
 // The game's persistent store: two key-value files in the data folder. The files are held by the
-// current game world, opened from the data folder on its first use and kept open for the life of
+// current game world, opened from its data folder on its first use and kept open for the life of
 // that world (the game's one world lives as long as the process); a fresh world, as a test
 // makes, opens them again from the disk, so nothing unsynced leaks from one world to the next.
 // Reading or writing with no world running is a fault of the caller and ends the program.
@@ -89,11 +89,11 @@ public:
     static KeyValueFile& SaveDataFile();
     static KeyValueFile& LocalizationFile();
 
-    // Opens both files of the current world from the current data folder, replacing what memory
+    // Opens both files of the current world from its data folder, replacing what memory
     // held with what the disk holds (unsynced writes are lost).
     static void Open();
     // Forgets the current world's files (if any world runs); the next use opens them again from
-    // the current data folder.
+    // the world's data folder.
     static void Reset();
     // Whether the current world holds the files open; a fresh world holds none.
     static bool IsOpen();

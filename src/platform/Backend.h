@@ -4,6 +4,8 @@
 // implement it; a phone port adds one more.
 //
 //   backend->Init(world, options);
+//   ... the game's services ...
+//   backend->FitServices(world);
 //   return backend->RunFrames([&] {
 //       backend->PumpEvents();
 //       world.Step(backend->FrameDelta());

@@ -17,7 +17,7 @@ public:
     static bool Save();
 
     // Forgets the current world's open file (if any world runs), so the next use reads it again
-    // from the current data folder.
+    // from the world's data folder.
     static void Reset();
     // Whether the current world holds the file open; a fresh world holds none.
     static bool IsOpen();
