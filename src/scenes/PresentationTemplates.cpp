@@ -32,11 +32,8 @@ GameObject* BuildTextNotice(World& world, Transform* parent) {
     return root;
 }
 
-// A kit button with its label under the gloss band, as on every other panel.
 Button* PopupButton(GameObject& root, const char* name, kit::ButtonStyle style, const char* label, float x) {
-    Button* button = kit::CreateKitButton(root, name, style, label, UiRect::Centered({360, 130}, {x, -200}), 46);
-    kit::PlaceUnderGloss(kit::LabelOf(button), 24, 24, {28, 46});
-    return button;
+    return kit::CreateUnderGlossButton(root, name, style, label, UiRect::Centered({360, 130}, {x, -200}));
 }
 
 GameObject* BuildCostPopup(World& world, Transform* parent) {

@@ -102,6 +102,13 @@ void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fi
     Fit(label, fit);
 }
 
+Button* CreateUnderGlossButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& label,
+                               const UiRect& rect, FitRange fit) {
+    Button* button = CreateKitButton(parent, name, style, label, rect, fit.max);
+    PlaceUnderGloss(LabelOf(button), 24, 24, fit);
+    return button;
+}
+
 Text* CreateButtonTag(Button* button, float width, FitRange fit) {
     if (!button) return nullptr;
     constexpr float kTagHeight = 54;

@@ -130,6 +130,10 @@ Text* LabelOf(Button* button);
 // top, where white text loses its contrast), `leftInset` in from the left (past an icon) and
 // `rightInset` from the right; it shrinks down to `fit.min` rather than break.
 void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fit);
+// A kit button of a panel's bottom row (confirm, retry, exit...): its label on one line under the
+// gloss band, 24 in from either side.
+Button* CreateUnderGlossButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& label,
+                               const UiRect& rect, FitRange fit = {28, 46});
 // A dark tag on a button's top edge, half above it ("Tag" with its label "Text"): room for a
 // small caption that stays readable over any face. It shows and hides with the button.
 Text* CreateButtonTag(Button* button, float width, FitRange fit = {18, 30});

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Log.h"
 
 namespace brivex {
@@ -174,7 +178,7 @@ const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Spri
     // the two scenes' pictures are never held together (a picture both draw is made again).
     const size_t incoming = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
     const bool sceneStarting = sceneFrame_ == frame_;
-    TrimTo(sceneStarting || budget_ <= incoming ? 0 : budget_ - incoming);
+    if (TrimTo(sceneStarting || budget_ <= incoming ? 0 : budget_ - incoming) && sceneStarting) GiveBackLetGo();
     Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_, whileResizing};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
@@ -220,10 +224,26 @@ std::list<SvgTextureCache::Entry>::iterator SvgTextureCache::Evict(std::list<Ent
 
 void SvgTextureCache::SceneReplaced() { sceneFrame_ = frame_; }
 
-void SvgTextureCache::TrimTo(size_t budget) {
+bool SvgTextureCache::TrimTo(size_t budget) {
     // What this frame draws from stays even over the cap: evicting it would rasterise it again
     // every frame.
-    while (bytes_ > budget && !lru_.empty() && lru_.back().lastFrame < frame_) Evict(std::prev(lru_.end()));
+    bool evicted = false;
+    while (bytes_ > budget && !lru_.empty() && lru_.back().lastFrame < frame_) {
+        Evict(std::prev(lru_.end()));
+        evicted = true;
+    }
+    return evicted;
+}
+
+void SvgTextureCache::GiveBackLetGo() {
+    // A destroyed texture stays in the renderer's memory until its queued drawing runs: without
+    // this, the old scene's largest pictures (a race's road and skies) were still held while the
+    // new scene's backdrop was rasterised, at the session's peak.
+    SDL_RenderFlush(renderer_);
+#ifdef __GLIBC__
+    // And what the old scene's small pictures and objects left free inside the heap goes back too.
+    malloc_trim(0);
+#endif
 }
 
 size_t SvgTextureCache::BudgetFor(int width, int height) {

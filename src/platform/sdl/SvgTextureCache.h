@@ -112,7 +112,10 @@ private:
     // True when every pixel of a 32-bit picture is solid.
     static bool Opaque(const SDL_Surface& surface);
     std::list<Entry>::iterator Evict(std::list<Entry>::iterator it);
-    void TrimTo(size_t budget);
+    // Evicts the least recent textures not drawn this frame until the bytes fit; true if any went.
+    bool TrimTo(size_t budget);
+    // Makes the renderer and the C library really let go of what the old scene's pictures held.
+    void GiveBackLetGo();
 
     SDL_Renderer* renderer_;
     bool software_ = false; // textures in memory, readable for turned draws
