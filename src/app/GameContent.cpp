@@ -51,7 +51,7 @@ void AddGameServices(World& world, const CommandLineOptions& options) {
     world.SetService(std::make_unique<MainLoopDispatcher>());
     world.SetService(std::make_unique<RewardedVideoService>(world, AdsFrom(options.ads)));
     world.SetService(std::make_unique<AnalyticsService>(folder / "analytics.jsonl"));
-    world.SetService(std::make_unique<PlatformServices>());
+    world.SetService(std::make_unique<PlatformServices>(world));
     world.SetService(std::make_unique<ScreenCapture>());
     world.SetService(std::make_unique<ShareServices>(folder / "shares.jsonl"));
     world.SetService(

@@ -130,7 +130,8 @@ TEST(Analytics, EventsAreAppendedAsJsonLines) {
 
 TEST(PlatformServices, AnswersOnALaterFrameAndCanBeToldToFail) {
     World world;
-    auto* services = world.SetService(std::make_unique<PlatformServices>());
+    auto* services = world.SetService(std::make_unique<PlatformServices>(world));
+    World besides; // the current world from here on: the answer follows its own world's frames
     std::string outcome;
     services->FailNextInitialization("no network");
     services->Initialize("production", [&] { outcome = "ok"; }, [&](const std::string& m) { outcome = m; });
