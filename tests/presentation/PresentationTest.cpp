@@ -302,7 +302,7 @@ TEST(ScreenFadeFx, DisableFxDecidesWhetherTheBlackStays) {
 }
 
 TEST_F(PopupTest, NoVideoReadyShowsTheLoadingNoticeAndPaysNothing) {
-    ui->world.SetService(std::make_unique<RewardedVideoService>(AdAvailability::Never));
+    ui->world.SetService(std::make_unique<RewardedVideoService>(ui->world, AdAvailability::Never));
     auto* manager = ui->world.CreateObject("GameManager")->AddComponent<GameManagerScript>();
     int paid = 0;
     manager->ShowRewardedAD([&] { ++paid; }, "gameplay_refill_fuel", true);
