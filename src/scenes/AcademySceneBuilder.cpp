@@ -33,7 +33,6 @@ namespace brivex {
 namespace {
 
 const Color INK = Color::FromHex("#1d2340");
-const Color DIM{0.02f, 0.03f, 0.08f, 0.72f};
 constexpr int PANEL_SORTING = 600; // over the race screen, under the fade
 
 void OnClick(Button* button, void (GameplayManager::*handler)()) {
@@ -54,14 +53,8 @@ Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect) 
     return kit::CreateLabel(parent, name, "", rect, kit::Body.Fit({size / 2, size}).Tinted(INK));
 }
 
-GameObject* Modal(GameObject& canvas, const char* name) {
-    GameObject* panel = ui::CreatePanel(canvas, name, UiRect::Fill(), DIM);
-    panel->SetActive(false);
-    return panel;
-}
-
 GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelController& c) {
-    GameObject* panel = ui::CreatePanel(endPanel, "FirstCompletionPanel", UiRect::Fill(), DIM);
+    GameObject* panel = kit::CreateModal(endPanel, "FirstCompletionPanel", kit::kDeepDim);
     kit::CreateFrame(*panel, "Frame", {900, 640}, {0, 0});
     c._firstCompletionTitleText = Label(*panel, "Title", 58, UiRect::Centered({800, 110}, {0, 220}));
     ui::CreateImage(*panel, "ExpIcon", SceneSprite("ui_exp"), UiRect::Centered({110, 110}, {-200, 70}));
@@ -158,7 +151,7 @@ AcademyPanels AcademySceneBuilder::BuildPanels(World& world, GameplayWorld& race
     GameObject* layer = ui::CreateRect(*canvas, "AcademyPanels", UiRect::Fill());
 
     // End panel: title, three challenge lines with their stars, the race's coins, back and retry.
-    panels.endPanel = Modal(*layer, "AcademyEndPanel");
+    panels.endPanel = kit::CreateModal(*layer, "AcademyEndPanel", kit::kDeepDim);
     auto* end = panels.endPanel->AddComponent<AcademyEndPanelController>();
     kit::CreateFrame(*panels.endPanel, "Frame", {1240, 860}, {0, 0});
     end->_titleText = Label(*panels.endPanel, "Title", 70, UiRect::Centered({1000, 120}, {0, 330}));
@@ -182,7 +175,7 @@ AcademyPanels AcademySceneBuilder::BuildPanels(World& world, GameplayWorld& race
     panels.endController = end;
 
     // Lose panel: title, one piece of advice, back and retry.
-    panels.losePanel = Modal(*layer, "AcademyLosePanel");
+    panels.losePanel = kit::CreateModal(*layer, "AcademyLosePanel", kit::kDeepDim);
     auto* lose = panels.losePanel->AddComponent<AcademyLosePanelController>();
     kit::CreateFrame(*panels.losePanel, "Frame", {1100, 700}, {0, 0});
     lose->_titleText = Label(*panels.losePanel, "Title", 76, UiRect::Centered({900, 130}, {0, 240}));

@@ -39,10 +39,10 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
 
 } // namespace
 
-GameObject* CreateModal(GameObject& parent, const std::string& name) {
+GameObject* CreateModal(GameObject& parent, const std::string& name, Color dim) {
     GameObject* modal = ui::CreateRect(parent, name, UiRect::Fill());
     modal->SetActive(false);
-    CreateDim(*modal);
+    CreateDim(*modal, "Background", dim);
     return modal;
 }
 

@@ -30,6 +30,8 @@ enum class ButtonStyle { Primary, Secondary, Accent };
 inline const Color kInk = Color::FromHex("#1e2235");
 inline const Color kGold = Color::FromHex("#ffc933");
 inline const Color kDim{0.02f, 0.03f, 0.08f, 0.7f};
+// A touch deeper: under notices and the panels over a race.
+inline const Color kDeepDim{0.02f, 0.03f, 0.08f, 0.72f};
 
 // Best-fit font sizes: a label is drawn at `max` and shrinks, down to `min`, until its text fits.
 struct FitRange {
@@ -71,7 +73,7 @@ inline const LabelStyle Caption{32, 22, TextAnchor::MiddleCenter, Color::White()
 inline const LabelStyle Figure{50, 26, TextAnchor::MiddleCenter, kGold};
 
 // A full-screen panel whose first child is a dimmed background that swallows taps; inactive.
-GameObject* CreateModal(GameObject& parent, const std::string& name);
+GameObject* CreateModal(GameObject& parent, const std::string& name, Color dim = kDim);
 // The dimmed background of a modal (a template's root, shown): it covers the whole screen, past
 // the safe area, and swallows taps.
 Image* CreateDim(GameObject& modal, const std::string& name = "Background", Color dim = kDim);
