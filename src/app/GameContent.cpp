@@ -49,9 +49,9 @@ AdAvailability AdsFrom(const std::string& option) {
 void AddGameServices(World& world, const CommandLineOptions& options) {
     const auto& folder = DataFolder::Of(world);
     world.SetService(std::make_unique<MainLoopDispatcher>());
-    world.SetService(std::make_unique<RewardedVideoService>(AdsFrom(options.ads)));
+    world.SetService(std::make_unique<RewardedVideoService>(world, AdsFrom(options.ads)));
     world.SetService(std::make_unique<AnalyticsService>(folder / "analytics.jsonl"));
-    world.SetService(std::make_unique<PlatformServices>());
+    world.SetService(std::make_unique<PlatformServices>(world));
     world.SetService(std::make_unique<ScreenCapture>());
     world.SetService(std::make_unique<ShareServices>(folder / "shares.jsonl"));
     world.SetService(

@@ -33,7 +33,6 @@ namespace brivex {
 namespace {
 
 const Color INK = Color::FromHex("#1d2340");
-const Color DIM{0.02f, 0.03f, 0.08f, 0.72f};
 constexpr int PANEL_SORTING = 600; // over the race screen, under the fade
 
 void OnClick(Button* button, void (GameplayManager::*handler)()) {
@@ -42,10 +41,10 @@ void OnClick(Button* button, void (GameplayManager::*handler)()) {
     });
 }
 
-Button* PanelButton(GameObject& parent, const char* name, const char* sprite, Vector2 at, Ref<Text>& label) {
-    Button* button = ui::CreateButton(parent, name, SceneSprite(sprite), " ", UiRect::Centered({420, 150}, at), 46);
-    label = button->transform().GetChild(0)->gameObject().GetComponent<Text>();
-    if (label) label->bold = true;
+// A panel's button; its controller writes the label.
+Button* PanelButton(GameObject& parent, const char* name, kit::ButtonStyle style, Vector2 at, Ref<Text>& label) {
+    Button* button = kit::CreateUnderGlossButton(parent, name, style, "", UiRect::Centered({420, 150}, at));
+    label = kit::LabelOf(button);
     return button;
 }
 
@@ -54,15 +53,9 @@ Text* Label(GameObject& parent, const char* name, int size, const UiRect& rect) 
     return kit::CreateLabel(parent, name, "", rect, kit::Body.Fit({size / 2, size}).Tinted(INK));
 }
 
-GameObject* Modal(GameObject& canvas, const char* name) {
-    GameObject* panel = ui::CreatePanel(canvas, name, UiRect::Fill(), DIM);
-    panel->SetActive(false);
-    return panel;
-}
-
 GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelController& c) {
-    GameObject* panel = ui::CreatePanel(endPanel, "FirstCompletionPanel", UiRect::Fill(), DIM);
-    ui::CreateImage(*panel, "Frame", SceneSprite("ui_panel"), UiRect::Centered({900, 640}))->type = Image::Type::Sliced;
+    GameObject* panel = kit::CreateModal(endPanel, "FirstCompletionPanel", kit::kDeepDim);
+    kit::CreateFrame(*panel, "Frame", {900, 640}, {0, 0});
     c._firstCompletionTitleText = Label(*panel, "Title", 58, UiRect::Centered({800, 110}, {0, 220}));
     ui::CreateImage(*panel, "ExpIcon", SceneSprite("ui_exp"), UiRect::Centered({110, 110}, {-200, 70}));
     c._firstCompletionExpText = Label(*panel, "ExpText", 64, UiRect::Centered({360, 110}, {60, 70}));
@@ -72,7 +65,7 @@ GameObject* BuildFirstCompletionPanel(GameObject& endPanel, AcademyEndPanelContr
     GameObject* reward = ui::CreateRect(*panel, "AdditionalRewardMark", UiRect::Centered({140, 140}, {320, 5}));
     ui::CreateImage(*reward, "Gift", SceneSprite("ui_icon_gift"), UiRect::Centered({120, 120}));
     Ref<Text> close;
-    Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", "ui_button_primary", {0, -210}, close);
+    Button* closeButton = PanelButton(*panel, "FirstCompletionCloseButton", kit::ButtonStyle::Primary, {0, -210}, close);
     close->SetText("OK");
     AcademyEndPanelController* controller = &c;
     closeButton->onClick.AddListener([controller = Ref(controller)] {
@@ -158,9 +151,9 @@ AcademyPanels AcademySceneBuilder::BuildPanels(World& world, GameplayWorld& race
     GameObject* layer = ui::CreateRect(*canvas, "AcademyPanels", UiRect::Fill());
 
     // End panel: title, three challenge lines with their stars, the race's coins, back and retry.
-    panels.endPanel = Modal(*layer, "AcademyEndPanel");
+    panels.endPanel = kit::CreateModal(*layer, "AcademyEndPanel", kit::kDeepDim);
     auto* end = panels.endPanel->AddComponent<AcademyEndPanelController>();
-    ui::CreateImage(*panels.endPanel, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1240, 860}))->type = Image::Type::Sliced;
+    kit::CreateFrame(*panels.endPanel, "Frame", {1240, 860}, {0, 0});
     end->_titleText = Label(*panels.endPanel, "Title", 70, UiRect::Centered({1000, 120}, {0, 330}));
     GameObject* content = ui::CreateRect(*panels.endPanel, "Content", UiRect::Centered({1100, 520}, {0, 40}));
     for (int k = 0; k < 3; ++k) {
@@ -174,22 +167,22 @@ AcademyPanels AcademySceneBuilder::BuildPanels(World& world, GameplayWorld& race
     ui::CreateImage(*content, "CoinIcon", SceneSprite("ui_coin"), UiRect::Centered({100, 100}, {-160, -200}));
     end->_coinsText = Label(*content, "CoinsText", 60, UiRect::Centered({400, 100}, {90, -200}));
     end->_content = content;
-    OnClick(PanelButton(*panels.endPanel, "AcademyBackButton", "ui_button_secondary", {-260, -330}, end->_backText),
+    OnClick(PanelButton(*panels.endPanel, "AcademyBackButton", kit::ButtonStyle::Secondary, {-260, -330}, end->_backText),
             &GameplayManager::BackToAcademyMenu);
-    OnClick(PanelButton(*panels.endPanel, "AcademyRetryButton", "ui_button_primary", {260, -330}, end->_retryText),
+    OnClick(PanelButton(*panels.endPanel, "AcademyRetryButton", kit::ButtonStyle::Primary, {260, -330}, end->_retryText),
             &GameplayManager::RetryLevel);
     end->_firstCompletionPanel = BuildFirstCompletionPanel(*panels.endPanel, *end);
     panels.endController = end;
 
     // Lose panel: title, one piece of advice, back and retry.
-    panels.losePanel = Modal(*layer, "AcademyLosePanel");
+    panels.losePanel = kit::CreateModal(*layer, "AcademyLosePanel", kit::kDeepDim);
     auto* lose = panels.losePanel->AddComponent<AcademyLosePanelController>();
-    ui::CreateImage(*panels.losePanel, "Frame", SceneSprite("ui_panel"), UiRect::Centered({1100, 700}))->type = Image::Type::Sliced;
+    kit::CreateFrame(*panels.losePanel, "Frame", {1100, 700}, {0, 0});
     lose->_titleText = Label(*panels.losePanel, "Title", 76, UiRect::Centered({900, 130}, {0, 240}));
     lose->_adviceText = Label(*panels.losePanel, "AdviceText", 48, UiRect::Centered({940, 260}, {0, 40}));
-    OnClick(PanelButton(*panels.losePanel, "LoseBackButton", "ui_button_secondary", {-240, -240}, lose->_backText),
+    OnClick(PanelButton(*panels.losePanel, "LoseBackButton", kit::ButtonStyle::Secondary, {-240, -240}, lose->_backText),
             &GameplayManager::BackToAcademyMenu);
-    OnClick(PanelButton(*panels.losePanel, "LoseRetryButton", "ui_button_primary", {240, -240}, lose->_retryText),
+    OnClick(PanelButton(*panels.losePanel, "LoseRetryButton", kit::ButtonStyle::Primary, {240, -240}, lose->_retryText),
             &GameplayManager::RetryLevel);
     panels.loseController = lose;
 

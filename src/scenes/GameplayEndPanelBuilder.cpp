@@ -64,8 +64,8 @@ EndlessEndPanelParts GameplayEndPanelBuilder::BuildEndless(GameObject& parent) {
     PlaceUnderGloss(action, 24 + 96 + 18, 30, {28, 46});
     Text* caption = CreateButtonTag(doubleCoins, 470);
 
-    Button* exit = CreateKitButton(*window, "ExitButton", ButtonStyle::Primary, "", UiRect::Anchored({1, 0}, {-50, 50}, {320, 150}));
-    PlaceUnderGloss(LabelOf(exit), 24, 24, {28, 44});
+    Button* exit = CreateUnderGlossButton(*window, "ExitButton", ButtonStyle::Primary, "", UiRect::Anchored({1, 0}, {-50, 50}, {320, 150}),
+                                          {28, 44});
 
     auto* animator = parts.root->AddComponent<Animator>();
     AddPopState(*animator, "EndGamePanelShowAnim", "Window", 0.7f, 0.3f);

@@ -237,8 +237,7 @@ void BuildContinuePanel(GameObject& parent, GameplayManager& manager) {
     manager._continueVideoText = Bind(caption);
     manager._continueVideoSubText = Bind(subtitle);
 
-    Button* end = CreateKitButton(*window, "ContinueEndButton", ButtonStyle::Secondary, "", UiRect::Centered({400, 170}, {300, -170}));
-    PlaceUnderGloss(LabelOf(end), 24, 24, {28, 46});
+    Button* end = CreateUnderGlossButton(*window, "ContinueEndButton", ButtonStyle::Secondary, "", UiRect::Centered({400, 170}, {300, -170}));
     manager._continueEndRaceText = Bind(LabelOf(end));
     manager._continuePanel = modal;
     OnClick(video, &manager, &GameplayManager::ShowAdForFuel);

@@ -12,7 +12,6 @@
 
 namespace brivex {
 namespace {
-const Color kNoticeDim{0.02f, 0.03f, 0.08f, 0.72f};
 const Color kNoticeGold = Color::FromHex("#ffd23f");
 const Color kNoticeInk = Color::FromHex("#1d2340");
 
@@ -32,17 +31,14 @@ GameObject* BuildTextNotice(World& world, Transform* parent) {
     return root;
 }
 
-// A kit button with its label under the gloss band, as on every other panel.
 Button* PopupButton(GameObject& root, const char* name, kit::ButtonStyle style, const char* label, float x) {
-    Button* button = kit::CreateKitButton(root, name, style, label, UiRect::Centered({360, 130}, {x, -200}), 46);
-    kit::PlaceUnderGloss(kit::LabelOf(button), 24, 24, {28, 46});
-    return button;
+    return kit::CreateUnderGlossButton(root, name, style, label, UiRect::Centered({360, 130}, {x, -200}));
 }
 
 GameObject* BuildCostPopup(World& world, Transform* parent) {
     GameObject* root = Root(world, "AlertPopupEX1", parent);
     // 0: full-screen background button (closes), 1: decoration, 2: content, 3: confirm, 4: cancel.
-    kit::CreateDimButton(*root, "BackgroundButton", kNoticeDim);
+    kit::CreateDimButton(*root, "BackgroundButton", kit::kDeepDim);
     kit::CreateFrame(*root, "Frame", {1000, 680}, {0, 10});
     GameObject* content = ui::CreateRect(*root, "Content", UiRect::Centered({880, 480}, {0, 70}));
     kit::CreateLabel(*content, "Message", "", {{0, 1}, {1, 1}, {0, -90}, {0, 180}, {0.5f, 0.5f}}, kit::Body.Fit({30, 50}).Tinted(kNoticeInk));
@@ -68,7 +64,7 @@ void RightArrow(GameObject& parent, const UiRect& rect) {
 GameObject* BuildLevelUpPanel(World& world, Transform* parent) {
     GameObject* root = Root(world, "HomeLevelUpPanel", parent);
     // 0: dim background that swallows taps, with the card the panel sits on.
-    GameObject& background = kit::CreateDim(*root, "Background", kNoticeDim)->gameObject();
+    GameObject& background = kit::CreateDim(*root, "Background", kit::kDeepDim)->gameObject();
     kit::CreatePlate(background, "Card", "ui_panel_dark", UiRect::Centered({1240, 820}, {0, 40}));
     kit::CreatePlate(background, "HeaderBand", "ui_panel_header", UiRect::Centered({1000, 120}, {0, 180}));
     // 1: header: 0 badge, 1 title 1, 2 title 2, 3 frame, 4 arrow, 5 levels (0 old, 1 new).

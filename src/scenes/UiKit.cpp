@@ -39,10 +39,10 @@ void UseSpriteLooks(Button* button, const std::string& sprite, const std::string
 
 } // namespace
 
-GameObject* CreateModal(GameObject& parent, const std::string& name) {
+GameObject* CreateModal(GameObject& parent, const std::string& name, Color dim) {
     GameObject* modal = ui::CreateRect(parent, name, UiRect::Fill());
     modal->SetActive(false);
-    CreateDim(*modal);
+    CreateDim(*modal, "Background", dim);
     return modal;
 }
 
@@ -100,6 +100,13 @@ void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fi
                                     {-(leftInset + rightInset), -(kGlossEnd + kLip + 6)}, {0.5f, 0.5f}});
     label->wrap = false;
     Fit(label, fit);
+}
+
+Button* CreateUnderGlossButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& label,
+                               const UiRect& rect, FitRange fit) {
+    Button* button = CreateKitButton(parent, name, style, label, rect, fit.max);
+    PlaceUnderGloss(LabelOf(button), 24, 24, fit);
+    return button;
 }
 
 Text* CreateButtonTag(Button* button, float width, FitRange fit) {

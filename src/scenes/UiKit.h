@@ -30,6 +30,8 @@ enum class ButtonStyle { Primary, Secondary, Accent };
 inline const Color kInk = Color::FromHex("#1e2235");
 inline const Color kGold = Color::FromHex("#ffc933");
 inline const Color kDim{0.02f, 0.03f, 0.08f, 0.7f};
+// A touch deeper: under notices and the panels over a race.
+inline const Color kDeepDim{0.02f, 0.03f, 0.08f, 0.72f};
 
 // Best-fit font sizes: a label is drawn at `max` and shrinks, down to `min`, until its text fits.
 struct FitRange {
@@ -71,7 +73,7 @@ inline const LabelStyle Caption{32, 22, TextAnchor::MiddleCenter, Color::White()
 inline const LabelStyle Figure{50, 26, TextAnchor::MiddleCenter, kGold};
 
 // A full-screen panel whose first child is a dimmed background that swallows taps; inactive.
-GameObject* CreateModal(GameObject& parent, const std::string& name);
+GameObject* CreateModal(GameObject& parent, const std::string& name, Color dim = kDim);
 // The dimmed background of a modal (a template's root, shown): it covers the whole screen, past
 // the safe area, and swallows taps.
 Image* CreateDim(GameObject& modal, const std::string& name = "Background", Color dim = kDim);
@@ -130,6 +132,10 @@ Text* LabelOf(Button* button);
 // top, where white text loses its contrast), `leftInset` in from the left (past an icon) and
 // `rightInset` from the right; it shrinks down to `fit.min` rather than break.
 void PlaceUnderGloss(Text* label, float leftInset, float rightInset, FitRange fit);
+// A kit button of a panel's bottom row (confirm, retry, exit...): its label on one line under the
+// gloss band, 24 in from either side.
+Button* CreateUnderGlossButton(GameObject& parent, const std::string& name, ButtonStyle style, const std::string& label,
+                               const UiRect& rect, FitRange fit = {28, 46});
 // A dark tag on a button's top edge, half above it ("Tag" with its label "Text"): room for a
 // small caption that stays readable over any face. It shows and hides with the button.
 Text* CreateButtonTag(Button* button, float width, FitRange fit = {18, 30});

@@ -104,7 +104,7 @@ TEST_F(GameManagerTest, NumericFormatGroupsThousandsWithDots) {
 }
 
 TEST_F(GameManagerTest, AnInstantVideoPaysOnTheNextFrameEveryTime) {
-    world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
+    world->SetService(std::make_unique<RewardedVideoService>(*world, AdAvailability::Instant));
     int paid = 0;
     for (int i = 0; i < 20; ++i) {
         manager->ShowRewardedAD([&] { ++paid; }, "gameplay_double_coins", true);
@@ -115,7 +115,7 @@ TEST_F(GameManagerTest, AnInstantVideoPaysOnTheNextFrameEveryTime) {
 }
 
 TEST_F(GameManagerTest, RewardedVideosPayOnTheMainLoopAndTheLatestRequestWins) {
-    world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
+    world->SetService(std::make_unique<RewardedVideoService>(*world, AdAvailability::Instant));
     int first = 0, second = 0;
     manager->ShowRewardedAD([&] { ++first; }, "gameplay_double_coins", true);
     EXPECT_EQ(first, 0) << "the reward waits for the main loop";
@@ -134,7 +134,7 @@ TEST_F(GameManagerTest, RewardedVideosPayOnTheMainLoopAndTheLatestRequestWins) {
 }
 
 TEST_F(GameManagerTest, ASecondRequestReplacesTheStoredReward) {
-    world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Ready));
+    world->SetService(std::make_unique<RewardedVideoService>(*world, AdAvailability::Ready));
     int first = 0, second = 0;
     manager->ShowRewardedAD([&] { ++first; }, "gameplay_refill_fuel", true);
     // The overlay is up; a second request made while it shows is refused by the service but

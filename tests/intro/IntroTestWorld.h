@@ -41,7 +41,7 @@ protected:
         Time::SetTimeScale(1);
         screen = world->SetService(std::make_unique<Screen>());
         world->SetService(std::make_unique<Input>());
-        services = world->SetService(std::make_unique<PlatformServices>());
+        services = world->SetService(std::make_unique<PlatformServices>(*world));
         analytics = world->SetService(std::make_unique<AnalyticsService>(folder / "analytics.jsonl"));
         world->SetService(std::make_unique<AssetLoader>(std::make_unique<AssetManifest>(AssetManifest::DefaultAssetDir()), &templates));
         world->CreateObject("GameManager")->AddComponent<GameManagerScript>();

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         MenuSceneFixture::SetUp();
         world->SetService(Clock::Simulated(*world, At(NOW)));
-        ads = world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
+        ads = world->SetService(std::make_unique<RewardedVideoService>(*world, AdAvailability::Instant));
         // the wheel was spun an hour ago: a quiet start unless a case says otherwise
         GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", At(NOW) - std::chrono::hours(1));
     }
@@ -339,7 +339,7 @@ TEST_F(EconomySceneTest, TheCountdownStaysRightAfterARace) {
 
 TEST_F(EconomySceneTest, TheVideoIsRequiredEvenWithoutAds) {
     GameSaveManager::SaveKeyToFile("player.ads.removed", std::string("Y"));
-    world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Never));
+    world->SetService(std::make_unique<RewardedVideoService>(*world, AdAvailability::Never));
     ASSERT_NE(OpenMenu(), nullptr);
     Tap("FreeCoinsButton");
     Run(0.5f);

@@ -28,7 +28,7 @@ public:
 protected:
     void SetUp() override {
         CollectionsFixture::SetUp();
-        world->SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
+        world->SetService(std::make_unique<RewardedVideoService>(*world, AdAvailability::Instant));
         GameSaveManager::SaveDateToFile("player.luckyWheel.lastDate", Clock::UtcNow() - std::chrono::hours(1));
     }
     void TakeOffer(const std::string& code) {

@@ -21,6 +21,8 @@
 #include "presentation/SaveProblemNotice.h"
 #include "presentation/SaveRepairNotice.h"
 #include "presentation/ScreenSafeAreaController.h"
+#include "scenes/AcademySceneBuilder.h"
+#include "scenes/GameplaySceneBuilder.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/ScreenFadeBuilder.h"
 
@@ -243,23 +245,31 @@ TEST_F(PopupTest, ConfirmRunsTheActionBeforeClosingCancelOnlyCloses) {
     EXPECT_EQ(order.size(), 1u);
 }
 
-// Its two buttons read like every kit button: a bold line in the face under the gloss band.
-TEST_F(PopupTest, TheCostPopupsButtonLabelsAreBoldUnderTheGloss) {
+// The buttons of the cost popup and of the academy's end, first-completion and lose panels read like
+// every kit button: a bold line in the face under the gloss band.
+TEST_F(PopupTest, PanelButtonLabelsAreBoldUnderTheGloss) {
     alerts->InfoCostAlertPopup("Comprare?", 10, [] {});
+    GameplayWorld race; // the academy's panels alone, with no race behind them
+    AcademySceneBuilder::BuildPanels(ui->world, race);
     ui->Frame();
-    for (const char* name : {"ConfirmButton", "CancelButton"}) {
-        GameObject* button = ui->world.FindByPath(std::string("MainCanvas/AlertPopupEX1/") + name);
-        GameObject* label = ui->world.FindByPath(std::string("MainCanvas/AlertPopupEX1/") + name + "/Text");
-        ASSERT_TRUE(button && label) << name;
+    const std::string popup = "MainCanvas/AlertPopupEX1/";
+    const std::string end = "MainCanvas/AcademyPanels/AcademyEndPanel/";
+    const std::string lose = "MainCanvas/AcademyPanels/AcademyLosePanel/";
+    for (const std::string& path : {popup + "ConfirmButton", popup + "CancelButton", end + "AcademyBackButton",
+                                    end + "AcademyRetryButton", end + "FirstCompletionPanel/FirstCompletionCloseButton",
+                                    lose + "LoseBackButton", lose + "LoseRetryButton"}) {
+        GameObject* button = ui->world.FindByPath(path);
+        GameObject* label = ui->world.FindByPath(path + "/Text");
+        ASSERT_TRUE(button && label) << path;
         const Text* text = label->GetComponent<Text>();
-        EXPECT_TRUE(text->bold) << name;
-        EXPECT_FALSE(text->wrap) << name;
+        EXPECT_TRUE(text->bold) << path;
+        EXPECT_FALSE(text->wrap) << path;
         const auto face = ui::ScreenRectOf(*button);
         const auto line = ui::ScreenRectOf(*label);
-        ASSERT_TRUE(face && line) << name;
-        EXPECT_GT(line->y + line->h / 2, face->y + face->h / 2) << name << ": the line sits under the band, below the middle";
-        EXPECT_GE(line->y + line->h, face->y) << name;
-        EXPECT_LE(line->y + line->h, face->y + face->h) << name;
+        ASSERT_TRUE(face && line) << path;
+        EXPECT_GT(line->y + line->h / 2, face->y + face->h / 2) << path << ": the line sits under the band, below the middle";
+        EXPECT_GE(line->y + line->h, face->y) << path;
+        EXPECT_LE(line->y + line->h, face->y + face->h) << path;
     }
 }
 
@@ -292,7 +302,7 @@ TEST(ScreenFadeFx, DisableFxDecidesWhetherTheBlackStays) {
 }
 
 TEST_F(PopupTest, NoVideoReadyShowsTheLoadingNoticeAndPaysNothing) {
-    ui->world.SetService(std::make_unique<RewardedVideoService>(AdAvailability::Never));
+    ui->world.SetService(std::make_unique<RewardedVideoService>(ui->world, AdAvailability::Never));
     auto* manager = ui->world.CreateObject("GameManager")->AddComponent<GameManagerScript>();
     int paid = 0;
     manager->ShowRewardedAD([&] { ++paid; }, "gameplay_refill_fuel", true);

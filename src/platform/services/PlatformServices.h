@@ -13,6 +13,8 @@ class PlatformServices : public WorldService {
 public:
     using Success = std::function<void()>;
     using Failure = std::function<void(const std::string& message)>;
+    // Answers on a later frame of `world`.
+    explicit PlatformServices(World& world) : world_(world) {}
 
     void Initialize(const std::string& environment, Success onSuccess, Failure onFailure);
     void FailNextInitialization(std::string message) { failWith_ = std::move(message); }
@@ -26,6 +28,7 @@ public:
     static PlatformServices* Get() { return World::Current().Service<PlatformServices>(); }
 
 private:
+    World& world_;
     std::string environment_;
     std::string failWith_;
     bool pending_ = false;

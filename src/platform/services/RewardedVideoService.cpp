@@ -6,7 +6,8 @@
 
 namespace brivex {
 
-RewardedVideoService::RewardedVideoService(AdAvailability availability) : availability_(availability) {}
+RewardedVideoService::RewardedVideoService(World& world, AdAvailability availability)
+    : world_(world), availability_(availability) {}
 
 RewardedVideoService::~RewardedVideoService() { JoinWorkers(); }
 
@@ -29,7 +30,7 @@ void RewardedVideoService::ShowRewardedVideo(const std::string& placement) {
     }
     showing_ = true;
     secondsLeft_ = kVideoSeconds;
-    lastTime_ = World::Current().time().unscaledTime;
+    lastTime_ = world_.time().unscaledTime;
     if (presenter_) presenter_->Open(placement, kVideoSeconds);
 }
 
@@ -42,7 +43,7 @@ void RewardedVideoService::CloseEarly() {
 void RewardedVideoService::BeginFrame() {
     ReportInstantVideos();
     if (!showing_) return;
-    const double now = World::Current().time().unscaledTime;
+    const double now = world_.time().unscaledTime;
     secondsLeft_ -= static_cast<float>(now - lastTime_);
     lastTime_ = now;
     if (secondsLeft_ > 0) {

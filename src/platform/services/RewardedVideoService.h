@@ -31,7 +31,8 @@ public:
     static constexpr float kVideoSeconds = 6;
     static constexpr const char* kNetworkName = "brivex-sponsor";
 
-    explicit RewardedVideoService(AdAvailability availability = AdAvailability::Ready);
+    // Counts its videos down on `world`'s clock.
+    explicit RewardedVideoService(World& world, AdAvailability availability = AdAvailability::Ready);
     ~RewardedVideoService() override;
 
     bool IsRewardedVideoReady() const;
@@ -59,6 +60,7 @@ private:
     std::vector<std::function<void(const std::string&)>> Listeners();
     void JoinWorkers();
 
+    World& world_;
     AdAvailability availability_;
     RewardedVideoPresenter* presenter_ = nullptr;
     bool showing_ = false;

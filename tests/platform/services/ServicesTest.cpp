@@ -27,7 +27,7 @@ struct VideoFixture {
     std::thread::id mainThread = std::this_thread::get_id();
 
     explicit VideoFixture(AdAvailability a) {
-        ads = world.SetService(std::make_unique<RewardedVideoService>(a));
+        ads = world.SetService(std::make_unique<RewardedVideoService>(world, a));
         ads->AddCompletedListener([this](const std::string&) {
             listenerOnWorker = std::this_thread::get_id() != mainThread;
             dispatcher->Post([this] {
@@ -63,23 +63,26 @@ TEST(RewardedVideo, CompletionComesFromAWorkerAndRewardRunsOnTheMainLoop) {
     EXPECT_EQ(f.rewardsOnMain, 1);
 }
 
-// A backend without threads (the page's) has its service's videos reported on the main loop; the
-// next world's service has its workers again.
+// A backend without threads (the page's) has its world's videos reported on the main loop; a world
+// beside it keeps its workers, and each counts its video down on its own clock.
 TEST(RewardedVideo, WithoutWorkerThreadsTheCompletionComesFromTheMainLoop) {
-    for (const bool workers : {false, true}) {
-        VideoFixture f(AdAvailability::Ready);
-        if (!workers) f.ads->SetWorkerThreads(false);
-        f.ads->ShowRewardedVideo("gameplay_refill_fuel");
-        f.RunSeconds(RewardedVideoService::kVideoSeconds + 0.5f);
-        f.DrainWorker();
-        EXPECT_EQ(f.rewardsOnMain, 1) << "workers " << workers;
-        EXPECT_EQ(f.listenerOnWorker, workers);
-    }
+    VideoFixture page(AdAvailability::Ready), desktop(AdAvailability::Ready);
+    page.ads->SetWorkerThreads(false);
+    for (VideoFixture* f : {&page, &desktop}) f->ads->ShowRewardedVideo("gameplay_refill_fuel");
+    page.RunSeconds(RewardedVideoService::kVideoSeconds + 0.5f);
+    page.DrainWorker();
+    EXPECT_EQ(page.rewardsOnMain, 1);
+    EXPECT_FALSE(page.listenerOnWorker);
+    EXPECT_TRUE(desktop.ads->isShowing()) << "the other world's clock has not moved";
+    desktop.RunSeconds(RewardedVideoService::kVideoSeconds + 0.5f);
+    desktop.DrainWorker();
+    EXPECT_EQ(desktop.rewardsOnMain, 1);
+    EXPECT_TRUE(desktop.listenerOnWorker);
 }
 
 TEST(RewardedVideo, AnInstantVideoReportsOnTheMainLoopAtTheNextFrame) {
     World world;
-    auto* ads = world.SetService(std::make_unique<RewardedVideoService>(AdAvailability::Instant));
+    auto* ads = world.SetService(std::make_unique<RewardedVideoService>(world, AdAvailability::Instant));
     std::vector<std::string> heard;
     const std::thread::id mainThread = std::this_thread::get_id();
     ads->AddCompletedListener([&](const std::string& placement) {
@@ -127,7 +130,8 @@ TEST(Analytics, EventsAreAppendedAsJsonLines) {
 
 TEST(PlatformServices, AnswersOnALaterFrameAndCanBeToldToFail) {
     World world;
-    auto* services = world.SetService(std::make_unique<PlatformServices>());
+    auto* services = world.SetService(std::make_unique<PlatformServices>(world));
+    World besides; // the current world from here on: the answer follows its own world's frames
     std::string outcome;
     services->FailNextInitialization("no network");
     services->Initialize("production", [&] { outcome = "ok"; }, [&](const std::string& m) { outcome = m; });
