@@ -181,7 +181,8 @@ const SvgTextureCache::Texture& SvgTextureCache::Find(const Key& key, const Spri
     const size_t incoming = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
     const bool sceneStarting = sceneFrame_ == frame_;
     if (TrimTo(sceneStarting || budget_ <= incoming ? 0 : budget_ - incoming) && sceneStarting) GiveBackLetGo();
-    Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_, whileResizing};
+    if (whileResizing) DropOutgrown(key, incoming);
+    Entry entry{key, Rasterise(sprite, key.width, key.height), 0, frame_, whileResizing, frame_};
     entry.bytes = static_cast<size_t>(entry.texture.width) * static_cast<size_t>(entry.texture.height) * 4;
     bytes_ += entry.bytes;
     peakBytes_ = std::max(peakBytes_, bytes_);
@@ -215,6 +216,15 @@ SvgTextureCache::Texture SvgTextureCache::Rasterise(const Sprite& sprite, int wi
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterised_;
     return {texture, madeW, madeH, opaque};
+}
+
+void SvgTextureCache::DropOutgrown(const Key& key, size_t incoming) {
+    // A texture made before the animation (the size it rested at) stays: it may come back to it.
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        const bool outgrown = it->key.sprite == key.sprite && it->bytes < incoming && it->lastFrame < frame_ - 1 &&
+                              it->madeFrame >= frame_ - kResizingFrames;
+        it = outgrown ? Evict(it) : std::next(it);
+    }
 }
 
 std::list<SvgTextureCache::Entry>::iterator SvgTextureCache::Evict(std::list<Entry>::iterator it) {

@@ -95,6 +95,7 @@ private:
         size_t bytes = 0;
         long long lastFrame = 0;     // the last frame that drew from it
         bool whileResizing = false;  // made for a step of an animation
+        long long madeFrame = 0;
     };
     static constexpr long long kNever = -1000000;
     // When a sprite last needed a size it had no texture for, and the time before that.
@@ -114,6 +115,9 @@ private:
     std::list<Entry>::iterator Evict(std::list<Entry>::iterator it);
     // Evicts the least recent textures not drawn this frame until the bytes fit; true if any went.
     bool TrimTo(size_t budget);
+    // A growing animation does not come back to the sizes it passed: the sprite's smaller textures
+    // made within the animation and not drawn since last frame go before its next step is made.
+    void DropOutgrown(const Key& key, size_t incoming);
     // Makes the renderer and the C library really let go of what the old scene's pictures held.
     void GiveBackLetGo();
 

@@ -207,13 +207,36 @@ TEST_F(DrawnSizeCacheTest, TheStepsOfAnAnimationGoASecondAfterItEnds) {
         cache.ForDrawnSize(red, {side, side});
         cache.EndFrame();
     };
-    frame(100);
+    for (int i = 0; i <= SvgTextureCache::kResizingFrames; ++i) frame(100); // at rest, then a pop
     for (int step = 1; step <= 12; ++step) frame(100 + 5.0f * static_cast<float>(step)); // up to 160 px
     const size_t during = cache.count();
     EXPECT_GT(during, 2u) << "steps were served from buckets";
     for (int i = 0; i <= SvgTextureCache::kStepIdleFrames + SvgTextureCache::kHoldFrames; ++i) frame(160);
     EXPECT_EQ(cache.count(), 2u) << "left: the size it started at and the one it ended at";
     EXPECT_EQ(cache.ForDrawnSize(red, {100, 100}).width, 100);
+}
+
+TEST_F(DrawnSizeCacheTest, AGrowingAnimationLetsTheSizesItPassedGoButNotThoseStillDrawn) {
+    SvgTextureCache& cache = device->textures();
+    const Sprite& red = Fixture("test_red");
+    // A card popping in from nothing: 40 px growing a tenth a frame, past 200 px.
+    float side = 40;
+    for (int i = 0; i < 18; ++i, side *= 1.1f) {
+        cache.ForDrawnSize(red, {side, side});
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.count(), 2u) << "this frame's step and the last frame's, not every one it passed";
+    // Coins in two lanes, each growing as it comes closer, one behind the other: what one passed
+    // the other still draws from, and is not made again.
+    cache.Clear();
+    const int before = cache.rasterisedCount();
+    for (int frame = 0; frame < 40; ++frame) {
+        const float grown = 1 + 0.02f * static_cast<float>(frame);
+        cache.ForDrawnSize(red, {60 * grown, 60 * grown});
+        cache.ForDrawnSize(red, {90 * grown, 90 * grown});
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.rasterisedCount() - before, 10) << "a few steps each, not one every frame";
 }
 
 TEST(SvgTextureBudgetTest, TheCapIsThreeScreensOfTheCurrentSizeAndNeverTiny) {
