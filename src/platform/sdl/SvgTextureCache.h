@@ -95,7 +95,7 @@ private:
         size_t bytes = 0;
         long long lastFrame = 0;     // the last frame that drew from it
         bool whileResizing = false;  // made for a step of an animation
-        long long madeFrame = 0;
+        long long madeFrame = 0;     // the frame that rasterised it
     };
     static constexpr long long kNever = -1000000;
     // When a sprite last needed a size it had no texture for, and the time before that.
